@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+// The table of text cells shared by the analysis program and the converter.
+// Row 0 holds the column names, rows 1 downward the values. Cells are kept
+// apart from the counts: a cell set outside them is kept and reads back,
+// and changing a count neither creates nor removes a cell.
+class TDataTable {
+public:
+    TDataTable() = default;
+    TDataTable(int colCount, int rowCount);
+
+    int ColCount() const noexcept { return colCount_; }
+    int RowCount() const noexcept { return rowCount_; }
+    // Counts never fall below 1.
+    void setColCount(int count) noexcept { colCount_ = count < 1 ? 1 : count; }
+    void setRowCount(int count) noexcept { rowCount_ = count < 1 ? 1 : count; }
+
+    // The text at (column, row); a cell never set reads as the empty text.
+    // A negative index fails with "List index out of bounds (%d)".
+    const QString& Cells(int column, int row) const;
+    void setCell(int column, int row, const QString& text);
+    void setCell(int column, int row, QString&& text);
+
+    // Highest row + 1 that holds a stored cell in the column (0 if none):
+    // lets readers of the whole column stop without probing row by row.
+    int storedRows(int column) const noexcept;
+
+    // Removes every cell and sets both counts to 1.
+    void Clear();
+
+private:
+    std::vector<std::vector<QString>> columns_;
+    int colCount_ = 1;
+    int rowCount_ = 1;
+};

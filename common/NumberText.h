@@ -1,0 +1,14 @@
+#pragma once
+#include <QChar>
+#include <QStringView>
+#include <optional>
+
+// The number test of the table files: optional leading spaces, an optional
+// sign, decimal digits with at most one decimal separator (the user's), an
+// optional exponent ("E" or "e", optional sign, digits), optional trailing
+// spaces, nothing else, at least one digit before the exponent. Thousands
+// separators are not accepted; the empty text is not a number.
+bool IsNumberText(QStringView text, QChar decimalSeparator);
+
+// The value of a text that passes the number test, nullopt for any other text.
+std::optional<double> NumberFromText(QStringView text, QChar decimalSeparator);
