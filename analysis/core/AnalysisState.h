@@ -1,0 +1,151 @@
+#pragma once
+#include "DataTable.h"
+#include "TArray.h"
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+// The working data that the four views of the analysis program share: the
+// series computed from the chosen column, their extremes, the running point
+// index of a drawing, the Graph view's bookkeeping, the settings a project
+// stores and a few flags. One instance, owned by the main window, alive for
+// the whole run. Everything starts at zero, empty or false except
+// `fiveGraphsLeft`.
+//
+// Series are replaced, never appended to, by each computation, and keep
+// their last contents until recomputed. A view draws a series only with the
+// extreme computed together with it.
+//
+// Counters, lengths and chooser indexes are plain ints: a column may be far
+// longer than 65,535 values and a spline far denser, so nothing here wraps
+// around at 16 or 8 bits.
+class AnalysisState {
+public:
+    // ---- Series -------------------------------------------------------
+
+    // The numbers of the column extracted last, rows 1 downward
+    // (rawSeries[i] is row i + 1); seriesLength values.
+    TArray rawSeries;
+    // Least-squares polynomial at x = 0 .. N-1, and its derivative per
+    // sample step; N values each after mnk.
+    TArray lsmSeries;
+    TArray lsmDeriv;
+    // After mnk: the polynomial's coefficients c0 .. cm (coefB[l] multiplies
+    // x^l). After spline: the spline's linear coefficients. Whichever
+    // smoothing ran last owns it.
+    TArray coefB;
+    // The spline's constant, quadratic and cubic coefficients, N each.
+    // Element i (1 .. N-1) is the piece between knots i-1 and i, expanded
+    // about its right knot: S_i(u) = A + B*s + C*s^2 + D*s^3, s = u - i.
+    TArray coefA;
+    TArray coefC;
+    TArray coefD;
+    // Spline value and derivative at splineCount points, 50 per interval:
+    // point p lies at u = (p + 1) / 50, so point 50*k - 1 is knot k.
+    TArray splineSeries;
+    TArray splineDeriv;
+    // Copies of the smoothed series of the pseudo-phase view's X and Y
+    // columns.
+    TArray pseudoXSeries;
+    TArray pseudoYSeries;
+    // The series of the five charts of the 5 Graphs view, top to bottom:
+    // fiveSeries[0] is the top chart's series ("fiveSeries1"), ...,
+    // fiveSeries[4] the bottom one's ("fiveSeries5").
+    TArray fiveSeries[5];
+
+    // ---- Lengths and counters -----------------------------------------
+
+    // N: the number of values in rawSeries, set by every extraction. An
+    // animated spline drawing of the Graph, Phase or Pseudo-phase view
+    // replaces it by splineCount for its end test; the next extraction sets
+    // it again.
+    int seriesLength = 0;
+    // M: the number of points of the last spline, 50 * (N - 1).
+    int splineCount = 0;
+    // The running point index of a drawing; also used as a loop index by
+    // graphspostr. Nothing relies on its value after such a use.
+    int pointIndex = 0;
+
+    // ---- Extremes (each computed with its series) ----------------------
+
+    double rawMax = 0;          // Maxa(rawSeries, N)
+    double lsmMax = 0;          // Maxa(lsmSeries, N)
+    double lsmDerivMax = 0;     // Maxa(lsmDeriv, N)
+    double splineMax = 0;       // Maxa(splineSeries, M)
+    double splineDerivMax = 0;  // Maxa(splineDeriv, M)
+    double pseudoXMax = 0;      // Maxa(pseudoXSeries)
+    double pseudoYMax = 0;      // Maxa(pseudoYSeries)
+    // Maxm and Mina of fiveSeries[c]: fiveMax[0] is "fiveMax1", and so on.
+    double fiveMax[5] = {};
+    double fiveMin[5] = {};
+
+    // ---- Graph view bookkeeping ---------------------------------------
+
+    // Completed graphs on the Graph chart, which is also the index (0..5) of
+    // the chart series the next graph goes into; never above 6.
+    int seriesIndex = 0;
+    int lastColumn = 0;     // column chooser's item index at the last construction
+    int lastDegree = 0;     // degree up-down's position at the last construction
+    int lastSmoothing = 0;  // 1 = LSM, 2 = Spline, 3 = No
+    bool lastDerivative = false;
+    // One record of four lines per graph on the chart, oldest first, at
+    // most six: column index; smoothing "1" = No, "2" = LSM, "3" = Spline;
+    // "1"/"0" for Derivative; the degree label's text.
+    QStringList graphHistory;
+
+    // ---- Phase and pseudo-phase settings, kept for projects -----------
+
+    bool phaseBuilt = false;
+    int phaseColumn = 0;
+    int phaseSmoothing = 0;  // 1 = LSM, 2 = Spline
+    int phaseDegree = 0;
+    bool pseudoBuilt = false;
+    int pseudoXColumn = 0;
+    int pseudoYColumn = 0;
+    int pseudoSmoothing = 0;  // 1 = LSM, 2 = Spline
+    int pseudoDegree = 0;
+
+    // ---- Flags and further main-window state --------------------------
+
+    // A data table has been loaded since the start; never cleared.
+    bool dataLoaded = false;
+    // The last extraction found no number in its column. Views clear it
+    // before each extraction and end their construction when it is set.
+    bool columnError = false;
+    // The running 5 Graphs drawing uses its spline timer.
+    bool fiveSplineMode = false;
+    int fiveGraphsLeft = 204;
+    QString projectFileName;
+
+    // ---- Operations ---------------------------------------------------
+
+    // Extracts column `combo` (from 0) of the table into rawSeries,
+    // seriesLength and rawMax and returns true. When the column holds no
+    // number, empties rawSeries, sets seriesLength to 0 and columnError
+    // (never clears it) and returns false; the caller shows "There is no
+    // number in column!". A cell that does not convert, or a negative
+    // column, fails with Failure and leaves the previous series whole.
+    bool CM(const TDataTable& table, int combo, QChar decimalSeparator);
+
+    // Least-squares polynomial of degree m (1..10) through (k, rawSeries[k]),
+    // k = 0 .. N-1: fills coefB, lsmSeries, lsmDeriv, lsmMax, lsmDerivMax.
+    // A floating-point division by zero, invalid operation or overflow fails
+    // with Failure carrying its message and leaves all of them as they were
+    // (for instance N = 1 with m = 1 is an invalid operation).
+    void mnk(int m);
+
+    // Natural cubic spline through (k, rawSeries[k]), sampled 50 times per
+    // interval: fills coefA .. coefD, splineSeries, splineDeriv,
+    // splineCount, splineMax, splineDerivMax. Fails with Failure, leaving
+    // every one of them as it was, for a single value (no spline exists),
+    // for two values (the system has no unknown: invalid operation), on a
+    // floating-point failure, and before allocating when the points would
+    // not sensibly fit in memory.
+    void spline();
+
+    // Copies rarray[0 .. n-1] into mas[0 .. n-1], with pointIndex as the
+    // index. mas is not resized: it must already hold n values. When mas or
+    // rarray is shorter, fails with "List index out of bounds (%d)" before
+    // copying anything.
+    void graphspostr(TArray& mas, const TArray& rarray, int n);
+};
