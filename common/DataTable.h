@@ -26,6 +26,8 @@ public:
     // Highest row + 1 that holds a stored cell in the column (0 if none):
     // lets readers of the whole column stop without probing row by row.
     int storedRows(int column) const noexcept;
+    // Highest column + 1 that may hold a stored cell (0 if none).
+    int storedColumns() const noexcept { return static_cast<int>(columns_.size()); }
 
     // Removes every cell and sets both counts to 1.
     void Clear();

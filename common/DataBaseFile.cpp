@@ -1,0 +1,90 @@
+#include "DataBaseFile.h"
+#include "Failure.h"
+#include "NumberText.h"
+#include "TextFile.h"
+#include "tvcalc.h"
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// A count line: an optionally signed decimal integer that fits in 32 bits,
+// with optional spaces around it.
+int countFromLine(const QString& line)
+{
+    const QStringView text = QStringView(line).trimmed();
+    qsizetype i = 0;
+    const bool negative = i < text.size() && text[i] == u'-';
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        ++i;
+    long long value = 0;
+    const qsizetype digitsStart = i;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        value = value * 10 + (text[i].unicode() - u'0');
+        if (value > std::numeric_limits<int>::max() + 1LL)
+            break;
+    }
+    const long long limit = negative ? std::numeric_limits<int>::max() + 1LL : std::numeric_limits<int>::max();
+    if (i == digitsStart || i != text.size() || value > limit)
+        throw Failure(QStringLiteral("''%1'' is not a valid integer value").arg(line));
+    return static_cast<int>(negative ? -value : value);
+}
+
+const QString& lineAt(const QStringList& lines, qsizetype index)
+{
+    if (index >= lines.size())
+        throw Failure(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return lines[index];
+}
+
+}
+
+void ReadTableBody(const QStringList& lines, int first, TDataTable& table, QChar decimalSeparator)
+{
+    const qsizetype start = std::max(first, 1) - 1;
+    int column = 0;
+    int row = 0;
+    for (qsizetype k = start; k < lines.size(); ++k) {
+        const QString& line = lines[k];
+        if (!IsNumberText(line, decimalSeparator)) {
+            if (k != start)
+                ++column;
+            row = 0;
+        }
+        table.setCell(column, row, line);
+        ++row;
+    }
+}
+
+void LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSeparator)
+{
+    const QStringList lines = ReadTextFile(path);
+    table.setColCount(countFromLine(lineAt(lines, 0)));
+    table.setRowCount(countFromLine(lineAt(lines, 1)));
+    if (lines.size() >= 3)
+        ReadTableBody(lines, 3, table, decimalSeparator);
+}
+
+void SaveDataBaseFile(const TDataTable& table, const QString& path, QChar decimalSeparator)
+{
+    QStringList lines{QString::number(table.ColCount()), QString::number(table.RowCount())};
+    // Only stored cells can be non-empty: the walk stays within them even
+    // when the counts declare a far larger table.
+    const int columns = std::min(table.ColCount(), table.storedColumns());
+    for (int c = 0; c < columns; ++c) {
+        const int rows = std::min(table.RowCount(), table.storedRows(c));
+        for (int r = 0; r < rows; ++r) {
+            const QString& cell = table.Cells(c, r);
+            if (cell.isEmpty())
+                continue;
+            QString cleaned = TchkVZpt(ProbelDel(cell), decimalSeparator);
+            // A name of spaces alone still writes its (empty) line, which
+            // opens the column on reading; an empty value line would open a
+            // spurious column instead, so a value of spaces writes nothing.
+            if (cleaned.isEmpty() && r > 0)
+                continue;
+            lines.append(std::move(cleaned));
+        }
+    }
+    WriteTextFile(path, lines);
+}

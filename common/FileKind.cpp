@@ -1,0 +1,25 @@
+#include "FileKind.h"
+#include <array>
+#include <utility>
+
+FileKind FileKindOf(const QString& path)
+{
+    // The extension starts at the last dot of the file name; a dot in a
+    // folder name does not count.
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0 || path.indexOf(QLatin1Char('/'), dot) >= 0)
+        return FileKind::None;
+    const QStringView extension = QStringView(path).sliced(dot);
+
+    static const std::array<std::pair<const char16_t*, FileKind>, 10> kinds{{
+        {u".XLS", FileKind::Workbook},  {u".xls", FileKind::Workbook},
+        {u".xlsx", FileKind::Workbook}, {u".XLSx", FileKind::Workbook},
+        {u".tsp", FileKind::Project},   {u".TSP", FileKind::Project},
+        {u".tsdb", FileKind::DataBase}, {u".TSDB", FileKind::DataBase},
+        {u".txt", FileKind::Text},      {u".TXT", FileKind::Text},
+    }};
+    for (const auto& [spelling, kind] : kinds)
+        if (extension == QStringView(spelling))
+            return kind;
+    return FileKind::None;
+}

@@ -1,0 +1,113 @@
+#include "TextFile.h"
+#include "Failure.h"
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <limits>
+
+namespace {
+
+Failure cannotOpen(const QString& path, const QString& reason)
+{
+    return Failure(QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason));
+}
+
+Failure cannotCreate(const QString& path, const QString& reason)
+{
+    return Failure(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
+}
+
+// The text of the file's bytes: a byte-order mark decides the encoding;
+// without one, valid UTF-8 is UTF-8 and anything else Windows-1251.
+QString decode(const QByteArray& bytes)
+{
+    const auto encoding = QStringConverter::encodingForData(bytes);
+    if (encoding) {
+        // The decoder drops the mark itself.
+        QStringDecoder decoder(*encoding);
+        return decoder.decode(bytes);
+    }
+    QStringDecoder utf8(QStringConverter::Utf8);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder cp1251("windows-1251");
+    return cp1251.decode(bytes);
+}
+
+// Splits at CR LF, LF or CR; a last line without a break still counts.
+QStringList splitLines(const QString& text)
+{
+    QStringList lines;
+    const QChar* const data = text.constData();
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c != u'\n' && c != u'\r')
+            continue;
+        lines.append(i == start ? QString() : QString(data + start, i - start));
+        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(QString(data + start, size - start));
+    return lines;
+}
+
+}
+
+QStringList ReadTextFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw cannotOpen(path, file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw cannotOpen(path, file.errorString());
+    file.close();
+
+    QStringList lines = splitLines(decode(bytes));
+    // Tables count their rows and columns in 32 bits.
+    if (lines.size() > std::numeric_limits<int>::max())
+        throw cannotOpen(path, QStringLiteral("It has more lines than a table can hold."));
+    return lines;
+}
+
+void WriteTextFile(const QString& path, const QStringList& lines)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw cannotCreate(path, file.errorString());
+
+    // Encoded and written in pieces, so that a large table needs no second
+    // copy of itself in memory.
+    constexpr qsizetype kChunk = 1 << 20;
+    QStringEncoder utf8(QStringConverter::Utf8);
+    QByteArray chunk(kChunk, Qt::Uninitialized);
+    char* out = chunk.data();
+    const auto flush = [&] {
+        const qsizetype used = out - chunk.data();
+        if (file.write(chunk.constData(), used) != used)
+            throw cannotCreate(path, file.errorString());
+        out = chunk.data();
+    };
+    for (const QString& line : lines) {
+        const qsizetype needed = utf8.requiredSpace(line.size()) + 2;
+        if (out - chunk.data() + needed > chunk.size()) {
+            flush();
+            if (needed > chunk.size()) {
+                chunk.resize(needed);
+                out = chunk.data();
+            }
+        }
+        out = utf8.appendToBuffer(out, line);
+        *out++ = '\r';
+        *out++ = '\n';
+    }
+    flush();
+    if (!file.commit())
+        throw cannotCreate(path, file.errorString());
+}
