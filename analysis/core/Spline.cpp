@@ -1,0 +1,126 @@
+#include "Spline.h"
+#include "Failure.h"
+#include "FloatingPointCheck.h"
+#include <array>
+
+namespace {
+
+// One piece of the spline, evaluated at s = u - i (s runs from -1 to 0 on
+// its interval).
+struct SplinePiece {
+    double a, b, c, d;
+
+    double value(double s) const
+    {
+        const double s2 = s * s;
+        const double s3 = s2 * s;
+        return ((s3 * d + s2 * c) + s * b) + a;
+    }
+    double slope(double s) const { return (s * s * (3 * d) + (2 * c) * s) + b; }
+};
+
+SplinePiece PieceOf(const SplineCoefficients& spline, std::size_t i)
+{
+    return {spline.coefA[i], spline.coefB[i], spline.coefC[i], spline.coefD[i]};
+}
+
+} // namespace
+
+void System_3D(const TArray& a, TArray& b, const TArray& c, TArray& d)
+{
+    if (d.size() < 2)
+        throw Failure(QStringLiteral("List index out of bounds (%1)").arg(static_cast<int>(d.size()) - 2));
+    const std::size_t nn = d.size() - 1;
+    for (std::size_t i = 2; i + 1 <= nn; ++i) {
+        b[i] = b[i] - (c[i - 1] * a[i]) / b[i - 1];
+        d[i] = d[i] - (d[i - 1] * a[i]) / b[i - 1];
+    }
+    d[nn - 1] = d[nn - 1] / b[nn - 1];
+    for (std::size_t i = nn - 1; i-- > 1;)
+        d[i] = (d[i] - d[i + 1] * c[i]) / b[i];
+}
+
+SplineCoefficients SetSystem3D(const TArray& y, std::size_t n)
+{
+    // Through a single point there is no curve to draw: say so plainly
+    // instead of reading outside the system.
+    if (n < 2)
+        throw Failure(QStringLiteral("A spline needs at least two values in the column."));
+
+    clearFloatingPointFailures();
+    TArray h(n, 0.0), R(n, 0.0), L(n, 0.0), D(n, 0.0), U(n, 0.0);
+    for (std::size_t i = 1; i < n; ++i)
+        h[i] = -1;  // the signed step from a piece's right knot to its left one
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        R[i] = (y[i + 1] - y[i]) / h[i + 1] + (y[i - 1] - y[i]) / h[i];
+        L[i] = h[i] / 3;
+        D[i] = (h[i] + h[i + 1]) * 2 / 3;
+        U[i] = h[i + 1] / 3;
+    }
+    System_3D(L, D, U, R);
+    checkFloatingPointFailures();
+
+    SplineCoefficients spline{TArray(n, 0.0), TArray(n, 0.0), TArray(n, 0.0), TArray(n, 0.0)};
+    for (std::size_t i = 1; i < n; ++i)
+        spline.coefC[i] = R[i];
+    spline.coefC[n - 1] = 0;
+    for (std::size_t i = 1; i < n; ++i) {
+        spline.coefA[i] = y[i];
+        spline.coefD[i] = (spline.coefC[i - 1] - spline.coefC[i]) / (3 * h[i]);
+        spline.coefB[i] = (y[i - 1] - y[i]) / h[i] - h[i] * spline.coefC[i - 1] / 3
+            - 2 * h[i] * spline.coefC[i] / 3;
+    }
+    checkFloatingPointFailures();
+    return spline;
+}
+
+double F3(const SplineCoefficients& spline, std::size_t i, double u)
+{
+    return PieceOf(spline, i).value(u - static_cast<double>(i));
+}
+
+double F3p(const SplineCoefficients& spline, std::size_t i, double u)
+{
+    return PieceOf(spline, i).slope(u - static_cast<double>(i));
+}
+
+int SplinePointCount(std::size_t n)
+{
+    if (n < 2)
+        return 0;
+    const std::size_t intervals = n - 1;
+    if (intervals > static_cast<std::size_t>(kMaxSplinePoints / kSplinePointsPerInterval))
+        throw Failure(QStringLiteral("The column has too many values for a spline: %1 values would give "
+                                     "%2 points, and at most %3 points fit in memory.")
+                          .arg(n)
+                          .arg(static_cast<qulonglong>(intervals) * kSplinePointsPerInterval)
+                          .arg(kMaxSplinePoints));
+    return static_cast<int>(intervals) * kSplinePointsPerInterval;
+}
+
+void SampleSpline(const SplineCoefficients& spline, std::size_t n, TArray& values, TArray& derivs)
+{
+    const int count = SplinePointCount(n);
+    // u = j * 0.02 + (i - 1): the offsets j * 0.02 are the same for every
+    // interval, each rounded once.
+    std::array<double, kSplinePointsPerInterval> offset;
+    for (int j = 1; j <= kSplinePointsPerInterval; ++j)
+        offset[j - 1] = j * 0.02;
+
+    clearFloatingPointFailures();
+    values.resize(count);
+    derivs.resize(count);
+    double* value = values.data();
+    double* deriv = derivs.data();
+    for (std::size_t i = 1; i < n; ++i) {
+        const SplinePiece piece = PieceOf(spline, i);
+        const double left = static_cast<double>(i - 1);
+        const double right = static_cast<double>(i);
+        for (int j = 0; j < kSplinePointsPerInterval; ++j) {
+            const double s = (offset[j] + left) - right;
+            *value++ = piece.value(s);
+            *deriv++ = piece.slope(s);
+        }
+    }
+    checkFloatingPointFailures();
+}

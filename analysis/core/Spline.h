@@ -1,0 +1,55 @@
+#pragma once
+#include "TArray.h"
+#include <cstddef>
+
+// Natural cubic spline through (k, y[k]), k = 0 .. n-1, with unit steps
+// between the knots, and its sampling at 50 points per interval.
+
+// Element i (1 .. n-1) of each array describes the piece between knots i-1
+// and i, expanded about its right knot:
+//   S_i(u) = coefA[i] + coefB[i]*s + coefC[i]*s^2 + coefD[i]*s^3,  s = u - i.
+// Element 0 of coefA, coefB, coefD is unused (0); coefC[0] = coefC[n-1] = 0
+// are the natural end conditions (no curvature at either end).
+struct SplineCoefficients {
+    TArray coefA;
+    TArray coefB;
+    TArray coefC;
+    TArray coefD;
+};
+
+// Points per interval between two neighbouring knots.
+inline constexpr int kSplinePointsPerInterval = 50;
+
+// Solves a tridiagonal system in place for the equations 1 .. nn-1, where
+// nn is the arrays' common length minus one: a is the sub-diagonal, b the
+// diagonal (overwritten), c the super-diagonal, d the right-hand side on
+// entry and the solution on exit. The unknowns d[0] and d[nn] are taken as
+// 0 and left out. No pivoting and no test for a zero diagonal: a system
+// without unknowns (nn = 1) divides 0 by 0. Arrays shorter than two
+// elements fail with Failure.
+void System_3D(const TArray& a, TArray& b, const TArray& c, TArray& d);
+
+// Sets up the system for the quadratic coefficients of the spline through
+// y[0 .. n-1], solves it with System_3D and returns the four coefficient
+// arrays of n elements each. Fails with Failure for fewer than two values
+// (no spline exists through one point), for two values (invalid operation:
+// the system has no unknown) and on any floating-point failure.
+SplineCoefficients SetSystem3D(const TArray& y, std::size_t n);
+
+// Value and derivative of piece i (1 .. n-1) at abscissa u.
+double F3(const SplineCoefficients& spline, std::size_t i, double u);
+double F3p(const SplineCoefficients& spline, std::size_t i, double u);
+
+// The number of points of the spline through n values, 50 * (n - 1).
+// Fails with Failure, before anything is allocated, when that many points
+// (two doubles each, and again as much in a chart) would not sensibly fit
+// in memory: more than kMaxSplinePoints.
+int SplinePointCount(std::size_t n);
+inline constexpr int kMaxSplinePoints = 1 << 24;
+
+// Samples the spline through n knots at u = (p + 1) / 50, p = 0 .. 50*(n-1)-1
+// (each interval's inner points and its right knot; knot 0 is not sampled):
+// values[p] = F3(i, u), derivs[p] = F3p(i, u) with i the interval holding u.
+// Both arrays are resized to SplinePointCount(n). Fails with Failure on a
+// floating-point failure.
+void SampleSpline(const SplineCoefficients& spline, std::size_t n, TArray& values, TArray& derivs);
