@@ -1,0 +1,222 @@
+#include "DataBaseFile.h"
+#include "Failure.h"
+#include "TempFolder.h"
+#include "tvcalc.h"
+
+namespace {
+
+struct Cell {
+    int column;
+    int row;
+    const char* text;
+};
+
+// Every non-empty cell of the table, wherever it lies, so that a test sees
+// stray cells too.
+std::vector<std::tuple<int, int, QString>> storedCells(const TDataTable& table)
+{
+    std::vector<std::tuple<int, int, QString>> cells;
+    for (int c = 0; c < table.storedColumns(); ++c)
+        for (int r = 0; r < table.storedRows(c); ++r)
+            if (!table.Cells(c, r).isEmpty())
+                cells.emplace_back(c, r, table.Cells(c, r));
+    return cells;
+}
+
+std::vector<std::tuple<int, int, QString>> expected(std::initializer_list<Cell> cells)
+{
+    std::vector<std::tuple<int, int, QString>> result;
+    for (const Cell& cell : cells)
+        result.emplace_back(cell.column, cell.row, QString::fromUtf8(cell.text));
+    return result;
+}
+
+struct BodyCase {
+    const char* name;
+    QStringList lines;
+    int first;
+    char16_t separator;
+    std::initializer_list<Cell> cells;
+};
+
+TEST(ReadTableBody, PlacesLinesByTheNumberTest)
+{
+    const BodyCase cases[] = {
+        {"names open columns", {"t", "1", "2", "x", "3"}, 1, u',',
+         {{0, 0, "t"}, {0, 1, "1"}, {0, 2, "2"}, {1, 0, "x"}, {1, 1, "3"}}},
+        {"first line lands in (0, 0) even as a number", {"5", "6", "x"}, 1, u',',
+         {{0, 0, "5"}, {0, 1, "6"}, {1, 0, "x"}}},
+        {"a number-named column continues the one before", {"t", "1", "2000", "5", "y"}, 1, u'.',
+         {{0, 0, "t"}, {0, 1, "1"}, {0, 2, "2000"}, {0, 3, "5"}, {1, 0, "y"}}},
+        {"an empty line opens a column with an empty name", {"t", "1", "", "2"}, 1, u',',
+         {{0, 0, "t"}, {0, 1, "1"}, {1, 1, "2"}}},
+        {"a line of spaces is a name", {"t", "1", "   ", "2"}, 1, u',',
+         {{0, 0, "t"}, {0, 1, "1"}, {1, 0, "   "}, {1, 1, "2"}}},
+        {"the other separator's value opens a column", {"t", "1,5", "2.5", "3,5"}, 1, u',',
+         {{0, 0, "t"}, {0, 1, "1,5"}, {1, 0, "2.5"}, {1, 1, "3,5"}}},
+        {"the same file under a dot", {"t", "1,5", "2.5", "3,5"}, 1, u'.',
+         {{0, 0, "t"}, {1, 0, "1,5"}, {1, 1, "2.5"}, {2, 0, "3,5"}}},
+        {"lines stored as read", {" a ", " 1 ", "2e3"}, 1, u'.',
+         {{0, 0, " a "}, {0, 1, " 1 "}, {0, 2, "2e3"}}},
+        {"starting at a later line", {"2", "3", "t", "1"}, 3, u',', {{0, 0, "t"}, {0, 1, "1"}}},
+        {"start beyond the end", {"2", "3"}, 3, u',', {}},
+        {"consecutive names", {"a", "b", "c"}, 1, u',', {{0, 0, "a"}, {1, 0, "b"}, {2, 0, "c"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDataTable table(2, 2);
+        ReadTableBody(c.lines, c.first, table, QChar(c.separator));
+        EXPECT_EQ(storedCells(table), expected(c.cells));
+        EXPECT_EQ(table.ColCount(), 2);  // counts untouched
+        EXPECT_EQ(table.RowCount(), 2);
+    }
+}
+
+class DataBaseFileTest : public TempFolder {
+protected:
+    QString failureOf(const QByteArray& bytes, TDataTable& table)
+    {
+        try {
+            LoadDataBaseFile(write("in.tsdb", bytes), table, QLatin1Char(','));
+        } catch (const Failure& failure) {
+            return failure.message();
+        }
+        return {};
+    }
+};
+
+TEST_F(DataBaseFileTest, CountLinesAndTheirFailures)
+{
+    const struct {
+        QByteArray bytes;
+        const char* message;
+        int colCount, rowCount;  // what the table holds afterwards
+    } cases[] = {
+        {"2\r\n3\r\n", "", 2, 3},
+        {" 7 \r\n+4\r\n", "", 7, 4},
+        {"-5\r\n0\r\n", "", 1, 1},
+        {"2147483647\r\n1\r\n", "", 2147483647, 1},
+        {"", "List index out of bounds (0)", 1, 1},
+        {"5", "List index out of bounds (1)", 5, 1},
+        {"x\r\n3\r\n", "''x'' is not a valid integer value", 1, 1},
+        {"4\r\n3,5\r\n", "''3,5'' is not a valid integer value", 4, 1},
+        {"2147483648\r\n1\r\n", "''2147483648'' is not a valid integer value", 1, 1},
+        {"99999999999999999999999\r\n", "''99999999999999999999999'' is not a valid integer value", 1, 1},
+        {"\r\n1\r\n", "'''' is not a valid integer value", 1, 1},
+        {"1 2\r\n1\r\n", "''1 2'' is not a valid integer value", 1, 1},
+        {"+\r\n1\r\n", "''+'' is not a valid integer value", 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.toStdString());
+        TDataTable table;
+        EXPECT_EQ(failureOf(c.bytes, table), QString::fromUtf8(c.message));
+        EXPECT_EQ(table.ColCount(), c.colCount);
+        EXPECT_EQ(table.RowCount(), c.rowCount);
+        EXPECT_EQ(table.storedColumns(), 0);
+    }
+}
+
+TEST_F(DataBaseFileTest, MissingFileCarriesTheSystemsReason)
+{
+    TDataTable table;
+    EXPECT_THROW(LoadDataBaseFile(path("none.tsdb"), table, QLatin1Char(',')), Failure);
+}
+
+TEST_F(DataBaseFileTest, BodyFromLineThree)
+{
+    TDataTable table;
+    LoadDataBaseFile(write("in.tsdb", "2\r\n3\r\nt\r\n1,5\r\nv\r\n-2\r\n3\r\n"), table, QLatin1Char(','));
+    EXPECT_EQ(storedCells(table),
+              expected({{0, 0, "t"}, {0, 1, "1,5"}, {1, 0, "v"}, {1, 1, "-2"}, {1, 2, "3"}}));
+    EXPECT_EQ(table.ColCount(), 2);
+    EXPECT_EQ(table.RowCount(), 3);
+}
+
+// Cleaning, emptiness and the counts decide which lines a table writes.
+TEST_F(DataBaseFileTest, SaveWritesCleanedCellsInsideTheCounts)
+{
+    TDataTable table(3, 4);
+    const Cell cells[] = {
+        {0, 0, "Time s"}, {0, 1, " 1 234.5 "}, {0, 2, ""}, {0, 3, "7"},
+        {1, 0, "   "},    {1, 1, "2,5"},       {1, 2, "   "}, {1, 3, "3"},
+        {2, 0, "Temp. C"}, {2, 1, "1e3"},
+        {3, 0, "outside"}, {0, 4, "below"},
+    };
+    for (const Cell& cell : cells)
+        table.setCell(cell.column, cell.row, QString::fromUtf8(cell.text));
+    SaveDataBaseFile(table, path("out.tsdb"), QLatin1Char(','));
+    EXPECT_EQ(read("out.tsdb"), QByteArray("3\r\n4\r\n"
+                                           "Times\r\n1234,5\r\n7\r\n"
+                                           "\r\n2,5\r\n3\r\n"
+                                           "Temp,C\r\n1e3\r\n"));
+}
+
+// A value of spaces alone writes no line: an empty value line would open a
+// spurious column on reading and push the later columns to the right.
+TEST_F(DataBaseFileTest, ValueOfSpacesDoesNotShiftTheColumns)
+{
+    TDataTable table(2, 3);
+    table.setCell(0, 0, QStringLiteral("a"));
+    table.setCell(0, 1, QStringLiteral("1"));
+    table.setCell(0, 2, QStringLiteral("  "));
+    table.setCell(1, 0, QStringLiteral("b"));
+    table.setCell(1, 1, QStringLiteral("2"));
+    SaveDataBaseFile(table, path("gap.tsdb"), QLatin1Char(','));
+    TDataTable back;
+    LoadDataBaseFile(path("gap.tsdb"), back, QLatin1Char(','));
+    EXPECT_EQ(storedCells(back), expected({{0, 0, "a"}, {0, 1, "1"}, {1, 0, "b"}, {1, 1, "2"}}));
+}
+
+TEST_F(DataBaseFileTest, WellFormedTableSurvivesARoundTrip)
+{
+    for (const QChar separator : {QLatin1Char(','), QLatin1Char('.')}) {
+        TDataTable table(3, 4);
+        for (int c = 0; c < 3; ++c) {
+            table.setCell(c, 0, QStringLiteral("Column %1").arg(c));
+            for (int r = 1; r < 4; ++r)
+                table.setCell(c, r, QStringLiteral("%1%2%3").arg(c * 10 + r).arg(separator).arg(r));
+        }
+        SaveDataBaseFile(table, path("trip.tsdb"), separator);
+        TDataTable back;
+        LoadDataBaseFile(path("trip.tsdb"), back, separator);
+        EXPECT_EQ(back.ColCount(), 3);
+        EXPECT_EQ(back.RowCount(), 4);
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 4; ++r)
+                EXPECT_EQ(back.Cells(c, r), ProbelDel(table.Cells(c, r))) << c << ", " << r;
+    }
+}
+
+TEST_F(DataBaseFileTest, CellWithALineBreakReadsBackAsTwoLines)
+{
+    TDataTable table(1, 2);
+    table.setCell(0, 0, QStringLiteral("first\nsecond"));
+    table.setCell(0, 1, QStringLiteral("1"));
+    SaveDataBaseFile(table, path("break.tsdb"), QLatin1Char(','));
+    TDataTable back;
+    LoadDataBaseFile(path("break.tsdb"), back, QLatin1Char(','));
+    EXPECT_EQ(storedCells(back), expected({{0, 0, "first"}, {1, 0, "second"}, {1, 1, "1"}}));
+}
+
+// Declared counts far beyond the stored cells cost nothing to write.
+TEST_F(DataBaseFileTest, HugeDeclaredCountsWriteOnlyStoredCells)
+{
+    TDataTable table(2'000'000'000, 2'000'000'000);
+    table.setCell(0, 0, QStringLiteral("a"));
+    table.setCell(0, 1, QStringLiteral("1"));
+    SaveDataBaseFile(table, path("huge.tsdb"), QLatin1Char(','));
+    EXPECT_EQ(read("huge.tsdb"), QByteArray("2000000000\r\n2000000000\r\na\r\n1\r\n"));
+}
+
+TEST_F(DataBaseFileTest, SaveFailureCarriesTheTarget)
+{
+    const QString target = path("missing folder/out.tsdb");
+    try {
+        SaveDataBaseFile(TDataTable(), target, QLatin1Char(','));
+        FAIL() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_TRUE(failure.message().startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(target)));
+    }
+}
+
+}

@@ -1,0 +1,93 @@
+#include "NumberText.h"
+#include <QString>
+#include <gtest/gtest.h>
+#include <cmath>
+
+namespace {
+
+struct NumberCase {
+    const char* text;
+    char16_t separator;
+    bool number;
+    double value;  // when a number
+};
+
+class NumberTextTest : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberTextTest, TestAndValueAgree)
+{
+    const NumberCase& c = GetParam();
+    const QString text = QString::fromUtf8(c.text);
+    EXPECT_EQ(IsNumberText(text, QChar(c.separator)), c.number);
+    const auto value = NumberFromText(text, QChar(c.separator));
+    ASSERT_EQ(value.has_value(), c.number);
+    if (c.number) {
+        EXPECT_DOUBLE_EQ(*value, c.value);
+    }
+}
+
+const NumberCase kCases[] = {
+    // plain forms under both separators
+    {"0", u',', true, 0},
+    {"42", u'.', true, 42},
+    {"1,5", u',', true, 1.5},
+    {"1.5", u'.', true, 1.5},
+    {"1.5", u',', false, 0},  // the other convention's mark
+    {"1,5", u'.', false, 0},
+    {",5", u',', true, 0.5},
+    {"5,", u',', true, 5},
+    {",", u',', false, 0},
+    {"1,2,3", u',', false, 0},
+    {"007", u'.', true, 7},
+    // signs
+    {"-3", u'.', true, -3},
+    {"+3", u'.', true, 3},
+    {"+-3", u'.', false, 0},
+    {"-", u'.', false, 0},
+    {"3-", u'.', false, 0},
+    {"- 3", u'.', false, 0},
+    // exponents
+    {"1E3", u'.', true, 1000},
+    {"1e-3", u'.', true, 0.001},
+    {"2,5E+2", u',', true, 250},
+    {"E5", u'.', false, 0},
+    {"1E", u'.', false, 0},
+    {"1E+", u'.', false, 0},
+    {"1E2.5", u'.', false, 0},
+    {"1E2E3", u'.', false, 0},
+    {",E5", u',', false, 0},
+    // spaces around, none inside
+    {"  12  ", u'.', true, 12},
+    {" -1,5e3 ", u',', true, -1500},
+    {"1 234", u'.', false, 0},
+    {" ", u'.', false, 0},
+    {"", u'.', false, 0},
+    {"\t1", u'.', false, 0},
+    // thousands separators and other spellings
+    {"1,234.5", u'.', false, 0},
+    {"1.234,5", u',', false, 0},
+    {"1\xC2\xA0" "234", u',', false, 0},  // no-break space
+    {"0x1A", u'.', false, 0},
+    {"inf", u'.', false, 0},
+    {"nan", u'.', false, 0},
+    {"1d", u'.', false, 0},
+    {"\xD9\xA3", u'.', false, 0},  // an Arabic-Indic digit
+    // beyond the range of a double: too large is none, too small is 0
+    {"1E400", u'.', false, 0},
+    {"-1E400", u'.', false, 0},
+    {"1E-400", u'.', true, 0},
+    {"0,0000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "000000000000000000000000000000000000000000000000000000000000000000000000000000001",
+     u',', true, 0},
+    {"1E99999999999999999999999", u'.', false, 0},
+    {"1E-99999999999999999999999", u'.', true, 0},
+    {"1,7976931348623157E308", u',', true, 1.7976931348623157e308},
+    // a long text of digits is converted exactly, not cut
+    {"123456789012345678901234567890", u'.', true, 1.2345678901234568e29},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, NumberTextTest, testing::ValuesIn(kCases));
+
+}

@@ -1,0 +1,107 @@
+#include "Failure.h"
+#include "TempFolder.h"
+#include "TextFile.h"
+#include <QDir>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+struct ReadCase {
+    const char* name;
+    QByteArray bytes;
+    QStringList lines;
+};
+
+class ReadTextFileTest : public TempFolder {};
+
+TEST_F(ReadTextFileTest, EncodingsAndLineEndings)
+{
+    const QString time = QStringLiteral("Время");
+    const ReadCase cases[] = {
+        {"empty file", "", {}},
+        {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+        {"LF", "a\nb\n", {"a", "b"}},
+        {"CR", "a\rb\r", {"a", "b"}},
+        {"last line without a break", "a\r\nb", {"a", "b"}},
+        {"mixed breaks", "a\r\rb\n\r\nc", {"a", "", "b", "", "c"}},
+        {"one break alone", "\r\n", {""}},
+        {"spaces kept", " 1 \r\n\t\r\n", {" 1 ", "\t"}},
+        {"UTF-8 without a mark", "\xD0\x92\xD1\x80\xD0\xB5\xD0\xBC\xD1\x8F\r\n1", {time, "1"}},
+        {"UTF-8 mark", "\xEF\xBB\xBF\xD0\x92\xD1\x80\xD0\xB5\xD0\xBC\xD1\x8F\r\n1", {time, "1"}},
+        {"UTF-16 LE mark", QByteArray("\xFF\xFE\x12\x04\x40\x04\x35\x04\x3C\x04\x4F\x04\r\0\n\0" "1\0", 18),
+         {time, "1"}},
+        {"UTF-16 BE mark", QByteArray("\xFE\xFF\x04\x12\x04\x40\x04\x35\x04\x3C\x04\x4F\0\r\0\n\0" "1", 18),
+         {time, "1"}},
+        {"Windows-1251", "\xC2\xF0\xE5\xEC\xFF\r\n1,5\r\n", {time, "1,5"}},
+        {"a zero byte stays in its line", QByteArray("a\0b\r\n", 5), {QString(QStringLiteral("a") + QChar(0) + "b")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReadTextFile(write("in.txt", c.bytes)), c.lines);
+    }
+}
+
+TEST_F(ReadTextFileTest, MissingFileCarriesTheSystemsReason)
+{
+    const QString missing = path("missing.txt");
+    try {
+        ReadTextFile(missing);
+        FAIL() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.message(),
+                  QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
+    }
+}
+
+class WriteTextFileTest : public TempFolder {};
+
+TEST_F(WriteTextFileTest, CrLfAfterEveryLineInUtf8WithoutMark)
+{
+    WriteTextFile(path("out.txt"), {QStringLiteral("Время"), QString(), QStringLiteral("1,5")});
+    EXPECT_EQ(read("out.txt"), QByteArray("\xD0\x92\xD1\x80\xD0\xB5\xD0\xBC\xD1\x8F\r\n\r\n1,5\r\n"));
+    WriteTextFile(path("out.txt"), {});
+    EXPECT_EQ(read("out.txt"), QByteArray());
+}
+
+TEST_F(WriteTextFileTest, LinesLargerThanOneWritePiece)
+{
+    const QString wide(3 << 20, QChar(0x0416));  // 9 MB once encoded
+    WriteTextFile(path("wide.txt"), {QStringLiteral("a"), wide, QStringLiteral("b")});
+    EXPECT_EQ(ReadTextFile(path("wide.txt")), (QStringList{QStringLiteral("a"), wide, QStringLiteral("b")}));
+}
+
+TEST_F(WriteTextFileTest, MissingFolderCarriesTheSystemsReason)
+{
+    const QString target = path("no such folder/out.txt");
+    try {
+        WriteTextFile(target, {QStringLiteral("x")});
+        FAIL() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_TRUE(failure.message().startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(target)))
+            << failure.message().toStdString();
+        EXPECT_GT(failure.message().size(), QStringLiteral("Cannot create file \"%1\". ").arg(target).size());
+    }
+}
+
+// A write that fails part way (here: the file size limit) leaves the
+// previous file as it was and no temporary file behind.
+TEST_F(WriteTextFileTest, FailedWriteKeepsThePreviousFile)
+{
+    write("keep.txt", "old\r\n");
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QStringList lines(10000, QStringLiteral("new line"));
+    EXPECT_THROW(WriteTextFile(path("keep.txt"), lines), Failure);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedSignal);
+
+    EXPECT_EQ(read("keep.txt"), QByteArray("old\r\n"));
+    EXPECT_EQ(QDir(path(".")).entryList(QDir::Files), QStringList{QStringLiteral("keep.txt")});
+}
+
+}
