@@ -1,0 +1,105 @@
+// Times least-squares smoothing (degrees 7 and 10) and spline smoothing of
+// a noisy sine of n values, and the floor of the spline: writing two fresh
+// arrays of 50 * (n - 1) doubles that replace the previous pair, as its
+// outputs do. Prints
+// "ours NAME SECONDS" lines (best of several runs) and writes the series
+// and our results as raw little-endian doubles into the given folder, for
+// bench/smoothing/peers.py to time the peers on and compare against.
+#include "AnalysisState.h"
+#include "Failure.h"
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+TArray NoisySine(std::size_t n)
+{
+    TArray y(n);
+    std::uint64_t state = 20261220;
+    for (std::size_t k = 0; k < n; ++k) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double noise = static_cast<double>(state >> 11) / 9007199254740992.0 * 2 - 1;
+        y[k] = 3 * std::sin(2 * M_PI * 3 * static_cast<double>(k) / static_cast<double>(n)) + 0.2 * noise;
+    }
+    return y;
+}
+
+double BestSeconds(int runs, const std::function<void()>& work)
+{
+    double best = 1e300;
+    for (int r = 0; r < runs; ++r) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        best = std::min(best, took.count());
+    }
+    return best;
+}
+
+void Write(const std::string& path, const TArray& values)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(values.data()),
+              static_cast<std::streamsize>(values.size() * sizeof(double)));
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+}
+
+volatile double sink;
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER [N]\n", argv[0]);
+        return 2;
+    }
+    const std::string folder = argv[1];
+    const std::size_t n = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 65535;
+
+    AnalysisState state;
+    state.rawSeries = NoisySine(n);
+    state.seriesLength = static_cast<int>(n);
+    Write(folder + "/y.bin", state.rawSeries);
+
+    try {
+        for (int m : {7, 10}) {
+            const double seconds = BestSeconds(15, [&] { state.mnk(m); });
+            std::printf("ours lsm_m%d %.6g\n", m, seconds);
+            Write(folder + "/lsm" + std::to_string(m) + "_value.bin", state.lsmSeries);
+            Write(folder + "/lsm" + std::to_string(m) + "_deriv.bin", state.lsmDeriv);
+        }
+        const double spline = BestSeconds(9, [&] { state.spline(); });
+        std::printf("ours spline %.6g\n", spline);
+        Write(folder + "/spline_value.bin", state.splineSeries);
+        Write(folder + "/spline_deriv.bin", state.splineDeriv);
+    } catch (const Failure& failure) {
+        std::fprintf(stderr, "failure: %s\n", qPrintable(failure.message()));
+        return 1;
+    }
+
+    // The floor replaces a kept pair of arrays as the state replaces its
+    // spline series, so that both meet the allocator in the same way.
+    const std::size_t points = 50 * (n - 1);
+    TArray keptValues;
+    TArray keptDerivs;
+    const double floor = BestSeconds(9, [&] {
+        TArray values(points);
+        TArray derivs(points);
+        std::fill(values.begin(), values.end(), 1.0);
+        std::fill(derivs.begin(), derivs.end(), -1.0);
+        keptValues = std::move(values);
+        keptDerivs = std::move(derivs);
+    });
+    sink = keptValues[points / 2] + keptDerivs[points / 3];
+    std::printf("ours floor %.6g\n", floor);
+    return 0;
+}
