@@ -1,5 +1,5 @@
 #include "AnalysisState.h"
-#include "Failure.h"
+#include "FailureMessage.h"
 #include "LeastSquares.h"
 #include "Spline.h"
 #include <gtest/gtest.h>
@@ -130,15 +130,7 @@ TEST_P(FailedSmoothing, KeepsTheEarlierResults)
 
     state.rawSeries = p.y;
     state.seriesLength = static_cast<int>(p.y.size());
-    try {
-        if (p.spline)
-            state.spline();
-        else
-            state.mnk(1);
-        FAIL() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.message().toStdString(), p.message);
-    }
+    EXPECT_EQ(FailureMessage([&] { p.spline ? state.spline() : state.mnk(1); }), p.message);
     EXPECT_EQ(state.lsmSeries, before.lsmSeries);
     EXPECT_EQ(state.lsmDeriv, before.lsmDeriv);
     EXPECT_EQ(state.lsmMax, before.lsmMax);
@@ -159,7 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(KeptCase{"LeastSquaresOfOneValue", {2.0}, false, "Invalid floating point operation"},
                     KeptCase{"SplineOfOneValue", {2.0}, true, "A spline needs at least two values in the column."},
                     KeptCase{"SplineOfTwoValues", {2.0, 3.0}, true, "Invalid floating point operation"},
-                    KeptCase{"SplineOverflow", {-1e308, 1e308, -1e308}, true, "Floating point overflow"}),
+                    KeptCase{"SplineOverflow", {-1e308, 1e308, -1e308}, true, "Floating point overflow"},
+                    // Refused before the points are allocated.
+                    KeptCase{"SplineOfTooManyValues", TArray(kMaxSplinePoints / 50 + 2, 1.0), true,
+                             "The column has too many values for a spline: 335546 values would give "
+                             "16777250 points, and at most 16777216 points fit in memory."}),
     [](const testing::TestParamInfo<KeptCase>& info) { return std::string(info.param.name); });
 
 // An animated spline drawing leaves seriesLength at splineCount; smoothing
@@ -199,12 +195,7 @@ TEST_F(AnalysisStateTest, GraphspostrCopiesTheFirstNValues)
 TEST_F(AnalysisStateTest, GraphspostrIntoAShortSeriesFailsWithoutWriting)
 {
     TArray mas(2, -1.0);
-    try {
-        state.graphspostr(mas, {7, 8, 9}, 3);
-        FAIL() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.message(), QStringLiteral("List index out of bounds (2)"));
-    }
+    EXPECT_EQ(FailureMessage([&] { state.graphspostr(mas, {7, 8, 9}, 3); }), "List index out of bounds (2)");
     EXPECT_EQ(mas, (TArray{-1, -1}));
 }
 

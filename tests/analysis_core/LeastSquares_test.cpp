@@ -1,4 +1,4 @@
-#include "Failure.h"
+#include "FailureMessage.h"
 #include "LeastSquares.h"
 #include <gtest/gtest.h>
 #include <cmath>
@@ -130,12 +130,7 @@ class FloatingPointFailure : public testing::TestWithParam<FailureCase> {};
 TEST_P(FloatingPointFailure, IsRaisedWithItsMessage)
 {
     const FailureCase& p = GetParam();
-    try {
-        Fit(p.y, p.m);
-        FAIL() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.message().toStdString(), p.message);
-    }
+    EXPECT_EQ(FailureMessage([&] { Fit(p.y, p.m); }), p.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,4 +1,4 @@
-#include "Failure.h"
+#include "FailureMessage.h"
 #include "Spline.h"
 #include <gtest/gtest.h>
 #include <cmath>
@@ -107,12 +107,7 @@ class SplineFailure : public testing::TestWithParam<FailureCase> {};
 TEST_P(SplineFailure, IsRaisedWithItsMessage)
 {
     const FailureCase& p = GetParam();
-    try {
-        SetSystem3D(p.y, p.y.size());
-        FAIL() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.message().toStdString(), p.message);
-    }
+    EXPECT_EQ(FailureMessage([&] { SetSystem3D(p.y, p.y.size()); }), p.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,7 +126,9 @@ TEST(SplinePointCount, IsFiftyPerIntervalUpToTheBound)
     EXPECT_EQ(SplinePointCount(65535), 3276700);
     const std::size_t largest = kMaxSplinePoints / 50 + 1;
     EXPECT_EQ(SplinePointCount(largest), 50 * static_cast<int>(largest - 1));
-    EXPECT_THROW(SplinePointCount(largest + 1), Failure);
+    EXPECT_EQ(FailureMessage([&] { SplinePointCount(largest + 1); }),
+              "The column has too many values for a spline: 335546 values would give 16777250 points, "
+              "and at most 16777216 points fit in memory.");
     EXPECT_THROW(SplinePointCount(std::size_t(1) << 40), Failure);
 }
 
