@@ -84,20 +84,31 @@ TEST(LeastSquaresLine, MatchesTheClosedFormLineThroughNoisyPoints)
 
 // ---- With n = m + 1 the polynomial passes through every sample --------
 
-class Interpolation : public testing::TestWithParam<int> {};
+struct InterpolationCase {
+    int m;
+    double tolerance;
+};
+
+class Interpolation : public testing::TestWithParam<InterpolationCase> {};
 
 TEST_P(Interpolation, PassesThroughEverySample)
 {
-    const int m = GetParam();
+    const auto [m, tolerance] = GetParam();
     TArray y(m + 1);
     for (int k = 0; k <= m; ++k)
         y[k] = std::sin(1.3 * k) + 0.1 * k;
     const Fitted f = Fit(y, m);
     for (int k = 0; k <= m; ++k)
-        EXPECT_NEAR(f.values[k], y[k], 1e-6) << "m = " << m << ", k = " << k;
+        EXPECT_NEAR(f.values[k], y[k], tolerance) << "m = " << m << ", k = " << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(Degrees, Interpolation, testing::Values(1, 2, 3, 4, 5, 6, 7));
+// The normal equations square the conditioning of the powers of k: at
+// degree 10 over x = 0..10 about twelve digits are lost.
+INSTANTIATE_TEST_SUITE_P(Degrees, Interpolation,
+                         testing::Values(InterpolationCase{1, 1e-12}, InterpolationCase{2, 1e-12},
+                                         InterpolationCase{3, 1e-10}, InterpolationCase{5, 1e-9},
+                                         InterpolationCase{7, 1e-7}, InterpolationCase{9, 1e-5},
+                                         InterpolationCase{10, 1e-3}));
 
 // ---- A constant series has a (nearly) zero derivative -----------------
 
