@@ -17,3 +17,7 @@ WorkbookReadReport ReadWorkbook(TDataTable& table, const QString& path, QChar de
 // Writes every cell inside the counts into a new workbook of one sheet named
 // "Код 503": texts that pass the number test as numbers, others as text.
 void WriteWorkbook(const TDataTable& table, const QString& path, QChar decimalSeparator);
+
+// The notice for the user about what the read could not carry over (the
+// formula cells whose values were lost), or the empty text.
+QString WorkbookReadNotice(const WorkbookReadReport& report);

@@ -1,0 +1,152 @@
+#include "CellTexts.h"
+#include "NumberFormat.h"
+#include <QDateTime>
+#include <QLocale>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+QString timeFormatWithSeconds(const QLocale& locale)
+{
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    if (format.contains(QLatin1Char('s')))
+        return format;
+    const qsizetype minutes = format.indexOf(QLatin1String("mm"));
+    return minutes < 0 ? QStringLiteral("HH:mm:ss") : format.insert(minutes + 2, QLatin1String(":ss"));
+}
+
+QString dateTimeText(const QDate& date, const QTime& time, bool withDate)
+{
+    const QLocale locale;
+    const bool withTime = !withDate || time != QTime(0, 0);
+    QString text;
+    if (withDate)
+        text = locale.toString(date, QLocale::ShortFormat);
+    if (withTime) {
+        if (!text.isEmpty())
+            text += QLatin1Char(' ');
+        text += locale.toString(time, timeFormatWithSeconds(locale));
+    }
+    return text;
+}
+
+int digits(std::string_view text, std::size_t at, std::size_t count, bool& ok)
+{
+    int value = 0;
+    if (at + count > text.size()) {
+        ok = false;
+        return 0;
+    }
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            ok = false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+// "HH:MM:SS" with an optional fraction, rounded to the second; the carry
+// into the next day is reported through nextDay.
+bool parseTime(std::string_view text, QTime& time, bool& nextDay)
+{
+    bool ok = text.size() >= 8 && text[2] == ':' && text[5] == ':';
+    const int hours = digits(text, 0, 2, ok);
+    const int minutes = digits(text, 3, 2, ok);
+    const int seconds = digits(text, 6, 2, ok);
+    double fraction = 0;
+    if (ok && text.size() > 8) {
+        std::size_t end = 8;
+        if (text[8] == '.')
+            for (end = 9; end < text.size() && text[end] >= '0' && text[end] <= '9'; ++end) {}
+        fraction = end > 9 ? std::stod(std::string("0") + std::string(text.substr(8, end - 8))) : 0;
+        // A time zone or "Z" after the time is ignored: sheets hold local times.
+        const std::string_view rest = text.substr(end);
+        ok = rest.empty() || rest == "Z" || rest.front() == '+' || rest.front() == '-';
+    }
+    if (!ok || hours > 23 || minutes > 59 || seconds > 59)
+        return false;
+    int total = hours * 3600 + minutes * 60 + seconds + (fraction >= 0.5 ? 1 : 0);
+    nextDay = total == 86400;
+    total %= 86400;
+    time = QTime(total / 3600, total / 60 % 60, total % 60);
+    return true;
+}
+
+}
+
+namespace CellTexts {
+
+QString logical(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QString serialDate(double serial, bool date1904, QChar decimalSeparator)
+{
+    // Beyond 9999-12-31 (serial 2,958,465) no date is shown.
+    if (!(serial >= 0 && serial < 2958466))
+        return NumberToText(serial, decimalSeparator);
+    double days = std::floor(serial);
+    long long seconds = std::llround((serial - days) * 86400.0);
+    if (seconds == 86400) {
+        days += 1;
+        seconds = 0;
+    }
+    const QTime time(static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+    if (days < 1)
+        return dateTimeText({}, time, false);
+    QDate date;
+    if (date1904)
+        date = QDate(1904, 1, 1).addDays(static_cast<qint64>(days));
+    else if (days < 60)
+        date = QDate(1899, 12, 31).addDays(static_cast<qint64>(days));
+    else if (days == 60)
+        date = QDate(1900, 2, 28);  // the 29th the 1900 system counts but the calendar lacks
+    else
+        date = QDate(1899, 12, 30).addDays(static_cast<qint64>(days));
+    return dateTimeText(date, time, true);
+}
+
+QString isoDate(std::string_view text)
+{
+    const QString unchanged = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QTime time(0, 0);
+    bool nextDay = false;
+    if (text.size() >= 8 && text[2] == ':')
+        return parseTime(text, time, nextDay) ? dateTimeText({}, time, false) : unchanged;
+
+    bool ok = text.size() >= 10 && text[4] == '-' && text[7] == '-';
+    const int year = digits(text, 0, 4, ok);
+    const int month = digits(text, 5, 2, ok);
+    const int day = digits(text, 8, 2, ok);
+    QDate date(year, month, day);
+    if (!ok || !date.isValid())
+        return unchanged;
+    if (text.size() > 10) {
+        if ((text[10] != 'T' && text[10] != ' ') || !parseTime(text.substr(11), time, nextDay))
+            return unchanged;
+        if (nextDay)
+            date = date.addDays(1);
+    }
+    return dateTimeText(date, time, true);
+}
+
+QString xmlNumber(std::string_view text, QChar decimalSeparator)
+{
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && (text[begin] == ' ' || text[begin] == '\t' || text[begin] == '\n' || text[begin] == '\r'))
+        ++begin;
+    while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t' || text[end - 1] == '\n' || text[end - 1] == '\r'))
+        --end;
+    if (begin < end && text[begin] == '+')
+        ++begin;
+    double value = 0;
+    const auto result = std::from_chars(text.data() + begin, text.data() + end, value);
+    if (begin == end || result.ec != std::errc() || result.ptr != text.data() + end || !std::isfinite(value))
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return NumberToText(value, decimalSeparator);
+}
+
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <QChar>
+#include <QString>
+#include <string_view>
+
+// How the values of a sheet's cells read as table texts: numbers in the
+// general form, logical values as "True" and "False", dates and times in the
+// short form of the default locale (times with seconds: measured series
+// care for them). A date at midnight shows the date alone, a time of day
+// without a date (a serial below 1) the time alone.
+namespace CellTexts {
+
+QString logical(bool value);
+
+// A serial date of the sheet: days since 1899-12-30 in the 1900 date system
+// (whose serials below 61 count the fictitious 29 February 1900), since
+// 1904-01-01 in the 1904 system; a serial below 1 is a time of day in either.
+// A serial no date can stand for stays a number.
+QString serialDate(double serial, bool date1904, QChar decimalSeparator);
+
+// An ISO 8601 date, date and time, or time ("2024-03-15", "2024-03-15T08:30:00",
+// "2024-03-15 08:30:00", "08:30:00", fractions of seconds allowed). A text
+// that is none of these is returned unchanged.
+QString isoDate(std::string_view text);
+
+// The number text of a value written in the XML form ("1.5E-3"); a text
+// that is no number is returned unchanged.
+QString xmlNumber(std::string_view text, QChar decimalSeparator);
+
+}

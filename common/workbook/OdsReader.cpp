@@ -1,0 +1,186 @@
+#include "OdsReader.h"
+#include "CellTexts.h"
+#include "SheetBuilder.h"
+#include "XmlPart.h"
+#include "ZipArchive.h"
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::int64_t repeatCount(const char* text)
+{
+    if (!text)
+        return 1;
+    std::int64_t count = 1;
+    const std::string_view value(text);
+    const auto result = std::from_chars(value.data(), value.data() + value.size(), count);
+    return result.ec == std::errc() && count >= 1 ? count : 1;
+}
+
+// The value a cell's attributes give, by its value type; an empty text when
+// the cell's displayed paragraphs are to be taken instead.
+QString attributeValue(const char** attributes, QChar decimalSeparator)
+{
+    const char* type = XmlAttribute(attributes, "value-type");
+    if (!type)
+        return {};
+    const std::string_view kind(type);
+    if (kind == "float" || kind == "percentage" || kind == "currency") {
+        if (const char* value = XmlAttribute(attributes, "value"))
+            return CellTexts::xmlNumber(value, decimalSeparator);
+    } else if (kind == "date") {
+        if (const char* value = XmlAttribute(attributes, "date-value"))
+            return CellTexts::isoDate(value);
+    } else if (kind == "boolean") {
+        if (const char* value = XmlAttribute(attributes, "boolean-value"))
+            return CellTexts::logical(std::string_view(value) == "true" || std::string_view(value) == "1");
+    } else if (kind == "string") {
+        if (const char* value = XmlAttribute(attributes, "string-value"))
+            return QString::fromUtf8(value);
+    }
+    return {};
+}
+
+// A time of day "PT08H30M15S" as the time's text; a duration of a day or
+// more, or anything else, gives the empty text.
+QString timeValue(const char** attributes)
+{
+    const char* type = XmlAttribute(attributes, "value-type");
+    const char* value = XmlAttribute(attributes, "time-value");
+    if (!type || std::string_view(type) != "time" || !value)
+        return {};
+    const std::string_view text(value);
+    if (!text.starts_with("PT"))
+        return {};
+    double hours = 0, minutes = 0, seconds = 0;
+    const char* at = text.data() + 2;
+    const char* end = text.data() + text.size();
+    while (at < end) {
+        double number = 0;
+        const auto result = std::from_chars(at, end, number);
+        if (result.ec != std::errc() || result.ptr == end)
+            return {};
+        switch (*result.ptr) {
+        case 'H': hours = number; break;
+        case 'M': minutes = number; break;
+        case 'S': seconds = number; break;
+        default: return {};
+        }
+        at = result.ptr + 1;
+    }
+    const double day = (hours * 3600 + minutes * 60 + seconds) / 86400.0;
+    return day >= 0 && day < 1 ? CellTexts::serialDate(day, false, QLatin1Char('.')) : QString();
+}
+
+class ContentHandler : public XmlHandler {
+public:
+    ContentHandler(SheetBuilder& builder, QChar decimalSeparator) : builder_(builder), separator_(decimalSeparator) {}
+
+    void startElement(std::string_view name, const char** attributes) override
+    {
+        ++depth_;
+        if (tablesSeen_ > 1)
+            return;
+        if (cellDepth_ > 0) {
+            if (paragraphDepth_ > 0) {
+                if (name == "s")
+                    paragraph_.append(std::string(static_cast<std::size_t>(std::min<std::int64_t>(repeatCount(XmlAttribute(attributes, "c")), 65536)), ' '));
+                else if (name == "tab")
+                    paragraph_ += '\t';
+                else if (name == "line-break")
+                    paragraph_ += '\n';
+            } else if (depth_ == cellDepth_ + 1 && name == "p") {
+                if (paragraphs_ > 0)
+                    paragraph_ += '\n';
+                ++paragraphs_;
+                paragraphDepth_ = depth_;
+            }
+            return;
+        }
+        if (name == "table") {
+            ++tablesSeen_;
+            tableDepth_ = depth_;
+        } else if (tablesSeen_ == 1 && name == "table-row") {
+            rowRepeat_ = repeatCount(XmlAttribute(attributes, "number-rows-repeated"));
+            column_ = 0;
+            rowCells_.clear();
+        } else if (tablesSeen_ == 1 && (name == "table-cell" || name == "covered-table-cell")) {
+            cellDepth_ = depth_;
+            cellRepeat_ = repeatCount(XmlAttribute(attributes, "number-columns-repeated"));
+            value_ = attributeValue(attributes, separator_);
+            if (value_.isEmpty())
+                value_ = timeValue(attributes);
+            paragraph_.clear();
+            paragraphs_ = 0;
+        }
+    }
+
+    void endElement(std::string_view name) override
+    {
+        const int depth = depth_--;
+        if (tablesSeen_ != 1)
+            return;
+        if (depth == paragraphDepth_) {
+            paragraphDepth_ = 0;
+        } else if (depth == cellDepth_) {
+            cellDepth_ = 0;
+            QString text = value_.isEmpty() ? QString::fromUtf8(paragraph_.data(), static_cast<qsizetype>(paragraph_.size())) : std::move(value_);
+            // Repeats past the sheet's edge stop at the first cell beyond it,
+            // which the builder refuses.
+            if (!text.isEmpty())
+                for (std::int64_t i = 0; i < cellRepeat_ && column_ + i <= SheetBuilder::kMaxColumns; ++i)
+                    rowCells_.emplace_back(column_ + i, text);
+            column_ += cellRepeat_;
+        } else if (cellDepth_ == 0 && name == "table-row") {
+            for (std::int64_t r = 0; r < rowRepeat_ && row_ + r <= SheetBuilder::kMaxRows && !rowCells_.empty(); ++r)
+                for (const auto& [column, text] : rowCells_)
+                    builder_.put(row_ + r, column, QString(text));
+            row_ += rowRepeat_;
+        } else if (depth == tableDepth_) {
+            ++tablesSeen_;  // the first table is done; the rest is not read
+        }
+    }
+
+    void characters(std::string_view text) override
+    {
+        if (paragraphDepth_ > 0)
+            paragraph_.append(text);
+    }
+
+private:
+    SheetBuilder& builder_;
+    QChar separator_;
+    std::vector<std::pair<std::int64_t, QString>> rowCells_;
+    QString value_;
+    std::string paragraph_;
+    std::int64_t row_ = 0;
+    std::int64_t column_ = 0;
+    std::int64_t rowRepeat_ = 1;
+    std::int64_t cellRepeat_ = 1;
+    int depth_ = 0;
+    int tableDepth_ = 0;
+    int cellDepth_ = 0;
+    int paragraphDepth_ = 0;
+    int paragraphs_ = 0;
+    int tablesSeen_ = 0;
+};
+
+}
+
+bool IsOdsPackage(const ZipArchive& archive)
+{
+    const ZipArchive::Entry* mimetype = archive.find("mimetype");
+    return mimetype && mimetype->size < 256 && archive.read(*mimetype).starts_with("application/vnd.oasis.opendocument.spreadsheet");
+}
+
+TDataTable ReadOds(const ZipArchive& archive, const QString& path, QChar decimalSeparator)
+{
+    SheetBuilder builder(path);
+    ContentHandler handler(builder, decimalSeparator);
+    ParseXmlPart(archive, "content.xml", path, handler);
+    return builder.finish();
+}

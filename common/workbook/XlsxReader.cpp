@@ -1,0 +1,81 @@
+#include "XlsxReader.h"
+#include "OpcRelationships.h"
+#include "SheetBuilder.h"
+#include "WorkbookFailure.h"
+#include "XlsxSharedStrings.h"
+#include "XlsxSheet.h"
+#include "XlsxStyles.h"
+#include "XmlPart.h"
+#include "ZipArchive.h"
+
+namespace {
+
+// What the workbook part says: its root, the date system and the
+// relationship ids of its sheets in tab order.
+class WorkbookHandler : public XmlHandler {
+public:
+    void startElement(std::string_view name, const char** attributes) override
+    {
+        if (root.empty())
+            root = name;
+        if (name == "workbookPr") {
+            const char* value = XmlAttribute(attributes, "date1904");
+            date1904 = value && (std::string_view(value) == "1" || std::string_view(value) == "true");
+        } else if (name == "sheet") {
+            if (const char* id = XmlAttribute(attributes, "id"))
+                sheetIds.emplace_back(id);
+        }
+    }
+    void endElement(std::string_view) override {}
+
+    std::string root;
+    bool date1904 = false;
+    std::vector<std::string> sheetIds;
+};
+
+std::string workbookPart(const ZipArchive& archive, const QString& path)
+{
+    const auto relationships = ReadRelationships(archive, "", path);
+    if (const OpcRelationship* document = FindRelationship(relationships, "officeDocument"))
+        return document->target;
+    return "xl/workbook.xml";
+}
+
+}
+
+bool IsXlsxPackage(const ZipArchive& archive, const QString& path)
+{
+    return archive.find(workbookPart(archive, path)) != nullptr;
+}
+
+TDataTable ReadXlsx(const ZipArchive& archive, const QString& path, QChar decimalSeparator, int& unreadFormulas)
+{
+    const std::string workbook = workbookPart(archive, path);
+    WorkbookHandler book;
+    ParseXmlPart(archive, workbook, path, book);
+    if (book.root != "workbook")
+        throw WorkbookFailure::notWorkbook(path);
+
+    const auto relationships = ReadRelationships(archive, workbook, path);
+    const OpcRelationship* sheet = nullptr;
+    for (const std::string& id : book.sheetIds) {
+        for (const OpcRelationship& relationship : relationships)
+            if (relationship.id == id && IsRelationshipOf(relationship, "worksheet"))
+                sheet = &relationship;
+        if (sheet)
+            break;
+    }
+    if (!sheet)
+        throw WorkbookFailure::damaged(path, QStringLiteral("it holds no worksheet"));
+
+    std::vector<QString> sharedStrings;
+    if (const OpcRelationship* strings = FindRelationship(relationships, "sharedStrings"); strings && archive.find(strings->target))
+        sharedStrings = ReadSharedStrings(archive, strings->target, path);
+    std::vector<bool> dateStyles;
+    if (const OpcRelationship* styles = FindRelationship(relationships, "styles"); styles && archive.find(styles->target))
+        dateStyles = ReadDateStyles(archive, styles->target, path);
+
+    SheetBuilder builder(path);
+    unreadFormulas = ReadXlsxSheet(archive, sheet->target, path, {sharedStrings, dateStyles, book.date1904, decimalSeparator}, builder);
+    return builder.finish();
+}

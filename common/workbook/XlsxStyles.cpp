@@ -1,0 +1,50 @@
+#include "XlsxStyles.h"
+#include "DateFormat.h"
+#include "XmlPart.h"
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace {
+
+class StylesHandler : public XmlHandler {
+public:
+    explicit StylesHandler(std::vector<bool>& dates) : dates_(dates) {}
+
+    void startElement(std::string_view name, const char** attributes) override
+    {
+        if (name == "numFmt") {
+            const char* id = XmlAttribute(attributes, "numFmtId");
+            const char* code = XmlAttribute(attributes, "formatCode");
+            if (id && code)
+                codes_[std::atoi(id)] = code;
+        } else if (name == "cellXfs") {
+            inCellFormats_ = true;
+        } else if (name == "xf" && inCellFormats_) {
+            const char* id = XmlAttribute(attributes, "numFmtId");
+            const int formatId = id ? std::atoi(id) : 0;
+            const auto code = codes_.find(formatId);
+            dates_.push_back(IsDateFormat(formatId, code == codes_.end() ? std::string_view() : code->second));
+        }
+    }
+    void endElement(std::string_view name) override
+    {
+        if (name == "cellXfs")
+            inCellFormats_ = false;
+    }
+
+private:
+    std::vector<bool>& dates_;
+    std::map<int, std::string> codes_;
+    bool inCellFormats_ = false;
+};
+
+}
+
+std::vector<bool> ReadDateStyles(const ZipArchive& archive, std::string_view part, const QString& path)
+{
+    std::vector<bool> dates;
+    StylesHandler handler(dates);
+    ParseXmlPart(archive, part, path, handler);
+    return dates;
+}

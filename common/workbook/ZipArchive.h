@@ -1,0 +1,47 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The parts of a zip package (.xlsx, .ods), read from its central directory.
+// Parts are inflated piece by piece, so a large sheet never sits in memory
+// whole; the CRC and the declared size are checked, and a part that inflates
+// beyond the limits (a zip bomb) fails instead of filling memory or time.
+class ZipArchive {
+public:
+    struct Entry {
+        std::string name;
+        std::uint64_t packedSize = 0;
+        std::uint64_t size = 0;
+        std::uint64_t localHeaderOffset = 0;
+        std::uint32_t crc = 0;
+        std::uint16_t method = 0;
+        bool encrypted = false;
+    };
+
+    // Whether the bytes start like a zip archive.
+    static bool looksLikeZip(std::span<const unsigned char> bytes) noexcept;
+
+    // Reads the central directory. path names the file in messages.
+    ZipArchive(std::span<const unsigned char> bytes, const QString& path);
+
+    // The entry of that name (exact spelling, then ignoring case), or null.
+    const Entry* find(std::string_view name) const noexcept;
+
+    // Hands the inflated bytes of the entry to sink in pieces.
+    void inflate(const Entry& entry, const std::function<void(std::string_view)>& sink) const;
+
+    // The whole inflated entry, for small parts.
+    std::string read(const Entry& entry) const;
+
+private:
+    std::span<const unsigned char> storedData(const Entry& entry) const;
+
+    std::span<const unsigned char> bytes_;
+    QString path_;
+    std::vector<Entry> entries_;
+};

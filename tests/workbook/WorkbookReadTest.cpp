@@ -1,0 +1,294 @@
+#include "Failure.h"
+#include "TestPackage.h"
+#include "Workbook.h"
+#include "WorkbookTestSupport.h"
+#include <xlsxwriter.h>
+
+namespace {
+
+TDataTable Read(const QString& path, QChar separator = QLatin1Char(','))
+{
+    TDataTable table;
+    ReadWorkbook(table, path, separator);
+    return table;
+}
+
+// --- Workbooks written by libxlsxwriter, in both of its modes --------------
+
+class LibxlsxwriterRead : public WorkbookTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LibxlsxwriterRead, DataFromC3KeepsLeadingEmptyCellsAndReadsEveryKind)
+{
+    const QString path = file("made.xlsx");
+    lxw_workbook_options options{};
+    options.constant_memory = GetParam();
+    lxw_workbook* book = workbook_new_opt(path.toUtf8().constData(), &options);
+    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    lxw_format* date = workbook_add_format(book);
+    format_set_num_format(date, "dd.mm.yyyy");
+    lxw_format* time = workbook_add_format(book);
+    format_set_num_format(time, "hh:mm:ss");
+    lxw_datetime day = {2024, 3, 15, 0, 0, 0};
+    lxw_datetime moment = {2024, 3, 15, 8, 30, 15};
+
+    worksheet_write_string(sheet, 2, 2, "Время", nullptr);
+    worksheet_write_string(sheet, 2, 3, "Значение", nullptr);
+    worksheet_write_datetime(sheet, 3, 2, &day, date);
+    worksheet_write_number(sheet, 3, 3, 1.5, nullptr);
+    worksheet_write_datetime(sheet, 4, 2, &moment, date);
+    worksheet_write_number(sheet, 4, 3, 1e20, nullptr);
+    worksheet_write_number(sheet, 5, 2, 0.5, time);
+    worksheet_write_boolean(sheet, 5, 3, 1, nullptr);
+    worksheet_write_formula_num(sheet, 6, 2, "=D4*2", nullptr, 3);
+    worksheet_write_number(sheet, 6, 3, 0.1 + 0.2, nullptr);
+    worksheet_write_string(sheet, 7, 3, "with\ttab and 1.5", nullptr);
+    ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+
+    const TDataTable table = Read(path);
+    EXPECT_EQ(table.ColCount(), 4);
+    EXPECT_EQ(table.RowCount(), 8 + 2);
+    ExpectCells(table, {
+        {0, 0, ""}, {1, 1, ""}, {0, 2, ""}, {1, 7, ""},
+        {2, 2, "Время"}, {3, 2, "Значение"},
+        {2, 3, "15.03.2024"}, {3, 3, "1,5"},
+        {2, 4, "15.03.2024 08:30:15"}, {3, 4, "1E20"},
+        {2, 5, "12:00:00"}, {3, 5, "True"},
+        {2, 6, "3"}, {3, 6, "0,3"},
+        {3, 7, "with\ttab and 1.5"},
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, LibxlsxwriterRead, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ConstantMemory" : "Normal"; });
+
+// --- Packages written by hand, one feature of the format each --------------
+
+struct PackageCase {
+    const char* name;
+    PackageParts parts;
+    int columns;
+    int rows;  // table rows: used rows + 2
+    std::vector<ExpectedCell> cells;
+};
+
+const std::string kStylesWithDates =
+    "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+    "<numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"[$-419]dd/mm/yyyy\\ hh:mm\"/></numFmts>"
+    "<cellStyleXfs count=\"1\"><xf numFmtId=\"14\"/></cellStyleXfs>"
+    "<cellXfs count=\"4\"><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"164\"/><xf numFmtId=\"46\"/></cellXfs></styleSheet>";
+
+std::string tenRows()
+{
+    std::string rows;
+    for (int r = 1; r <= 10; ++r)
+        rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\"><v>" + std::to_string(r) + "</v></c></row>";
+    return rows;
+}
+
+std::vector<PackageCase> packageCases()
+{
+    return {
+        {"SharedRichAndEscapedStrings",
+         XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c><c r=\"C1\" t=\"s\"><v>2</v></c></row>"),
+                   {{"sharedStrings", "xl/sharedStrings.xml",
+                     "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                     "<si><t>Давление</t></si>"
+                     "<si><r><rPr><b/></rPr><t>Ско</t></r><r><t xml:space=\"preserve\">рость </t></r><rPh><t>ignored</t></rPh></si>"
+                     "<si><t>a_x000D_b_x005F_x0041_</t></si></sst>"}}),
+         3, 3, {{0, 0, "Давление"}, {1, 0, "Скорость "}, {2, 0, "a\rb_x0041_"}}},
+        {"InlineStringsAndRichInline",
+         XlsxParts(SheetXml("<row r=\"2\"><c r=\"B2\" t=\"inlineStr\"><is><t>one</t></is></c>"
+                            "<c r=\"C2\" t=\"inlineStr\"><is><r><t>t</t></r><r><t>wo</t></r></is></c></row>")),
+         3, 4, {{1, 1, "one"}, {2, 1, "two"}}},
+        {"MissingReferencesFollowThePreviousCell",
+         XlsxParts(SheetXml("<row><c><v>1</v></c><c><v>2</v></c></row><row><c r=\"C2\"><v>3</v></c><c><v>4</v></c></row><row><c><v>5</v></c></row>")),
+         4, 5, {{0, 0, "1"}, {1, 0, "2"}, {2, 1, "3"}, {3, 1, "4"}, {0, 2, "5"}}},
+        {"TenUsedRowsGiveTwelveTableRows", XlsxParts(SheetXml(tenRows())), 1, 12, {{0, 9, "10"}}},
+        {"SingleCellA1", XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\"><v>42</v></c></row>")), 1, 3, {{0, 0, "42"}}},
+        {"DatesByStyleIn1900System",
+         XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>45366</v></c><c r=\"B1\" s=\"2\"><v>45366.5</v></c>"
+                            "<c r=\"C1\" s=\"3\"><v>1.5</v></c><c r=\"D1\" s=\"1\"><v>59</v></c><c r=\"E1\" s=\"1\"><v>61</v></c></row>"),
+                   {{"styles", "xl/styles.xml", kStylesWithDates}}),
+         5, 3, {{0, 0, "15.03.2024"}, {1, 0, "15.03.2024 12:00:00"}, {2, 0, "1,5"}, {3, 0, "28.02.1900"}, {4, 0, "01.03.1900"}}},
+        {"DatesIn1904System",
+         XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>43904</v></c></row>"),
+                   {{"styles", "xl/styles.xml", kStylesWithDates}}, "<workbookPr date1904=\"1\"/>"),
+         1, 3, {{0, 0, "15.03.2024"}}},
+        {"LogicalErrorFormulaTextAndIsoDateCells",
+         XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\" t=\"b\"><v>0</v></c><c r=\"B1\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c>"
+                            "<c r=\"C1\" t=\"str\"><f>\"a\"&amp;\"b\"</f><v>ab</v></c><c r=\"D1\" t=\"d\"><v>2024-03-15T08:30:15</v></c>"
+                            "<c r=\"E1\"><f>A1</f><v>2.50</v></c></row>")),
+         5, 3, {{0, 0, "False"}, {1, 0, "#DIV/0!"}, {2, 0, "ab"}, {3, 0, "15.03.2024 08:30:15"}, {4, 0, "2,5"}}},
+        {"AbsoluteSheetPath",
+         XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\"><v>7</v></c></row>"), {}, "", "/xl/worksheets/sheet1.xml"), 1, 3, {{0, 0, "7"}}},
+        {"RelativeSheetPathWithParentFolder",
+         XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\"><v>8</v></c></row>"), {}, "", "../xl/./worksheets/sheet1.xml"), 1, 3, {{0, 0, "8"}}},
+        {"PrefixedNamespace",
+         XlsxParts("<x:worksheet xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><x:sheetData>"
+                   "<x:row r=\"1\"><x:c r=\"B1\" t=\"inlineStr\"><x:is><x:t>p</x:t></x:is></x:c></x:row></x:sheetData></x:worksheet>"),
+         2, 3, {{1, 0, "p"}}},
+        {"FormattedEmptyCellsAreNotUsed",
+         XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"Z1\" s=\"1\"/></row><row r=\"40\"><c r=\"A40\" s=\"1\"/></row>")),
+         1, 3, {{0, 0, "1"}}},
+    };
+}
+
+class PackageRead : public WorkbookTest, public ::testing::WithParamInterface<PackageCase> {};
+
+TEST_P(PackageRead, ReadsTheFirstSheet)
+{
+    const PackageCase& c = GetParam();
+    const QString path = file("case.xlsx");
+    WritePackage(path, c.parts);
+    const TDataTable table = Read(path);
+    EXPECT_EQ(table.ColCount(), c.columns);
+    EXPECT_EQ(table.RowCount(), c.rows);
+    ExpectCells(table, c.cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(Features, PackageRead, ::testing::ValuesIn(packageCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Committed fixtures made by free tools ---------------------------------
+
+TEST_F(WorkbookTest, OpenpyxlWorkbookWithAbsolutePartPaths)
+{
+    TDataTable table;
+    const WorkbookReadReport report = ReadWorkbook(table, FixturePath("openpyxl.xlsx"), QLatin1Char('.'));
+    EXPECT_EQ(table.ColCount(), 4);
+    EXPECT_EQ(table.RowCount(), 8);
+    ExpectCells(table, {{2, 2, "Имя"}, {3, 2, "Value"}, {2, 3, "1.25"}, {3, 3, "True"},
+                        {2, 4, "15.03.2024 08:30:15"}, {3, 4, ""}, {2, 5, "-1.2345E-5"}, {3, 5, "Ёлка"}});
+    // openpyxl stores formulas without their value: the user is told.
+    EXPECT_EQ(report.unreadFormulaCells, 1);
+    EXPECT_TRUE(WorkbookReadNotice(report).startsWith(QLatin1String("1 formula cell(s)")));
+}
+
+TEST_F(WorkbookTest, LegacyWorkbookKeepsCachedFormulaResults)
+{
+    TDataTable table;
+    const WorkbookReadReport report = ReadWorkbook(table, FixturePath("formulas.xls"), QLatin1Char(','));
+    EXPECT_EQ(report.unreadFormulaCells, 0);
+    EXPECT_TRUE(WorkbookReadNotice(report).isEmpty());
+    EXPECT_EQ(table.ColCount(), 3);
+    EXPECT_EQ(table.RowCount(), 6);
+    ExpectCells(table, {{0, 0, "Время"}, {1, 0, "Значение"}, {2, 0, "Формула"},
+                        {0, 1, "1,5"}, {1, 1, "3"}, {2, 1, "да"},
+                        {0, 2, "15.03.2023"}, {1, 2, "True"}, {2, 2, "#DIV/0!"},
+                        {0, 3, "False"}, {1, 3, "15.03.2023 12:00:00"}});
+}
+
+TEST_F(WorkbookTest, OpenDocumentSpreadsheet)
+{
+    const TDataTable table = Read(FixturePath("sheet.ods"), QLatin1Char(','));
+    EXPECT_EQ(table.ColCount(), 4);
+    EXPECT_EQ(table.RowCount(), 7 + 2);
+    ExpectCells(table, {{0, 0, ""}, {1, 2, "Имя  столбца"}, {2, 2, "two\nlines"},
+                        {1, 3, "1,5"}, {2, 3, "0,25"}, {3, 3, "-12,5"},
+                        {1, 4, "15.03.2024"}, {2, 4, "08:30:15"}, {3, 4, "True"},
+                        {1, 5, "15.03.2024"}, {2, 5, "08:30:15"}, {3, 5, "True"},
+                        {1, 6, "7"}, {2, 6, ""}, {3, 6, "15.03.2024 12:00:00"}});
+}
+
+// --- Bad input: one clear message, the caller's table untouched ------------
+
+struct BadInput {
+    const char* name;
+    std::function<void(const QString& path)> make;
+    const char* message;  // a part of the message
+};
+
+std::string validPackageBytes(const QString& path)
+{
+    WritePackage(path, XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>" + std::string(2000, 'x') + "</t></is></c></row>")));
+    return FileBytes(path);
+}
+
+// A package whose only part claims a size, without holding it.
+void writeClaimingPart(const QString& path, unsigned long claimed)
+{
+    WritePackage(path, XlsxParts(SheetXml("")));
+    std::string bytes = FileBytes(path);
+    const std::string name = "xl/worksheets/sheet1.xml";
+    const std::size_t central = bytes.rfind(std::string("PK\x01\x02", 4), bytes.rfind(name));
+    for (int i = 0; i < 4; ++i)
+        bytes[central + 24 + i] = static_cast<char>(claimed >> (8 * i) & 0xFF);
+    WriteBytes(path, bytes);
+}
+
+std::vector<BadInput> badInputs()
+{
+    return {
+        {"EmptyFile", [](const QString& p) { WriteBytes(p, ""); }, "the file is empty"},
+        {"DataBaseFile", [](const QString& p) { WriteBytes(p, "1\r\n3\r\nName\r\n1\r\n"); }, "is not a workbook"},
+        {"ZipThatIsNoWorkbook", [](const QString& p) { WritePackage(p, {{"readme.txt", "hello"}}); }, "is not a workbook"},
+        {"WordDocument", [](const QString& p) {
+             WritePackage(p, {{"_rels/.rels", "<Relationships><Relationship Id=\"r\" Type=\"x/officeDocument\" Target=\"word/document.xml\"/></Relationships>"},
+                              {"word/document.xml", "<document/>"}});
+         }, "is not a workbook"},
+        {"Truncated", [](const QString& p) { const std::string b = validPackageBytes(p); WriteBytes(p, b.substr(0, b.size() / 2)); }, "damaged or incomplete"},
+        {"CorruptPackedData", [](const QString& p) {
+             std::string b = validPackageBytes(p);
+             const std::size_t at = b.find("xl/worksheets/sheet1.xml") + 30;
+             b[at] = static_cast<char>(b[at] ^ 0x55);
+             WriteBytes(p, b);
+         }, "damaged or incomplete"},
+        {"MalformedXml", [](const QString& p) { WritePackage(p, XlsxParts("<worksheet><sheetData><row>")); }, "not well-formed XML"},
+        {"EntityDeclarations", [](const QString& p) {
+             WritePackage(p, XlsxParts("<!DOCTYPE w [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">]>" + SheetXml("")));
+         }, "declares a document type"},
+        {"SharedStringOutOfRange", [](const QString& p) { WritePackage(p, XlsxParts(SheetXml("<row><c t=\"s\"><v>5</v></c></row>"))); }, "shared string 5 of 0"},
+        {"EmptySheet", [](const QString& p) { WritePackage(p, XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\" s=\"1\"/></row>"))); }, "holds no values"},
+        {"CellsFarApart", [](const QString& p) {
+             WritePackage(p, XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"1048576\"><c r=\"XFD1048576\"><v>1</v></c></row>")));
+         }, "too large to read"},
+        {"CellBeyondTheSheet", [](const QString& p) { WritePackage(p, XlsxParts(SheetXml("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>"))); }, "outside the sheet"},
+        {"ZipBombByDeclaredSize", [](const QString& p) { writeClaimingPart(p, 0xF0000000UL); }, "too large to read"},
+        {"PartLongerThanDeclared", [](const QString& p) { writeClaimingPart(p, 10); }, "longer than its directory says"},
+        {"EncryptedXls", [](const QString& p) { WriteBytes(p, FileBytes(FixturePath("encrypted.xls"))); }, "protected by a password"},
+        {"EncryptedXlsx", [](const QString& p) { WriteBytes(p, FileBytes(FixturePath("encrypted.xlsx"))); }, "protected by a password"},
+        {"CompoundFileWithoutWorkbook", [](const QString& p) {
+             std::string b = FileBytes(FixturePath("encrypted.xlsx"));
+             const std::string name("E\0n\0c\0r\0y\0p\0t\0e\0d\0", 18);
+             b.replace(b.find(name), name.size(), std::string("D\0o\0c\0u\0m\0e\0n\0t\0s\0", 18));
+             WriteBytes(p, b);
+         }, "is not a workbook"},
+        {"TruncatedXls", [](const QString& p) { WriteBytes(p, FileBytes(FixturePath("formulas.xls")).substr(0, 1500)); }, "damaged or incomplete"},
+    };
+}
+
+class BadWorkbook : public WorkbookTest, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(BadWorkbook, FailsWithOneClearMessageAndLeavesTheTableAlone)
+{
+    const QString path = file("bad.xlsx");
+    GetParam().make(path);
+    TDataTable table(2, 3);
+    table.setCell(1, 2, QStringLiteral("kept"));
+    try {
+        ReadWorkbook(table, path, QLatin1Char('.'));
+        FAIL() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_TRUE(failure.message().contains(QLatin1String(GetParam().message))) << failure.message().toStdString();
+        EXPECT_TRUE(failure.message().contains(path)) << failure.message().toStdString();
+    }
+    EXPECT_EQ(table.ColCount(), 2);
+    EXPECT_EQ(table.RowCount(), 3);
+    EXPECT_EQ(table.Cells(1, 2), QStringLiteral("kept"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, BadWorkbook, ::testing::ValuesIn(badInputs()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WorkbookTest, MissingFileFailsWithTheOpenMessage)
+{
+    TDataTable table;
+    try {
+        ReadWorkbook(table, file("none.xlsx"), QLatin1Char('.'));
+        FAIL() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_TRUE(failure.message().startsWith(QStringLiteral("Cannot open file \"%1\".").arg(file("none.xlsx"))));
+    }
+}
+
+}
