@@ -1,0 +1,249 @@
+#include "Chart.h"
+#include "ChartDepth.h"
+#include "Failure.h"
+#include <QFile>
+#include <QPixmap>
+
+namespace {
+// Drags shorter than this are clicks, not zoom rectangles.
+constexpr int kSmallestZoomPixels = 4;
+
+void hideFrameAxis(QCPAxis* axis)
+{
+    axis->setTickLabels(false);
+    axis->setTicks(false);
+    axis->grid()->setVisible(false);
+    axis->grid()->setZeroLinePen(Qt::NoPen);
+    axis->grid()->setPen(QPen(QColor(160, 160, 160), 0, Qt::DashLine));
+}
+
+QCPItemStraightLine* newMiddleLine(QCustomPlot* chart)
+{
+    auto* line = new QCPItemStraightLine(chart);
+    line->setPen(QPen(Qt::black));
+    line->setSelectable(false);
+    return line;
+}
+}
+
+Chart::Chart(QWidget* parent)
+    : QCustomPlot(parent),
+      middleHorizontal_(newMiddleLine(this)),
+      middleVertical_(newMiddleLine(this)),
+      depth_(new ChartDepth(this))
+{
+    setBackground(Qt::white);
+    hideFrameAxis(xAxis);
+    hideFrameAxis(yAxis);
+    setGrid(Qt::Vertical);
+    legend->setVisible(false);
+    legend->setBrush(QColor(255, 255, 255, 230));
+    setSelectionRectMode(QCP::srmZoom);
+    setMiddleAxisShown(Qt::Vertical, false);
+    setFixedRanges(fixedX_, fixedY_);
+}
+
+void Chart::setFixedRanges(const QCPRange& x, const QCPRange& y)
+{
+    fixedX_ = x;
+    fixedY_ = y;
+    xAxis->setRange(x);
+    yAxis->setRange(y);
+    zoomed_ = false;
+    placeMiddleAxes();
+}
+
+void Chart::placeMiddleAxes()
+{
+    const double ym = fixedY_.center();
+    const double xm = fixedX_.center();
+    middleHorizontal_->point1->setCoords(fixedX_.lower, ym);
+    middleHorizontal_->point2->setCoords(fixedX_.upper, ym);
+    middleVertical_->point1->setCoords(xm, fixedY_.lower);
+    middleVertical_->point2->setCoords(xm, fixedY_.upper);
+}
+
+void Chart::setMiddleAxisShown(Qt::Orientation orientation, bool shown)
+{
+    // The axis through the middle takes the place of the frame's axis line.
+    (orientation == Qt::Horizontal ? middleHorizontal_ : middleVertical_)->setVisible(shown);
+    (orientation == Qt::Horizontal ? xAxis : yAxis)->setBasePen(shown ? QPen(Qt::NoPen) : QPen(Qt::black));
+}
+
+bool Chart::middleAxisShown(Qt::Orientation orientation) const
+{
+    return (orientation == Qt::Horizontal ? middleHorizontal_ : middleVertical_)->visible();
+}
+
+void Chart::setGrid(Qt::Orientations orientations)
+{
+    xAxis->grid()->setVisible(orientations.testFlag(Qt::Horizontal));
+    yAxis->grid()->setVisible(orientations.testFlag(Qt::Vertical));
+}
+
+void Chart::setFrameAxisLabels(Qt::Orientation orientation, bool shown)
+{
+    QCPAxis* axis = orientation == Qt::Horizontal ? xAxis : yAxis;
+    axis->setTickLabels(shown);
+    axis->setTicks(shown);
+}
+
+void Chart::styleSeries(QCPAbstractPlottable* series, const QColor& colour)
+{
+    series->setPen(QPen(colour, 1));
+    series->setName(QStringLiteral(" "));
+    series->setSelectable(QCP::stNone);
+    series_.append(series);
+    depth_->follow(series);
+}
+
+QCPGraph* Chart::addLineSeries(const QColor& colour)
+{
+    auto* graph = new QCPGraph(xAxis, yAxis);
+    styleSeries(graph, colour);
+    return graph;
+}
+
+QCPCurve* Chart::addCurveSeries(const QColor& colour)
+{
+    auto* curve = new QCPCurve(xAxis, yAxis);
+    styleSeries(curve, colour);
+    return curve;
+}
+
+void Chart::clearSeries(int index, const QString& title)
+{
+    QCPAbstractPlottable* s = series_.at(index);
+    if (auto* graph = qobject_cast<QCPGraph*>(s))
+        graph->data()->clear();
+    else if (auto* curve = qobject_cast<QCPCurve*>(s))
+        curve->data()->clear();
+    s->setName(title);
+}
+
+int Chart::pointCount(int index) const
+{
+    QCPAbstractPlottable* s = series_.at(index);
+    if (auto* graph = qobject_cast<QCPGraph*>(s))
+        return graph->dataCount();
+    if (auto* curve = qobject_cast<QCPCurve*>(s))
+        return curve->dataCount();
+    return 0;
+}
+
+void Chart::setLegendShown(bool shown)
+{
+    legend->setVisible(shown);
+}
+
+bool Chart::legendShown() const
+{
+    return legend->visible();
+}
+
+void Chart::setDepthShown(bool shown)
+{
+    depth_->setShown(shown);
+}
+
+bool Chart::depthShown() const
+{
+    return depth_->shown();
+}
+
+void Chart::setSeriesPenWidth(int index, int width)
+{
+    QCPAbstractPlottable* s = series_.at(index);
+    QPen pen = s->pen();
+    pen.setWidth(width);
+    s->setPen(pen);
+    s->setAntialiased(width < 2);
+    bool anyWide = false;
+    for (const QCPAbstractPlottable* other : series_)
+        anyWide = anyWide || other->pen().width() >= 2;
+    setPlottingHint(QCP::phFastPolylines, anyWide);
+}
+
+void Chart::setPenWidth(int width)
+{
+    for (int k = 0; k < seriesCount(); ++k)
+        setSeriesPenWidth(k, width);
+}
+
+void Chart::resetZoom()
+{
+    xAxis->setRange(fixedX_);
+    yAxis->setRange(fixedY_);
+    zoomed_ = false;
+    replot(rpQueuedReplot);
+    emit zoomUndone();
+}
+
+void Chart::resizeEvent(QResizeEvent* event)
+{
+    // A chart squeezed to nothing (a window smaller than its side column)
+    // keeps its last picture buffers rather than drawing into empty ones.
+    if (event->size().isEmpty())
+        return;
+    QCustomPlot::resizeEvent(event);
+}
+
+void Chart::processRectZoom(QRect rect, QMouseEvent* event)
+{
+    // A rectangle dragged leftwards undoes the zoom, as users of chart
+    // programs expect; one dragged rightwards zooms into it.
+    if (event->pos().x() < mMousePressPos.x()) {
+        resetZoom();
+        return;
+    }
+    if (rect.width() < kSmallestZoomPixels || rect.height() < kSmallestZoomPixels)
+        return;
+    QCustomPlot::processRectZoom(rect, event);
+    zoomed_ = true;
+    emit zoomed();
+}
+
+void Chart::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        scrolling_ = true;
+        scrollFrom_ = event->pos();
+        return;
+    }
+    QCustomPlot::mousePressEvent(event);
+}
+
+void Chart::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!scrolling_) {
+        QCustomPlot::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint to = event->pos();
+    const double dx = xAxis->pixelToCoord(scrollFrom_.x()) - xAxis->pixelToCoord(to.x());
+    const double dy = yAxis->pixelToCoord(scrollFrom_.y()) - yAxis->pixelToCoord(to.y());
+    xAxis->moveRange(dx);
+    yAxis->moveRange(dy);
+    scrollFrom_ = to;
+    zoomed_ = true;
+    replot(rpQueuedReplot);
+}
+
+void Chart::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (scrolling_ && event->button() == Qt::MiddleButton) {
+        scrolling_ = false;
+        return;
+    }
+    QCustomPlot::mouseReleaseEvent(event);
+}
+
+void Chart::saveAsBitmap(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Failure(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+    const QPixmap picture = toPixmap(width(), height());
+    if (!picture.save(&file, "BMP"))
+        throw Failure(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+}

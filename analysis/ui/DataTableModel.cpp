@@ -1,0 +1,48 @@
+#include "DataTableModel.h"
+#include "DataTable.h"
+
+DataTableModel::DataTableModel(const TDataTable& table, QObject* parent)
+    : QAbstractTableModel(parent), table_(table)
+{
+}
+
+void DataTableModel::beginChange()
+{
+    if (changing_)
+        return;
+    changing_ = true;
+    beginResetModel();
+}
+
+void DataTableModel::endChange()
+{
+    if (!changing_)
+        return;
+    changing_ = false;
+    endResetModel();
+}
+
+int DataTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || changing_ ? 0 : table_.RowCount();
+}
+
+int DataTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || changing_ ? 0 : table_.ColCount();
+}
+
+QVariant DataTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+        return {};
+    return table_.Cells(index.column(), index.row());
+}
+
+QVariant DataTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    // Rows are counted from 0 as the table counts them: row 0 holds the names.
+    return orientation == Qt::Horizontal ? section + 1 : section;
+}

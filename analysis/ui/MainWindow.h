@@ -1,0 +1,99 @@
+#pragma once
+#include "AnalysisState.h"
+#include "DataTable.h"
+#include "DesktopServices.h"
+#include <QMainWindow>
+
+class AnalysisView;
+class DataTableModel;
+class DrawingLock;
+class FiveGraphsView;
+class GraphView;
+class PhaseView;
+class PseudoPhaseView;
+class QAction;
+class QTabWidget;
+class QTableView;
+class TAboutBox;
+class TForm4;
+
+// The main window of the analysis program: the toolbar, the menus, the five
+// tabs ("Data Base" and the four views) and the commands that belong to no
+// single view: opening data, pictures and printing of the charts, help,
+// options, About, the sibling programs and Exit.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The file named on the command line, read while the window is created:
+    // nothing happens when it names no existing file.
+    void openCommandLineFile(const QString& argument);
+
+    void setDesktopServices(DesktopServices services);
+
+    AnalysisState& state() noexcept { return state_; }
+    const TDataTable& table() const noexcept { return table_; }
+    TForm4* optionsDialog() const noexcept { return options_; }
+    GraphView* graphView() const noexcept { return graph_; }
+    QList<AnalysisView*> views() const;
+
+    // Fills the nine column choosers from the names in row 0 of the table.
+    void ZapolnenieComboboxov();
+    // Empties the phase and pseudo-phase charts for a new table.
+    void ClearC2C3();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createTabs();
+    QAction* newAction(const char* name, const QString& caption, const QString& hint,
+                       const QKeySequence& shortcut, const QIcon& icon = {});
+    void layoutViews();
+
+    void OpenActionExecute();
+    void readChosenFile(const ChosenFile& file);
+    void readWorkbook(const QString& path);
+    void emptyChoosers();
+    void abortDrawings();
+    void setCaptionForFile(const QString& path);
+    void projectsUnavailable();
+    void SaveToBitmapActionExecute();
+    void PrintActionExecute();
+    void HelpActionExecute();
+    void startSibling(const QString& program);
+
+    TDataTable table_;
+    AnalysisState state_;
+    DrawingLock* lock_;
+    DesktopServices desktop_;
+    TForm4* options_;
+    TAboutBox* about_;
+    DataTableModel* model_;
+    QTabWidget* tabs_;
+    QTableView* grid_;
+    GraphView* graph_;
+    PhaseView* phase_;
+    PseudoPhaseView* pseudo_;
+    FiveGraphsView* five_;
+
+    QAction* open_;
+    QAction* openProject_;
+    QAction* saveProject_;
+    QAction* saveProjectAs_;
+    QAction* saveToBitmap_;
+    QAction* saveToBitmapItem_;
+    QAction* print_;
+    QAction* exit_;
+    QAction* optionsAction_;
+    QAction* help_;
+    QAction* aboutAction_;
+    QAction* converter_;
+    QAction* plotStudio_;
+};
