@@ -1,0 +1,8 @@
+#pragma once
+#include <QImage>
+#include <QString>
+
+// Loads a Windows bitmap (.bmp) file as a 32-bit image whose pixels keep
+// their exact colours. Fails with "Cannot open file \"%s\". %s" when the file
+// cannot be read and with "Bitmap image is not valid" when it is no bitmap.
+QImage LoadBitmapPicture(const QString& path);

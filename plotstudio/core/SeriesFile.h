@@ -1,0 +1,17 @@
+#pragma once
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <vector>
+
+// A series file as the analysis program's text reader takes it: the series'
+// name on the first line, then one value a line, every line ending in CR LF.
+// The file is replaced; it fails with "Cannot create file \"%s\". %s".
+
+// Values in the general number form with the user's decimal separator, so
+// the analysis program on the same machine reads them as numbers.
+void WriteSeriesFile(const QString& path, const QString& name, const std::vector<long double>& values,
+                     QChar userSeparator);
+
+// Pixel heights, as plain decimal integers.
+void WriteSeriesFile(const QString& path, const QString& name, const QList<int>& heights);

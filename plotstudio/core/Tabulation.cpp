@@ -1,0 +1,61 @@
+#include "Tabulation.h"
+#include "FieldNumber.h"
+#include "Failure.h"
+#include "FloatFailures.h"
+#include <cmath>
+
+namespace {
+
+// Each point takes its x, its value and a chart point: some 50 bytes. A
+// count above this is refused before anything is allocated, rather than
+// left to the system's memory overcommit.
+constexpr long double kMostPoints = 50'000'000;
+
+std::size_t pointCount(const TabulationInterval& interval, long double step)
+{
+    const long double width = Checked(std::fabs(interval.end - interval.start));
+    const long double steps = CheckedQuotient(width, step);
+    if (steps >= kMostPoints)
+        throw Failure(QStringLiteral("Out of memory"));
+    return static_cast<std::size_t>(std::trunc(steps)) + 1;
+}
+
+}
+
+TabulationInterval ReadInterval(const QString& startText, const QString& endText, QChar userSeparator)
+{
+    const long double end = FieldNumber(endText, userSeparator);
+    const long double start = FieldNumber(startText, userSeparator);
+    if (start > end)
+        return {end, start, true};
+    return {start, end, false};
+}
+
+QString InvalidStepMessage()
+{
+    return QStringLiteral("Неверный шаг");
+}
+
+bool StepFits(long double step, const TabulationInterval& interval)
+{
+    return !(step > std::fabs(interval.end - interval.start) || step < 0);
+}
+
+Tabulation::Tabulation(const FormulaOfX& formula, const TabulationInterval& interval, long double step)
+    : plotStart(interval.start)
+    , plotEnd(interval.end)
+    , plotStep(step)
+    , formula_(formula)
+{
+    const std::size_t n = pointCount(interval, step);
+    plotX.resize(n);
+    plotY.resize(n);
+}
+
+void Tabulation::EvaluateNext()
+{
+    const long double x = static_cast<long double>(done_) * plotStep + plotStart;
+    plotX[done_] = x;
+    plotY[done_] = formula_.At(x);
+    ++done_;
+}

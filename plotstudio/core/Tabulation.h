@@ -1,0 +1,49 @@
+#pragma once
+#include "FormulaOfX.h"
+#include <QString>
+#include <cstddef>
+#include <vector>
+
+// The interval of a Construct as its fields give it: the end is read first,
+// then the start; a start above the end is exchanged with it.
+struct TabulationInterval {
+    long double start = 0;
+    long double end = 0;
+    bool exchanged = false;
+};
+TabulationInterval ReadInterval(const QString& startText, const QString& endText, QChar userSeparator);
+
+// The caption of the information box for a step that is negative or wider
+// than the interval.
+QString InvalidStepMessage();
+
+// Whether the step passes the step check (a step of 0 does).
+bool StepFits(long double step, const TabulationInterval& interval);
+
+// The points of one Construct: x[i] = i * step + start, computed from i (not
+// by adding the step up), and the formula's value at each, filled in order.
+// There are (integer part of |end - start| / step) + 1 points: a step of 0
+// fails with "Floating point division by zero" (or "Invalid floating point
+// operation" on an empty interval), and a count beyond what memory holds
+// with "Out of memory", before any point is computed.
+class Tabulation {
+public:
+    Tabulation(const FormulaOfX& formula, const TabulationInterval& interval, long double step);
+
+    std::size_t count() const { return plotX.size(); }
+    std::size_t done() const { return done_; }
+    bool finished() const { return done_ == plotX.size(); }
+
+    // Computes the next point; a failure of the formula leaves it undone.
+    void EvaluateNext();
+
+    long double plotStart;
+    long double plotEnd;
+    long double plotStep;
+    std::vector<long double> plotX;
+    std::vector<long double> plotY;
+
+private:
+    FormulaOfX formula_;
+    std::size_t done_ = 0;
+};

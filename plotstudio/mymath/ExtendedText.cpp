@@ -1,0 +1,256 @@
+#include "ExtendedText.h"
+#include "Failure.h"
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
+
+namespace {
+
+constexpr int kDigits = 15;
+constexpr std::uint64_t kDigitsLimit = 1'000'000'000'000'000ULL; // 10^15
+
+// Powers of ten that the 64-bit significand holds exactly.
+constexpr int kExactPowers = 27;
+constexpr std::array<long double, kExactPowers + 1> makePowers()
+{
+    std::array<long double, kExactPowers + 1> p{};
+    p[0] = 1.0L;
+    for (int k = 1; k <= kExactPowers; ++k)
+        p[k] = p[k - 1] * 10.0L;
+    return p;
+}
+constexpr auto kPow10 = makePowers();
+
+// A magnitude rounded to 15 significant digits: value = digits * 10^(exponent - 14),
+// digits in [10^14, 10^15).
+struct Rounded {
+    std::uint64_t digits;
+    int exponent;
+};
+
+long double scaled(long double a, int k)
+{
+    return k >= 0 ? a * kPow10[k] : a / kPow10[-k];
+}
+
+// One exact scaling by a power of ten and a rounding to an integer. It is
+// refused where the scaled value lies so near a half that the scaling's
+// own rounding could tip it.
+bool roundFast(long double a, Rounded& out)
+{
+    int e2 = 0;
+    std::frexp(a, &e2);
+    // The decimal exponent is floor((e2 - 1) * log10(2)) or one more; the
+    // integer form of that product is exact for binary exponents this small,
+    // and the powers of ten at hand reach no further.
+    if (e2 < -150 || e2 > 150)
+        return false;
+    int exponent = ((e2 - 1) * 78913) >> 18;
+    int k = kDigits - 1 - exponent;
+    if (k < -kExactPowers || k > kExactPowers)
+        return false;
+    long double m = scaled(a, k);
+    if (m >= static_cast<long double>(kDigitsLimit)) {
+        ++exponent;
+        if (--k < -kExactPowers)
+            return false;
+        m = scaled(a, k);
+    }
+    const long double whole = std::floor(m);
+    const long double fraction = m - whole;
+    if (std::fabs(fraction - 0.5L) < 1e-3L)
+        return false;
+    std::uint64_t digits = static_cast<std::uint64_t>(whole) + (fraction > 0.5L ? 1 : 0);
+    if (digits >= kDigitsLimit) {
+        digits /= 10;
+        ++exponent;
+    }
+    out = {digits, exponent};
+    return true;
+}
+
+// The C library rounds the exact binary value correctly.
+Rounded roundExact(long double a)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*Le", kDigits - 1, a);
+    std::uint64_t digits = 0;
+    const char* p = buffer;
+    for (; *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    return {digits, std::atoi(p + 1)};
+}
+
+}
+
+QString ExtendedToText(long double value, QChar decimalSeparator)
+{
+    if (value == 0.0L)
+        return QStringLiteral("0");
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+
+    const long double magnitude = std::fabs(value);
+    Rounded r{};
+    if (!roundFast(magnitude, r))
+        r = roundExact(magnitude);
+
+    char digits[kDigits];
+    int count = kDigits;
+    for (int i = kDigits - 1; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + r.digits % 10);
+        r.digits /= 10;
+    }
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+
+    const char sep = decimalSeparator.toLatin1();
+    char out[64];
+    int n = 0;
+    if (value < 0)
+        out[n++] = '-';
+    if (r.exponent >= -4 && r.exponent < kDigits) {
+        if (r.exponent < 0) {
+            out[n++] = '0';
+            out[n++] = sep;
+            for (int z = -1; z > r.exponent; --z)
+                out[n++] = '0';
+            for (int i = 0; i < count; ++i)
+                out[n++] = digits[i];
+        } else {
+            for (int i = 0; i <= r.exponent; ++i)
+                out[n++] = i < count ? digits[i] : '0';
+            if (count > r.exponent + 1) {
+                out[n++] = sep;
+                for (int i = r.exponent + 1; i < count; ++i)
+                    out[n++] = digits[i];
+            }
+        }
+    } else {
+        out[n++] = digits[0];
+        if (count > 1) {
+            out[n++] = sep;
+            for (int i = 1; i < count; ++i)
+                out[n++] = digits[i];
+        }
+        n += std::snprintf(out + n, sizeof out - static_cast<size_t>(n), "E%d", r.exponent);
+    }
+    QString text = QString::fromLatin1(out, n);
+    if (sep != decimalSeparator) // a separator outside Latin-1
+        text.replace(QLatin1Char(sep), decimalSeparator);
+    return text;
+}
+
+namespace {
+
+Failure notAFloat(QStringView text)
+{
+    return Failure(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+}
+
+// The C library's conversion, independent of the process locale.
+long double convertExactly(const char* text)
+{
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return strtold_l(text, nullptr, cLocale);
+}
+
+}
+
+long double ExtendedFromText(QStringView text, QChar decimalSeparator)
+{
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size && text[i] == u' ')
+        ++i;
+    qsizetype end = size;
+    while (end > i && text[end - 1] == u' ')
+        --end;
+    const qsizetype start = i;
+
+    // The significant digits (up to 19 fit an unsigned 64-bit integer) and
+    // the power of ten they are to be scaled by.
+    bool negative = false;
+    if (i < end && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+    std::uint64_t mantissa = 0;
+    int significant = 0;
+    long long scale = 0;
+    int digitsSeen = 0;
+    bool pastSeparator = false;
+    for (; i < end; ++i) {
+        const QChar c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            ++digitsSeen;
+            const int d = c.unicode() - u'0';
+            if (significant == 0 && d == 0) {
+                if (pastSeparator)
+                    --scale;
+                continue;
+            }
+            if (significant < 19) {
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(d);
+                ++significant;
+                if (pastSeparator)
+                    --scale;
+            } else {
+                significant = 20; // more digits than the fast path takes
+                if (!pastSeparator)
+                    ++scale;
+            }
+        } else if (c == decimalSeparator && !pastSeparator) {
+            pastSeparator = true;
+        } else {
+            break;
+        }
+    }
+    if (digitsSeen == 0)
+        throw notAFloat(text);
+    if (i < end && (text[i] == u'E' || text[i] == u'e')) {
+        ++i;
+        long long exponent = 0;
+        bool exponentNegative = false;
+        if (i < end && (text[i] == u'+' || text[i] == u'-')) {
+            exponentNegative = text[i] == u'-';
+            ++i;
+        }
+        const qsizetype exponentStart = i;
+        for (; i < end && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+            if (exponent < 100000)
+                exponent = exponent * 10 + (text[i].unicode() - u'0');
+        }
+        if (i == exponentStart)
+            throw notAFloat(text);
+        scale += exponentNegative ? -exponent : exponent;
+    }
+    if (i != end)
+        throw notAFloat(text);
+
+    long double value;
+    if (mantissa == 0) {
+        value = 0.0L;
+    } else if (significant <= 19 && scale >= -kExactPowers && scale <= kExactPowers) {
+        // An exact integer scaled by an exact power: one rounding, as the
+        // correctly rounded conversion would give.
+        value = static_cast<long double>(mantissa);
+        value = scale >= 0 ? value * kPow10[scale] : value / kPow10[-scale];
+    } else {
+        // The text has passed the rules above, so it is ASCII but for the
+        // separator.
+        std::string canonical;
+        canonical.reserve(static_cast<size_t>(end - start));
+        for (qsizetype k = start; k < end; ++k)
+            canonical += text[k] == decimalSeparator ? '.' : static_cast<char>(text[k].unicode());
+        value = std::fabs(convertExactly(canonical.c_str()));
+        if (std::isinf(value))
+            throw notAFloat(text);
+    }
+    return negative ? -value : value;
+}

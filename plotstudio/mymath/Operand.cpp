@@ -1,0 +1,35 @@
+#include "Operand.h"
+#include "ExtendedText.h"
+#include <QVarLengthArray>
+
+namespace {
+
+bool isOperandChar(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || c == u',' || c == u'~';
+}
+
+}
+
+qsizetype OperandStartBefore(const QString& text, qsizetype index)
+{
+    while (index > 0 && isOperandChar(text[index - 1]))
+        --index;
+    return index;
+}
+
+qsizetype OperandEndFrom(const QString& text, qsizetype index)
+{
+    const qsizetype size = text.size();
+    while (index < size && isOperandChar(text[index]))
+        ++index;
+    return index;
+}
+
+long double OperandValue(QStringView operand)
+{
+    QVarLengthArray<QChar, 64> signed_(operand.size());
+    for (qsizetype i = 0; i < operand.size(); ++i)
+        signed_[i] = operand[i] == u'~' ? QChar(u'-') : operand[i];
+    return ExtendedFromText(QStringView(signed_.constData(), signed_.size()), QLatin1Char(','));
+}

@@ -1,0 +1,73 @@
+#include "MyMath.h"
+#include "TextMatch.h"
+
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool functionNameAt(QStringView text, qsizetype i)
+{
+    return SpellsAt(text, i, u"sin") || SpellsAt(text, i, u"cos") || SpellsAt(text, i, u"tan")
+        || SpellsAt(text, i, u"ctg") || SpellsAt(text, i, u"log");
+}
+
+// A "-" after one of these is the sign of the number that follows.
+bool precedesSign(QChar c)
+{
+    switch (c.unicode()) {
+    case u'*': case u'&': case u' ': case u'/': case u'+': case u'-': case u'(':
+        return true;
+    default:
+        return false;
+    }
+}
+
+}
+
+// Each rule only ever inserts after the position it looks at, and what it
+// inserts ("*", "0", "&") completes no pattern at that or an earlier
+// position, so one pass from the left, copying as it goes, gives what
+// rescanning from the start after every insertion would give.
+QString PrepareFormula(const QString& formula)
+{
+    qsizetype depth = 0;
+    for (const QChar c : formula)
+        depth += c == u'(' ? 1 : c == u')' ? -1 : 0;
+    if (depth != 0)
+        return QStringLiteral("0");
+
+    // A digit or ")" directly before a function name: the product binds as
+    // loosely as "*" ("2sin x" is 2*sin(x)). Each rule adds at most one
+    // character per character read, so the copies are sized beforehand.
+    QString named(2 * formula.size(), Qt::Uninitialized);
+    QChar* out = named.data();
+    for (qsizetype i = 0; i < formula.size(); ++i) {
+        const QChar c = formula.at(i);
+        *out++ = c;
+        if ((isDigit(c) || c == u')') && functionNameAt(formula, i + 1))
+            *out++ = u'*';
+    }
+    named.truncate(out - named.constData());
+
+    QString text(2 * named.size(), Qt::Uninitialized);
+    QChar* const first = text.data();
+    out = first;
+    for (qsizetype i = 0; i < named.size(); ++i) {
+        QChar d = named.at(i);
+        if (out != first) {
+            const QChar c = out[-1];
+            if (!isDigit(c) && d == u',')
+                *out++ = u'0';
+            else if ((isDigit(c) || c == u')') && (d == u'(' || (d >= u'a' && d <= u'z')))
+                *out++ = u'&';
+            else if (precedesSign(c) && d == u'-')
+                d = u'~';
+        }
+        *out++ = d;
+    }
+    text.truncate(out - first);
+    return text;
+}

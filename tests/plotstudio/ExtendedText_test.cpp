@@ -1,0 +1,92 @@
+#include "ExtendedText.h"
+#include "Failure.h"
+#include <gtest/gtest.h>
+#include <cmath>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+const QChar kComma(u',');
+
+TEST(ExtendedToText, UsesTheGeneralFormWithFifteenDigits)
+{
+    const struct {
+        long double value;
+        const char* text;
+    } cases[] = {
+        {0.0L, "0"},
+        {-0.0L, "0"},
+        {0.0001L, "0,0001"},
+        {0.00009999999999999999L, "0,0001"}, // rounds up into the plain range
+        {0.00001234L, "1,234E-5"},
+        {123456789012345.0L, "123456789012345"},
+        {999999999999999.9L, "1E15"},
+        {1e15L, "1E15"},
+        {1.5e20L, "1,5E20"},
+        {2.5e-7L, "2,5E-7"},
+        {-2.5L, "-2,5"},
+        {1.0L / 3, "0,333333333333333"},
+        {2.0L / 3, "0,666666666666667"},
+        {100.0L, "100"},
+        {1e4000L, "1E4000"},
+        {-1.25e-4000L, "-1,25E-4000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExtendedToText(c.value, kComma).toStdString(), c.text) << static_cast<double>(c.value);
+    EXPECT_EQ(ExtendedToText(-2.5L, QChar(u'.')), QStringLiteral("-2.5"));
+}
+
+// The quick rounding must agree with the C library's exact one everywhere.
+TEST(ExtendedToText, RoundsAsTheExactConversionDoes)
+{
+    std::mt19937_64 random(20261220);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-40, 40);
+    for (int k = 0; k < 20000; ++k) {
+        const long double value = mantissa(random) * std::pow(10.0L, exponent(random)) / 3;
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.14Le", value);
+        const long double exact = std::strtold(buffer, nullptr);
+        const long double viaText = ExtendedFromText(ExtendedToText(value, kComma), kComma);
+        ASSERT_EQ(viaText, exact) << buffer;
+    }
+}
+
+TEST(ExtendedFromText, ReadsTheNumberRule)
+{
+    const struct {
+        const char* text;
+        long double value;
+    } cases[] = {
+        {"1,5", 1.5L},
+        {"  -1,5  ", -1.5L},
+        {"+2", 2.0L},
+        {"5,", 5.0L},
+        {"1e3", 1000.0L},
+        {"1E-2", 0.01L},
+        {"2,5E+3", 2500.0L},
+        {"0,333333333333333", 0.333333333333333L},
+        {"150000000000000000000", 1.5e20L},
+        {"0,0000000000000000000000000000000542", 5.42e-32L},
+        {"12345678901234567890123", 12345678901234567890123.0L},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExtendedFromText(QString::fromUtf8(c.text), kComma), c.value) << c.text;
+    EXPECT_EQ(ExtendedFromText(u"2.25", QChar(u'.')), 2.25L);
+}
+
+TEST(ExtendedFromText, RefusesWhatIsNoNumber)
+{
+    for (const char* text : {"", " ", ",", "-", "1,2,3", "1e", "1e+", "e5", "1 2", "1.5", "~1", "1e5000", "0x10"}) {
+        try {
+            ExtendedFromText(QString::fromUtf8(text), kComma);
+            ADD_FAILURE() << "accepted «" << text << "»";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.message().toStdString(),
+                      std::string("'") + text + "' is not a valid floating point value");
+        }
+    }
+}
+
+}

@@ -1,0 +1,144 @@
+#include "FieldNumber.h"
+#include "Failure.h"
+#include "FormulaOfX.h"
+#include "Tabulation.h"
+#include <gtest/gtest.h>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The fields of a Construct, and what it makes of them: the points' x, the
+// step message, or a failure.
+struct ConstructCase {
+    const char* start;
+    const char* end;
+    const char* step;
+    QChar separator;
+    std::vector<long double> x;      // empty: no points
+    bool invalidStep = false;
+    const char* failure = nullptr;
+};
+
+struct Outcome {
+    std::vector<long double> x;
+    bool invalidStep = false;
+    std::optional<std::string> failure;
+};
+
+Outcome construct(const ConstructCase& c)
+{
+    Outcome outcome;
+    try {
+        const TabulationInterval interval = ReadInterval(QString::fromUtf8(c.start), QString::fromUtf8(c.end), c.separator);
+        const long double step = FieldNumber(QString::fromUtf8(c.step), c.separator);
+        if (!StepFits(step, interval)) {
+            outcome.invalidStep = true;
+            return outcome;
+        }
+        Tabulation tabulation(FormulaOfX(QStringLiteral("x"), c.separator), interval, step);
+        while (!tabulation.finished())
+            tabulation.EvaluateNext();
+        outcome.x = tabulation.plotX;
+    } catch (const Failure& failure) {
+        outcome.failure = failure.message().toStdString();
+    }
+    return outcome;
+}
+
+const QChar kComma(u',');
+const QChar kPoint(u'.');
+
+TEST(Construct, TabulatesTheIntervalByTheStep)
+{
+    const ConstructCase cases[] = {
+        {"-10", "10", "20", kComma, {-10, 10}},
+        {"-10", "10", "3", kComma, {-10, -7, -4, -1, 2, 5, 8}},
+        {"-1", "1", "0,5", kComma, {-1, -0.5, 0, 0.5, 1}},
+        {"-1", "1", "0.5", kPoint, {-1, -0.5, 0, 0.5, 1}},   // the user's separator
+        {"-1", "1", "0,5", kPoint, {-1, -0.5, 0, 0.5, 1}},   // and the evaluator's
+        {"10", "-10", "20", kComma, {-10, 10}},              // bounds exchanged
+        {"-10", "10", "21", kComma, {}, true},
+        {"-10", "10", "-1", kComma, {}, true},
+        {"5", "5", "1", kComma, {}, true},                   // empty interval
+        {"-10", "10", "0", kComma, {}, false, "Floating point division by zero"},
+        {"5", "5", "0", kComma, {}, false, "Invalid floating point operation"},
+        {"0", "1", "1e-12", kComma, {}, false, "Out of memory"},
+        {"-10", "ten", "1", kComma, {}, false, "'ten' is not a valid floating point value"},
+        {"a", "b", "1", kComma, {}, false, "'b' is not a valid floating point value"}, // end first
+        {"-10", "10", "1.5", kComma, {}, false, "'1.5' is not a valid floating point value"},
+    };
+    for (const ConstructCase& c : cases) {
+        const Outcome outcome = construct(c);
+        const std::string fields = std::string(c.start) + " to " + c.end + " step " + c.step;
+        EXPECT_EQ(outcome.x, c.x) << fields;
+        EXPECT_EQ(outcome.invalidStep, c.invalidStep) << fields;
+        EXPECT_EQ(outcome.failure.value_or(""), c.failure ? c.failure : "") << fields;
+    }
+}
+
+TEST(Construct, ExchangesTheBoundsWhenStartIsAboveEnd)
+{
+    EXPECT_TRUE(ReadInterval(QStringLiteral("10"), QStringLiteral("-10"), kComma).exchanged);
+    EXPECT_FALSE(ReadInterval(QStringLiteral("-10"), QStringLiteral("10"), kComma).exchanged);
+}
+
+// Each x is i * step + start: adding the step up would drift off 0 here.
+TEST(Construct, ComputesEachXFromItsIndex)
+{
+    const TabulationInterval interval = ReadInterval(QStringLiteral("-0,9"), QStringLiteral("0,9"), kComma);
+    Tabulation tabulation(FormulaOfX(QStringLiteral("x^2"), kComma), interval, 0.3L);
+    while (!tabulation.finished())
+        tabulation.EvaluateNext();
+    // 1,8 / 0,3 comes out just below 6 in extended precision, so 0,9
+    // itself is not among the points.
+    ASSERT_EQ(tabulation.count(), 6u);
+    EXPECT_EQ(tabulation.plotX[3], 3 * 0.3L + -0.9L);
+    EXPECT_NE(tabulation.plotX[3], 0.0L);
+    EXPECT_LT(std::fabs(tabulation.plotX[3]), 1e-18L);
+    EXPECT_EQ(tabulation.plotY[3], 0.0L); // evaluated, though x is far below 0,0001
+    EXPECT_EQ(tabulation.plotY[0], 0.81L);
+}
+
+TEST(Construct, DefaultFieldsGiveTheSquaresFromMinusTenToTen)
+{
+    Tabulation tabulation(FormulaOfX(QStringLiteral("x^2"), kComma), {-10, 10, false}, 1);
+    while (!tabulation.finished())
+        tabulation.EvaluateNext();
+    ASSERT_EQ(tabulation.count(), 21u);
+    for (std::size_t i = 0; i < 21; ++i)
+        EXPECT_EQ(tabulation.plotY[i], (i - 10.0L) * (i - 10.0L));
+}
+
+// A failing point stops the tabulation there; the points before it stay.
+TEST(Construct, StopsAtTheFirstFailingPoint)
+{
+    Tabulation tabulation(FormulaOfX(QStringLiteral("1/x"), kComma), {-1, 1, false}, 1);
+    tabulation.EvaluateNext();
+    EXPECT_EQ(tabulation.plotY[0], -1.0L);
+    try {
+        tabulation.EvaluateNext();
+        FAIL() << "1/0 evaluated";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.message(), QStringLiteral("Floating point division by zero"));
+    }
+    EXPECT_EQ(tabulation.done(), 1u);
+    EXPECT_FALSE(tabulation.finished());
+}
+
+TEST(FormulaOfX, ReadsTheUsersSeparatorInTheFormula)
+{
+    EXPECT_EQ(FormulaOfX(QStringLiteral("0.5x"), kPoint).At(3), 1.5L);
+    EXPECT_EQ(FormulaOfX(QStringLiteral("0,5x"), kPoint).At(3), 1.5L);
+    EXPECT_EQ(FormulaOfX(QStringLiteral("(x"), kComma).At(3), 0.0L);
+    EXPECT_THROW(FormulaOfX(QStringLiteral("0.5x"), kComma).At(3), Failure);
+    try {
+        FormulaOfX(QStringLiteral("sin(x)"), kComma).At(0);
+        FAIL();
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.message(), QStringLiteral("'(sin0)' is not a valid floating point value"));
+    }
+}
+
+}
