@@ -1,0 +1,64 @@
+// Times one read or write of a workbook by our layer, for the comparison
+// script: prints "seconds cells peak_rss_bytes".
+//   workbook_timing read FILE
+//   workbook_timing write FILE ROWS COLUMNS     (a numeric table)
+#include "DataTable.h"
+#include "NumberFormat.h"
+#include "Workbook.h"
+#include <QString>
+#include <sys/resource.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+
+namespace {
+
+long peakResidentBytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss * 1024L;
+}
+
+TDataTable numericTable(int rows, int columns)
+{
+    TDataTable table(columns, rows);
+    unsigned state = 12345;
+    for (int column = 0; column < columns; ++column)
+        for (int row = 0; row < rows; ++row) {
+            state = state * 1103515245u + 12345u;
+            table.setCell(column, row, NumberToText((state >> 8) / 1000.0, QLatin1Char('.')));
+        }
+    return table;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 3 || (std::strcmp(argv[1], "read") != 0 && (std::strcmp(argv[1], "write") != 0 || argc < 5))) {
+        std::fprintf(stderr, "usage: %s read FILE | write FILE ROWS COLUMNS\n", argv[0]);
+        return 2;
+    }
+    try {
+        const QString path = QString::fromLocal8Bit(argv[2]);
+        const bool reading = std::strcmp(argv[1], "read") == 0;
+        TDataTable table;
+        if (!reading)
+            table = numericTable(std::atoi(argv[3]), std::atoi(argv[4]));
+        const auto start = std::chrono::steady_clock::now();
+        if (reading)
+            ReadWorkbook(table, path, QLatin1Char('.'));
+        else
+            WriteWorkbook(table, path, QLatin1Char('.'));
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const long cells = static_cast<long>(table.ColCount()) * (reading ? table.RowCount() - 2 : table.RowCount());
+        std::printf("%.4f %ld %ld\n", seconds, cells, peakResidentBytes());
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
+        return 1;
+    }
+    return 0;
+}

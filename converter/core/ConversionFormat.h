@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+// The two formats the converter writes, and how a written file is named:
+// every file carries one extension of its format.
+enum class TargetFormat { DataBase, Workbook };
+
+// The items of the format box.
+inline const QString kDataBaseItem = QStringLiteral("tsdb");
+inline const QString kWorkbookItem = QStringLiteral("xls, xlsx");
+
+// The format a text of the format box names; nullopt for a typed text that
+// is neither item.
+std::optional<TargetFormat> FormatOfBoxText(const QString& text);
+
+// The format an output path names by its extension (".tsdb"; ".xlsx" or
+// ".xls", any case); nullopt for any other.
+std::optional<TargetFormat> FormatOfPath(const QString& path);
+
+// The path a target name is written to: ".tsdb" appended unless the name
+// already ends with it; for a workbook, a name ending in ".xlsx" as it is,
+// one ending in ".xls" with "x" appended (workbooks are written as .xlsx),
+// any other with ".xlsx" appended.
+QString OutputPath(const QString& target, TargetFormat format);

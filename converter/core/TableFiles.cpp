@@ -1,0 +1,43 @@
+#include "TableFiles.h"
+#include "DataBaseFile.h"
+#include "TextTableFile.h"
+
+std::optional<SourceKind> SourceKindOfPath(const QString& path)
+{
+    for (const char* extension : {".xlsx", ".xls", ".ods"})
+        if (path.endsWith(QLatin1String(extension), Qt::CaseInsensitive))
+            return SourceKind::Workbook;
+    if (path.endsWith(QLatin1String(".tsdb"), Qt::CaseInsensitive))
+        return SourceKind::DataBase;
+    if (path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
+        return SourceKind::Text;
+    return std::nullopt;
+}
+
+TDataTable ReadTableFile(SourceKind kind, const QString& path, QChar decimalSeparator, WorkbookReadReport* report)
+{
+    TDataTable table;
+    switch (kind) {
+    case SourceKind::Workbook: {
+        const WorkbookReadReport read = ReadWorkbook(table, path, decimalSeparator);
+        if (report)
+            *report = read;
+        break;
+    }
+    case SourceKind::DataBase:
+        LoadDataBaseFile(path, table, decimalSeparator);
+        break;
+    case SourceKind::Text:
+        LoadTextFile(path, table);
+        break;
+    }
+    return table;
+}
+
+void WriteTableFile(TargetFormat format, const TDataTable& table, const QString& path, QChar decimalSeparator)
+{
+    if (format == TargetFormat::DataBase)
+        SaveDataBaseFile(table, path, decimalSeparator);
+    else
+        WriteWorkbook(table, path, decimalSeparator);
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include "ConversionFormat.h"
+#include "DataTable.h"
+#include "Workbook.h"
+#include <QChar>
+#include <QString>
+#include <optional>
+
+// The kinds of file the converter opens.
+enum class SourceKind { Workbook, DataBase, Text };
+
+// The kind an input path names by its extension (".xlsx", ".xls", ".ods";
+// ".tsdb"; ".txt"; any case); nullopt for any other.
+std::optional<SourceKind> SourceKindOfPath(const QString& path);
+
+// Reads the file with the reader of its kind into a new table (a table
+// after Clear, so nothing of an earlier file stays). report, when given,
+// receives what a workbook read could not carry over.
+TDataTable ReadTableFile(SourceKind kind, const QString& path, QChar decimalSeparator, WorkbookReadReport* report = nullptr);
+
+// Writes the table in the format to exactly that path (see OutputPath).
+void WriteTableFile(TargetFormat format, const TDataTable& table, const QString& path, QChar decimalSeparator);

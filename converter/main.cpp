@@ -1,0 +1,36 @@
+#include "BatchConversion.h"
+#include "ConverterWindow.h"
+#include "SplashWindow.h"
+#include "UserLocale.h"
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    // The batch mode needs no display: it runs before any window exists.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (IsBatchInvocation(arguments)) {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return RunBatchConversion(arguments, out, err, userDecimalSeparator());
+    }
+
+    QApplication application(argc, argv);
+    TForm1 window;
+    if (qEnvironmentVariableIntValue("TORVELL_NO_SPLASH") == 1) {
+        window.show();
+        return application.exec();
+    }
+    // The splash stays up for three seconds while the event loop runs, so
+    // it keeps painting; then the main window takes its place.
+    TForm2 splash;
+    splash.show();
+    QTimer::singleShot(3000, &window, [&] {
+        splash.close();
+        window.show();
+    });
+    return application.exec();
+}

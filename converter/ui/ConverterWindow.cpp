@@ -1,0 +1,228 @@
+#include "ConverterWindow.h"
+#include "AboutBox.h"
+#include "Failure.h"
+#include "Pictures.h"
+#include "TableFiles.h"
+#include "TableModel.h"
+#include "UserLocale.h"
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTableView>
+#include <QToolBar>
+#include <new>
+
+namespace {
+
+// The table the converter shows before anything is opened.
+constexpr int kStartColumns = 5;
+constexpr int kStartRows = 5;
+
+SourceKind kindOfOpenFilter(int filterIndex)
+{
+    switch (filterIndex) {
+    case 2: return SourceKind::DataBase;
+    case 3: return SourceKind::Text;
+    default: return SourceKind::Workbook;
+    }
+}
+
+}
+
+void RunAction(QAction* action)
+{
+    if (action->isEnabled())
+        action->trigger();
+}
+
+TForm1::TForm1(ConverterDialogs dialogs, QWidget* parent)
+    : QMainWindow(parent), dialogs_(std::move(dialogs)), model_(new TableModel(TDataTable(kStartColumns, kStartRows), this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("\"TORVELL\" Converter"));
+
+    openAction_ = makeAction("OpenAction", QStringLiteral("Open data base"), &TForm1::OpenActionExecute);
+    openAction_->setIcon(Pictures::open());
+    saveAction_ = makeAction("SaveAction", QStringLiteral("Save as..."), &TForm1::SaveActionExecute);
+    saveAction_->setIcon(Pictures::save());
+    saveAction_->setEnabled(false);
+    convertAction_ = makeAction("ConvertAction", QStringLiteral("Convert"), &TForm1::ConvertActionExecute);
+    convertAction_->setIcon(Pictures::convert());
+    convertAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    convertAction_->setEnabled(false);
+    convTsdbAction_ = makeAction("ConvTSDBAction", QStringLiteral("Convert To *.tsdb"), &TForm1::ConvTSDBActionExecute);
+    convXlsAction_ = makeAction("ConvXLSAction", QStringLiteral("Convert To *.xls"), &TForm1::ConvXLSActionExecute);
+
+    grid_ = new QTableView(this);
+    grid_->setObjectName(QStringLiteral("StringGrid1"));
+    grid_->setModel(model_);
+    grid_->horizontalHeader()->hide();
+    grid_->verticalHeader()->hide();
+    grid_->horizontalHeader()->setDefaultSectionSize(64);
+    grid_->verticalHeader()->setDefaultSectionSize(20);
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setWordWrap(false);
+    setCentralWidget(grid_);
+
+    buildMenus();
+    buildToolBar();
+    aboutBox_ = new TAboutBox(this);
+
+    resize(489, 295 + menuBar()->sizeHint().height());
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+QAction* TForm1::makeAction(const char* objectName, const QString& caption, void (TForm1::*handler)())
+{
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(objectName));
+    action->setToolTip(caption);
+    action->setStatusTip(caption);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
+void TForm1::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("File1"));
+    file->addAction(openAction_);
+    file->addAction(saveAction_);
+    file->addSeparator();
+    QAction* exit = file->addAction(QStringLiteral("Exit"), this, &TForm1::Exit1Click);
+    exit->setObjectName(QStringLiteral("Exit1"));
+    exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
+    tools->setObjectName(QStringLiteral("Tools1"));
+    tools->addAction(convertAction_);
+
+    QMenu* service = menuBar()->addMenu(QStringLiteral("Service"));
+    service->setObjectName(QStringLiteral("Service1"));
+    hideToolbar_ = service->addAction(QStringLiteral("Hide toolbar"), this, &TForm1::Hidetoolbar1Click);
+    hideToolbar_->setObjectName(QStringLiteral("Hidetoolbar1"));
+    hideToolbar_->setCheckable(true);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("Help1"));
+    QAction* about = help->addAction(QStringLiteral("About"), this, &TForm1::About1Click);
+    about->setObjectName(QStringLiteral("About1"));
+}
+
+void TForm1::buildToolBar()
+{
+    toolBar_ = addToolBar(QStringLiteral("Toolbar"));
+    toolBar_->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->setIconSize(QSize(16, 16));
+    toolBar_->toggleViewAction()->setVisible(false);
+    toolBar_->addAction(openAction_);
+    toolBar_->addAction(saveAction_);
+    toolBar_->addSeparator();
+    formatBox_ = new QComboBox(toolBar_);
+    formatBox_->setObjectName(QStringLiteral("ComboBox1"));
+    formatBox_->setEditable(true);
+    formatBox_->setInsertPolicy(QComboBox::NoInsert);
+    formatBox_->addItems({kDataBaseItem, kWorkbookItem});
+    formatBox_->setCurrentIndex(0);
+    formatBox_->setFixedWidth(67);
+    toolBar_->addWidget(formatBox_);
+    toolBar_->addAction(convertAction_);
+}
+
+template <typename Command>
+void TForm1::guarded(Command command)
+{
+    try {
+        command();
+    } catch (const Failure& failure) {
+        dialogs_.message(this, MessageKind::Error, failure.message());
+    } catch (const std::bad_alloc&) {
+        dialogs_.message(this, MessageKind::Error, QStringLiteral("Out of memory"));
+    }
+}
+
+void TForm1::OpenActionExecute()
+{
+    const std::optional<FileChoice> choice = dialogs_.open(this);
+    if (!choice)
+        return;
+    guarded([&] {
+        // The new table replaces the shown one only once it is read whole;
+        // a failed read changes nothing in the window.
+        WorkbookReadReport report;
+        TDataTable table = ReadTableFile(kindOfOpenFilter(choice->filterIndex), choice->path, userDecimalSeparator(), &report);
+        if (loaded_)
+            convertAction_->setEnabled(false);
+        model_->setTable(std::move(table));
+        loaded_ = true;
+        saveAction_->setEnabled(true);
+        if (const QString notice = WorkbookReadNotice(report); !notice.isEmpty())
+            dialogs_.message(this, MessageKind::Information, notice);
+    });
+}
+
+void TForm1::SaveActionExecute()
+{
+    const std::optional<FileChoice> choice = dialogs_.save(this, saveDefaultSuffix_);
+    if (!choice)
+        return;
+    target_ = choice->path;
+    formatBox_->setCurrentIndex(choice->filterIndex == 2 ? 1 : 0);
+    convertAction_->setEnabled(true);
+}
+
+void TForm1::ConvertActionExecute()
+{
+    const std::optional<TargetFormat> format = FormatOfBoxText(formatBox_->currentText());
+    if (!format) {
+        dialogs_.message(this, MessageKind::Error,
+                         QStringLiteral("\"%1\" is not a format to convert to: choose \"%2\" or \"%3\".")
+                             .arg(formatBox_->currentText(), kDataBaseItem, kWorkbookItem));
+        return;
+    }
+    // Later save dialogs offer the extension of the format last converted to.
+    saveDefaultSuffix_ = *format == TargetFormat::DataBase ? QStringLiteral("tsdb") : QStringLiteral("xlsx");
+    RunAction(*format == TargetFormat::DataBase ? convTsdbAction_ : convXlsAction_);
+}
+
+void TForm1::convertTo(TargetFormat format)
+{
+    if (target_.isEmpty())
+        return;
+    guarded([&] {
+        WriteTableFile(format, model_->table(), OutputPath(target_, format), userDecimalSeparator());
+        dialogs_.message(this, MessageKind::Plain, QStringLiteral("Converting completed"));
+    });
+}
+
+void TForm1::ConvTSDBActionExecute()
+{
+    convertTo(TargetFormat::DataBase);
+}
+
+void TForm1::ConvXLSActionExecute()
+{
+    convertTo(TargetFormat::Workbook);
+}
+
+void TForm1::Hidetoolbar1Click()
+{
+    toolBar_->setVisible(!toolBar_->isVisible());
+    hideToolbar_->setChecked(!toolBar_->isVisible());
+}
+
+void TForm1::About1Click()
+{
+    aboutBox_->exec();
+}
+
+void TForm1::Exit1Click()
+{
+    close();
+}

@@ -1,0 +1,60 @@
+#pragma once
+#include "ConversionFormat.h"
+#include "ConverterDialogs.h"
+#include <QMainWindow>
+
+class QAction;
+class QComboBox;
+class QTableView;
+class QToolBar;
+class TAboutBox;
+class TableModel;
+
+// The converter's main window: a table opened from a workbook, a data-base
+// file or a text file, shown in a grid and written out as a data-base file
+// or as a workbook. Use: open, "Save as..." (target and format), "Convert".
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(ConverterDialogs dialogs = ConverterDialogs::standard(), QWidget* parent = nullptr);
+
+    const TableModel& tableModel() const noexcept { return *model_; }
+
+    void OpenActionExecute();
+    void SaveActionExecute();
+    void ConvertActionExecute();
+    void ConvTSDBActionExecute();
+    void ConvXLSActionExecute();
+    void Hidetoolbar1Click();
+    void About1Click();
+    void Exit1Click();
+
+private:
+    QAction* makeAction(const char* objectName, const QString& caption, void (TForm1::*handler)());
+    void buildMenus();
+    void buildToolBar();
+    // Runs the command; a failure ends it with the error box.
+    template <typename Command>
+    void guarded(Command command);
+    void convertTo(TargetFormat format);
+
+    ConverterDialogs dialogs_;
+    TableModel* model_;
+    QTableView* grid_;
+    QToolBar* toolBar_;
+    QComboBox* formatBox_;
+    TAboutBox* aboutBox_;
+    QAction* openAction_;
+    QAction* saveAction_;
+    QAction* convertAction_;
+    QAction* convTsdbAction_;
+    QAction* convXlsAction_;
+    QAction* hideToolbar_;
+    bool loaded_ = false;
+    QString target_;
+    QString saveDefaultSuffix_;
+};
+
+// Triggers the action only when it is enabled, as a disabled command run
+// from code does nothing.
+void RunAction(QAction* action);

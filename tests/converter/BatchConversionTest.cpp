@@ -1,0 +1,96 @@
+#include "BatchConversion.h"
+#include "TableFiles.h"
+#include "TextFile.h"
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Outcome {
+    int code;
+    QString out;
+    QString err;
+};
+
+Outcome run(const QStringList& arguments)
+{
+    Outcome outcome;
+    QTextStream out(&outcome.out);
+    QTextStream err(&outcome.err);
+    outcome.code = RunBatchConversion(arguments, out, err, QLatin1Char('.'));
+    return outcome;
+}
+
+class Batch : public ::testing::Test {
+protected:
+    QString file(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    QTemporaryDir dir;
+};
+
+TEST_F(Batch, HelpExplainsTheModeAndSucceeds)
+{
+    const Outcome outcome = run({QStringLiteral("--help")});
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_TRUE(outcome.out.contains(QLatin1String("--convert INPUT OUTPUT")));
+    EXPECT_TRUE(outcome.err.isEmpty());
+}
+
+TEST_F(Batch, WrongArgumentsExitWithTwoAndTheUsage)
+{
+    const QStringList cases[] = {
+        {QStringLiteral("--convert"), QStringLiteral("a.txt")},
+        {QStringLiteral("--frobnicate")},
+        {QStringLiteral("--convert"), QStringLiteral("a.csv"), QStringLiteral("b.tsdb")},
+        {QStringLiteral("--convert"), QStringLiteral("a.txt"), QStringLiteral("b.txt")},
+    };
+    for (const QStringList& arguments : cases) {
+        const Outcome outcome = run(arguments);
+        EXPECT_EQ(outcome.code, 2) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(outcome.err.contains(QLatin1String("Usage:"))) << outcome.err.toStdString();
+    }
+}
+
+TEST_F(Batch, ConvertsATextFileToADataBaseAndOnToAWorkbook)
+{
+    WriteTextFile(file("series.txt"), {QStringLiteral("Напряжение"), QStringLiteral("1.5"), QStringLiteral("2,5")});
+    Outcome outcome = run({QStringLiteral("--convert"), file("series.txt"), file("series.tsdb")});
+    ASSERT_EQ(outcome.code, 0) << outcome.err.toStdString();
+    EXPECT_TRUE(outcome.out.contains(QLatin1String("Converting completed")));
+    EXPECT_EQ(ReadTextFile(file("series.tsdb")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("Напряжение"), QStringLiteral("1.5"), QStringLiteral("2.5")}));
+
+    // A target named .xls is written as .xlsx.
+    outcome = run({QStringLiteral("--convert"), file("series.tsdb"), file("series.xls")});
+    ASSERT_EQ(outcome.code, 0) << outcome.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file("series.xls")));
+    const TDataTable table = ReadTableFile(SourceKind::Workbook, file("series.xlsx"), QLatin1Char('.'));
+    EXPECT_EQ(table.Cells(0, 0), QStringLiteral("Напряжение"));
+    EXPECT_EQ(table.Cells(0, 2), QStringLiteral("2.5"));
+}
+
+TEST_F(Batch, AFailedReadExitsWithOneAndTheMessageAndWritesNothing)
+{
+    WriteTextFile(file("fake.xlsx"), {QStringLiteral("2"), QStringLiteral("2")});
+    const Outcome outcome = run({QStringLiteral("--convert"), file("fake.xlsx"), file("out.tsdb")});
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_TRUE(outcome.err.contains(QLatin1String("is not a workbook"))) << outcome.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file("out.tsdb")));
+}
+
+TEST_F(Batch, TheProgramRunsTheModeWithoutADisplay)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TORVELL_CONVERTER_PROGRAM), {QStringLiteral("--convert"), file("missing.txt"), file("out.tsdb")});
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(QString::fromLocal8Bit(process.readAllStandardError()).startsWith(QStringLiteral("Cannot open file")));
+}
+
+}

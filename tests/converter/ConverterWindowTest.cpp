@@ -1,0 +1,318 @@
+#include "ConverterWindow.h"
+#include "TableModel.h"
+#include "TextFile.h"
+#include "UserLocale.h"
+#include "Workbook.h"
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+#include <deque>
+
+namespace {
+
+struct Message {
+    MessageKind kind;
+    QString text;
+};
+
+// Dialog answers queued by a test, and the messages the window showed.
+struct Script {
+    std::deque<std::optional<FileChoice>> opens;
+    std::deque<std::optional<FileChoice>> saves;
+    std::vector<Message> messages;
+    QStringList saveSuffixes;
+
+    ConverterDialogs dialogs()
+    {
+        ConverterDialogs d;
+        d.open = [this](QWidget*) {
+            auto answer = opens.front();
+            opens.pop_front();
+            return answer;
+        };
+        d.save = [this](QWidget*, const QString& suffix) {
+            saveSuffixes << suffix;
+            auto answer = saves.front();
+            saves.pop_front();
+            return answer;
+        };
+        d.message = [this](QWidget*, MessageKind kind, const QString& text) { messages.push_back({kind, text}); };
+        return d;
+    }
+};
+
+}
+
+class ConverterWindowTest : public QObject {
+    Q_OBJECT
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QAction* action(TForm1& w, const char* name) const { return w.findChild<QAction*>(QLatin1String(name)); }
+    QComboBox* box(TForm1& w) const { return w.findChild<QComboBox*>(QStringLiteral("ComboBox1")); }
+    QString sep() const { return QString(userDecimalSeparator()); }
+
+    // A text file of one column: name, then values.
+    QString textFile(const QString& name) const
+    {
+        const QString file = path(name);
+        WriteTextFile(file, {QStringLiteral("Давление"), QStringLiteral("1 234") + sep() + QStringLiteral("5"), QStringLiteral("7")});
+        return file;
+    }
+
+    // Opens a file through the open dialog's filter.
+    void open(TForm1& w, Script& s, const QString& file, int filter)
+    {
+        s.opens.push_back(FileChoice{file, filter});
+        RunAction(action(w, "OpenAction"));
+    }
+
+    void saveAs(TForm1& w, Script& s, const QString& file, int filter)
+    {
+        s.saves.push_back(FileChoice{file, filter});
+        RunAction(action(w, "SaveAction"));
+    }
+
+    QTemporaryDir dir;
+
+private slots:
+    void startsEmptyWithOnlyOpenEnabled()
+    {
+        Script s;
+        TForm1 w(s.dialogs());
+        QCOMPARE(w.windowTitle(), QStringLiteral("\"TORVELL\" Converter"));
+        QVERIFY(action(w, "OpenAction")->isEnabled());
+        QVERIFY(!action(w, "SaveAction")->isEnabled());
+        QVERIFY(!action(w, "ConvertAction")->isEnabled());
+        QVERIFY(action(w, "ConvTSDBAction")->isEnabled());
+        QVERIFY(action(w, "ConvXLSAction")->isEnabled());
+        QCOMPARE(action(w, "ConvertAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+C")));
+        QCOMPARE(action(w, "OpenAction")->toolTip(), QStringLiteral("Open data base"));
+        QCOMPARE(action(w, "SaveAction")->toolTip(), QStringLiteral("Save as..."));
+        QCOMPARE(box(w)->count(), 2);
+        QCOMPARE(box(w)->itemText(0), QStringLiteral("tsdb"));
+        QCOMPARE(box(w)->itemText(1), QStringLiteral("xls, xlsx"));
+        QCOMPARE(box(w)->currentIndex(), 0);
+        QCOMPARE(box(w)->width(), 67);
+        auto* grid = w.findChild<QTableView*>(QStringLiteral("StringGrid1"));
+        QCOMPARE(grid->model()->rowCount(), 5);
+        QCOMPARE(grid->model()->columnCount(), 5);
+        QVERIFY(grid->editTriggers() == QAbstractItemView::NoEditTriggers);
+        QVERIFY(!w.findChild<QAction*>(QStringLiteral("Hidetoolbar1"))->isChecked());
+    }
+
+    void textToDataBaseWithoutExtension()
+    {
+        Script s;
+        TForm1 w(s.dialogs());
+        open(w, s, textFile(QStringLiteral("series.txt")), 3);
+        QVERIFY(action(w, "SaveAction")->isEnabled());
+        QVERIFY(!action(w, "ConvertAction")->isEnabled());
+        auto* grid = w.findChild<QTableView*>(QStringLiteral("StringGrid1"));
+        QCOMPARE(grid->model()->rowCount(), 3);
+        QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("Давление"));
+
+        saveAs(w, s, path(QStringLiteral("out")), 1);
+        QVERIFY(action(w, "ConvertAction")->isEnabled());
+        QCOMPARE(box(w)->currentText(), QStringLiteral("tsdb"));
+        QVERIFY(s.messages.empty());
+        RunAction(action(w, "ConvertAction"));
+        QCOMPARE(s.messages.size(), std::size_t(1));
+        QCOMPARE(s.messages[0].text, QStringLiteral("Converting completed"));
+        QVERIFY(s.messages[0].kind == MessageKind::Plain);
+        // Spaces between digit groups go, the decimal mark is the user's.
+        QCOMPARE(ReadTextFile(path(QStringLiteral("out.tsdb"))),
+                 (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("Давление"), QStringLiteral("1234") + sep() + QStringLiteral("5"), QStringLiteral("7")}));
+
+        // Converting again replaces the file and keeps its single extension.
+        RunAction(action(w, "ConvertAction"));
+        QCOMPARE(s.messages.size(), std::size_t(2));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("out.tsdb.tsdb"))));
+        // Later save dialogs offer the extension last converted to.
+        saveAs(w, s, path(QStringLiteral("again")), 1);
+        QCOMPARE(s.saveSuffixes, (QStringList{QString(), QStringLiteral("tsdb")}));
+    }
+
+    void formatBoxDecidesOverTheSaveFilter()
+    {
+        Script s;
+        TForm1 w(s.dialogs());
+        open(w, s, textFile(QStringLiteral("series.txt")), 3);
+        saveAs(w, s, path(QStringLiteral("chosen.xls")), 2);
+        QCOMPARE(box(w)->currentText(), QStringLiteral("xls, xlsx"));
+        box(w)->setCurrentIndex(0);
+        RunAction(action(w, "ConvertAction"));
+        QVERIFY(QFileInfo::exists(path(QStringLiteral("chosen.xls.tsdb"))));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("chosen.xls"))));
+    }
+
+    void workbookTargetNamedXlsIsWrittenAsXlsx()
+    {
+        Script s;
+        TForm1 w(s.dialogs());
+        open(w, s, textFile(QStringLiteral("series.txt")), 3);
+        saveAs(w, s, path(QStringLiteral("book.xls")), 2);
+        RunAction(action(w, "ConvertAction"));
+        QCOMPARE(s.messages.back().text, QStringLiteral("Converting completed"));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("book.xls"))));
+
+        open(w, s, path(QStringLiteral("book.xlsx")), 1);
+        const TDataTable& table = w.tableModel().table();
+        QCOMPARE(table.Cells(0, 0), QStringLiteral("Давление"));
+        QCOMPARE(table.Cells(0, 2), QStringLiteral("7"));
+        QCOMPARE(table.RowCount(), 5);
+    }
+
+    void secondOpenDisablesConvertUntilSaveAsAgain()
+    {
+        Script s;
+        TForm1 w(s.dialogs());
+        open(w, s, textFile(QStringLiteral("series.txt")), 3);
+        saveAs(w, s, path(QStringLiteral("first")), 1);
+        RunAction(action(w, "ConvertAction"));
+        open(w, s, path(QStringLiteral("first.tsdb")), 2);
+        QVERIFY(!action(w, "ConvertAction")->isEnabled());
+        QVERIFY(action(w, "SaveAction")->isEnabled());
+        const std::size_t shown = s.messages.size();
+        RunAction(action(w, "ConvertAction"));  // disabled: nothing happens
+        QCOMPARE(s.messages.size(), shown);
+        // The hidden converting actions still know the old target.
+        RunAction(action(w, "ConvTSDBAction"));
+        QCOMPARE(s.messages.size(), shown + 1);
+    }
+
+    void cancelledDialogsChangeNothing()
+    {
+        Script s;
+        TForm1 w(s.dialogs());
+        s.opens.push_back(std::nullopt);
+        RunAction(action(w, "OpenAction"));
+        QVERIFY(!action(w, "SaveAction")->isEnabled());
+        open(w, s, textFile(QStringLiteral("series.txt")), 3);
+        s.saves.push_back(std::nullopt);
+        RunAction(action(w, "SaveAction"));
+        QVERIFY(!action(w, "ConvertAction")->isEnabled());
+    }
+
+    void failedOpenShowsTheMessageAndKeepsTheTable()
+    {
+        Script s;
+        TForm1 w(s.dialogs());
+        open(w, s, textFile(QStringLiteral("series.txt")), 3);
+        saveAs(w, s, path(QStringLiteral("out")), 1);
+        // A data-base file chosen under the Excel filter goes to the workbook reader.
+        WriteTextFile(path(QStringLiteral("table.tsdb")), {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("x")});
+        open(w, s, path(QStringLiteral("table.tsdb")), 1);
+        QCOMPARE(s.messages.size(), std::size_t(1));
+        QVERIFY(s.messages[0].kind == MessageKind::Error);
+        QVERIFY(s.messages[0].text.contains(QLatin1String("is not a workbook")));
+        QCOMPARE(w.tableModel().table().Cells(0, 0), QStringLiteral("Давление"));
+        QVERIFY(action(w, "ConvertAction")->isEnabled());
+    }
+
+    void typedFormatTextWritesNothing()
+    {
+        Script s;
+        TForm1 w(s.dialogs());
+        open(w, s, textFile(QStringLiteral("series.txt")), 3);
+        saveAs(w, s, path(QStringLiteral("typed")), 1);
+        box(w)->setEditText(QStringLiteral("csv"));
+        RunAction(action(w, "ConvertAction"));
+        QCOMPARE(s.messages.size(), std::size_t(1));
+        QVERIFY(s.messages[0].kind == MessageKind::Error);
+        QVERIFY(s.messages[0].text.contains(QLatin1String("\"csv\" is not a format")));
+        QVERIFY(QDir(dir.path()).entryList({QStringLiteral("typed*")}).isEmpty());
+    }
+
+    void failedWriteShowsTheFailureAndNoCompletion_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::newRow("data base") << 1;
+        QTest::newRow("workbook") << 2;
+    }
+
+    void failedWriteShowsTheFailureAndNoCompletion()
+    {
+        QFETCH(int, filter);
+        Script s;
+        TForm1 w(s.dialogs());
+        open(w, s, textFile(QStringLiteral("series.txt")), 3);
+        saveAs(w, s, path(QStringLiteral("missing/out")), filter);
+        RunAction(action(w, "ConvertAction"));
+        QCOMPARE(s.messages.size(), std::size_t(1));
+        QVERIFY(s.messages[0].kind == MessageKind::Error);
+        QVERIFY(s.messages[0].text.startsWith(QLatin1String("Cannot create file")));
+    }
+
+    void formulaCellsWithoutValuesAreReported()
+    {
+        Script s;
+        TForm1 w(s.dialogs());
+        open(w, s, QStringLiteral(TORVELL_WORKBOOK_FIXTURES "/openpyxl.xlsx"), 1);
+        QCOMPARE(s.messages.size(), std::size_t(1));
+        QVERIFY(s.messages[0].kind == MessageKind::Information);
+        QVERIFY(s.messages[0].text.startsWith(QLatin1String("1 formula cell(s)")));
+        QVERIFY(action(w, "SaveAction")->isEnabled());
+        QCOMPARE(w.tableModel().table().Cells(2, 2), QStringLiteral("Имя"));
+    }
+
+    void hideToolbarTogglesWithItsCheckMark()
+    {
+        Script s;
+        TForm1 w(s.dialogs());
+        w.show();
+        auto* bar = w.findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+        QAction* item = w.findChild<QAction*>(QStringLiteral("Hidetoolbar1"));
+        QVERIFY(bar->isVisible());
+        item->trigger();
+        QVERIFY(!bar->isVisible());
+        QVERIFY(item->isChecked());
+        item->trigger();
+        QVERIFY(bar->isVisible());
+        QVERIFY(!item->isChecked());
+    }
+
+    void menusHoldTheirCommands()
+    {
+        Script s;
+        TForm1 w(s.dialogs());
+        auto captions = [&](const char* menu) {
+            QStringList list;
+            for (QAction* a : w.findChild<QMenu*>(QLatin1String(menu))->actions())
+                if (!a->isSeparator())
+                    list << a->text();
+            return list;
+        };
+        QCOMPARE(captions("File1"), (QStringList{QStringLiteral("Open data base"), QStringLiteral("Save as..."), QStringLiteral("Exit")}));
+        QCOMPARE(captions("Tools1"), QStringList{QStringLiteral("Convert")});
+        QCOMPARE(captions("Service1"), QStringList{QStringLiteral("Hide toolbar")});
+        QCOMPARE(captions("Help1"), QStringList{QStringLiteral("About")});
+        QCOMPARE(w.findChild<QAction*>(QStringLiteral("Exit1"))->shortcut(), QKeySequence(QStringLiteral("Alt+F4")));
+    }
+
+    void aboutShowsTheTitleAndClosesWithOk()
+    {
+        Script s;
+        TForm1 w(s.dialogs());
+        QTimer::singleShot(0, [] {
+            auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(about);
+            QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+            QCOMPARE(about->findChild<QLabel*>(QStringLiteral("ProductName"))->text(), QStringLiteral("\"TORVELL\"  Converter"));
+            QCOMPARE(about->findChild<QLabel*>(QStringLiteral("ProgramIcon"))->pixmap().size(), QSize(128, 128));
+            QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
+        });
+        w.findChild<QAction*>(QStringLiteral("About1"))->trigger();
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+};
+
+QTEST_MAIN(ConverterWindowTest)
+#include "ConverterWindowTest.moc"
