@@ -6,6 +6,7 @@
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TAboutBox"));
+    setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(420, 330);
 

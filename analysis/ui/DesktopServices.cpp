@@ -9,6 +9,12 @@ QStringList DialogFilters(const QString& filters)
     const QStringList parts = filters.split(QLatin1Char('|'));
     QStringList result;
     for (qsizetype k = 0; k + 1 < parts.size(); k += 2) {
+        // A caption that shows its patterns already ("bitmap file(*.bmp)")
+        // is taken as it stands.
+        if (parts[k].endsWith(QLatin1Char(')')) && parts[k].contains(QLatin1Char('('))) {
+            result << parts[k];
+            continue;
+        }
         QString patterns = parts[k + 1];
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
         result << parts[k] + QStringLiteral(" (") + patterns + QStringLiteral(")");

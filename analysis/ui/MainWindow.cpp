@@ -85,8 +85,8 @@ TForm1::TForm1(QWidget* parent)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
-    options_ = new TForm4(this);
-    about_ = new TAboutBox(this);
+    options_ = std::make_unique<TForm4>();
+    about_ = std::make_unique<TAboutBox>();
     lock_->setLanguageGroup(options_->languageGroup());
 
     createTabs();
@@ -166,9 +166,9 @@ void TForm1::createActions()
     connect(saveToBitmap_, &QAction::triggered, this, [this] { RunCommand(this, [this] { SaveToBitmapActionExecute(); }); });
     connect(print_, &QAction::triggered, this, [this] { RunCommand(this, [this] { PrintActionExecute(); }); });
     connect(exit_, &QAction::triggered, this, &QWidget::close);
-    connect(optionsAction_, &QAction::triggered, options_, &QDialog::exec);
+    connect(optionsAction_, &QAction::triggered, this, &TForm1::showOptions);
     connect(help_, &QAction::triggered, this, [this] { RunCommand(this, [this] { HelpActionExecute(); }); });
-    connect(aboutAction_, &QAction::triggered, about_, &QDialog::exec);
+    connect(aboutAction_, &QAction::triggered, this, &TForm1::showAbout);
     connect(converter_, &QAction::triggered, this,
             [this] { RunCommand(this, [this] { startSibling(QStringLiteral("TORVELL_converter")); }); });
     connect(plotStudio_, &QAction::triggered, this,
@@ -256,6 +256,19 @@ void TForm1::createTabs()
         tabs_->addTab(page.widget, QString::fromUtf8(page.caption));
     }
     tabs_->setCurrentWidget(graph_);
+}
+
+void TForm1::showOptions()
+{
+    options_->move(frameGeometry().center() - options_->rect().center());
+    options_->exec();
+}
+
+void TForm1::showAbout()
+{
+    if (const QScreen* screen = this->screen())
+        about_->move(screen->availableGeometry().center() - about_->rect().center());
+    about_->exec();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)

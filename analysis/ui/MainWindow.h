@@ -3,6 +3,7 @@
 #include "DataTable.h"
 #include "DesktopServices.h"
 #include <QMainWindow>
+#include <memory>
 
 class AnalysisView;
 class DataTableModel;
@@ -35,7 +36,7 @@ public:
 
     AnalysisState& state() noexcept { return state_; }
     const TDataTable& table() const noexcept { return table_; }
-    TForm4* optionsDialog() const noexcept { return options_; }
+    TForm4* optionsDialog() const noexcept { return options_.get(); }
     GraphView* graphView() const noexcept { return graph_; }
     QList<AnalysisView*> views() const;
 
@@ -64,6 +65,8 @@ private:
     void abortDrawings();
     void setCaptionForFile(const QString& path);
     void projectsUnavailable();
+    void showOptions();
+    void showAbout();
     void SaveToBitmapActionExecute();
     void PrintActionExecute();
     void HelpActionExecute();
@@ -73,8 +76,10 @@ private:
     AnalysisState state_;
     DrawingLock* lock_;
     DesktopServices desktop_;
-    TForm4* options_;
-    TAboutBox* about_;
+    // The dialogs are windows of their own, not children of this one, so
+    // that their controls' names stay apart from the main window's.
+    std::unique_ptr<TForm4> options_;
+    std::unique_ptr<TAboutBox> about_;
     DataTableModel* model_;
     QTabWidget* tabs_;
     QTableView* grid_;

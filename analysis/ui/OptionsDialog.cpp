@@ -6,6 +6,7 @@
 TForm4::TForm4(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm4"));
+    setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("Options"));
     setFixedSize(396, 268);
     setAutoFillBackground(true);

@@ -1,0 +1,432 @@
+// The Graph view driven by object name: construction, titles and colours,
+// animation, pause and abort, Undo / Redo / Clear, failures, pictures.
+#include "AnimationControls.h"
+#include "Chart.h"
+#include "OptionsDialog.h"
+#include "WindowFixture.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+struct GraphTab {
+    explicit GraphTab(WindowFixture& f)
+        : construct(f.find<QPushButton>("consGraph")),
+          chooser(f.find<QComboBox>("ComboBox1")),
+          no(f.find<QRadioButton>("RadioButton3")),
+          lsm(f.find<QRadioButton>("RadioButton1")),
+          spline(f.find<QRadioButton>("RadioButton2")),
+          derivative(f.find<QCheckBox>("CheckBox5")),
+          animate(f.find<QCheckBox>("CheckBox1")),
+          chart(f.find<Chart>("Chart1")),
+          info(f.find<QLabel>("Label4")),
+          time(f.find<QLabel>("Label5")),
+          progress(f.find<QProgressBar>("ProgressBar1")),
+          pause(f.find<QPushButton>("BStartStop")),
+          abort(f.find<QPushButton>("Button1")),
+          controls(f.find<AnimationControls>("Timer1Controls")),
+          undo(f.action("UndoAction")),
+          redo(f.action("RedoAction")),
+          clear(f.action("ClearAction"))
+    {
+    }
+    QPushButton* construct;
+    QComboBox* chooser;
+    QRadioButton* no;
+    QRadioButton* lsm;
+    QRadioButton* spline;
+    QCheckBox* derivative;
+    QCheckBox* animate;
+    Chart* chart;
+    QLabel* info;
+    QLabel* time;
+    QProgressBar* progress;
+    QPushButton* pause;
+    QPushButton* abort;
+    AnimationControls* controls;
+    QAction* undo;
+    QAction* redo;
+    QAction* clear;
+};
+
+// A table of three columns: a rising one of 11 values, a falling one of 5,
+// and a column of a single value.
+std::vector<TableColumn> sampleColumns()
+{
+    return {{"rise", WindowFixture::counting(11)},
+            {"fall", {"5", "4", "3", "2", "1"}},
+            {"single", {"3"}}};
+}
+}
+
+class GraphViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        f = std::make_unique<WindowFixture>();
+        f->open(f->writeDataBase("sample.tsdb", sampleColumns()), 2);
+        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+        g = std::make_unique<GraphTab>(*f);
+    }
+    void cleanup()
+    {
+        g.reset();
+        f.reset();
+    }
+
+    void titlesAndColoursOfEachSmoothing()
+    {
+        struct Case {
+            QRadioButton* GraphTab::*radio;
+            bool derivative;
+            const char* title;
+            QColor colour;
+            int points;
+        };
+        const Case cases[] = {
+            {&GraphTab::no, false, "rise", QColor(255, 0, 0), 11},
+            {&GraphTab::lsm, false, "rise-L", QColor(255, 128, 0), 11},
+            {&GraphTab::spline, false, "rise-S", QColor(0, 128, 0), 500},
+            {&GraphTab::lsm, true, "d(rise-L)", QColor(0, 0, 0), 11},
+            {&GraphTab::spline, true, "d(rise-S)", QColor(0, 0, 255), 500},
+        };
+        for (int k = 0; k < int(std::size(cases)); ++k) {
+            const Case& c = cases[k];
+            ClickIndicator((*g).*c.radio);
+            if (g->derivative->isChecked() != c.derivative)
+                ClickIndicator(g->derivative);
+            Click(g->construct);
+            QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+            QCPAbstractPlottable* series = g->chart->series(k);
+            QCOMPARE(series->name(), QString(c.title));
+            QCOMPARE(series->pen().color(), c.colour);
+            QCOMPARE(g->chart->pointCount(k), c.points);
+        }
+        QCOMPARE(f->window().state().seriesIndex, 5);
+        QCOMPARE(f->window().state().graphHistory,
+                 QStringList({"0", "1", "0", "7", "0", "2", "0", "7", "0", "3", "0", "7",
+                              "0", "2", "1", "7", "0", "3", "1", "7"}));
+    }
+
+    void immediateDrawingPointsAndLabels()
+    {
+        Click(g->construct);
+        const auto data = g->chart->lineSeries(0)->data();
+        QCOMPARE(data->size(), 11);
+        QCOMPARE(data->at(0)->key, 0.0);
+        QCOMPARE(data->at(10)->key, 1.0);
+        QCOMPARE(data->at(10)->value, 1.0);
+        QCOMPARE(data->at(4)->value, 5.0 / 11.0);
+        QCOMPARE(g->time->text(), QString("T= 5 s."));
+        QCOMPARE(g->info->text(), QString("rise max= 11"));
+
+        // Spline: 50 points an interval, the last at (M - 1) / M.
+        ClickIndicator(g->spline);
+        Click(g->construct);
+        const auto spline = g->chart->lineSeries(1)->data();
+        QCOMPARE(spline->size(), 500);
+        QCOMPARE(spline->at(499)->key, 499.0 / 500.0);
+    }
+
+    void singleValueIsOnePointAtTheStart()
+    {
+        g->chooser->setCurrentIndex(2);
+        Click(g->construct);
+        const auto data = g->chart->lineSeries(0)->data();
+        QCOMPARE(data->size(), 1);
+        QCOMPARE(data->at(0)->key, 0.0);
+        QCOMPARE(data->at(0)->value, 1.0);
+    }
+
+    void sixGraphsThenUndoEnablesConstructAgain()
+    {
+        for (int k = 0; k < 6; ++k) {
+            QVERIFY(g->construct->isEnabled());
+            Click(g->construct);
+        }
+        QVERIFY(!g->construct->isEnabled());
+        QCOMPARE(f->window().state().seriesIndex, 6);
+        QCOMPARE(f->window().state().graphHistory.size(), 24);
+
+        g->undo->trigger();
+        QVERIFY(g->construct->isEnabled());
+        QVERIFY(g->redo->isEnabled());
+        QCOMPARE(g->chart->pointCount(5), 0);
+        QCOMPARE(g->chart->series(5)->name(), QString(" "));
+        QCOMPARE(f->window().state().graphHistory.size(), 20);
+
+        g->chooser->setCurrentIndex(1);
+        Click(g->construct);
+        QCOMPARE(g->chart->series(5)->name(), QString("fall"));
+        QVERIFY(!g->construct->isEnabled());
+    }
+
+    void undoToEmptyAndClear()
+    {
+        Click(g->construct);
+        Click(g->construct);
+        QVERIFY(g->undo->isEnabled() && g->clear->isEnabled());
+        QVERIFY(f->action("SaveProjectAction")->isEnabled());
+        g->undo->trigger();
+        g->undo->trigger();
+        QVERIFY(!g->undo->isEnabled());
+        QVERIFY(!g->clear->isEnabled());
+        QVERIFY(g->redo->isEnabled());
+
+        Click(g->construct);
+        Click(g->construct);
+        g->clear->trigger();
+        for (int k = 0; k < 6; ++k)
+            QCOMPARE(g->chart->pointCount(k), 0);
+        QCOMPARE(f->window().state().seriesIndex, 0);
+        QVERIFY(f->window().state().graphHistory.isEmpty());
+        QVERIFY(g->info->text().isEmpty() && g->time->text().isEmpty());
+        QVERIFY(!g->undo->isEnabled() && !g->redo->isEnabled() && !g->clear->isEnabled());
+        QVERIFY(!f->action("SaveProjectAction")->isEnabled());
+    }
+
+    void redoAfterUndoDrawsAtOnceWithTheSameTitle()
+    {
+        ClickIndicator(g->lsm);
+        Click(g->construct);
+        g->undo->trigger();
+        ClickIndicator(g->animate);
+        ClickIndicator(g->no);
+        g->chooser->setCurrentIndex(1);
+        g->redo->trigger();
+        QVERIFY(!g->animate->isChecked());
+        QVERIFY(g->lsm->isChecked());
+        QCOMPARE(g->chart->series(0)->name(), QString("rise-L"));
+        QCOMPARE(g->chart->pointCount(0), 11);
+        QCOMPARE(g->controls->state(), DrawingState::Idle);
+        QVERIFY(!g->redo->isEnabled());
+    }
+
+    void animatedTimeLabels()
+    {
+        ClickIndicator(g->animate);
+        Click(g->construct);
+        QCOMPARE(g->time->text(), QString("T= 5 s."));
+        QCOMPARE(g->controls->state(), DrawingState::Running);
+        QVERIFY(!g->construct->isEnabled());
+        QVERIFY(!g->undo->isEnabled() && !g->redo->isEnabled());
+        QVERIFY(g->pause->isEnabled() && g->abort->isEnabled());
+        for (const char* name : {"Button5", "Button6", "Button9"})
+            QVERIFY2(!f->find<QPushButton>(name)->isEnabled(), name);
+        const QStringList expected = {"0", "0", "1", "1", "2", "2", "3", "3", "4", "4", "5"};
+        for (int tick = 0; tick < 11; ++tick) {
+            g->controls->stepOnce();
+            QCOMPARE(g->time->text(), QString("T= %1 s.").arg(expected[tick]));
+            if (tick < 10)
+                QCOMPARE(g->progress->value(), tick + 1);
+        }
+        QCOMPARE(g->controls->state(), DrawingState::Idle);
+        QCOMPARE(g->chart->pointCount(0), 11);
+        QCOMPARE(g->progress->value(), 0);
+        QVERIFY(g->construct->isEnabled() && g->undo->isEnabled() && g->redo->isEnabled());
+        QVERIFY(!g->pause->isEnabled() && !g->abort->isEnabled());
+        for (const char* name : {"Button5", "Button6", "Button9"})
+            QVERIFY2(f->find<QPushButton>(name)->isEnabled(), name);
+    }
+
+    void splineAnimationAdvancesOneIntervalATick()
+    {
+        ClickIndicator(g->spline);
+        ClickIndicator(g->animate);
+        Click(g->construct);
+        QCOMPARE(g->progress->maximum(), 11);
+        for (int tick = 1; tick <= 3; ++tick) {
+            g->controls->stepOnce();
+            QCOMPARE(g->progress->value(), tick);
+            QCOMPARE(g->chart->pointCount(0), 50 * tick);
+        }
+        for (int tick = 4; tick <= 10; ++tick)
+            g->controls->stepOnce();
+        QCOMPARE(g->controls->state(), DrawingState::Idle);
+        QCOMPARE(g->chart->pointCount(0), 500);
+        QCOMPARE(g->time->text(), QString("T= 4 s."));
+    }
+
+    void abortingTheFirstAnimatedGraph()
+    {
+        ClickIndicator(g->animate);
+        Click(g->construct);
+        g->controls->stepOnce();
+        g->controls->stepOnce();
+        Click(g->abort);
+        QCOMPARE(g->controls->state(), DrawingState::Idle);
+        QCOMPARE(g->chart->pointCount(0), 0);
+        QCOMPARE(g->chart->series(0)->name(), QString(" "));
+        QVERIFY(!g->undo->isEnabled() && !g->clear->isEnabled());
+        QVERIFY(f->window().state().graphHistory.isEmpty());
+        QVERIFY(g->info->text().isEmpty() && g->time->text().isEmpty());
+        QVERIFY(g->construct->isEnabled());
+        QVERIFY(g->animate->isEnabled());
+    }
+
+    void pauseThenAbortLeavesStop()
+    {
+        ClickIndicator(g->animate);
+        Click(g->construct);
+        Click(g->pause);
+        QCOMPARE(g->pause->text(), QString("Start"));
+        QCOMPARE(g->controls->state(), DrawingState::Paused);
+        QVERIFY(!g->controls->timer()->isActive());
+        Click(g->pause);
+        QCOMPARE(g->pause->text(), QString("Stop"));
+        QVERIFY(g->controls->timer()->isActive());
+        Click(g->pause);
+        Click(g->abort);
+        QCOMPARE(g->pause->text(), QString("Stop"));
+        QCOMPARE(f->action("SSAction")->text(), QString("Stop"));
+        QVERIFY(!g->controls->timer()->isActive());
+    }
+
+    void animateSwitchMovesGraphInfoAndBack()
+    {
+        auto* panel = f->find<QGroupBox>("GroupBox2");
+        auto* info = f->find<QGroupBox>("GroupBox3");
+        const int top = info->y();
+        QCOMPARE(panel->height(), 102);
+        ClickIndicator(g->animate);
+        QCOMPARE(panel->height(), 149);
+        QCOMPARE(info->y(), top + 48);
+        ClickIndicator(g->animate);
+        QCOMPARE(panel->height(), 102);
+        QCOMPARE(info->y(), top);
+    }
+
+    void smoothingChoiceSetsDegreeAndDerivative()
+    {
+        auto* degree = f->find<QWidget>("UpDown2");
+        auto* label = f->find<QLabel>("Label11");
+        QVERIFY(!degree->isEnabled() && !g->derivative->isEnabled());
+        ClickIndicator(g->lsm);
+        QVERIFY(degree->isEnabled() && g->derivative->isEnabled());
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        ClickIndicator(g->derivative);
+        ClickIndicator(g->spline);
+        QVERIFY(!degree->isEnabled() && g->derivative->isEnabled() && g->derivative->isChecked());
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+        ClickIndicator(g->no);
+        QVERIFY(!g->derivative->isEnabled() && !g->derivative->isChecked());
+    }
+
+    void failureInsideConstructLeavesTheViewUsable()
+    {
+        // One value cannot be smoothed by least squares: the smoothing fails.
+        auto* language = f->window().optionsDialog()->findChild<QGroupBox*>("GroupBox3");
+        g->chooser->setCurrentIndex(2);
+        ClickIndicator(g->lsm);
+        ClickIndicator(g->animate);
+        Click(g->construct);
+        QCOMPARE(f->messages.size(), 1);
+        QCOMPARE(g->controls->state(), DrawingState::Idle);
+        QVERIFY(g->construct->isEnabled());
+        QVERIFY(g->lsm->isEnabled() && g->no->isEnabled() && g->spline->isEnabled());
+        QVERIFY(language->isEnabled());
+        QVERIFY(f->window().state().graphHistory.isEmpty());
+        for (const char* name : {"Button5", "Button6", "Button9"})
+            QVERIFY2(f->find<QPushButton>(name)->isEnabled(), name);
+
+        g->chooser->setCurrentIndex(0);
+        Click(g->construct);
+        QCOMPARE(f->messages.size(), 1);
+        QCOMPARE(f->window().state().seriesIndex, 0);
+        QCOMPARE(g->controls->state(), DrawingState::Running);
+    }
+
+    void textThatIsNoNumberFailsTheConstruction()
+    {
+        // A text file keeps its lines verbatim, so a cell can hold a word.
+        f->open(f->writeFile("bad.txt", {"name", "1", "x y"}), 3);
+        Click(g->construct);
+        QCOMPARE(f->messages.size(), 1);
+        QVERIFY2(f->messages[0].contains("is not a valid floating point value"), qPrintable(f->messages[0]));
+        QVERIFY(g->construct->isEnabled() && g->no->isEnabled());
+        QCOMPARE(g->chart->pointCount(0), 0);
+    }
+
+    void columnWithoutNumbers()
+    {
+        f->open(f->writeFile("empty.txt", {"name"}), 3);
+        Click(g->construct);
+        QCOMPARE(f->messages, QStringList{"There is no number in column!"});
+        QVERIFY(g->clear->isEnabled());
+        QCOMPARE(f->window().state().seriesIndex, 0);
+        QVERIFY(f->window().state().graphHistory.isEmpty());
+    }
+
+    void zoomHidesTheHorizontalAxis()
+    {
+        Click(g->construct);
+        QVERIFY(g->chart->middleAxisShown(Qt::Horizontal));
+        const QRect area = g->chart->axisRect()->rect();
+        QTest::mousePress(g->chart, Qt::LeftButton, {}, area.topLeft() + QPoint(20, 20));
+        QTest::mouseMove(g->chart, area.center());
+        QTest::mouseRelease(g->chart, Qt::LeftButton, {}, area.center());
+        QVERIFY(g->chart->isZoomed());
+        QVERIFY(!g->chart->middleAxisShown(Qt::Horizontal));
+        // Dragging leftwards undoes the zoom.
+        QTest::mousePress(g->chart, Qt::LeftButton, {}, area.center());
+        QTest::mouseMove(g->chart, area.topLeft() + QPoint(20, 20));
+        QTest::mouseRelease(g->chart, Qt::LeftButton, {}, area.topLeft() + QPoint(20, 20));
+        QVERIFY(!g->chart->isZoomed());
+        QVERIFY(g->chart->middleAxisShown(Qt::Horizontal));
+        QCOMPARE(g->chart->xAxis->range().lower, 0.0);
+        QCOMPARE(g->chart->yAxis->range().upper, 1.01);
+    }
+
+    void openingADataFileEndsTheRunningDrawing()
+    {
+        ClickIndicator(g->animate);
+        Click(g->construct);
+        g->controls->stepOnce();
+        f->open(f->writeDataBase("other.tsdb", {{"other", {"1", "2", "3"}}}), 2);
+        QCOMPARE(g->controls->state(), DrawingState::Idle);
+        QCOMPARE(g->chart->pointCount(0), 0);
+        QVERIFY(g->construct->isEnabled());
+        QCOMPARE(g->chooser->itemText(0), QString("other"));
+    }
+
+    void threePictureFiles()
+    {
+        Click(g->construct);
+        for (const char* typed : {"pictures", "typed.bmp"}) {
+            const QString name = f->path(typed);
+            f->answerSave(name);
+            f->action("SaveToBitmapAction")->trigger();
+            QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+            for (const char* ending : {".bmp", "-pp.bmp", "-ppp.bmp"}) {
+                QFile file(name + ending);
+                QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+                QCOMPARE(file.read(2), QByteArray("BM"));
+            }
+        }
+        const QImage graph(f->path("pictures.bmp"));
+        QCOMPARE(graph.size(), g->chart->size());
+    }
+
+    void pictureIntoAFolderThatIsNotThere()
+    {
+        f->answerSave(f->path("missing/folder/picture"));
+        f->action("SaveToBitmapAction")->trigger();
+        QCOMPARE(f->messages.size(), 1);
+        QVERIFY2(f->messages[0].startsWith("Cannot create file \""), qPrintable(f->messages[0]));
+    }
+
+private:
+    std::unique_ptr<WindowFixture> f;
+    std::unique_ptr<GraphTab> g;
+};
+
+QTEST_MAIN(GraphViewTest)
+#include "GraphViewTest.moc"

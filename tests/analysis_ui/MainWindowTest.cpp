@@ -1,0 +1,299 @@
+// The main window as a user meets it: commands, captions, shortcuts and
+// enabled states at start and after opening data; the command line; help,
+// tools and the commands that are not available yet.
+#include "AnalysisState.h"
+#include "Chart.h"
+#include "GraphView.h"
+#include "OptionsDialog.h"
+#include "WindowFixture.h"
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+#include <QPrinterInfo>
+
+namespace {
+const char* const kConstructs[] = {"consGraph", "Button5", "Button6", "Button9"};
+
+bool constructEnabled(WindowFixture& f, const char* name)
+{
+    return f.find<QPushButton>(name)->isEnabled();
+}
+
+QGroupBox* languageGroup(WindowFixture& f)
+{
+    return f.window().optionsDialog()->findChild<QGroupBox*>("GroupBox3");
+}
+}
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { f = std::make_unique<WindowFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void commandsAtStart()
+    {
+        struct Command {
+            const char* name;
+            const char* caption;
+            const char* hint;
+            QKeySequence shortcut;
+            bool enabled;
+        };
+        const Command commands[] = {
+            {"OpenAction", "&Open data base", "Open data base", QKeySequence("Ctrl+O"), true},
+            {"OpenProjectAction", "Open project", "Open project", QKeySequence("Ctrl+F11"), true},
+            {"SaveProjectAction", "Save project", "Save project", QKeySequence("Ctrl+S"), false},
+            {"SaveProjectasAction", "Save project as", "Save project as", QKeySequence("Ctrl+Alt+S"), false},
+            {"SaveToBitmapAction", "&Save to file", "Save as a picture", QKeySequence("Shift+Ctrl+S"), true},
+            {"PrintAction", "&Print", "Print", QKeySequence("Ctrl+P"), true},
+            {"ExitAction", "E&xit", "Exit", QKeySequence("Alt+F4"), true},
+            {"UndoAction", "Undo", "", QKeySequence("Ctrl+Z"), false},
+            {"RedoAction", "Redo", "", QKeySequence("Shift+Ctrl+Z"), false},
+            {"ClearAction", "Clear", "", QKeySequence(), false},
+            {"AbortAction", "Abort", "", QKeySequence(), false},
+            {"SSAction", "Stop", "", QKeySequence(), false},
+            {"OptionsAction", "Options", "Options", QKeySequence("Shift+F1"), true},
+            {"HelpAction", "TORVELL system help", "Help", QKeySequence("F1"), true},
+            {"AboutAction", "&About", "About", QKeySequence("Ctrl+A"), true},
+        };
+        for (const Command& c : commands) {
+            QAction* action = f->action(c.name);
+            QVERIFY2(action, c.name);
+            QCOMPARE(action->text(), QString(c.caption));
+            if (*c.hint)
+                QCOMPARE(action->toolTip(), QString(c.hint));
+            QCOMPARE(action->shortcut(), c.shortcut);
+            QCOMPARE(action->isEnabled(), c.enabled);
+        }
+        for (const char* name : kConstructs)
+            QVERIFY2(!constructEnabled(*f, name), name);
+        QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system"));
+        QCOMPARE(f->window().minimumSize(), QSize(800, 500));
+    }
+
+    void menusTabsAndToolbar()
+    {
+        QStringList menus;
+        for (QAction* menu : f->window().menuBar()->actions())
+            menus << menu->text();
+        QCOMPARE(menus, QStringList({"File", "Edit", "Tools", "Service", "Help"}));
+        QStringList fileItems;
+        for (QAction* item : f->find<QMenu>("File1")->actions())
+            fileItems << (item->isSeparator() ? QString("-") : item->text().section('\t', 0, 0));
+        QCOMPARE(fileItems, QStringList({"&Open data base", "Open project", "Save project", "Save project as",
+                                         "&Save as a picture", "&Print", "-", "E&xit"}));
+        QVERIFY(f->action("Converter1") && f->action("Plotstudio1"));
+
+        auto* tabs = f->find<QTabWidget>("PageControl1");
+        QStringList captions;
+        for (int k = 0; k < tabs->count(); ++k)
+            captions << tabs->tabText(k);
+        QCOMPARE(captions, QStringList({"Data Base", "Graph", "Phase portrait", "Pseudo-phase portait", "5 Graphs"}));
+        QCOMPARE(tabs->currentIndex(), 1);
+
+        auto* bar = f->find<QToolBar>("ToolBar1");
+        QCOMPARE(bar->height(), 38);
+        QStringList buttons;
+        for (QAction* action : bar->actions())
+            buttons << (action->isSeparator() ? QString("-") : action->objectName());
+        QCOMPARE(buttons, QStringList({"OpenAction", "OpenProjectAction", "-", "SaveProjectAction",
+                                       "SaveToBitmapAction", "PrintAction", "-", "OptionsAction", "HelpAction"}));
+    }
+
+    void openingEachKindOfFile()
+    {
+        struct Case {
+            const char* file;
+            QStringList lines;
+            int filter;
+            QStringList names;
+        };
+        const Case cases[] = {
+            {"two.tsdb", {"2", "4", "t", "1", "2", "3", "v", "5", "6", "7"}, 2, {"t", "v"}},
+            {"series.txt", {"speed", "1", "2"}, 3, {"speed"}},
+        };
+        for (const Case& c : cases) {
+            f->open(f->writeFile(c.file, c.lines), c.filter);
+            QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+            for (const char* name : kConstructs)
+                QVERIFY2(constructEnabled(*f, name), name);
+            QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system - ") + c.file);
+            QVERIFY(f->action("SaveProjectasAction")->isEnabled());
+            QVERIFY(languageGroup(*f)->isEnabled());
+            QVERIFY(f->window().state().dataLoaded);
+            for (int k = 1; k <= 4; ++k) {
+                auto* chooser = f->find<QComboBox>(QString("ComboBox%1").arg(k));
+                QCOMPARE(chooser->count(), c.names.size());
+                QCOMPARE(chooser->itemText(0), c.names[0]);
+                QCOMPARE(chooser->currentIndex(), 0);
+            }
+            for (int k = 5; k <= 9; ++k) {
+                auto* chooser = f->find<QComboBox>(QString("ComboBox%1").arg(k));
+                QCOMPARE(chooser->count(), c.names.size() + 1);
+                QCOMPARE(chooser->itemText(0), QString());
+                QCOMPARE(chooser->itemText(1), c.names[0]);
+            }
+            auto* grid = f->find<QTableView>("StringGrid1");
+            QCOMPARE(grid->model()->data(grid->model()->index(0, 0)).toString(), c.names[0]);
+        }
+    }
+
+    void openingAgainReplacesTableAndGraphs()
+    {
+        f->open(f->writeFile("a.txt", {"a", "1", "2", "3"}), 3);
+        f->find<QPushButton>("consGraph")->click();
+        f->window().graphView()->undoAction()->trigger();
+        QVERIFY(f->action("RedoAction")->isEnabled());
+        f->find<QPushButton>("consGraph")->click();
+        f->open(f->writeFile("b.txt", {"b", "4", "5"}), 3);
+        QCOMPARE(f->window().state().seriesIndex, 0);
+        QCOMPARE(f->find<Chart>("Chart1")->pointCount(0), 0);
+        QVERIFY(!f->action("RedoAction")->isEnabled());
+        QCOMPARE(f->find<QComboBox>("ComboBox1")->count(), 1);
+        QCOMPARE(f->find<QComboBox>("ComboBox1")->itemText(0), QString("b"));
+        QVERIFY(f->window().state().graphHistory.isEmpty());
+    }
+
+    void aLargeTableShowsAtOnce()
+    {
+        QStringList lines{"20", "65535"};
+        for (int c = 0; c < 20; ++c) {
+            lines << QString("c%1").arg(c);
+            for (int r = 1; r < 65535; ++r)
+                lines << QString::number(r);
+        }
+        f->open(f->writeFile("big.tsdb", lines), 2);
+        auto* grid = f->find<QTableView>("StringGrid1");
+        QCOMPARE(grid->model()->rowCount(), 65535);
+        QCOMPARE(grid->model()->columnCount(), 20);
+        QCOMPARE(grid->model()->data(grid->model()->index(65534, 19)).toString(), QString("65534"));
+    }
+
+    void failedReadKeepsCaptionAndShowsTheError()
+    {
+        f->open(f->path("missing.tsdb"), 2);
+        QCOMPARE(f->messages.size(), 1);
+        QVERIFY2(f->messages[0].startsWith("Cannot open file"), qPrintable(f->messages[0]));
+        QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system"));
+        QVERIFY(!constructEnabled(*f, "consGraph"));
+    }
+
+    void theSelectedFilterPicksTheReader()
+    {
+        // A data-base file read as a text file lands in one column verbatim.
+        f->open(f->writeFile("two.tsdb", {"1", "3", "t", "1", "2"}), 3);
+        QCOMPARE(f->find<QComboBox>("ComboBox1")->itemText(0), QString("1"));
+        // Read as a workbook, it is no workbook.
+        f->messages.clear();
+        f->open(f->path("two.tsdb"), 1);
+        QCOMPARE(f->messages.size(), 1);
+    }
+
+    void commandLineFiles()
+    {
+        // Nothing at all for a path that names no file.
+        f->window().openCommandLineFile(f->path("nothing.tsdb"));
+        QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system"));
+        QVERIFY(!f->window().state().dataLoaded);
+
+        // A file of no known kind: nothing read, yet the other views open up.
+        f->window().openCommandLineFile(f->writeFile("notes.dat", {"x"}));
+        QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system - notes.dat"));
+        QVERIFY(!constructEnabled(*f, "consGraph"));
+        for (const char* name : {"Button5", "Button6", "Button9"})
+            QVERIFY2(constructEnabled(*f, name), name);
+        QVERIFY(f->action("SaveProjectasAction")->isEnabled());
+        QVERIFY(!f->action("SaveProjectAction")->isEnabled());
+        QCOMPARE(f->find<QComboBox>("ComboBox1")->count(), 0);
+    }
+
+    void commandLineDataBase()
+    {
+        f->window().openCommandLineFile(f->writeFile("cl.tsdb", {"1", "3", "t", "1", "2"}));
+        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+        for (const char* name : kConstructs)
+            QVERIFY2(constructEnabled(*f, name), name);
+        QCOMPARE(f->find<QComboBox>("ComboBox1")->itemText(0), QString("t"));
+        QVERIFY(f->window().state().dataLoaded);
+    }
+
+    void projectsSayTheyAreNotAvailable()
+    {
+        f->action("OpenProjectAction")->trigger();
+        QCOMPARE(f->messages.size(), 1);
+        QVERIFY2(f->messages[0].contains("Project files are not available yet"), qPrintable(f->messages[0]));
+        f->window().openCommandLineFile(f->writeFile("p.tsp", {"x"}));
+        QCOMPARE(f->messages.size(), 2);
+        QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system"));
+    }
+
+    void helpFollowsTheCaptionLanguage()
+    {
+        const QDir bin(QCoreApplication::applicationDirPath());
+        const bool installed = bin.exists("Help/Eng/TORVELL system help eng.htm");
+        f->action("HelpAction")->trigger();
+        if (!installed) {
+            QCOMPARE(f->messages.size(), 1);
+            QSKIP("the help pages are not beside the test program");
+        }
+        QCOMPARE(f->openedDocuments.size(), size_t(1));
+        QVERIFY(f->openedDocuments[0].toLocalFile().endsWith("Help/Eng/TORVELL system help eng.htm"));
+        f->find<QPushButton>("consGraph")->setText(QString::fromUtf8("Построить"));
+        f->action("HelpAction")->trigger();
+        QCOMPARE(f->openedDocuments.size(), size_t(2));
+        QVERIFY(f->openedDocuments[1].toLocalFile().endsWith("Help/Rus/TORVELL system help rus.htm"));
+    }
+
+    void toolsStartTheSiblingsBesideTheProgram()
+    {
+        struct Tool {
+            const char* action;
+            const char* program;
+        };
+        for (const Tool tool : {Tool{"Converter1", "TORVELL_converter"}, Tool{"Plotstudio1", "Plot_studio"}}) {
+            f->messages.clear();
+            f->startedPrograms.clear();
+            const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(tool.program);
+            f->action(tool.action)->trigger();
+            if (QFileInfo(path).isExecutable()) {
+                QCOMPARE(f->startedPrograms, QStringList{path});
+            } else {
+                QVERIFY(f->startedPrograms.isEmpty());
+                QCOMPARE(f->messages.size(), 1);
+                QVERIFY2(f->messages[0].contains(tool.program), qPrintable(f->messages[0]));
+            }
+        }
+    }
+
+    void printWithoutPrinterIsAClearError()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a printer is installed here");
+        f->action("PrintAction")->trigger();
+        QCOMPARE(f->messages.size(), 1);
+        QVERIFY2(f->messages[0].contains("no printer"), qPrintable(f->messages[0]));
+    }
+
+    void dialogsExistHidden()
+    {
+        TForm4* options = f->window().optionsDialog();
+        QVERIFY(!options->isVisible());
+        QCOMPARE(options->windowTitle(), QString("Options"));
+        QCOMPARE(languageGroup(*f)->title(), QString("Language"));
+    }
+
+private:
+    std::unique_ptr<WindowFixture> f;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

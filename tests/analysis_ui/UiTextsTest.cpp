@@ -1,0 +1,42 @@
+// Texts the analysis window works with: the pause captions, compared as
+// text in both languages, and the file dialogs' filters.
+#include "DesktopServices.h"
+#include "PauseCaption.h"
+#include <gtest/gtest.h>
+
+namespace {
+struct CaptionCase {
+    const char* caption;
+    const char* afterToggle;
+    const char* afterAbort;
+};
+
+const CaptionCase kCaptions[] = {
+    {"Stop", "Start", "Stop"},
+    {"Start", "Stop", "Stop"},
+    {"Пауза", "Возобн.", "Пауза"},
+    {"Возобн.", "Пауза", "Пауза"},
+    // Captions of any other text, a near miss included, never change.
+    {"Halt", "Halt", "Halt"},
+    {"stop", "stop", "stop"},
+    {"Stop ", "Stop ", "Stop "},
+    {"", "", ""},
+};
+}
+
+TEST(PauseCaption, TogglesAndResetsOnlyTheFourKnownTexts)
+{
+    for (const CaptionCase& c : kCaptions) {
+        const QString caption = QString::fromUtf8(c.caption);
+        EXPECT_EQ(PauseCaptionAfterToggle(caption), QString::fromUtf8(c.afterToggle)) << c.caption;
+        EXPECT_EQ(PauseCaptionAfterAbort(caption), QString::fromUtf8(c.afterAbort)) << c.caption;
+    }
+}
+
+TEST(DialogFilters, PairsOfCaptionAndPatterns)
+{
+    EXPECT_EQ(DialogFilters("Excel files|*.xls;*.xlsx|TORVELL system data base|*.tsdb|TXT|*.txt"),
+              QStringList({"Excel files (*.xls *.xlsx)", "TORVELL system data base (*.tsdb)", "TXT (*.txt)"}));
+    EXPECT_EQ(DialogFilters("bitmap file(*.bmp)|*.bmp"), QStringList({"bitmap file(*.bmp)"}));
+    EXPECT_TRUE(DialogFilters("").isEmpty());
+}
