@@ -1,5 +1,6 @@
 // Times one read or write of a workbook by our layer, for the comparison
-// script: prints "seconds cells peak_rss_bytes".
+// script: prints "seconds cells peak_rss_bytes rss_before_bytes" (the
+// resident size at its peak, and just before the read or write began).
 //   workbook_timing read FILE
 //   workbook_timing write FILE ROWS COLUMNS     (a numeric table)
 #include "DataTable.h"
@@ -14,6 +15,17 @@
 #include <exception>
 
 namespace {
+
+long residentBytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * 4096L;
+}
 
 long peakResidentBytes()
 {
@@ -48,6 +60,7 @@ int main(int argc, char** argv)
         TDataTable table;
         if (!reading)
             table = numericTable(std::atoi(argv[3]), std::atoi(argv[4]));
+        const long before = residentBytes();
         const auto start = std::chrono::steady_clock::now();
         if (reading)
             ReadWorkbook(table, path, QLatin1Char('.'));
@@ -55,7 +68,7 @@ int main(int argc, char** argv)
             WriteWorkbook(table, path, QLatin1Char('.'));
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const long cells = static_cast<long>(table.ColCount()) * (reading ? table.RowCount() - 2 : table.RowCount());
-        std::printf("%.4f %ld %ld\n", seconds, cells, peakResidentBytes());
+        std::printf("%.4f %ld %ld %ld\n", seconds, cells, peakResidentBytes(), before);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         return 1;

@@ -73,6 +73,49 @@ bool parseTime(std::string_view text, QTime& time, bool& nextDay)
     return true;
 }
 
+// Most numbers of a sheet are stored the way the general form writes them
+// ("12.5", "-0.031"): then the text itself, with the user's separator, is the
+// number's text, and parsing and formatting again can be skipped. Those are
+// texts of at most 15 significant digits, no exponent, no leading zeros, no
+// trailing fraction zeros and a magnitude from 0.0001 below 1e15; anything
+// else gives the empty text.
+QString canonicalNumber(std::string_view text, QChar decimalSeparator)
+{
+    std::size_t i = text.size() > 0 && text[0] == '-' ? 1 : 0;
+    const std::size_t integerBegin = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        ++i;
+    const std::size_t integerDigits = i - integerBegin;
+    if (integerDigits == 0 || integerDigits > 15 || (integerDigits > 1 && text[integerBegin] == '0'))
+        return {};
+    const bool zeroInteger = text[integerBegin] == '0';
+    std::size_t significant = zeroInteger ? 0 : integerDigits;
+    std::size_t point = std::string_view::npos;
+    if (i < text.size()) {
+        if (text[i] != '.' || i + 1 == text.size() || text.back() == '0')
+            return {};
+        point = i++;
+        std::size_t leadingZeros = 0;
+        for (; i < text.size(); ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return {};
+            if (significant > 0 || text[i] != '0')
+                ++significant;
+            else
+                ++leadingZeros;
+        }
+        if (zeroInteger && leadingZeros > 3)
+            return {};
+    }
+    if (significant > 15 || (significant == 0 && integerBegin == 1))
+        return {};  // too many digits, or "-0"
+    QString result(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+    QChar* out = result.data();
+    for (std::size_t k = 0; k < text.size(); ++k)
+        out[k] = k == point ? decimalSeparator : QChar(static_cast<char16_t>(text[k]));
+    return result;
+}
+
 }
 
 namespace CellTexts {
@@ -134,6 +177,8 @@ QString isoDate(std::string_view text)
 
 QString xmlNumber(std::string_view text, QChar decimalSeparator)
 {
+    if (QString same = canonicalNumber(text, decimalSeparator); !same.isEmpty())
+        return same;
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end && (text[begin] == ' ' || text[begin] == '\t' || text[begin] == '\n' || text[begin] == '\r'))

@@ -1,4 +1,5 @@
 #include "Workbook.h"
+#include <QFile>
 #include "CompoundFile.h"
 #include "MappedFile.h"
 #include "OdsReader.h"
@@ -13,20 +14,25 @@ namespace {
 // text file sent here gets the "not a workbook" message instead of garbage.
 TDataTable readByContent(const QString& path, QChar decimalSeparator, WorkbookReadReport& report)
 {
-    const MappedFile file(path);
-    const auto bytes = file.bytes();
-    if (bytes.empty())
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    const QByteArray head = file.read(8);
+    file.close();
+    const std::span<const unsigned char> magic(reinterpret_cast<const unsigned char*>(head.constData()), static_cast<std::size_t>(head.size()));
+    if (magic.empty())
         throw WorkbookFailure::damaged(path, QStringLiteral("the file is empty"));
-    if (ZipArchive::looksLikeZip(bytes)) {
-        const ZipArchive archive(bytes, path);
+    if (ZipArchive::looksLikeZip(magic)) {
+        const ZipArchive archive(path);
         if (IsOdsPackage(archive))
             return ReadOds(archive, path, decimalSeparator);
         if (IsXlsxPackage(archive, path))
             return ReadXlsx(archive, path, decimalSeparator, report.unreadFormulaCells);
         throw WorkbookFailure::notWorkbook(path);
     }
-    if (CompoundFile::looksLikeCompoundFile(bytes)) {
-        const CompoundFile compound(bytes, path);
+    if (CompoundFile::looksLikeCompoundFile(magic)) {
+        const MappedFile mapped(path);
+        const CompoundFile compound(mapped.bytes(), path);
         // A password-protected .xlsx is an encrypted package inside a
         // compound file.
         if (compound.hasStream(u"EncryptedPackage"))

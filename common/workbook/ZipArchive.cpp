@@ -2,7 +2,6 @@
 #include "WorkbookFailure.h"
 #include <zlib.h>
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -21,46 +20,45 @@ constexpr std::uint64_t kMaxRatio = 500;
 
 constexpr std::size_t kPieceSize = 256 * 1024;
 
+// Little-endian fields of a block read from the file, addressed by their
+// offsets in the file.
 class Reader {
 public:
-    Reader(std::span<const unsigned char> bytes, const QString& path) : bytes_(bytes), path_(path) {}
+    Reader(const std::string& block, std::uint64_t base, const QString& path) : block_(block), base_(base), path_(path) {}
 
-    bool has(std::uint64_t offset, std::uint64_t length) const noexcept
-    {
-        return offset <= bytes_.size() && length <= bytes_.size() - offset;
-    }
-    void require(std::uint64_t offset, std::uint64_t length) const
-    {
-        if (!has(offset, length))
-            throw WorkbookFailure::damaged(path_, QStringLiteral("the zip archive is cut short"));
-    }
     std::uint64_t le(std::uint64_t offset, int width) const
     {
-        require(offset, width);
+        if (offset < base_ || offset - base_ + width > block_.size())
+            throw WorkbookFailure::damaged(path_, QStringLiteral("the zip archive is cut short"));
         std::uint64_t value = 0;
         for (int i = width - 1; i >= 0; --i)
-            value = value << 8 | bytes_[offset + i];
+            value = value << 8 | static_cast<unsigned char>(block_[offset - base_ + i]);
         return value;
     }
     std::uint16_t u16(std::uint64_t offset) const { return static_cast<std::uint16_t>(le(offset, 2)); }
     std::uint32_t u32(std::uint64_t offset) const { return static_cast<std::uint32_t>(le(offset, 4)); }
     std::uint64_t u64(std::uint64_t offset) const { return le(offset, 8); }
+    std::string text(std::uint64_t offset, std::size_t length) const
+    {
+        le(offset + length - 1, length > 0 ? 1 : 0);
+        return block_.substr(offset - base_, length);
+    }
 
 private:
-    std::span<const unsigned char> bytes_;
+    const std::string& block_;
+    std::uint64_t base_;
     const QString& path_;
 };
 
 // The offset of the end-of-central-directory record: the last signature in
-// the final 64 KiB + 22 bytes (the record and the longest comment).
-std::uint64_t findEndOfDirectory(std::span<const unsigned char> bytes, const Reader& reader)
+// the tail (the record and the longest comment).
+std::uint64_t findEndOfDirectory(const std::string& tail, std::uint64_t base)
 {
-    if (bytes.size() < 22)
+    if (tail.size() < 22)
         return UINT64_MAX;
-    const std::uint64_t lowest = bytes.size() > 65557 ? bytes.size() - 65557 : 0;
-    for (std::uint64_t offset = bytes.size() - 22 + 1; offset-- > lowest;)
-        if (bytes[offset] == 0x50 && reader.u32(offset) == kEndOfDirectory)
-            return offset;
+    for (std::size_t at = tail.size() - 22 + 1; at-- > 0;)
+        if (tail.compare(at, 4, "PK\x05\x06", 4) == 0)
+            return base + at;
     return UINT64_MAX;
 }
 
@@ -101,26 +99,48 @@ bool ZipArchive::looksLikeZip(std::span<const unsigned char> bytes) noexcept
         && ((bytes[2] == 3 && bytes[3] == 4) || (bytes[2] == 5 && bytes[3] == 6));
 }
 
-ZipArchive::ZipArchive(std::span<const unsigned char> bytes, const QString& path) : bytes_(bytes), path_(path)
+std::string ZipArchive::readAt(std::uint64_t offset, std::uint64_t length) const
 {
-    const Reader reader(bytes, path);
-    const std::uint64_t end = findEndOfDirectory(bytes, reader);
+    if (offset > size_ || length > size_ - offset)
+        throw WorkbookFailure::damaged(path_, QStringLiteral("the zip archive is cut short"));
+    std::string block(length, '\0');
+    if (!file_.seek(static_cast<qint64>(offset)) || file_.read(block.data(), static_cast<qint64>(length)) != static_cast<qint64>(length))
+        throw WorkbookFailure::damaged(path_, QStringLiteral("the file cannot be read (%1)").arg(file_.errorString()));
+    return block;
+}
+
+ZipArchive::ZipArchive(const QString& path) : file_(path), path_(path)
+{
+    if (!file_.open(QIODevice::ReadOnly))
+        throw Failure(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file_.errorString()));
+    size_ = static_cast<std::uint64_t>(file_.size());
+
+    const std::uint64_t tailBase = size_ > 65557 + 20 ? size_ - 65557 - 20 : 0;
+    const std::string tail = readAt(tailBase, size_ - tailBase);
+    const Reader tailReader(tail, tailBase, path);
+    const std::uint64_t end = findEndOfDirectory(tail, tailBase);
     if (end == UINT64_MAX)
         throw WorkbookFailure::damaged(path, QStringLiteral("the zip archive has no directory (the file is cut short)"));
 
-    std::uint64_t count = reader.u16(end + 10);
-    std::uint64_t directory = reader.u32(end + 16);
-    if ((count == 0xFFFF || directory == 0xFFFFFFFF) && end >= 20 && reader.u32(end - 20) == kZip64Locator) {
-        const std::uint64_t record = reader.u64(end - 20 + 8);
-        if (reader.u32(record) != kZip64EndOfDirectory)
+    std::uint64_t count = tailReader.u16(end + 10);
+    std::uint64_t directorySize = tailReader.u32(end + 12);
+    std::uint64_t directory = tailReader.u32(end + 16);
+    if ((count == 0xFFFF || directory == 0xFFFFFFFF) && end >= tailBase + 20 && tailReader.u32(end - 20) == kZip64Locator) {
+        const std::uint64_t recordOffset = tailReader.u64(end - 20 + 8);
+        const std::string record = readAt(recordOffset, 56);
+        const Reader recordReader(record, recordOffset, path);
+        if (recordReader.u32(recordOffset) != kZip64EndOfDirectory)
             throw WorkbookFailure::damaged(path, QStringLiteral("the zip64 directory is missing"));
-        count = reader.u64(record + 32);
-        directory = reader.u64(record + 48);
+        count = recordReader.u64(recordOffset + 32);
+        directorySize = recordReader.u64(recordOffset + 40);
+        directory = recordReader.u64(recordOffset + 48);
     }
     // Each directory record takes at least 46 bytes: a larger count is a lie.
-    if (count > bytes.size() / 46)
+    if (count > directorySize / 46)
         throw WorkbookFailure::damaged(path, QStringLiteral("the zip directory is inconsistent"));
 
+    const std::string block = readAt(directory, directorySize);
+    const Reader reader(block, directory, path);
     entries_.reserve(count);
     std::uint64_t at = directory;
     for (std::uint64_t i = 0; i < count; ++i) {
@@ -136,8 +156,7 @@ ZipArchive::ZipArchive(std::span<const unsigned char> bytes, const QString& path
         const std::uint16_t extraLength = reader.u16(at + 30);
         const std::uint16_t commentLength = reader.u16(at + 32);
         entry.localHeaderOffset = reader.u32(at + 42);
-        reader.require(at + 46, std::uint64_t(nameLength) + extraLength + commentLength);
-        entry.name.assign(reinterpret_cast<const char*>(bytes.data() + at + 46), nameLength);
+        entry.name = reader.text(at + 46, nameLength);
         applyZip64Extra(reader, at + 46 + nameLength, extraLength, entry);
         entries_.push_back(std::move(entry));
         at += 46 + std::uint64_t(nameLength) + extraLength + commentLength;
@@ -155,15 +174,16 @@ const ZipArchive::Entry* ZipArchive::find(std::string_view name) const noexcept
     return nullptr;
 }
 
-std::span<const unsigned char> ZipArchive::storedData(const Entry& entry) const
+std::uint64_t ZipArchive::dataOffset(const Entry& entry) const
 {
-    const Reader reader(bytes_, path_);
-    const std::uint64_t header = entry.localHeaderOffset;
-    if (reader.u32(header) != kLocalHeader)
+    const std::string header = readAt(entry.localHeaderOffset, 30);
+    const Reader reader(header, entry.localHeaderOffset, path_);
+    if (reader.u32(entry.localHeaderOffset) != kLocalHeader)
         throw WorkbookFailure::damaged(path_, QStringLiteral("the part \"%1\" is missing").arg(QString::fromStdString(entry.name)));
-    const std::uint64_t data = header + 30 + reader.u16(header + 26) + reader.u16(header + 28);
-    reader.require(data, entry.packedSize);
-    return bytes_.subspan(data, entry.packedSize);
+    const std::uint64_t data = entry.localHeaderOffset + 30 + reader.u16(entry.localHeaderOffset + 26) + reader.u16(entry.localHeaderOffset + 28);
+    if (data > size_ || entry.packedSize > size_ - data)
+        throw WorkbookFailure::damaged(path_, QStringLiteral("the zip archive is cut short"));
+    return data;
 }
 
 void ZipArchive::inflate(const Entry& entry, const std::function<void(std::string_view)>& sink) const
@@ -178,7 +198,17 @@ void ZipArchive::inflate(const Entry& entry, const std::function<void(std::strin
     if (bomb)
         throw WorkbookFailure::tooLarge(path_, QStringLiteral("the part \"%1\" unpacks to %2 bytes").arg(name).arg(entry.size));
 
-    const std::span<const unsigned char> data = storedData(entry);
+    // Packed bytes come from the file a piece at a time.
+    const std::uint64_t data = dataOffset(entry);
+    std::uint64_t consumed = 0;
+    std::string packed;
+    auto nextPacked = [&]() -> std::string_view {
+        const std::uint64_t length = std::min<std::uint64_t>(entry.packedSize - consumed, kPieceSize);
+        packed = readAt(data + consumed, length);
+        consumed += length;
+        return packed;
+    };
+
     std::uint64_t produced = 0;
     uLong crc = crc32(0, nullptr, 0);
     auto deliver = [&](const unsigned char* piece, std::size_t length) {
@@ -190,8 +220,10 @@ void ZipArchive::inflate(const Entry& entry, const std::function<void(std::strin
     };
 
     if (entry.method == 0) {
-        for (std::size_t at = 0; at < data.size(); at += kPieceSize)
-            deliver(data.data() + at, std::min(kPieceSize, data.size() - at));
+        while (consumed < entry.packedSize) {
+            const std::string_view piece = nextPacked();
+            deliver(reinterpret_cast<const unsigned char*>(piece.data()), piece.size());
+        }
     } else {
         z_stream stream{};
         if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
@@ -201,20 +233,18 @@ void ZipArchive::inflate(const Entry& entry, const std::function<void(std::strin
             ~End() { inflateEnd(&s); }
         } end{stream};
         std::vector<unsigned char> piece(kPieceSize);
-        std::uint64_t consumed = 0;
         int status = Z_OK;
         while (status != Z_STREAM_END) {
-            if (stream.avail_in == 0) {
-                const std::uint64_t chunk = std::min<std::uint64_t>(data.size() - consumed, 1u << 30);
-                stream.next_in = const_cast<Bytef*>(data.data() + consumed);
-                stream.avail_in = static_cast<uInt>(chunk);
-                consumed += chunk;
+            if (stream.avail_in == 0 && consumed < entry.packedSize) {
+                const std::string_view input = nextPacked();
+                stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
+                stream.avail_in = static_cast<uInt>(input.size());
             }
             stream.next_out = piece.data();
             stream.avail_out = static_cast<uInt>(piece.size());
             status = ::inflate(&stream, Z_NO_FLUSH);
             if (status == Z_BUF_ERROR && stream.avail_in == 0) {
-                if (consumed >= data.size())
+                if (consumed >= entry.packedSize)
                     throw WorkbookFailure::damaged(path_, QStringLiteral("the part \"%1\" is cut short").arg(name));
             } else if (status != Z_OK && status != Z_STREAM_END) {
                 throw WorkbookFailure::damaged(path_, QStringLiteral("the part \"%1\" cannot be unpacked").arg(name));

@@ -1,4 +1,5 @@
 #pragma once
+#include <QFile>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,8 @@
 // Parts are inflated piece by piece, so a large sheet never sits in memory
 // whole; the CRC and the declared size are checked, and a part that inflates
 // beyond the limits (a zip bomb) fails instead of filling memory or time.
+// The packed bytes are read from the file as they are needed, so reading
+// holds no copy of the file in memory.
 class ZipArchive {
 public:
     struct Entry {
@@ -26,8 +29,9 @@ public:
     // Whether the bytes start like a zip archive.
     static bool looksLikeZip(std::span<const unsigned char> bytes) noexcept;
 
-    // Reads the central directory. path names the file in messages.
-    ZipArchive(std::span<const unsigned char> bytes, const QString& path);
+    // Opens the file and reads its central directory. Fails with
+    // "Cannot open file \"%s\". %s" when the file cannot be opened.
+    explicit ZipArchive(const QString& path);
 
     // The entry of that name (exact spelling, then ignoring case), or null.
     const Entry* find(std::string_view name) const noexcept;
@@ -39,9 +43,12 @@ public:
     std::string read(const Entry& entry) const;
 
 private:
-    std::span<const unsigned char> storedData(const Entry& entry) const;
+    // The bytes at offset, exactly length of them, or the damage failure.
+    std::string readAt(std::uint64_t offset, std::uint64_t length) const;
+    std::uint64_t dataOffset(const Entry& entry) const;
 
-    std::span<const unsigned char> bytes_;
+    mutable QFile file_;
+    std::uint64_t size_ = 0;
     QString path_;
     std::vector<Entry> entries_;
 };

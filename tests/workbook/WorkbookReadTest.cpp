@@ -127,6 +127,13 @@ std::vector<PackageCase> packageCases()
          XlsxParts("<x:worksheet xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><x:sheetData>"
                    "<x:row r=\"1\"><x:c r=\"B1\" t=\"inlineStr\"><x:is><x:t>p</x:t></x:is></x:c></x:row></x:sheetData></x:worksheet>"),
          2, 3, {{1, 0, "p"}}},
+        {"XmlSyntaxVariety",
+         XlsxParts("<?xml version='1.0' encoding='UTF-8' standalone='yes'?>\n<!-- made by hand -->\n"
+                   "<worksheet xmlns='http://schemas.openxmlformats.org/spreadsheetml/2006/main'><sheetData>\n"
+                   "<row r='1' ><c r = 'A1' t='inlineStr'><is><t><![CDATA[<a & b>]]></t></is></c>"
+                   "<c\n r=\"B1\"\tt=\"inlineStr\"><is><t>&lt;&#1044;&#x414;&amp;&quot;&apos;&gt;</t></is></c><?pi data?>"
+                   "<c r='C1' t='str'><v>x<!-- inside -->y</v></c></row></sheetData></worksheet>"),
+         3, 3, {{0, 0, "<a & b>"}, {1, 0, "<ДД&\"'>"}, {2, 0, "xy"}}},
         {"FormattedEmptyCellsAreNotUsed",
          XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"Z1\" s=\"1\"/></row><row r=\"40\"><c r=\"A40\" s=\"1\"/></row>")),
          1, 3, {{0, 0, "1"}}},
@@ -237,6 +244,9 @@ std::vector<BadInput> badInputs()
         {"EntityDeclarations", [](const QString& p) {
              WritePackage(p, XlsxParts("<!DOCTYPE w [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">]>" + SheetXml("")));
          }, "declares a document type"},
+        {"UndefinedEntity", [](const QString& p) { WritePackage(p, XlsxParts(SheetXml("<row><c t=\"str\"><v>&nbsp;</v></c></row>"))); }, "undefined entity"},
+        {"MismatchedEndTag", [](const QString& p) { WritePackage(p, XlsxParts(SheetXml("<row><c><v>1</c></v></row>"))); }, "closes no open element"},
+        {"UnquotedAttribute", [](const QString& p) { WritePackage(p, XlsxParts(SheetXml("<row r=1><c><v>1</v></c></row>"))); }, "unquoted attribute"},
         {"SharedStringOutOfRange", [](const QString& p) { WritePackage(p, XlsxParts(SheetXml("<row><c t=\"s\"><v>5</v></c></row>"))); }, "shared string 5 of 0"},
         {"EmptySheet", [](const QString& p) { WritePackage(p, XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\" s=\"1\"/></row>"))); }, "holds no values"},
         {"CellsFarApart", [](const QString& p) {

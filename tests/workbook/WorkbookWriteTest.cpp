@@ -28,9 +28,7 @@ TDataTable sampleTable(QChar separator)
 
 std::string sheetXml(const QString& path)
 {
-    const std::string bytes = FileBytes(path);
-    const std::span<const unsigned char> span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    const ZipArchive archive(span, path);
+    const ZipArchive archive(path);
     const std::string workbook = archive.read(*archive.find("xl/workbook.xml"));
     EXPECT_NE(workbook.find("name=\"Код 503\""), std::string::npos) << workbook;
     return archive.read(*archive.find("xl/worksheets/sheet1.xml"));
