@@ -2,6 +2,7 @@
 #include "Failure.h"
 #include "NumberText.h"
 #include "TextFile.h"
+#include "TextFileWriter.h"
 #include "tvcalc.h"
 #include <algorithm>
 #include <limits>
@@ -39,52 +40,70 @@ const QString& lineAt(const QStringList& lines, qsizetype index)
 
 }
 
-void ReadTableBody(const QStringList& lines, int first, TDataTable& table, QChar decimalSeparator)
+namespace {
+// Both forms of the body reader: Line is const QString (shared) or QString
+// (taken over).
+template <typename Lines>
+void readBody(Lines& lines, int first, TDataTable& table, QChar decimalSeparator)
 {
     const qsizetype start = std::max(first, 1) - 1;
     int column = 0;
     int row = 0;
     for (qsizetype k = start; k < lines.size(); ++k) {
-        const QString& line = lines[k];
+        auto& line = lines[k];
         if (!IsNumberText(line, decimalSeparator)) {
             if (k != start)
                 ++column;
             row = 0;
         }
-        table.setCell(column, row, line);
+        table.setCell(column, row, std::move(line));
         ++row;
     }
+}
+}
+
+void ReadTableBody(const QStringList& lines, int first, TDataTable& table, QChar decimalSeparator)
+{
+    readBody(lines, first, table, decimalSeparator);
+}
+
+void ReadTableBody(QStringList&& lines, int first, TDataTable& table, QChar decimalSeparator)
+{
+    readBody(lines, first, table, decimalSeparator);
 }
 
 void LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSeparator)
 {
-    const QStringList lines = ReadTextFile(path);
+    QStringList lines = ReadTextFile(path);
     table.setColCount(countFromLine(lineAt(lines, 0)));
     table.setRowCount(countFromLine(lineAt(lines, 1)));
     if (lines.size() >= 3)
-        ReadTableBody(lines, 3, table, decimalSeparator);
+        ReadTableBody(std::move(lines), 3, table, decimalSeparator);
 }
 
 void SaveDataBaseFile(const TDataTable& table, const QString& path, QChar decimalSeparator)
 {
-    QStringList lines{QString::number(table.ColCount()), QString::number(table.RowCount())};
+    TextFileWriter writer(path);
+    writer.writeLine(QString::number(table.ColCount()));
+    writer.writeLine(QString::number(table.RowCount()));
     // Only stored cells can be non-empty: the walk stays within them even
     // when the counts declare a far larger table.
     const int columns = std::min(table.ColCount(), table.storedColumns());
+    QString buffer;
     for (int c = 0; c < columns; ++c) {
         const int rows = std::min(table.RowCount(), table.storedRows(c));
         for (int r = 0; r < rows; ++r) {
             const QString& cell = table.Cells(c, r);
             if (cell.isEmpty())
                 continue;
-            QString cleaned = TchkVZpt(ProbelDel(cell), decimalSeparator);
+            const QStringView cleaned = CleanNumberText(cell, decimalSeparator, buffer);
             // A name of spaces alone still writes its (empty) line, which
             // opens the column on reading; an empty value line would open a
             // spurious column instead, so a value of spaces writes nothing.
             if (cleaned.isEmpty() && r > 0)
                 continue;
-            lines.append(std::move(cleaned));
+            writer.writeLine(cleaned);
         }
     }
-    WriteTextFile(path, lines);
+    writer.commit();
 }

@@ -9,6 +9,8 @@
 // column as its name; the first body line always lands in (0, 0). Lines are
 // stored exactly as read; the counts are not changed.
 void ReadTableBody(const QStringList& lines, int first, TDataTable& table, QChar decimalSeparator);
+// The same, taking the lines over instead of sharing them.
+void ReadTableBody(QStringList&& lines, int first, TDataTable& table, QChar decimalSeparator);
 
 // Line 1 ColCount, line 2 RowCount, then the body from line 3.
 // Fails with "''%s'' is not a valid integer value" or

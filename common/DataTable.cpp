@@ -1,30 +1,17 @@
 #include "DataTable.h"
 #include "Failure.h"
 
-namespace {
-const QString kEmpty;
+const QString TDataTable::empty_;
 
-void checkIndex(int index)
+void TDataTable::failOutOfBounds(int index)
 {
-    if (index < 0)
-        throw Failure(QStringLiteral("List index out of bounds (%1)").arg(index));
-}
+    throw Failure(QStringLiteral("List index out of bounds (%1)").arg(index));
 }
 
 TDataTable::TDataTable(int colCount, int rowCount)
 {
     setColCount(colCount);
     setRowCount(rowCount);
-}
-
-const QString& TDataTable::Cells(int column, int row) const
-{
-    checkIndex(column);
-    checkIndex(row);
-    if (static_cast<std::size_t>(column) >= columns_.size())
-        return kEmpty;
-    const auto& cells = columns_[column];
-    return static_cast<std::size_t>(row) < cells.size() ? cells[row] : kEmpty;
 }
 
 void TDataTable::setCell(int column, int row, const QString& text)
@@ -34,8 +21,8 @@ void TDataTable::setCell(int column, int row, const QString& text)
 
 void TDataTable::setCell(int column, int row, QString&& text)
 {
-    checkIndex(column);
-    checkIndex(row);
+    if (column < 0 || row < 0)
+        failOutOfBounds(column < 0 ? column : row);
     if (static_cast<std::size_t>(column) >= columns_.size()) {
         if (text.isEmpty())
             return;
@@ -55,6 +42,15 @@ int TDataTable::storedRows(int column) const noexcept
     if (column < 0 || static_cast<std::size_t>(column) >= columns_.size())
         return 0;
     return static_cast<int>(columns_[column].size());
+}
+
+void TDataTable::reserveRows(int column, int rows)
+{
+    if (column < 0 || rows <= 0)
+        return;
+    if (static_cast<std::size_t>(column) >= columns_.size())
+        columns_.resize(static_cast<std::size_t>(column) + 1);
+    columns_[static_cast<std::size_t>(column)].reserve(static_cast<std::size_t>(rows));
 }
 
 void TDataTable::Clear()

@@ -19,7 +19,15 @@ public:
 
     // The text at (column, row); a cell never set reads as the empty text.
     // A negative index fails with "List index out of bounds (%d)".
-    const QString& Cells(int column, int row) const;
+    const QString& Cells(int column, int row) const
+    {
+        if (column < 0 || row < 0)
+            failOutOfBounds(column < 0 ? column : row);
+        if (static_cast<std::size_t>(column) >= columns_.size())
+            return empty_;
+        const auto& cells = columns_[static_cast<std::size_t>(column)];
+        return static_cast<std::size_t>(row) < cells.size() ? cells[static_cast<std::size_t>(row)] : empty_;
+    }
     void setCell(int column, int row, const QString& text);
     void setCell(int column, int row, QString&& text);
 
@@ -29,10 +37,17 @@ public:
     // Highest column + 1 that may hold a stored cell (0 if none).
     int storedColumns() const noexcept { return static_cast<int>(columns_.size()); }
 
+    // Makes room for rows 0 .. rows - 1 of the column, so that a reader that
+    // knows a column's length fills it without regrowing it. Stores nothing.
+    void reserveRows(int column, int rows);
+
     // Removes every cell and sets both counts to 1.
     void Clear();
 
 private:
+    [[noreturn]] static void failOutOfBounds(int index);
+
+    static const QString empty_;
     std::vector<std::vector<QString>> columns_;
     int colCount_ = 1;
     int rowCount_ = 1;

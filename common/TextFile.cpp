@@ -1,9 +1,8 @@
 #include "TextFile.h"
 #include "Failure.h"
+#include "TextFileWriter.h"
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
-#include <QStringEncoder>
 #include <limits>
 
 namespace {
@@ -11,11 +10,6 @@ namespace {
 Failure cannotOpen(const QString& path, const QString& reason)
 {
     return Failure(QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason));
-}
-
-Failure cannotCreate(const QString& path, const QString& reason)
-{
-    return Failure(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
 }
 
 // The text of the file's bytes: a byte-order mark decides the encoding;
@@ -39,9 +33,10 @@ QString decode(const QByteArray& bytes)
 // Splits at CR LF, LF or CR; a last line without a break still counts.
 QStringList splitLines(const QString& text)
 {
-    QStringList lines;
     const QChar* const data = text.constData();
     const qsizetype size = text.size();
+    QStringList lines;
+    lines.reserve(text.count(QLatin1Char('\n')) + 1);
     qsizetype start = 0;
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = data[i].unicode();
@@ -78,36 +73,8 @@ QStringList ReadTextFile(const QString& path)
 
 void WriteTextFile(const QString& path, const QStringList& lines)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw cannotCreate(path, file.errorString());
-
-    // Encoded and written in pieces, so that a large table needs no second
-    // copy of itself in memory.
-    constexpr qsizetype kChunk = 1 << 20;
-    QStringEncoder utf8(QStringConverter::Utf8);
-    QByteArray chunk(kChunk, Qt::Uninitialized);
-    char* out = chunk.data();
-    const auto flush = [&] {
-        const qsizetype used = out - chunk.data();
-        if (file.write(chunk.constData(), used) != used)
-            throw cannotCreate(path, file.errorString());
-        out = chunk.data();
-    };
-    for (const QString& line : lines) {
-        const qsizetype needed = utf8.requiredSpace(line.size()) + 2;
-        if (out - chunk.data() + needed > chunk.size()) {
-            flush();
-            if (needed > chunk.size()) {
-                chunk.resize(needed);
-                out = chunk.data();
-            }
-        }
-        out = utf8.appendToBuffer(out, line);
-        *out++ = '\r';
-        *out++ = '\n';
-    }
-    flush();
-    if (!file.commit())
-        throw cannotCreate(path, file.errorString());
+    TextFileWriter writer(path);
+    for (const QString& line : lines)
+        writer.writeLine(line);
+    writer.commit();
 }

@@ -3,10 +3,11 @@
 
 void LoadTextFile(const QString& path, TDataTable& table)
 {
-    const QStringList lines = ReadTextFile(path);
+    QStringList lines = ReadTextFile(path);
     // ReadTextFile never yields more lines than a 32-bit count holds.
     const int count = static_cast<int>(lines.size());
     table.setRowCount(count);
+    table.reserveRows(0, count);
     for (int k = 0; k < count; ++k)
-        table.setCell(0, k, lines[k]);
+        table.setCell(0, k, std::move(lines[k]));
 }

@@ -1,6 +1,9 @@
 #include "tvcalc.h"
 #include <algorithm>
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 // The first count elements, never past the end of the series.
@@ -67,4 +70,49 @@ QString TchkVZpt(const QString& text, QChar decimalSeparator)
     result.replace(QLatin1Char('.'), decimalSeparator);
     result.replace(QLatin1Char(','), decimalSeparator);
     return result;
+}
+
+namespace {
+// The first character that cleaning changes: a space, or a decimal mark that
+// is not the separator already. Eight characters at a time where the
+// processor allows, since this runs once for every cell of a table.
+const QChar* firstChange(const QChar* c, const QChar* end, QChar decimalSeparator) noexcept
+{
+    const auto changes = [decimalSeparator](QChar x) {
+        return x == QLatin1Char(' ')
+               || (x != decimalSeparator && (x == QLatin1Char('.') || x == QLatin1Char(',')));
+    };
+#ifdef __SSE2__
+    const __m128i space = _mm_set1_epi16(' ');
+    const __m128i dot = _mm_set1_epi16('.');
+    const __m128i comma = _mm_set1_epi16(',');
+    const __m128i separator = _mm_set1_epi16(static_cast<short>(decimalSeparator.unicode()));
+    for (; end - c >= 8; c += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+        const __m128i marks = _mm_or_si128(_mm_cmpeq_epi16(units, dot), _mm_cmpeq_epi16(units, comma));
+        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi16(units, space),
+                                          _mm_andnot_si128(_mm_cmpeq_epi16(units, separator), marks));
+        if (const int mask = _mm_movemask_epi8(hits))
+            return c + __builtin_ctz(static_cast<unsigned>(mask)) / 2;
+    }
+#endif
+    return std::find_if(c, end, changes);
+}
+}
+
+QStringView CleanNumberText(QStringView text, QChar decimalSeparator, QString& buffer)
+{
+    const QChar* const end = text.end();
+    const QChar* first = firstChange(text.begin(), end, decimalSeparator);
+    if (first == end)
+        return text;
+
+    buffer.resize(text.size());
+    QChar* out = std::copy(text.begin(), first, buffer.data());
+    for (; first != end; ++first) {
+        if (*first == QLatin1Char(' '))
+            continue;
+        *out++ = *first == QLatin1Char('.') || *first == QLatin1Char(',') ? decimalSeparator : *first;
+    }
+    return QStringView(buffer.constData(), out);
 }

@@ -2,6 +2,7 @@
 #include "TArray.h"
 #include <QChar>
 #include <QString>
+#include <QStringView>
 #include <cstddef>
 
 // The numeric library shared by the analysis program and the converter:
@@ -38,3 +39,8 @@ QString ProbelDel(const QString& text);
 // numbers are rewritten the same way ("1.234,5" becomes "1,234,5", which
 // then fails the number test rather than being misread).
 QString TchkVZpt(const QString& text, QChar decimalSeparator);
+
+// TchkVZpt(ProbelDel(text)) in one pass, for callers that clean cell after
+// cell: the result is `text` itself when cleaning changes nothing, otherwise
+// the cleaned text written over `buffer`. It stays valid while both do.
+QStringView CleanNumberText(QStringView text, QChar decimalSeparator, QString& buffer);

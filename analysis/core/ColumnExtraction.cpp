@@ -11,16 +11,17 @@ std::optional<ColumnSeries> CM(const TDataTable& table, int column, QChar decima
     ColumnSeries result;
     result.rawSeries.reserve(static_cast<std::size_t>(std::max(table.storedRows(column) - 1, 0)));
     // The scan ignores RowCount: it ends at the first cell that is empty
-    // after cleaning, so cells kept outside the counts are read too. Past
-    // the stored cells every cell is empty, so it always ends.
+    // after cleaning (ProbelDel, then TchkVZpt), so cells kept outside the
+    // counts are read too. Past the stored cells every cell is empty, so it
+    // always ends.
+    QString buffer;
     for (int row = 1;; ++row) {
-        const QString cleaned = ProbelDel(table.Cells(column, row));
-        if (cleaned.isEmpty())
+        const QStringView text = CleanNumberText(table.Cells(column, row), decimalSeparator, buffer);
+        if (text.isEmpty())
             break;
-        const QString text = TchkVZpt(cleaned, decimalSeparator);
         const std::optional<double> value = NumberFromText(text, decimalSeparator);
         if (!value)
-            throw Failure(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+            throw Failure(QStringLiteral("'%1' is not a valid floating point value").arg(text.toString()));
         result.rawSeries.push_back(*value);
     }
     if (result.rawSeries.empty())

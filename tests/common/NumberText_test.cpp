@@ -2,6 +2,9 @@
 #include <QString>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -89,5 +92,40 @@ const NumberCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, NumberTextTest, testing::ValuesIn(kCases));
+
+// Random number texts of every length and exponent read as the C library
+// reads them: the nearest double, 0 below the smallest, none above the
+// largest.
+TEST(NumberFromText, AgreesWithTheCLibrary)
+{
+    std::mt19937 random(1251);
+    const auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    for (int i = 0; i < 100000; ++i) {
+        std::string c;
+        if (below(3) == 0)
+            c += below(2) ? '-' : '+';
+        const int digits = 1 + below(below(4) == 0 ? 40 : 17);
+        const int point = below(digits + 2) - 1;  // -1: none
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                c += '.';
+            c += char('0' + (below(4) == 0 ? 0 : below(10)));
+        }
+        if (below(2))
+            c += 'e' + std::to_string(below(700) - 350);
+        QString text = QString::fromStdString(c);
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+
+        const double expected = std::strtod(c.c_str(), nullptr);
+        const auto value = NumberFromText(text, QLatin1Char(','));
+        if (std::isinf(expected)) {
+            EXPECT_FALSE(value.has_value()) << c;
+        } else {
+            ASSERT_TRUE(value.has_value()) << c;
+            EXPECT_EQ(*value, expected) << c;
+            EXPECT_EQ(std::signbit(*value), std::signbit(expected)) << c;
+        }
+    }
+}
 
 }

@@ -92,4 +92,18 @@ TEST(TchkVZpt, RewritesBothMarksIntoTheUsersSeparator)
             << c.in << " with " << char(c.separator);
 }
 
+// The one-pass cleaning gives what the two routines give in turn, also
+// when its buffer held a longer text before.
+TEST(CleanNumberText, SameAsProbelDelThenTchkVZpt)
+{
+    const char* texts[] = {"", "   ", " 1 234,5 ", "1.5", "-2.5E-3", "1.234,5", "Temp. C", "a\tb", "\xD0\x92 1,5"};
+    QString buffer = QStringLiteral("a much longer text left from the cell before");
+    for (const QChar separator : {QChar(u','), QChar(u'.'), QChar(0x066B)}) {
+        for (const char* text : texts) {
+            const QString in = QString::fromUtf8(text);
+            EXPECT_EQ(CleanNumberText(in, separator, buffer), TchkVZpt(ProbelDel(in), separator)) << text;
+        }
+    }
+}
+
 }
