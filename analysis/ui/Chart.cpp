@@ -170,6 +170,12 @@ void Chart::setPenWidth(int width)
         setSeriesPenWidth(k, width);
 }
 
+void Chart::setZoomAllowed(bool allowed)
+{
+    zoomAllowed_ = allowed;
+    setSelectionRectMode(allowed ? QCP::srmZoom : QCP::srmNone);
+}
+
 void Chart::resetZoom()
 {
     xAxis->setRange(fixedX_);
@@ -206,7 +212,7 @@ void Chart::processRectZoom(QRect rect, QMouseEvent* event)
 void Chart::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::MiddleButton) {
-        scrolling_ = true;
+        scrolling_ = zoomAllowed_;
         scrollFrom_ = event->pos();
         return;
     }

@@ -59,6 +59,9 @@ public:
     void setPenWidth(int width);
 
     bool isZoomed() const noexcept { return zoomed_; }
+    // Whether the user may zoom by rectangle and scroll with the middle
+    // button (allowed unless turned off).
+    void setZoomAllowed(bool allowed);
     // Back to the fixed ranges; reports zoomUndone() as the user's undo does.
     void resetZoom();
 
@@ -88,6 +91,7 @@ private:
     QCPItemStraightLine* middleVertical_;
     ChartDepth* depth_;
     bool zoomed_ = false;
+    bool zoomAllowed_ = true;
     bool scrolling_ = false;
     QPoint scrollFrom_;
 };

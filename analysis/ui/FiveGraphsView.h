@@ -2,10 +2,18 @@
 #include "AnalysisView.h"
 #include <array>
 
-// The "5 Graphs" tab: up to five columns on five stacked charts.
+class QLabel;
+class SmoothingGroup;
+
+// The "5 Graphs" tab: up to five columns on five stacked charts, all
+// advancing together point by point under one running time label, each
+// mapped into -1..1 between its own smallest and largest value. The view
+// always animates: Timer4 draws series values, Timer5 spline points.
 class FiveGraphsView : public AnalysisView {
     Q_OBJECT
 public:
+    static constexpr int kCharts = 5;
+
     FiveGraphsView(const ViewContext& context, QWidget* parent);
 
     QList<ColumnChooser> columnChoosers() const override;
@@ -13,9 +21,40 @@ public:
     AnimationControls* animation() const override { return controls_; }
     void layoutForWindow(const QSize& windowSize) override;
 
+    Chart* chart(int k) const { return graphs_[k].chart; }
+    QLabel* timeLabel() const noexcept { return time_; }
+
 private:
-    std::array<QComboBox*, 5> choosers_;
-    std::array<Chart*, 5> charts_;
+    // One of the five charts with its chooser, its labels and the length
+    // of its series in the drawing under way.
+    struct Graph {
+        QComboBox* chooser = nullptr;
+        Chart* chart = nullptr;
+        QLabel* name = nullptr;
+        QLabel* maximum = nullptr;
+        int length = 0;
+    };
+
+    void buildGraphs();
+    void buildControls();
+    void Button9Click();
+    void prepareGraph(int k);
+    bool chosen(int k) const;
+    void Timer4Timer();
+    void Timer5Timer();
+    void appendPoint(int k);
+    void t45e();
+    void Button11Click();
+    void g5abort();
+    void clearGraphs();
+    void setChoicesEnabled(bool enabled);
+    void replotGraphs();
+
+    std::array<Graph, kCharts> graphs_;
+    SmoothingGroup* smoothing_;
     QPushButton* construct_;
     AnimationControls* controls_;
+    QLabel* time_;
+    // The point index at which the longest series ends.
+    int drawingEnd_ = 0;
 };

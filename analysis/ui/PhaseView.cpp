@@ -1,35 +1,23 @@
 #include "PhaseView.h"
-#include "AnimationControls.h"
-#include "Chart.h"
+#include "AnalysisState.h"
 #include "DrawingLock.h"
-#include "Messages.h"
-#include "UpDown.h"
+#include "SmoothingGroup.h"
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
 
 namespace {
-constexpr int kColumnWidth = 139;
-}
-
-PhaseView::PhaseView(const ViewContext& context, QWidget* parent) : AnalysisView(context, parent)
+PortraitSetup phaseSetup()
 {
-    chooser_ = new QComboBox(this);
-    chooser_->setObjectName(QStringLiteral("ComboBox2"));
-    chooser_->setEditable(true);
-    chooser_->setGeometry(4, 8, kColumnWidth - 8, 24);
-
-    construct_ = new QPushButton(QStringLiteral("Construct"), this);
-    construct_->setObjectName(QStringLiteral("Button5"));
-    construct_->setGeometry(4, 40, kColumnWidth - 8, 27);
-    construct_->setEnabled(false);
-    context_.lock.addConstruct(construct_);
-    connect(construct_, &QPushButton::clicked, this, [this] {
-        ShowMessage(window(), MessageKind::Information, QStringLiteral("The phase portrait is not available yet."));
-    });
-
-    AnimationControlNames names;
+    PortraitSetup setup;
+    setup.smoothingGroup = QStringLiteral("GroupBox6");
+    setup.lsmButton = QStringLiteral("RadioButton4");
+    setup.splineButton = QStringLiteral("RadioButton5");
+    setup.degreeCaption = QStringLiteral("Label3");
+    setup.construct = QStringLiteral("Button5");
+    setup.chart = QStringLiteral("Chart2");
+    setup.verticalCaption = QStringLiteral("Label1");
+    setup.horizontalCaption = QStringLiteral("Label2");
+    setup.abortClearsCaptions = true;
+    AnimationControlNames& names = setup.animation;
     names.timer = QStringLiteral("Timer2");
     names.trackBar = QStringLiteral("TrackBar2");
     names.speedLabel = QStringLiteral("Label14");
@@ -43,22 +31,17 @@ PhaseView::PhaseView(const ViewContext& context, QWidget* parent) : AnalysisView
     names.panelHeightOn = 142;
     names.upDown = QStringLiteral("UpDown3");
     names.degreeLabel = QStringLiteral("Label13");
-    controls_ = new AnimationControls(names, this, this);
-    controls_->panel()->setGeometry(4, 76, kColumnWidth - 8, 94);
-    controls_->setDegreeActive(true);
-    controls_->upDown()->setGeometry(4, 180, 17, 24);
-    controls_->degreeLabel()->setGeometry(26, 184, 30, 16);
+    return setup;
+}
+}
 
-    chart_ = new Chart(this);
-    chart_->setObjectName(QStringLiteral("Chart2"));
-    chart_->setFixedRanges({-1.01, 1.01}, {-1.01, 1.01});
-    chart_->setMiddleAxisShown(Qt::Vertical, true);
-    chart_->addCurveSeries(QColor(64, 0, 0));
-
-    verticalCaption_ = new QLabel(chart_);
-    verticalCaption_->setObjectName(QStringLiteral("Label1"));
-    horizontalCaption_ = new QLabel(chart_);
-    horizontalCaption_->setObjectName(QStringLiteral("Label2"));
+PhaseView::PhaseView(const ViewContext& context, QWidget* parent)
+    : PortraitView(context, phaseSetup(), 32, parent)
+{
+    chooser_ = new QComboBox(this);
+    chooser_->setObjectName(QStringLiteral("ComboBox2"));
+    chooser_->setEditable(true);
+    chooser_->setGeometry(4, 8, 131, 24);
 }
 
 QList<AnalysisView::ColumnChooser> PhaseView::columnChoosers() const
@@ -66,22 +49,42 @@ QList<AnalysisView::ColumnChooser> PhaseView::columnChoosers() const
     return {{chooser_, false}};
 }
 
-void PhaseView::layoutForWindow(const QSize& windowSize)
-{
-    chart_->setGeometry(kColumnWidth, 0, width() - kColumnWidth, height());
-    verticalCaption_->move(windowSize.width() / 2 - 60, 4);
-    horizontalCaption_->move(4, windowSize.height() / 2 - 60);
-}
-
 void PhaseView::clearForNewTable()
 {
-    chart_->clearSeries(0);
-    verticalCaption_->clear();
-    horizontalCaption_->clear();
-    chart_->replot(QCustomPlot::rpQueuedReplot);
+    clearPortrait(QStringLiteral(" "));
+    setCaptions(QString(), QString());
 }
 
-Chart* PhaseView::pictureChart() const
+void PhaseView::construct()
 {
-    return chart_;
+    if (!idle())
+        return;
+    AnalysisState& state = context_.state;
+    resetZoom();
+    if (!extractColumn(chooser_->currentIndex())) {
+        // The portrait drawn before stays.
+        context_.lock.setLanguageEnabled(true);
+        return;
+    }
+    holdChoices();
+    const bool lsm = smoothing() == Smoothing::Lsm;
+    if (lsm)
+        state.mnk(animation()->degree());
+    else
+        state.spline();
+    const int count = lsm ? state.seriesLength : state.splineCount;
+
+    const QString title = chooser_->currentText() + smoothingSuffix();
+    clearPortrait(title);
+    setCaptions(QStringLiteral("d(") + title + QStringLiteral(")"), title);
+    // The value runs along the horizontal axis, its derivative up the vertical.
+    draw(lsm ? Source{&state.lsmSeries, state.lsmMax, &state.lsmDeriv, state.lsmDerivMax, count}
+             : Source{&state.splineSeries, state.splineMax, &state.splineDeriv, state.splineDerivMax, count},
+         count);
+
+    state.phaseBuilt = true;
+    state.phaseColumn = chooser_->currentIndex();
+    state.phaseSmoothing = smoothingCode();
+    state.phaseDegree = degreeShown();
+    emit portraitConstructed();
 }

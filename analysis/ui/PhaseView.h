@@ -1,26 +1,20 @@
 #pragma once
-#include "AnalysisView.h"
+#include "PortraitView.h"
 
-class QLabel;
-
-// The "Phase portrait" tab: a smoothed column against its derivative.
-class PhaseView : public AnalysisView {
+// The "Phase portrait" tab: a column's smoothed values (horizontal) against
+// the derivative of that smoothing (vertical), by least squares of a chosen
+// degree or by spline.
+class PhaseView : public PortraitView {
     Q_OBJECT
 public:
     PhaseView(const ViewContext& context, QWidget* parent);
 
     QList<ColumnChooser> columnChoosers() const override;
-    QPushButton* constructButton() const override { return construct_; }
-    AnimationControls* animation() const override { return controls_; }
-    void layoutForWindow(const QSize& windowSize) override;
+    // ClearC2C3: a new table empties the portrait and its captions.
     void clearForNewTable() override;
-    Chart* pictureChart() const override;
 
 private:
+    void construct() override;
+
     QComboBox* chooser_;
-    QPushButton* construct_;
-    AnimationControls* controls_;
-    Chart* chart_;
-    QLabel* verticalCaption_;
-    QLabel* horizontalCaption_;
 };

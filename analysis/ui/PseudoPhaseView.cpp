@@ -1,39 +1,25 @@
 #include "PseudoPhaseView.h"
-#include "AnimationControls.h"
-#include "Chart.h"
-#include "DrawingLock.h"
-#include "Messages.h"
+#include "AnalysisState.h"
+#include "SmoothingGroup.h"
+#include "tvcalc.h"
 #include <QComboBox>
-#include <QGroupBox>
-#include <QPushButton>
+#include <QLabel>
+#include <algorithm>
 
 namespace {
-constexpr int kColumnWidth = 139;
-}
-
-PseudoPhaseView::PseudoPhaseView(const ViewContext& context, QWidget* parent) : AnalysisView(context, parent)
+PortraitSetup pseudoSetup()
 {
-    xChooser_ = new QComboBox(this);
-    xChooser_->setObjectName(QStringLiteral("ComboBox3"));
-    yChooser_ = new QComboBox(this);
-    yChooser_->setObjectName(QStringLiteral("ComboBox4"));
-    int top = 8;
-    for (QComboBox* chooser : {xChooser_, yChooser_}) {
-        chooser->setEditable(true);
-        chooser->setGeometry(4, top, kColumnWidth - 8, 24);
-        top += 30;
-    }
-
-    construct_ = new QPushButton(QStringLiteral("Construct"), this);
-    construct_->setObjectName(QStringLiteral("Button6"));
-    construct_->setGeometry(4, 70, kColumnWidth - 8, 27);
-    construct_->setEnabled(false);
-    context_.lock.addConstruct(construct_);
-    connect(construct_, &QPushButton::clicked, this, [this] {
-        ShowMessage(window(), MessageKind::Information, QStringLiteral("The pseudo-phase portrait is not available yet."));
-    });
-
-    AnimationControlNames names;
+    PortraitSetup setup;
+    setup.smoothingGroup = QStringLiteral("GroupBox7");
+    setup.lsmButton = QStringLiteral("RadioButton6");
+    setup.splineButton = QStringLiteral("RadioButton7");
+    setup.degreeCaption = QStringLiteral("Label8");
+    setup.construct = QStringLiteral("Button6");
+    setup.chart = QStringLiteral("Chart3");
+    setup.verticalCaption = QStringLiteral("Label22");
+    setup.horizontalCaption = QStringLiteral("Label23");
+    setup.progressCountsTicks = true;
+    AnimationControlNames& names = setup.animation;
     names.timer = QStringLiteral("Timer3");
     names.trackBar = QStringLiteral("TrackBar3");
     names.speedLabel = QStringLiteral("Label16");
@@ -47,15 +33,27 @@ PseudoPhaseView::PseudoPhaseView(const ViewContext& context, QWidget* parent) : 
     names.panelHeightOn = 138;
     names.upDown = QStringLiteral("UpDown1");
     names.degreeLabel = QStringLiteral("Label15");
+    // The speed takes effect when the drawing starts and at every tick.
     names.speedSetsInterval = false;
-    controls_ = new AnimationControls(names, this, this);
-    controls_->panel()->setGeometry(4, 106, kColumnWidth - 8, 93);
+    return setup;
+}
+}
 
-    chart_ = new Chart(this);
-    chart_->setObjectName(QStringLiteral("Chart3"));
-    chart_->setFixedRanges({-1.01, 1.01}, {-1.01, 1.01});
-    chart_->setMiddleAxisShown(Qt::Vertical, true);
-    chart_->addCurveSeries(QColor(0, 0, 128));
+PseudoPhaseView::PseudoPhaseView(const ViewContext& context, QWidget* parent)
+    : PortraitView(context, pseudoSetup(), 62, parent)
+{
+    xChooser_ = new QComboBox(this);
+    xChooser_->setObjectName(QStringLiteral("ComboBox3"));
+    yChooser_ = new QComboBox(this);
+    yChooser_->setObjectName(QStringLiteral("ComboBox4"));
+    int top = 8;
+    for (auto [chooser, caption] : {std::pair{xChooser_, "X - "}, std::pair{yChooser_, "Y - "}}) {
+        auto* label = new QLabel(QString::fromLatin1(caption), this);
+        label->setGeometry(4, top + 4, 24, 16);
+        chooser->setEditable(true);
+        chooser->setGeometry(28, top, 107, 24);
+        top += 30;
+    }
 }
 
 QList<AnalysisView::ColumnChooser> PseudoPhaseView::columnChoosers() const
@@ -63,18 +61,58 @@ QList<AnalysisView::ColumnChooser> PseudoPhaseView::columnChoosers() const
     return {{xChooser_, false}, {yChooser_, false}};
 }
 
-void PseudoPhaseView::layoutForWindow(const QSize&)
-{
-    chart_->setGeometry(kColumnWidth, 0, width() - kColumnWidth, height());
-}
-
 void PseudoPhaseView::clearForNewTable()
 {
-    chart_->clearSeries(0);
-    chart_->replot(QCustomPlot::rpQueuedReplot);
+    clearPortrait(QStringLiteral(" "));
 }
 
-Chart* PseudoPhaseView::pictureChart() const
+int PseudoPhaseView::copyColumn(int combo, TArray& copy, double& extreme)
 {
-    return chart_;
+    AnalysisState& state = context_.state;
+    if (!extractColumn(combo))
+        return 0;
+    const int values = state.seriesLength;
+    const bool lsm = smoothing() == Smoothing::Lsm;
+    if (lsm)
+        state.mnk(animation()->degree());
+    else
+        state.spline();
+    const int count = lsm ? values : state.splineCount;
+    copy.assign(static_cast<std::size_t>(count), 0.0);
+    state.graphspostr(copy, lsm ? state.lsmSeries : state.splineSeries, count);
+    extreme = Maxa(copy, copy.size());
+    return values;
+}
+
+void PseudoPhaseView::construct()
+{
+    if (!idle())
+        return;
+    AnalysisState& state = context_.state;
+    const QString xName = xChooser_->currentText();
+    const QString yName = yChooser_->currentText();
+    holdChoices();
+    clearPortrait(yName + QStringLiteral(" (") + xName + QStringLiteral(")"));
+    resetZoom();
+
+    const int xValues = copyColumn(xChooser_->currentIndex(), state.pseudoXSeries, state.pseudoXMax);
+    const int yValues = xValues > 0 ? copyColumn(yChooser_->currentIndex(), state.pseudoYSeries, state.pseudoYMax) : 0;
+    if (yValues == 0) {
+        endOfDrawing();
+        return;
+    }
+    const QString suffix = smoothingSuffix();
+    setCaptions(yName + suffix, xName + suffix);
+    // Point i pairs value i of both copies: a shorter X column ends the
+    // portrait at its own end.
+    const int points = static_cast<int>(std::min(state.pseudoXSeries.size(), state.pseudoYSeries.size()));
+    draw({&state.pseudoXSeries, state.pseudoXMax, &state.pseudoYSeries, state.pseudoYMax, points},
+         std::min(xValues, yValues));
+
+    state.pseudoBuilt = true;
+    state.pseudoXColumn = xChooser_->currentIndex();
+    state.pseudoYColumn = yChooser_->currentIndex();
+    state.pseudoSmoothing = smoothingCode();
+    state.pseudoDegree = degreeShown();
+    emit portraitConstructed();
 }

@@ -1,23 +1,26 @@
 #pragma once
-#include "AnalysisView.h"
+#include "PortraitView.h"
 
-// The "Pseudo-phase portait" tab: one smoothed column against another.
-class PseudoPhaseView : public AnalysisView {
+class QLabel;
+
+// The "Pseudo-phase portait" tab: the smoothed values of an X column
+// (horizontal) against those of a Y column (vertical), point by point in
+// row order, both smoothed alike.
+class PseudoPhaseView : public PortraitView {
     Q_OBJECT
 public:
     PseudoPhaseView(const ViewContext& context, QWidget* parent);
 
     QList<ColumnChooser> columnChoosers() const override;
-    QPushButton* constructButton() const override { return construct_; }
-    AnimationControls* animation() const override { return controls_; }
-    void layoutForWindow(const QSize& windowSize) override;
+    // ClearC2C3: a new table empties the portrait; its captions stay.
     void clearForNewTable() override;
-    Chart* pictureChart() const override;
 
 private:
+    void construct() override;
+    // Extracts and smooths a column into its copy and extreme. Returns the
+    // column's number of values, or 0 when it holds no number.
+    int copyColumn(int combo, TArray& copy, double& extreme);
+
     QComboBox* xChooser_;
     QComboBox* yChooser_;
-    QPushButton* construct_;
-    AnimationControls* controls_;
-    Chart* chart_;
 };

@@ -1,0 +1,107 @@
+#pragma once
+#include "AnalysisView.h"
+#include "AnimationControls.h"
+#include "TArray.h"
+
+class QLabel;
+class SmoothingGroup;
+enum class Smoothing;
+
+// What a portrait view names its widgets, and the two ways its views
+// differ in what a drawing shows.
+struct PortraitSetup {
+    QString smoothingGroup;      // "GroupBox6"
+    QString lsmButton;           // "RadioButton4"
+    QString splineButton;        // "RadioButton5"
+    QString degreeCaption;       // "Label3"
+    QString construct;           // "Button5"
+    AnimationControlNames animation;
+    QString chart;               // "Chart2"
+    QString verticalCaption;     // "Label1", near the top end of the vertical axis
+    QString horizontalCaption;   // "Label2", near the left end of the horizontal axis
+    // The progress bar counts the ticks drawn, rather than showing the
+    // index of the last point drawn.
+    bool progressCountsTicks = false;
+    // An abort empties the axis captions too, not only the chart.
+    bool abortClearsCaptions = false;
+};
+
+// A portrait tab: a trajectory in the plane of two smoothed series, both
+// normalised into -1..1, drawn on a chart whose axes are fixed at
+// -1.01..1.01 and cross in the middle, with a caption at the end of each
+// axis. The points are kept in the order drawn (a parametric curve).
+//
+// The view holds the left column below the column choosers (smoothing
+// choice with the degree, Construct, animation panel), the chart and its
+// captions, and the drawing: at once, or animated one point (one spline
+// interval of 50 points) a tick. The Phase and Pseudo-phase views add the
+// choosers and what Construct computes.
+class PortraitView : public AnalysisView {
+    Q_OBJECT
+public:
+    QPushButton* constructButton() const override { return construct_; }
+    AnimationControls* animation() const override { return controls_; }
+    void layoutForWindow(const QSize& windowSize) override;
+    Chart* pictureChart() const override;
+
+signals:
+    // A construction has set the view's settings: there is something new
+    // for a project to save.
+    void portraitConstructed();
+
+protected:
+    // The left column's widgets start at choosersBottom.
+    PortraitView(const ViewContext& context, const PortraitSetup& setup, int choosersBottom, QWidget* parent);
+
+    // The Construct command, run with failures returning the view to Idle.
+    virtual void construct() = 0;
+
+    // Point i of a portrait: (Normir(xs, i, xMax), Normir(ys, i, yMax)).
+    struct Source {
+        const TArray* xs;
+        double xMax;
+        const TArray* ys;
+        double yMax;
+        // The points to draw; never more than both series hold.
+        int count;
+    };
+
+    bool idle() const;
+    Smoothing smoothing() const;
+    // 1 = LSM, 2 = Spline: how the settings for projects code the choice.
+    int smoothingCode() const;
+    // "-L" or "-S".
+    QString smoothingSuffix() const;
+    // The number the degree label shows, which the settings keep.
+    int degreeShown() const;
+    // The user's choices stay as they are while a construction runs.
+    void holdChoices();
+    void setCaptions(const QString& vertical, const QString& horizontal);
+    // Draws the portrait at once, or starts its animation when Animate is
+    // checked; the progress bar gets the maximum.
+    void draw(const Source& source, int progressMaximum);
+    // The end of a drawing: the choices, the Language group and the lock
+    // restored, the animation controls back in Idle.
+    void endOfDrawing();
+    // Removes the drawn portrait; the series gets the title.
+    void clearPortrait(const QString& title);
+    void resetZoom();
+
+private:
+    void constructClicked();
+    void backToIdle();
+    void tick();
+    void aborted();
+    void appendPoints(int from, int to);
+    void showZoomed(bool zoomed);
+
+    PortraitSetup setup_;
+    Chart* chart_;
+    SmoothingGroup* smoothing_;
+    QPushButton* construct_;
+    AnimationControls* controls_;
+    QLabel* verticalCaption_;
+    QLabel* horizontalCaption_;
+    Source source_{};
+    int pointsPerTick_ = 1;
+};
