@@ -176,6 +176,8 @@ void TForm1::createActions()
 
     connect(graph_, &GraphView::graphRecorded, this, [this] { saveProject_->setEnabled(true); });
     connect(graph_, &GraphView::historyCleared, this, [this] { saveProject_->setEnabled(false); });
+    for (PortraitView* portrait : {static_cast<PortraitView*>(phase_), static_cast<PortraitView*>(pseudo_)})
+        connect(portrait, &PortraitView::portraitConstructed, this, [this] { saveProject_->setEnabled(true); });
 }
 
 void TForm1::createMenus()
