@@ -11,6 +11,9 @@ QImage LoadBitmapPicture(const QString& path)
     QImage picture;
     if (!picture.loadFromData(bytes, "BMP"))
         throw Failure(QStringLiteral("Bitmap image is not valid"));
-    // Non-premultiplied, so no colour is changed by its alpha.
+    // 32 bits a pixel and not premultiplied, so every colour is kept as the
+    // file gives it.
+    if (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32)
+        return picture;
     return picture.convertToFormat(QImage::Format_ARGB32);
 }

@@ -1,0 +1,175 @@
+#include "CreationTab.h"
+#include "FieldNumber.h"
+#include "FileDialogs.h"
+#include "FormulaOfX.h"
+#include "Messages.h"
+#include "RunCommand.h"
+#include "SeriesChart.h"
+#include "SeriesFile.h"
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+// Long enough to compute many points at a time, short enough for the
+// window to answer at once.
+constexpr qint64 kSliceMilliseconds = 30;
+constexpr int kChartLeft = 152;
+constexpr int kChartTop = 3;
+
+QLabel* label(const QString& caption, const char* name, QWidget* parent, QRect where)
+{
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(where);
+    return l;
+}
+
+QLineEdit* field(const QString& text, const char* name, QWidget* parent, QRect where)
+{
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(QLatin1String(name));
+    e->setGeometry(where);
+    return e;
+}
+
+QPushButton* button(const QString& caption, const char* name, QWidget* parent, QRect where)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(where);
+    return b;
+}
+
+}
+
+CreationTab::CreationTab(QChar userSeparator, QWidget* parent)
+    : QWidget(parent)
+    , userSeparator_(userSeparator)
+{
+    GroupBox1 = new QGroupBox(QStringLiteral("Graph"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(0, 0, 146, 101);
+    Label1 = label(QStringLiteral("Function"), "Label1", GroupBox1, {6, 18, 46, 20});
+    Edit2 = field(QStringLiteral("x^2"), "Edit2", GroupBox1, {52, 18, 88, 20});
+    Label2 = label(QStringLiteral("Interval"), "Label2", GroupBox1, {6, 41, 46, 20});
+    Edit3 = field(QStringLiteral("-10"), "Edit3", GroupBox1, {52, 41, 36, 20});
+    Label3 = label(QStringLiteral("to"), "Label3", GroupBox1, {91, 41, 12, 20});
+    Edit4 = field(QStringLiteral("10"), "Edit4", GroupBox1, {104, 41, 36, 20});
+    Label4 = label(QStringLiteral("Step"), "Label4", GroupBox1, {6, 64, 46, 20});
+    Edit5 = field(QStringLiteral("1"), "Edit5", GroupBox1, {52, 64, 88, 20});
+    Gauge1 = new QProgressBar(GroupBox1);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->setGeometry(3, 86, 140, 13);
+    Gauge1->setValue(0);
+    Gauge1->setTextVisible(true);
+    Gauge1->setFormat(QStringLiteral("%p%"));
+    Gauge1->setAlignment(Qt::AlignCenter);
+
+    Button1 = button(QStringLiteral("Construct"), "Button1", this, {0, 105, 73, 25});
+    Button2 = button(QStringLiteral("Clear"), "Button2", this, {73, 105, 73, 25});
+    Button3 = button(QStringLiteral("Save as..."), "Button3", this, {0, 132, 73, 25});
+    Button3->setEnabled(false);
+
+    Chart1 = new SeriesChart(this);
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    Chart1->move(kChartLeft, kChartTop);
+
+    slices_.setSingleShot(true);
+    slices_.setInterval(0);
+    connect(&slices_, &QTimer::timeout, this, [this] { RunCommand(this, [this] { tabulateSlice(); }); });
+    connect(Button1, &QPushButton::clicked, this, &CreationTab::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &CreationTab::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &CreationTab::Button3Click);
+}
+
+void CreationTab::Button1Click()
+{
+    slices_.stop();
+    RunCommand(this, [this] { construct(); });
+}
+
+void CreationTab::construct()
+{
+    Chart1->Clear();
+    Button3->setEnabled(false);
+
+    const TabulationInterval interval = ReadInterval(Edit3->text(), Edit4->text(), userSeparator_);
+    if (interval.exchanged) {
+        const QString start = Edit3->text();
+        Edit3->setText(Edit4->text());
+        Edit4->setText(start);
+    }
+    const long double step = FieldNumber(Edit5->text(), userSeparator_);
+    if (!StepFits(step, interval)) {
+        ShowMessage(this, MessageKind::Information, InvalidStepMessage());
+        return;
+    }
+    tabulation_.reset();
+    tabulation_.emplace(FormulaOfX(Edit2->text(), userSeparator_), interval, step);
+    Gauge1->setMaximum(static_cast<int>(tabulation_->count() - 1));
+    tabulateSlice();
+}
+
+void CreationTab::tabulateSlice()
+{
+    Tabulation& t = *tabulation_;
+    const std::size_t from = t.done();
+    // The points computed before a failure are drawn all the same.
+    const auto showComputed = [&] {
+        Chart1->AppendValues(t.plotY, from, t.done());
+        if (t.done() > from)
+            Gauge1->setValue(static_cast<int>(t.done() - 1));
+    };
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        while (!t.finished()) {
+            t.EvaluateNext();
+            if (t.done() % 256 == 0 && clock.elapsed() >= kSliceMilliseconds)
+                break;
+        }
+    } catch (...) {
+        showComputed();
+        throw;
+    }
+    showComputed();
+    if (t.finished())
+        Button3->setEnabled(true);
+    else
+        slices_.start();
+}
+
+void CreationTab::Button2Click()
+{
+    slices_.stop();
+    Chart1->Clear();
+    Button3->setEnabled(false);
+}
+
+void CreationTab::Button3Click()
+{
+    RunCommand(this, [this] {
+        const QString path = ChooseFile(this, SaveDialog2());
+        if (path.isEmpty())
+            return;
+        // Run from code before any Construct, it writes the formula alone.
+        WriteSeriesFile(path, Edit2->text(), tabulation_ ? tabulation_->plotY : std::vector<long double>{},
+                        userSeparator_);
+        ShowMessage(this, MessageKind::Information, QStringLiteral("Ready"));
+    });
+}
+
+void CreationTab::FormResize()
+{
+    Chart1->resize(qMax(width() - kChartLeft, 1), qMax(height() - 2 * kChartTop, 1));
+}
+
+void CreationTab::resizeEvent(QResizeEvent*)
+{
+    FormResize();
+}

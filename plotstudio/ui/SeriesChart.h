@@ -1,0 +1,41 @@
+#pragma once
+#include <qcustomplot.h>
+#include <vector>
+
+// The chart of the Creation tab (Chart1): one red line (Series1) of values
+// against their point number, on white, without legend or title. A dragged
+// rectangle zooms into it (dragged towards the upper left it shows all the
+// points again), the middle mouse button scrolls it.
+class SeriesChart : public QCustomPlot {
+    Q_OBJECT
+public:
+    explicit SeriesChart(QWidget* parent = nullptr);
+
+    QCPGraph* Series1() const { return series_; }
+
+    // Removes every point.
+    void Clear();
+
+    // Appends values[from..to) at their point numbers and shows all points
+    // (the drawing is queued for the next pass of the event loop).
+    void AppendValues(const std::vector<long double>& values, std::size_t from, std::size_t to);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void rectangleDragged(const QRect& rect, QMouseEvent* event);
+    void showAllPoints();
+
+    QCPGraph* series_;
+    double lowest_;
+    double highest_;
+    QPoint rectangleStart_;
+    bool scrolling_ = false;
+    QPoint scrollStart_;
+    QCPRange scrollKeys_;
+    QCPRange scrollValues_;
+};

@@ -1,0 +1,89 @@
+#include "TForm1.h"
+#include "CreationTab.h"
+#include "DigitizingTab.h"
+#include "DrawingTab.h"
+#include "ImageList.h"
+#include "TAboutBox.h"
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabWidget>
+
+namespace {
+
+QAction* menuItem(QMenu* menu, const char* name, const QString& caption, ImageIndex picture)
+{
+    QAction* item = menu->addAction(ImageListIcon(picture), caption);
+    item->setObjectName(QLatin1String(name));
+    return item;
+}
+
+}
+
+TForm1::TForm1(QChar userSeparator, QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Plot studio"));
+    setWindowIcon(QIcon(ProgramPicture()));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("File1"));
+    connect(menuItem(file, "Close1", QStringLiteral("Close"), ImageIndex::Close), &QAction::triggered, this,
+            &TForm1::Close1Click);
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+    edit->setObjectName(QStringLiteral("Edit1"));
+    connect(menuItem(edit, "Clear1", QStringLiteral("Clear"), ImageIndex::Clear), &QAction::triggered, this,
+            &TForm1::Clear1Click);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("Help1"));
+    connect(menuItem(help, "About1", QStringLiteral("About"), ImageIndex::About), &QAction::triggered, this,
+            &TForm1::About1Click);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    drawing_ = new DrawingTab(PageControl1);
+    drawing_->setObjectName(QStringLiteral("TabSheet1"));
+    digitizing_ = new DigitizingTab(PageControl1);
+    digitizing_->setObjectName(QStringLiteral("TabSheet2"));
+    creation_ = new CreationTab(userSeparator, PageControl1);
+    creation_->setObjectName(QStringLiteral("TabSheet3"));
+    PageControl1->addTab(drawing_, QStringLiteral("Drawing"));
+    PageControl1->addTab(digitizing_, QStringLiteral("Digitizing"));
+    PageControl1->addTab(creation_, QStringLiteral("Creation"));
+    PageControl1->setCurrentWidget(drawing_);
+    setCentralWidget(PageControl1);
+
+    AboutBox = new TAboutBox(this);
+
+    // The client area below the menu is 754 by 465 at start.
+    resize(754, 465 + menuBar()->sizeHint().height());
+    setMinimumSize(500, 300);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void TForm1::Close1Click()
+{
+    close();
+}
+
+void TForm1::Clear1Click()
+{
+    if (PageControl1->currentWidget() == drawing_)
+        drawing_->ToolButton8Click();
+    else
+        digitizing_->ToolButton9Click();
+}
+
+void TForm1::About1Click()
+{
+    AboutBox->exec();
+}

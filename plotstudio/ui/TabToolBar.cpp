@@ -1,0 +1,19 @@
+#include "TabToolBar.h"
+#include <QAction>
+
+TabToolBar::TabToolBar(QWidget* parent)
+    : QToolBar(parent)
+{
+    setIconSize(QSize(16, 16));
+    setMovable(false);
+    setFloatable(false);
+}
+
+QAction* TabToolBar::addButton(const QString& name, ImageIndex picture, const QString& hint)
+{
+    QAction* action = addAction(ImageListIcon(picture), hint);
+    action->setObjectName(name);
+    action->setToolTip(hint);
+    action->setStatusTip(hint);
+    return action;
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "ImageList.h"
+#include <QToolBar>
+
+// The toolbar at the top of a tab: buttons with a 16 by 16 picture whose
+// hint shows as tool tip and in the status line.
+class TabToolBar : public QToolBar {
+public:
+    explicit TabToolBar(QWidget* parent);
+
+    // A button, reachable as the action of that object name.
+    QAction* addButton(const QString& name, ImageIndex picture, const QString& hint);
+};

@@ -1,0 +1,530 @@
+#include "DataTable.h"
+#include "FileDialogs.h"
+#include "Messages.h"
+#include "NumberText.h"
+#include "SeriesChart.h"
+#include "TForm1.h"
+#include "TextTableFile.h"
+#include "UserLocale.h"
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+struct Message {
+    MessageKind kind;
+    QString text;
+};
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+// A mouse event delivered straight to the widget, as the window system
+// would deliver it while a button is held.
+void sendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), type == QEvent::MouseMove ? Qt::NoButton : button,
+                      held, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void stroke(QWidget* area, QPoint from, QPoint to)
+{
+    sendMouse(area, QEvent::MouseButtonPress, from);
+    sendMouse(area, QEvent::MouseMove, to);
+    sendMouse(area, QEvent::MouseButtonRelease, to);
+}
+
+QColor shownColour(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+}
+
+class PlotStudioWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowAtStart();
+    void drawingSavesTheHighestRedPixelOfEachColumn();
+    void drawingClickWithoutMovingSavesOnlyTheName();
+    void drawingSaveThatFailsKeepsTheDrawing();
+    void digitizingReadsThePickedColourOffThePicture();
+    void digitizingLooksForBlackBeforeAnyPick();
+    void digitizingClickBesideThePictureMatchesNothing();
+    void digitizingRefusesAFileThatIsNoBitmap();
+    void editClearOnCreationClearsDigitizingOnly();
+    void creationTabulatesTheDefaults();
+    void creationSavedFileIsReadAsNumbers();
+    void creationStepAndBoundCases();
+    void creationStopsAtAFailingPoint();
+    void creationClearEmptiesTheChart();
+    void creationLongConstructKeepsTheWindowAnswering();
+    void aboutBoxShowsTheProgram();
+
+private:
+    template <typename T>
+    T* find(const char* name) const
+    {
+        T* child = window->findChild<T*>(QLatin1String(name));
+        if (!child)
+            qFatal("no %s", name);
+        return child;
+    }
+    QWidget* tab(const char* name) const { return find<QWidget>(name); }
+    void showTab(const char* name) { find<QTabWidget>("PageControl1")->setCurrentWidget(tab(name)); }
+    void trigger(const char* action) { find<QAction>(action)->trigger(); }
+    void click(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+    QString file(const char* name) const { return dir->filePath(QLatin1String(name)); }
+    QString bitmap(const QImage& picture, const char* name) const;
+    QCPGraph* series() const { return find<SeriesChart>("Chart1")->Series1(); }
+    void construct(const QString& formula, const QString& start, const QString& end, const QString& step);
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TForm1> window;
+    QList<Message> messages;
+    QString chosenFile;
+    QList<QString> dialogTitles;
+    MessageFunction previousMessages;
+    FileChooser previousChooser;
+};
+
+void PlotStudioWindowTest::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    messages.clear();
+    dialogTitles.clear();
+    chosenFile.clear();
+    previousMessages = SetMessageFunction([this](QWidget*, MessageKind kind, const QString& text) {
+        messages.append({kind, text});
+    });
+    previousChooser = SetFileChooser([this](QWidget*, const FileDialog& dialog) {
+        dialogTitles.append(dialog.title);
+        return chosenFile;
+    });
+    window = std::make_unique<TForm1>(userDecimalSeparator());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void PlotStudioWindowTest::cleanup()
+{
+    window.reset();
+    SetMessageFunction(previousMessages);
+    SetFileChooser(previousChooser);
+}
+
+QString PlotStudioWindowTest::bitmap(const QImage& picture, const char* name) const
+{
+    const QString path = file(name);
+    if (!picture.save(path, "BMP"))
+        qFatal("cannot write %s", name);
+    return path;
+}
+
+void PlotStudioWindowTest::construct(const QString& formula, const QString& start, const QString& end,
+                                     const QString& step)
+{
+    find<QLineEdit>("Edit2")->setText(formula);
+    find<QLineEdit>("Edit3")->setText(start);
+    find<QLineEdit>("Edit4")->setText(end);
+    find<QLineEdit>("Edit5")->setText(step);
+    click("Button1");
+}
+
+void PlotStudioWindowTest::windowAtStart()
+{
+    QCOMPARE(window->windowTitle(), QStringLiteral("Plot studio"));
+    QCOMPARE(window->centralWidget()->size(), QSize(754, 465));
+    QCOMPARE(window->minimumSize(), QSize(500, 300));
+
+    const auto* tabs = find<QTabWidget>("PageControl1");
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Drawing"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Digitizing"));
+    QCOMPARE(tabs->tabText(2), QStringLiteral("Creation"));
+    QCOMPARE(tabs->currentWidget(), tab("TabSheet1"));
+
+    QStringList menus;
+    for (QAction* menu : window->menuBar()->actions())
+        for (QAction* item : menu->menu()->actions())
+            menus << menu->text() + "/" + item->text();
+    QCOMPARE(menus, (QStringList{"File/Close", "Edit/Clear", "Help/About"}));
+
+    const struct {
+        const char* name;
+        const char* hint;
+        bool enabled;
+    } buttons[] = {
+        {"save1", "Save as...", false},       {"ToolButton8", "Clear", false},
+        {"ToolButton1", "Open picture", true}, {"ToolButton3", "Save as...", false},
+        {"ToolButton4", "Digitize", false},   {"ToolButton9", "Clear", false},
+    };
+    for (const auto& b : buttons) {
+        const auto* action = find<QAction>(b.name);
+        QCOMPARE(action->toolTip(), QString::fromUtf8(b.hint));
+        QCOMPARE(action->isEnabled(), b.enabled);
+        QVERIFY(!action->icon().isNull());
+    }
+    QVERIFY(find<QWidget>("Image1")->isHidden());
+    QCOMPARE(find<QFrame>("Panel1")->toolTip(), QStringLiteral("Graph color"));
+    QCOMPARE(find<QFrame>("Panel1")->size(), QSize(22, 22));
+
+    QCOMPARE(find<QLineEdit>("Edit2")->text(), QStringLiteral("x^2"));
+    QCOMPARE(find<QLineEdit>("Edit3")->text(), QStringLiteral("-10"));
+    QCOMPARE(find<QLineEdit>("Edit4")->text(), QStringLiteral("10"));
+    QCOMPARE(find<QLineEdit>("Edit5")->text(), QStringLiteral("1"));
+    QCOMPARE(find<QPushButton>("Button1")->text(), QStringLiteral("Construct"));
+    QCOMPARE(find<QPushButton>("Button2")->text(), QStringLiteral("Clear"));
+    QCOMPARE(find<QPushButton>("Button3")->text(), QStringLiteral("Save as..."));
+    QVERIFY(!find<QPushButton>("Button3")->isEnabled());
+    QCOMPARE(find<QProgressBar>("Gauge1")->value(), 0);
+}
+
+void PlotStudioWindowTest::drawingSavesTheHighestRedPixelOfEachColumn()
+{
+    auto* area = find<QWidget>("PaintBox1");
+    const int h = area->height();
+    stroke(area, {10, 40}, {20, 40});
+    QVERIFY(find<QAction>("save1")->isEnabled());
+    QVERIFY(find<QAction>("ToolButton8")->isEnabled());
+    stroke(area, {15, 20}, {25, 20}); // crosses the same columns higher up
+    QVERIFY(area->grab().toImage().pixel(12, 40) == qRgb(255, 0, 0)); // the stroke is on screen
+
+    chosenFile = file("curve.txt");
+    trigger("save1");
+    QCOMPARE(dialogTitles, QStringList{"Save"});
+    QByteArray expected("curve.txt\r\n");
+    for (int x = 10; x <= 25; ++x)
+        expected += QByteArray::number(x < 15 ? h - 40 : h - 20) + "\r\n";
+    QCOMPARE(contents(chosenFile), expected);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].text, QStringLiteral("Ready"));
+    QVERIFY(!find<QAction>("save1")->isEnabled());
+    QVERIFY(!find<QAction>("ToolButton8")->isEnabled());
+    QCOMPARE(area->grab().toImage().pixel(12, 40), qRgb(255, 255, 255)); // cleared
+}
+
+void PlotStudioWindowTest::drawingClickWithoutMovingSavesOnlyTheName()
+{
+    auto* area = find<QWidget>("PaintBox1");
+    sendMouse(area, QEvent::MouseButtonPress, {30, 30});
+    QVERIFY(!find<QAction>("save1")->isEnabled());
+    sendMouse(area, QEvent::MouseButtonRelease, {30, 30});
+    chosenFile = file("dot.txt");
+    trigger("save1");
+    QCOMPARE(contents(chosenFile), QByteArray("dot.txt\r\n"));
+}
+
+void PlotStudioWindowTest::drawingSaveThatFailsKeepsTheDrawing()
+{
+    auto* area = find<QWidget>("PaintBox1");
+    stroke(area, {5, 50}, {6, 50});
+    chosenFile = file("missing/folder/curve.txt");
+    trigger("save1");
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].kind, MessageKind::Error);
+    QVERIFY2(messages[0].text.startsWith(QStringLiteral("Cannot create file \"%1\".").arg(chosenFile)),
+             qPrintable(messages[0].text));
+    QVERIFY(find<QAction>("save1")->isEnabled());
+    // Saving again writes this drawing's lines once, nothing left over.
+    chosenFile = file("curve.txt");
+    trigger("save1");
+    const int h = area->height();
+    QCOMPARE(contents(chosenFile), "curve.txt\r\n" + QByteArray::number(h - 50) + "\r\n" + QByteArray::number(h - 50) + "\r\n");
+}
+
+void PlotStudioWindowTest::digitizingReadsThePickedColourOffThePicture()
+{
+    showTab("TabSheet2");
+    const QRgb colour = qRgb(20, 120, 220);
+    QImage picture(3, 4, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+    picture.setPixel(0, 1, colour);
+    picture.setPixel(2, 0, colour);
+    picture.setPixel(2, 3, colour);
+    chosenFile = bitmap(picture, "picture.bmp");
+    trigger("ToolButton1");
+    QCOMPARE(dialogTitles, QStringList{"Open picture"});
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].kind, MessageKind::Information);
+    QCOMPARE(messages[0].text,
+             QStringLiteral("Choose the color that will be adopted for the color chart(click the mouse on the color)"));
+    auto* image = find<QWidget>("Image1");
+    QVERIFY(image->isVisible());
+    QVERIFY(find<QAction>("ToolButton3")->isEnabled());
+    QVERIFY(find<QAction>("ToolButton9")->isEnabled());
+    QVERIFY(!find<QAction>("ToolButton4")->isEnabled());
+
+    sendMouse(image, QEvent::MouseButtonPress, {0, 1});
+    QCOMPARE(shownColour(find<QFrame>("Panel1")), QColor(colour));
+
+    chosenFile = file("digitized.txt");
+    trigger("ToolButton3");
+    QVERIFY(!QFile::exists(chosenFile)); // nothing is written yet
+    QVERIFY(find<QAction>("ToolButton4")->isEnabled());
+    trigger("ToolButton4");
+    QCOMPARE(contents(chosenFile), QByteArray("default\r\n3\r\n4\r\n"));
+    QCOMPARE(messages.last().text, QStringLiteral("Ready"));
+    QVERIFY(image->isHidden());
+    for (const char* name : {"ToolButton3", "ToolButton4", "ToolButton9"})
+        QVERIFY2(!find<QAction>(name)->isEnabled(), name);
+    QVERIFY(find<QAction>("ToolButton1")->isEnabled());
+    QCOMPARE(shownColour(find<QFrame>("Panel1")), QColor(Qt::white));
+}
+
+void PlotStudioWindowTest::digitizingLooksForBlackBeforeAnyPick()
+{
+    showTab("TabSheet2");
+    QImage picture(2, 5, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+    picture.setPixel(1, 3, qRgb(0, 0, 0));
+    chosenFile = bitmap(picture, "black.bmp");
+    trigger("ToolButton1");
+    QCOMPARE(shownColour(find<QFrame>("Panel1")), QColor(Qt::white));
+    chosenFile = file("black.txt");
+    trigger("ToolButton3");
+    trigger("ToolButton4");
+    QCOMPARE(contents(chosenFile), QByteArray("default\r\n2\r\n"));
+}
+
+void PlotStudioWindowTest::digitizingClickBesideThePictureMatchesNothing()
+{
+    showTab("TabSheet2");
+    QImage picture(2, 2, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+    chosenFile = bitmap(picture, "small.bmp");
+    trigger("ToolButton1");
+    sendMouse(find<QWidget>("Image1"), QEvent::MouseButtonPress, {50, 50});
+    QVERIFY(shownColour(find<QFrame>("Panel1")) != QColor(Qt::white));
+    chosenFile = file("none.txt");
+    trigger("ToolButton3");
+    trigger("ToolButton4");
+    QCOMPARE(contents(chosenFile), QByteArray("default\r\n"));
+}
+
+void PlotStudioWindowTest::digitizingRefusesAFileThatIsNoBitmap()
+{
+    showTab("TabSheet2");
+    chosenFile = file("text.bmp");
+    QFile text(chosenFile);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("x^2\r\n1\r\n");
+    text.close();
+    trigger("ToolButton1");
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].kind, MessageKind::Error);
+    QCOMPARE(messages[0].text, QStringLiteral("Bitmap image is not valid"));
+    QVERIFY(find<QWidget>("Image1")->isHidden());
+    QVERIFY(!find<QAction>("ToolButton3")->isEnabled());
+    QVERIFY(!find<QAction>("ToolButton9")->isEnabled());
+}
+
+void PlotStudioWindowTest::editClearOnCreationClearsDigitizingOnly()
+{
+    QImage picture(2, 2, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+    showTab("TabSheet2");
+    chosenFile = bitmap(picture, "p.bmp");
+    trigger("ToolButton1");
+    showTab("TabSheet3");
+    click("Button1");
+    QCOMPARE(series()->dataCount(), 21);
+
+    trigger("Clear1");
+    QCOMPARE(series()->dataCount(), 21);
+    QVERIFY(find<QPushButton>("Button3")->isEnabled());
+    QVERIFY(find<QWidget>("Image1")->isHidden());
+    QVERIFY(!find<QAction>("ToolButton3")->isEnabled());
+
+    // On the Drawing tab it clears the drawing.
+    showTab("TabSheet1");
+    stroke(find<QWidget>("PaintBox1"), {3, 3}, {9, 3});
+    trigger("Clear1");
+    QVERIFY(!find<QAction>("save1")->isEnabled());
+    QCOMPARE(find<QWidget>("PaintBox1")->grab().toImage().pixel(5, 3), qRgb(255, 255, 255));
+}
+
+void PlotStudioWindowTest::creationTabulatesTheDefaults()
+{
+    showTab("TabSheet3");
+    click("Button1");
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(series()->dataCount(), 21);
+    for (int i = 0; i < 21; ++i) {
+        QCOMPARE(series()->data()->at(i)->key, double(i));
+        QCOMPARE(series()->data()->at(i)->value, double((i - 10) * (i - 10)));
+    }
+    QVERIFY(find<QPushButton>("Button3")->isEnabled());
+    const auto* gauge = find<QProgressBar>("Gauge1");
+    QCOMPARE(gauge->maximum(), 20);
+    QCOMPARE(gauge->value(), 20);
+    QCOMPARE(gauge->text(), QStringLiteral("100%"));
+
+    chosenFile = file("squares.txt");
+    find<QLineEdit>("Edit2")->setText(QStringLiteral("x^2 edited")); // the field as it stands is the name
+    click("Button3");
+    QCOMPARE(dialogTitles, QStringList{"Save as..."});
+    QByteArray expected("x^2 edited\r\n");
+    for (int i = 0; i < 21; ++i)
+        expected += QByteArray::number((i - 10) * (i - 10)) + "\r\n";
+    QCOMPARE(contents(chosenFile), expected);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].text, QStringLiteral("Ready"));
+}
+
+// The analysis program on the same machine reads every value as a number.
+void PlotStudioWindowTest::creationSavedFileIsReadAsNumbers()
+{
+    showTab("TabSheet3");
+    const QChar separator = userDecimalSeparator();
+    construct(QStringLiteral("2x^2+sin (x/2)"), QStringLiteral("-1"), QStringLiteral("1"),
+              QStringLiteral("0") + separator + QStringLiteral("25"));
+    QCOMPARE(series()->dataCount(), 9);
+    chosenFile = file("series.txt");
+    click("Button3");
+    TDataTable table;
+    LoadTextFile(chosenFile, table);
+    QCOMPARE(table.RowCount(), 10);
+    QCOMPARE(table.Cells(0, 0), QStringLiteral("2x^2+sin (x/2)"));
+    for (int row = 1; row < 10; ++row) {
+        QVERIFY2(IsNumberText(table.Cells(0, row), separator), qPrintable(table.Cells(0, row)));
+        QCOMPARE(*NumberFromText(table.Cells(0, row), separator), series()->data()->at(row - 1)->value);
+    }
+    QVERIFY(table.Cells(0, 2).contains(separator)); // 2*0,5625+sin(-0,375)
+}
+
+void PlotStudioWindowTest::creationStepAndBoundCases()
+{
+    showTab("TabSheet3");
+    const QString half = QStringLiteral("0") + userDecimalSeparator() + QStringLiteral("5");
+    const struct {
+        QString start;
+        QString end;
+        QString step;
+        int points;
+        QString shownStart;
+        QString shownEnd;
+        QString message;
+    } cases[] = {
+        {"10", "-10", "1", 21, "-10", "10", ""},
+        {"-1", "1", half, 5, "-1", "1", ""},
+        {"-1", "1", "0,5", 5, "-1", "1", ""},
+        {"-10", "10", "3", 7, "-10", "10", ""},
+        {"-10", "10", "20", 2, "-10", "10", ""},
+        {"-10", "10", "21", 0, "-10", "10", "Неверный шаг"},
+        {"10", "-10", "-1", 0, "-10", "10", "Неверный шаг"},
+        {"-10", "10", "0", 0, "-10", "10", "Floating point division by zero"},
+        {"a", "10", "1", 0, "a", "10", "'a' is not a valid floating point value"},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        construct(QStringLiteral("x"), c.start, c.end, c.step);
+        const QString label = c.start + " to " + c.end + " step " + c.step;
+        QVERIFY2(series()->dataCount() == c.points, qPrintable(label));
+        QCOMPARE(find<QLineEdit>("Edit3")->text(), c.shownStart);
+        QCOMPARE(find<QLineEdit>("Edit4")->text(), c.shownEnd);
+        QCOMPARE(find<QPushButton>("Button3")->isEnabled(), c.points > 0);
+        QCOMPARE(messages.isEmpty() ? QString() : messages[0].text, c.message);
+        if (c.points > 0)
+            QCOMPARE(series()->data()->at(0)->value, -10.0 + (c.points == 5 ? 9 : 0));
+    }
+}
+
+void PlotStudioWindowTest::creationStopsAtAFailingPoint()
+{
+    showTab("TabSheet3");
+    construct(QStringLiteral("1/x"), QStringLiteral("-1"), QStringLiteral("1"), QStringLiteral("1"));
+    QCOMPARE(series()->dataCount(), 1);
+    QCOMPARE(series()->data()->at(0)->value, -1.0);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].kind, MessageKind::Error);
+    QCOMPARE(messages[0].text, QStringLiteral("Floating point division by zero"));
+    QVERIFY(!find<QPushButton>("Button3")->isEnabled());
+    QCOMPARE(find<QProgressBar>("Gauge1")->value(), 0);
+
+    // Unbalanced parentheses give zeros and no message.
+    messages.clear();
+    construct(QStringLiteral("(x"), QStringLiteral("-10"), QStringLiteral("10"), QStringLiteral("1"));
+    QCOMPARE(series()->dataCount(), 21);
+    QCOMPARE(series()->data()->at(5)->value, 0.0);
+    QVERIFY(messages.isEmpty());
+}
+
+void PlotStudioWindowTest::creationClearEmptiesTheChart()
+{
+    showTab("TabSheet3");
+    click("Button1");
+    click("Button2");
+    QCOMPARE(series()->dataCount(), 0);
+    QVERIFY(!find<QPushButton>("Button3")->isEnabled());
+    QCOMPARE(find<QProgressBar>("Gauge1")->value(), 20); // the bar stays where it was
+}
+
+// Many points are worked off in slices: between them the window repaints
+// and the progress bar has moved on.
+void PlotStudioWindowTest::creationLongConstructKeepsTheWindowAnswering()
+{
+    showTab("TabSheet3");
+    construct(QStringLiteral("2x^2+sin (x/2)"), QStringLiteral("0"), QStringLiteral("49999"), QStringLiteral("1"));
+    const auto* gauge = find<QProgressBar>("Gauge1");
+    QVERIFY(!find<QPushButton>("Button3")->isEnabled());
+    QVERIFY(gauge->value() < gauge->maximum());
+    const int afterFirstSlice = gauge->value();
+    QTRY_VERIFY_WITH_TIMEOUT(gauge->value() > afterFirstSlice, 5000);
+    QVERIFY(series()->dataCount() > afterFirstSlice);
+    QTRY_VERIFY_WITH_TIMEOUT(find<QPushButton>("Button3")->isEnabled(), 60000);
+    QCOMPARE(series()->dataCount(), 50000);
+    QCOMPARE(gauge->value(), 49999);
+    QVERIFY(messages.isEmpty());
+}
+
+void PlotStudioWindowTest::aboutBoxShowsTheProgram()
+{
+    QString title;
+    QSize size;
+    QStringList texts;
+    bool picture = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        size = box->size();
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            texts << label->text();
+            picture = picture || !label->pixmap().isNull();
+        }
+        auto* ok = box->findChild<QPushButton*>(QStringLiteral("OKButton"));
+        QVERIFY(ok && ok->isDefault());
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    trigger("About1");
+    QCOMPARE(title, QStringLiteral("About"));
+    QCOMPARE(size, QSize(331, 182));
+    QVERIFY(texts.contains(QStringLiteral("Plot studio")));
+    QVERIFY(picture);
+}
+
+QTEST_MAIN(PlotStudioWindowTest)
+#include "PlotStudioWindow_test.moc"
