@@ -34,14 +34,15 @@ long peakResidentBytes()
     return usage.ru_maxrss * 1024L;
 }
 
+// The comparison script writes the same values from Python:
+// ((row * 131 + column * 977) * 2654435761 mod 100000007) / 1000.
 TDataTable numericTable(int rows, int columns)
 {
     TDataTable table(columns, rows);
-    unsigned state = 12345;
     for (int column = 0; column < columns; ++column)
         for (int row = 0; row < rows; ++row) {
-            state = state * 1103515245u + 12345u;
-            table.setCell(column, row, NumberToText((state >> 8) / 1000.0, QLatin1Char('.')));
+            const unsigned long long key = (static_cast<unsigned long long>(row) * 131 + column * 977ULL) * 2654435761ULL % 100000007ULL;
+            table.setCell(column, row, NumberToText(key / 1000.0, QLatin1Char('.')));
         }
     return table;
 }
