@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth imagemagick xdotool locales
   python3 python3-numpy python3-scipy python3-openpyxl python3-xlsxwriter xlsx2csv
+  zlib1g-dev libixion-dev
 )
 
 SUDO=""
