@@ -120,6 +120,7 @@ void GraphView::buildControls()
     controls_->degreeLabel()->setGeometry(inner - 50, 44, 22, 16);
     controls_->degreeLabel()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     controls_->setTickHandler([this] { Timer1Timer(); });
+    connect(controls_, &AnimationControls::ticksDone, this, [this] { chart_->replot(QCustomPlot::rpQueuedReplot); });
     connect(controls_, &AnimationControls::aborted, this, &GraphView::AbortActionExecute);
     connect(controls_, &AnimationControls::animateToggled, this, &GraphView::moveGraphInfo);
 
@@ -212,7 +213,9 @@ void GraphView::consGraphClick()
 void GraphView::construct()
 {
     AnalysisState& state = context_.state;
-    if (state.seriesIndex >= kSeriesCount || controls_->state() != DrawingState::Idle)
+    // Another drawing running (this view's or another view's) owns the
+    // shared series: a second one must not start.
+    if (state.seriesIndex >= kSeriesCount || controls_->state() != DrawingState::Idle || context_.lock.isHeld())
         return;
     state.columnError = false;
     chart_->resetZoom();
@@ -364,7 +367,6 @@ void GraphView::Timer1Timer()
     if (state.pointIndex >= state.seriesLength) {
         ++state.seriesIndex;
         timerend();
-        chart_->replot(QCustomPlot::rpQueuedReplot);
     }
 }
 
@@ -448,7 +450,7 @@ void GraphView::UndoActionExecute()
 void GraphView::RedoActionExecute()
 {
     const AnalysisState& state = context_.state;
-    if (controls_->state() != DrawingState::Idle || state.seriesIndex >= kSeriesCount)
+    if (controls_->state() != DrawingState::Idle || state.seriesIndex >= kSeriesCount || context_.lock.isHeld())
         return;
     controls_->animateCheck()->setChecked(false);
     QRadioButton* radio = state.lastSmoothing == 1 ? lsm_ : state.lastSmoothing == 2 ? spline_ : no_;
