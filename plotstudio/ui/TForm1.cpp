@@ -52,6 +52,9 @@ TForm1::TForm1(QChar userSeparator, QWidget* parent)
     digitizing_->setObjectName(QStringLiteral("TabSheet2"));
     creation_ = new CreationTab(userSeparator, PageControl1);
     creation_->setObjectName(QStringLiteral("TabSheet3"));
+    for (QWidget* page : {static_cast<QWidget*>(drawing_), static_cast<QWidget*>(digitizing_),
+                          static_cast<QWidget*>(creation_)})
+        page->setAutoFillBackground(true);
     PageControl1->addTab(drawing_, QStringLiteral("Drawing"));
     PageControl1->addTab(digitizing_, QStringLiteral("Digitizing"));
     PageControl1->addTab(creation_, QStringLiteral("Creation"));
