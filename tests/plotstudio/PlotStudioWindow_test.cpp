@@ -100,6 +100,9 @@ private:
     QString bitmap(const QImage& picture, const char* name) const;
     QCPGraph* series() const { return find<SeriesChart>("Chart1")->Series1(); }
     void construct(const QString& formula, const QString& start, const QString& end, const QString& step);
+    void openPicture(const QImage& picture);
+    // Chooses the output file and digitizes; returns what was written.
+    QByteArray digitize();
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<TForm1> window;
@@ -257,15 +260,13 @@ void PlotStudioWindowTest::drawingSaveThatFailsKeepsTheDrawing()
 
 void PlotStudioWindowTest::digitizingReadsThePickedColourOffThePicture()
 {
-    showTab("TabSheet2");
     const QRgb colour = qRgb(20, 120, 220);
     QImage picture(3, 4, QImage::Format_RGB888);
     picture.fill(Qt::white);
     picture.setPixel(0, 1, colour);
     picture.setPixel(2, 0, colour);
     picture.setPixel(2, 3, colour);
-    chosenFile = bitmap(picture, "picture.bmp");
-    trigger("ToolButton1");
+    openPicture(picture);
     QCOMPARE(dialogTitles, QStringList{"Open picture"});
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].kind, MessageKind::Information);
@@ -294,34 +295,39 @@ void PlotStudioWindowTest::digitizingReadsThePickedColourOffThePicture()
     QCOMPARE(shownColour(find<QFrame>("Panel1")), QColor(Qt::white));
 }
 
-void PlotStudioWindowTest::digitizingLooksForBlackBeforeAnyPick()
+void PlotStudioWindowTest::openPicture(const QImage& picture)
 {
     showTab("TabSheet2");
+    chosenFile = bitmap(picture, "picture.bmp");
+    trigger("ToolButton1");
+}
+
+QByteArray PlotStudioWindowTest::digitize()
+{
+    chosenFile = file("digitized.txt");
+    trigger("ToolButton3");
+    trigger("ToolButton4");
+    return contents(chosenFile);
+}
+
+void PlotStudioWindowTest::digitizingLooksForBlackBeforeAnyPick()
+{
     QImage picture(2, 5, QImage::Format_RGB888);
     picture.fill(Qt::white);
     picture.setPixel(1, 3, qRgb(0, 0, 0));
-    chosenFile = bitmap(picture, "black.bmp");
-    trigger("ToolButton1");
+    openPicture(picture);
     QCOMPARE(shownColour(find<QFrame>("Panel1")), QColor(Qt::white));
-    chosenFile = file("black.txt");
-    trigger("ToolButton3");
-    trigger("ToolButton4");
-    QCOMPARE(contents(chosenFile), QByteArray("default\r\n2\r\n"));
+    QCOMPARE(digitize(), QByteArray("default\r\n2\r\n"));
 }
 
 void PlotStudioWindowTest::digitizingClickBesideThePictureMatchesNothing()
 {
-    showTab("TabSheet2");
     QImage picture(2, 2, QImage::Format_RGB888);
     picture.fill(Qt::white);
-    chosenFile = bitmap(picture, "small.bmp");
-    trigger("ToolButton1");
+    openPicture(picture);
     sendMouse(find<QWidget>("Image1"), QEvent::MouseButtonPress, {50, 50});
     QVERIFY(shownColour(find<QFrame>("Panel1")) != QColor(Qt::white));
-    chosenFile = file("none.txt");
-    trigger("ToolButton3");
-    trigger("ToolButton4");
-    QCOMPARE(contents(chosenFile), QByteArray("default\r\n"));
+    QCOMPARE(digitize(), QByteArray("default\r\n"));
 }
 
 void PlotStudioWindowTest::digitizingRefusesAFileThatIsNoBitmap()
@@ -345,9 +351,7 @@ void PlotStudioWindowTest::editClearOnCreationClearsDigitizingOnly()
 {
     QImage picture(2, 2, QImage::Format_RGB888);
     picture.fill(Qt::white);
-    showTab("TabSheet2");
-    chosenFile = bitmap(picture, "p.bmp");
-    trigger("ToolButton1");
+    openPicture(picture);
     showTab("TabSheet3");
     click("Button1");
     QCOMPARE(series()->dataCount(), 21);
