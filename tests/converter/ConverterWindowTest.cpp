@@ -80,6 +80,13 @@ class ConverterWindowTest : public QObject {
         RunAction(action(w, "SaveAction"));
     }
 
+    // The usual start: a text file opened, a target chosen.
+    void openTextAndSaveAs(TForm1& w, Script& s, const QString& target, int filter)
+    {
+        open(w, s, textFile(QStringLiteral("series.txt")), 3);
+        saveAs(w, s, path(target), filter);
+    }
+
     QTemporaryDir dir;
 
 private slots:
@@ -144,8 +151,7 @@ private slots:
     {
         Script s;
         TForm1 w(s.dialogs());
-        open(w, s, textFile(QStringLiteral("series.txt")), 3);
-        saveAs(w, s, path(QStringLiteral("chosen.xls")), 2);
+        openTextAndSaveAs(w, s, QStringLiteral("chosen.xls"), 2);
         QCOMPARE(box(w)->currentText(), QStringLiteral("xls, xlsx"));
         box(w)->setCurrentIndex(0);
         RunAction(action(w, "ConvertAction"));
@@ -157,8 +163,7 @@ private slots:
     {
         Script s;
         TForm1 w(s.dialogs());
-        open(w, s, textFile(QStringLiteral("series.txt")), 3);
-        saveAs(w, s, path(QStringLiteral("book.xls")), 2);
+        openTextAndSaveAs(w, s, QStringLiteral("book.xls"), 2);
         RunAction(action(w, "ConvertAction"));
         QCOMPARE(s.messages.back().text, QStringLiteral("Converting completed"));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("book.xls"))));
@@ -174,8 +179,7 @@ private slots:
     {
         Script s;
         TForm1 w(s.dialogs());
-        open(w, s, textFile(QStringLiteral("series.txt")), 3);
-        saveAs(w, s, path(QStringLiteral("first")), 1);
+        openTextAndSaveAs(w, s, QStringLiteral("first"), 1);
         RunAction(action(w, "ConvertAction"));
         open(w, s, path(QStringLiteral("first.tsdb")), 2);
         QVERIFY(!action(w, "ConvertAction")->isEnabled());
@@ -205,8 +209,7 @@ private slots:
     {
         Script s;
         TForm1 w(s.dialogs());
-        open(w, s, textFile(QStringLiteral("series.txt")), 3);
-        saveAs(w, s, path(QStringLiteral("out")), 1);
+        openTextAndSaveAs(w, s, QStringLiteral("out"), 1);
         // A data-base file chosen under the Excel filter goes to the workbook reader.
         WriteTextFile(path(QStringLiteral("table.tsdb")), {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("x")});
         open(w, s, path(QStringLiteral("table.tsdb")), 1);
@@ -221,8 +224,7 @@ private slots:
     {
         Script s;
         TForm1 w(s.dialogs());
-        open(w, s, textFile(QStringLiteral("series.txt")), 3);
-        saveAs(w, s, path(QStringLiteral("typed")), 1);
+        openTextAndSaveAs(w, s, QStringLiteral("typed"), 1);
         box(w)->setEditText(QStringLiteral("csv"));
         RunAction(action(w, "ConvertAction"));
         QCOMPARE(s.messages.size(), std::size_t(1));
@@ -243,8 +245,7 @@ private slots:
         QFETCH(int, filter);
         Script s;
         TForm1 w(s.dialogs());
-        open(w, s, textFile(QStringLiteral("series.txt")), 3);
-        saveAs(w, s, path(QStringLiteral("missing/out")), filter);
+        openTextAndSaveAs(w, s, QStringLiteral("missing/out"), filter);
         RunAction(action(w, "ConvertAction"));
         QCOMPARE(s.messages.size(), std::size_t(1));
         QVERIFY(s.messages[0].kind == MessageKind::Error);
