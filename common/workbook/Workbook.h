@@ -8,10 +8,15 @@ struct WorkbookReadReport {
     int unreadFormulaCells = 0;  // formula cells whose cached value was lost
 };
 
-// Fills the (already emptied) table from the first worksheet of the workbook:
-// the cells from A1 to the last used cell, RowCount the used rows plus two.
-// Numbers are written in the general form with the given separator. Fails
-// with a clear message for a file that is not a readable workbook.
+// Replaces the table by the first worksheet of the workbook (.xlsx, .ods or
+// .xls, told by the file's content, not its name): the cells from A1 to the
+// last cell with a value, RowCount the used rows plus two. Numbers read in
+// the general form with the given separator, dates and times in the default
+// locale's short form, logical values as "True" / "False", formulas by their
+// cached values. Fails with one clear message for a file that is not a
+// readable workbook (damaged, truncated, encrypted, empty, too large); the
+// table is then left as it was, since it is replaced only when the new one
+// has been read whole.
 WorkbookReadReport ReadWorkbook(TDataTable& table, const QString& path, QChar decimalSeparator);
 
 // Writes every cell inside the counts into a new workbook of one sheet named
