@@ -10,6 +10,12 @@ QString NumberToText(double value, QChar decimalSeparator)
         return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
     if (value == 0)
         return QStringLiteral("0");  // -0 included
+    // Rounded to 15 digits, the largest doubles would become a number beyond
+    // every double ("1,79769313486232E308"), which no reader could take
+    // back: they are shown as the largest 15-digit number below instead.
+    constexpr double kLargestReadable = 1.79769313486231e308;
+    if (std::fabs(value) > kLargestReadable)
+        value = std::copysign(kLargestReadable, value);
 
     // The general form with 15 digits already switches to the exponent form
     // outside 1e-4 <= |rounded value| < 1e15 and drops trailing zeros; only

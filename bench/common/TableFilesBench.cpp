@@ -11,6 +11,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -149,33 +150,33 @@ QByteArray savedBytes()
     return source.readAll();
 }
 
-// The floor of saving: the very bytes of the saved file, written in one go
-// over the previous file.
-void BM_DataBaseFloor_WriteBytes(benchmark::State& state)
+// The floor of saving: the very bytes of the saved file, written in one go,
+// either over the previous file (QFile) or the way the system writes every
+// file (QSaveFile: a temporary file beside the target, synced and renamed
+// over it).
+template <typename File>
+void writeSameBytes(benchmark::State& state, const QString& name)
 {
     const QByteArray bytes = savedBytes();
-    const QString target = folder().filePath(QStringLiteral("bytes.tsdb"));
+    const QString target = folder().filePath(name);
     for (auto _ : state) {
-        QFile out(target);
+        File out(target);
         out.open(QIODevice::WriteOnly);
         out.write(bytes);
+        if constexpr (std::is_same_v<File, QSaveFile>)
+            out.commit();
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-// The same bytes the way the system writes every file: a temporary file
-// beside the target, synced and renamed over it.
+void BM_DataBaseFloor_WriteBytes(benchmark::State& state)
+{
+    writeSameBytes<QFile>(state, QStringLiteral("bytes.tsdb"));
+}
+
 void BM_DataBaseFloor_SafelyWriteBytes(benchmark::State& state)
 {
-    const QByteArray bytes = savedBytes();
-    const QString target = folder().filePath(QStringLiteral("safe.tsdb"));
-    for (auto _ : state) {
-        QSaveFile out(target);
-        out.open(QIODevice::WriteOnly);
-        out.write(bytes);
-        out.commit();
-    }
-    state.SetBytesProcessed(state.iterations() * bytes.size());
+    writeSameBytes<QSaveFile>(state, QStringLiteral("safe.tsdb"));
 }
 
 }

@@ -1,6 +1,7 @@
 #include "NumberFormat.h"
 #include "NumberText.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -32,7 +33,9 @@ TEST(NumberToText, GeneralFormWith15Digits)
         {1.0 / 3, "0,333333333333333"},
         {100, "100"},
         {1234.5678, "1234,5678"},
-        {std::numeric_limits<double>::max(), "1,79769313486232E308"},
+        // rounded up it would lie beyond every double and never read back
+        {std::numeric_limits<double>::max(), "1,79769313486231E308"},
+        {-std::numeric_limits<double>::max(), "-1,79769313486231E308"},
         {std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
     };
     for (const auto& c : cases) {
@@ -50,11 +53,13 @@ TEST(NumberToText, ReadsBackUnderTheSameSeparator)
 {
     std::mt19937_64 random(20261220);
     std::uniform_real_distribution<double> mantissa(-10, 10);
-    std::uniform_int_distribution<int> exponent(-320, 300);
+    std::uniform_int_distribution<int> exponent(-320, 308);
     for (int i = 0; i < 20000; ++i) {
         const double value = mantissa(random) * std::pow(10.0, exponent(random));
+        if (!std::isfinite(value))
+            continue;
         char rounded[40];
-        std::snprintf(rounded, sizeof rounded, "%.15g", value);
+        std::snprintf(rounded, sizeof rounded, "%.15g", std::clamp(value, -1.79769313486231e308, 1.79769313486231e308));
         for (const QChar separator : {QLatin1Char(','), QLatin1Char('.')}) {
             const QString text = NumberToText(value, separator);
             const auto back = NumberFromText(text, separator);

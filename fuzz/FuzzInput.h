@@ -1,0 +1,19 @@
+#pragma once
+#include <QFile>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <unistd.h>
+
+// The readers take paths: each input becomes the content of one file of
+// this process, in memory-backed storage where there is some.
+inline QString inputFile(const std::uint8_t* data, std::size_t size, const char* extension)
+{
+    static const QString folder = QFile::exists(QStringLiteral("/dev/shm")) ? QStringLiteral("/dev/shm")
+                                                                             : QStringLiteral("/tmp");
+    const QString path = QStringLiteral("%1/torvell-fuzz-%2%3").arg(folder).arg(getpid()).arg(QLatin1String(extension));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    return path;
+}
