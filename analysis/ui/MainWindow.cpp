@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -255,7 +256,20 @@ void TForm1::createTabs()
     for (const Page& page : pages) {
         if (page.widget != grid_)
             page.widget->setObjectName(QString::fromLatin1(page.name));
+        page.widget->setAutoFillBackground(true);
+        page.widget->setPalette(palette());
         tabs_->addTab(page.widget, QString::fromUtf8(page.caption));
+    }
+    // A long column name shows its beginning, not its end, in the narrow
+    // choosers.
+    for (AnalysisView* view : views()) {
+        for (const AnalysisView::ColumnChooser& chooser : view->columnChoosers()) {
+            QComboBox* box = chooser.box;
+            connect(box, &QComboBox::currentIndexChanged, box, [box] {
+                if (box->lineEdit())
+                    box->lineEdit()->setCursorPosition(0);
+            });
+        }
     }
     tabs_->setCurrentWidget(graph_);
 }

@@ -142,6 +142,16 @@ public:
         chart_->replot(QCustomPlot::rpImmediateRefresh);
         report("replot_six_spline_graphs_zoomed_ms", clock.nsecsElapsed() / 1e6, "ms");
         chart_->resetZoom();
+        chart_->setPenWidth(2);
+        clock.start();
+        chart_->replot(QCustomPlot::rpImmediateRefresh);
+        report("replot_six_spline_graphs_fat_lines_ms", clock.nsecsElapsed() / 1e6, "ms");
+        chart_->setPenWidth(1);
+        chart_->setDepthShown(true);
+        clock.start();
+        chart_->replot(QCustomPlot::rpImmediateRefresh);
+        report("replot_six_spline_graphs_3d_ms", clock.nsecsElapsed() / 1e6, "ms");
+        chart_->setDepthShown(false);
         find<QAction>("ClearAction")->trigger();
         find<QRadioButton>("RadioButton3")->setChecked(true);
     }
