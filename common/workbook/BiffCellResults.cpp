@@ -143,9 +143,14 @@ BiffCellResults ReadBiffCellResults(std::span<const unsigned char> stream, QChar
             const int id = u16(d.data() + 2);
             const auto code = formats.find(id);
             dateStyles.push_back(IsDateFormat(id, code == formats.end() ? std::string_view() : code->second));
-        } else if (record.type == kBoundSheet && d.size() >= 6 && !sheetFound && d[5] == 0) {
+        } else if (record.type == kBoundSheet && d.size() >= 8 && !sheetFound && d[5] == 0) {
             sheetOffset = u32(d.data());
             sheetFound = true;
+            std::size_t remaining = d[6];
+            if (biff8)
+                appendCharacters(results.sheetName, d.data() + 8, d.size() - 8, remaining, d[7] & 1);
+            else
+                results.sheetName = QString::fromLatin1(reinterpret_cast<const char*>(d.data() + 7), std::min<qsizetype>(d[6], d.size() - 7));
         }
     }
     if (!sheetFound)

@@ -17,6 +17,7 @@ struct BiffCellResults {
     };
     std::vector<Cell> cells;
     int unreadFormulas = 0;  // text results of old (BIFF5) files
+    QString sheetName;  // of the first worksheet (charts and macro sheets skipped)
     bool date1904 = false;
     bool encrypted = false;  // a FILEPASS record guards the workbook
 };

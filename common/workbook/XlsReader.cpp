@@ -39,6 +39,21 @@ private:
     const void* handle_ = nullptr;
 };
 
+// FreeXL's index of the sheet the record scan took as the first worksheet,
+// found by its name (0 when no name matches).
+unsigned short firstWorksheet(const void* handle, const QString& name)
+{
+    unsigned int count = 0;
+    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK)
+        return 0;
+    for (unsigned short index = 0; index < count; ++index) {
+        const char* sheet = nullptr;
+        if (freexl_get_worksheet_name(handle, index, &sheet) == FREEXL_OK && sheet && QString::fromUtf8(sheet) == name)
+            return index;
+    }
+    return 0;
+}
+
 QString cellText(const FreeXL_CellValue& cell, QChar decimalSeparator)
 {
     switch (cell.type) {
@@ -73,7 +88,7 @@ TDataTable ReadXls(const CompoundFile& file, const QString& path, QChar decimalS
     stream.reset();
 
     FreeXlHandle workbook(path);
-    FreeXlHandle::check(freexl_select_active_worksheet(workbook.get(), 0), path);
+    FreeXlHandle::check(freexl_select_active_worksheet(workbook.get(), firstWorksheet(workbook.get(), results.sheetName)), path);
     unsigned int rows = 0;
     unsigned short columns = 0;
     FreeXlHandle::check(freexl_worksheet_dimensions(workbook.get(), &rows, &columns), path);

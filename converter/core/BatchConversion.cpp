@@ -31,7 +31,10 @@ int wrongArguments(QTextStream& err, const QString& problem)
 
 bool IsBatchInvocation(const QStringList& arguments)
 {
-    return !arguments.isEmpty();
+    if (arguments.isEmpty())
+        return false;
+    const QString& first = arguments.front();
+    return !first.startsWith(QLatin1Char('-')) || first.startsWith(QLatin1String("--"));
 }
 
 int RunBatchConversion(const QStringList& arguments, QTextStream& out, QTextStream& err, QChar decimalSeparator)

@@ -7,7 +7,9 @@
 // its extension and writes OUTPUT by its extension with the readers and
 // writers of the window; "--help" explains it.
 
-// Whether the arguments (without the program name) ask for the batch mode.
+// Whether the arguments (without the program name) ask for the batch mode:
+// any argument but the toolkit's own single-dash options ("-platform
+// offscreen", "-style ...") does, so a wrong one gets the usage.
 bool IsBatchInvocation(const QStringList& arguments);
 
 // Runs it. Exit codes: 0 done, 1 the conversion failed (the failure's

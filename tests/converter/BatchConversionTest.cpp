@@ -30,6 +30,15 @@ protected:
     QTemporaryDir dir;
 };
 
+TEST(BatchInvocation, OnlyTheToolkitsOwnOptionsLeaveTheWindowOn)
+{
+    EXPECT_FALSE(IsBatchInvocation({}));
+    EXPECT_FALSE(IsBatchInvocation({QStringLiteral("-platform"), QStringLiteral("offscreen")}));
+    EXPECT_TRUE(IsBatchInvocation({QStringLiteral("--convert"), QStringLiteral("a.txt"), QStringLiteral("b.tsdb")}));
+    EXPECT_TRUE(IsBatchInvocation({QStringLiteral("--help")}));
+    EXPECT_TRUE(IsBatchInvocation({QStringLiteral("table.xlsx")}));
+}
+
 TEST_F(Batch, HelpExplainsTheModeAndSucceeds)
 {
     const Outcome outcome = run({QStringLiteral("--help")});
