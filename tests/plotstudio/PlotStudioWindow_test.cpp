@@ -81,6 +81,7 @@ private slots:
     void creationStopsAtAFailingPoint();
     void creationClearEmptiesTheChart();
     void creationLongConstructKeepsTheWindowAnswering();
+    void creationChartZoomsAndScrolls();
     void aboutBoxShowsTheProgram();
 
 private:
@@ -502,6 +503,38 @@ void PlotStudioWindowTest::creationLongConstructKeepsTheWindowAnswering()
     QCOMPARE(series()->dataCount(), 50000);
     QCOMPARE(gauge->value(), 49999);
     QVERIFY(messages.isEmpty());
+}
+
+void PlotStudioWindowTest::creationChartZoomsAndScrolls()
+{
+    showTab("TabSheet3");
+    construct(QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
+    auto* chart = find<SeriesChart>("Chart1");
+    const QCPRange all = chart->xAxis->range();
+    QCOMPARE(all, QCPRange(0, 100));
+    const QRect plot = chart->axisRect()->rect();
+    const auto drag = [&](QPoint from, QPoint to, Qt::MouseButton button) {
+        sendMouse(chart, QEvent::MouseButtonPress, from, button);
+        sendMouse(chart, QEvent::MouseMove, (from + to) / 2, button);
+        sendMouse(chart, QEvent::MouseMove, to, button);
+        sendMouse(chart, QEvent::MouseButtonRelease, to, button);
+    };
+
+    // A rectangle over the left half of the plot zooms into it.
+    const QPoint topLeft = plot.topLeft() + QPoint(2, 2);
+    const QPoint middle(plot.center().x(), plot.bottom() - 2);
+    drag(topLeft, middle, Qt::LeftButton);
+    const QCPRange zoomed = chart->xAxis->range();
+    QVERIFY2(zoomed.lower >= 0 && zoomed.upper <= 55 && zoomed.size() < 55, qPrintable(QString::number(zoomed.upper)));
+
+    // The middle button scrolls: dragging to the left shows later points.
+    drag(plot.center(), plot.center() - QPoint(plot.width() / 4, 0), Qt::MiddleButton);
+    QVERIFY(chart->xAxis->range().lower > zoomed.lower + 1);
+    QCOMPARE(chart->xAxis->range().size(), zoomed.size());
+
+    // A rectangle dragged towards the upper left shows every point again.
+    drag(middle, topLeft, Qt::LeftButton);
+    QCOMPARE(chart->xAxis->range(), all);
 }
 
 void PlotStudioWindowTest::aboutBoxShowsTheProgram()
