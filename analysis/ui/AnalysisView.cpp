@@ -3,6 +3,7 @@
 #include "AnimationControls.h"
 #include "DrawingLock.h"
 #include "Messages.h"
+#include <QComboBox>
 
 AnalysisView::AnalysisView(const ViewContext& context, QWidget* parent) : QWidget(parent), context_(context) {}
 
@@ -20,4 +21,10 @@ bool AnalysisView::extractColumn(int combo)
         return true;
     ShowMessage(window(), MessageKind::Error, QStringLiteral("There is no number in column!"));
     return false;
+}
+
+int AnalysisView::chosenItem(const QComboBox* chooser)
+{
+    const int index = chooser->currentIndex();
+    return index >= 0 && chooser->itemText(index) == chooser->currentText() ? index : -1;
 }

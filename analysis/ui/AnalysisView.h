@@ -76,6 +76,10 @@ protected:
     // column holds no number, shows "There is no number in column!" and
     // returns false.
     bool extractColumn(int combo);
+    // The item index a chooser stands for: -1 when the user has typed over
+    // its text so that it names no item (the extraction then fails with the
+    // index error).
+    static int chosenItem(const QComboBox* chooser);
 
     ViewContext context_;
 };

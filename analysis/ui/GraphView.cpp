@@ -227,7 +227,8 @@ void GraphView::construct()
                             static_cast<QWidget*>(spline_), static_cast<QWidget*>(derivative_)})
         choice->setEnabled(false);
 
-    if (!extractColumn(chooser_->currentIndex())) {
+    const int column = chosenItem(chooser_);
+    if (!extractColumn(column)) {
         context_.lock.setLanguageEnabled(true);
         clear_->setEnabled(true);
         return;
@@ -244,7 +245,7 @@ void GraphView::construct()
     nameLabel_->setText(chooser_->currentText() + QStringLiteral(" max= ")
                         + NumberToText(Maxm(state.rawSeries, n), context_.decimalSeparator));
 
-    state.lastColumn = chooser_->currentIndex();
+    state.lastColumn = column;
     state.lastDegree = controls_->degree();
     state.lastSmoothing = chosen == Smoothing::Spline ? 2 : chosen == Smoothing::No ? 3 : 1;
     state.lastDerivative = derivative_->isChecked();
@@ -252,7 +253,7 @@ void GraphView::construct()
     graph();
 
     if (state.dataLoaded) {
-        state.graphHistory << QString::number(chooser_->currentIndex())
+        state.graphHistory << QString::number(column)
                            << QString::number(chosen == Smoothing::No ? 1 : chosen == Smoothing::Lsm ? 2 : 3)
                            << QString::number(derivative_->isChecked() ? 1 : 0)
                            << controls_->degreeLabel()->text();

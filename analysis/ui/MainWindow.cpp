@@ -265,6 +265,7 @@ void TForm1::createTabs()
     for (AnalysisView* view : views()) {
         for (const AnalysisView::ColumnChooser& chooser : view->columnChoosers()) {
             QComboBox* box = chooser.box;
+            box->setInsertPolicy(QComboBox::NoInsert);
             connect(box, &QComboBox::currentIndexChanged, box, [box] {
                 if (box->lineEdit())
                     box->lineEdit()->setCursorPosition(0);

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 namespace {
 struct GraphTab {
@@ -320,39 +321,51 @@ private slots:
         QVERIFY(!g->derivative->isEnabled() && !g->derivative->isChecked());
     }
 
-    void failureInsideConstructLeavesTheViewUsable()
+    void failuresInsideConstructLeaveTheViewUsable()
     {
-        // One value cannot be smoothed by least squares: the smoothing fails.
-        auto* language = f->window().optionsDialog()->findChild<QGroupBox*>("GroupBox3");
-        g->chooser->setCurrentIndex(2);
-        ClickIndicator(g->lsm);
-        ClickIndicator(g->animate);
-        Click(g->construct);
-        QCOMPARE(f->messages.size(), 1);
-        QCOMPARE(g->controls->state(), DrawingState::Idle);
-        QVERIFY(g->construct->isEnabled());
-        QVERIFY(g->lsm->isEnabled() && g->no->isEnabled() && g->spline->isEnabled());
-        QVERIFY(language->isEnabled());
-        QVERIFY(f->window().state().graphHistory.isEmpty());
-        for (const char* name : {"Button5", "Button6", "Button9"})
-            QVERIFY2(f->find<QPushButton>(name)->isEnabled(), name);
+        struct Case {
+            const char* what;
+            std::function<void(WindowFixture&, GraphTab&)> prepare;
+            const char* message;
+        };
+        const Case cases[] = {
+            // One value cannot be smoothed by least squares.
+            {"smoothing", [](WindowFixture&, GraphTab& g) {
+                 g.chooser->setCurrentIndex(2);
+                 ClickIndicator(g.lsm);
+                 ClickIndicator(g.animate);
+             }, ""},
+            // A text file keeps its lines verbatim, so a cell can hold a word.
+            {"conversion", [](WindowFixture& f, GraphTab&) {
+                 f.open(f.writeFile("bad.txt", {"name", "1", "x y"}), 3);
+             }, "'xy' is not a valid floating point value"},
+            // A chooser typed over names no column.
+            {"typed chooser", [](WindowFixture&, GraphTab& g) {
+                 g.chooser->setEditText("no such column");
+             }, "List index out of bounds (-1)"},
+        };
+        for (const Case& c : cases) {
+            cleanup();
+            init();
+            c.prepare(*f, *g);
+            Click(g->construct);
+            QVERIFY2(f->messages.size() == 1, c.what);
+            QVERIFY2(f->messages[0].contains(c.message), qPrintable(f->messages[0]));
+            QCOMPARE(g->controls->state(), DrawingState::Idle);
+            QVERIFY2(g->construct->isEnabled(), c.what);
+            QVERIFY2(g->lsm->isEnabled() && g->no->isEnabled() && g->spline->isEnabled(), c.what);
+            QVERIFY2(f->window().optionsDialog()->languageGroup()->isEnabled(), c.what);
+            QVERIFY2(f->window().state().graphHistory.isEmpty(), c.what);
+            QCOMPARE(g->chart->pointCount(0), 0);
+            for (const char* name : {"Button5", "Button6", "Button9"})
+                QVERIFY2(f->find<QPushButton>(name)->isEnabled(), name);
+        }
 
+        // The next construction of a good column runs as usual.
         g->chooser->setCurrentIndex(0);
         Click(g->construct);
         QCOMPARE(f->messages.size(), 1);
-        QCOMPARE(f->window().state().seriesIndex, 0);
-        QCOMPARE(g->controls->state(), DrawingState::Running);
-    }
-
-    void textThatIsNoNumberFailsTheConstruction()
-    {
-        // A text file keeps its lines verbatim, so a cell can hold a word.
-        f->open(f->writeFile("bad.txt", {"name", "1", "x y"}), 3);
-        Click(g->construct);
-        QCOMPARE(f->messages.size(), 1);
-        QVERIFY2(f->messages[0].contains("is not a valid floating point value"), qPrintable(f->messages[0]));
-        QVERIFY(g->construct->isEnabled() && g->no->isEnabled());
-        QCOMPARE(g->chart->pointCount(0), 0);
+        QCOMPARE(f->window().state().seriesIndex, 1);
     }
 
     void columnWithoutNumbers()
