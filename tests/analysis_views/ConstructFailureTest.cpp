@@ -1,0 +1,72 @@
+// A smoothing that fails inside any Construct (a column too short for it)
+// shows its message and leaves the view Idle, with every Construct button,
+// the Language group and the view's own controls usable again.
+#include "ViewTabs.h"
+#include <QTest>
+
+namespace {
+struct ViewCase {
+    const char* page;
+    const char* choosers[2];
+    // The item that chooses the single-value column, and a good one.
+    int singleItem;
+    int goodItem;
+    const char* smoothingButtons[2];  // LSM, Spline
+    const char* animate;              // null for the view that always animates
+    const char* construct;
+    const char* controls;
+};
+
+const ViewCase kViews[] = {
+    {"TabSheet3", {"ComboBox2", nullptr}, 1, 0, {"RadioButton4", "RadioButton5"}, "CheckBox2", "Button5", "Timer2Controls"},
+    {"TabSheet4", {"ComboBox3", "ComboBox4"}, 1, 0, {"RadioButton6", "RadioButton7"}, "CheckBox3", "Button6", "Timer3Controls"},
+    {"TabSheet5", {"ComboBox6", nullptr}, 2, 1, {"RadioButton9", "RadioButton10"}, nullptr, "Button9", "Timer4Controls"},
+};
+}
+
+class ConstructFailureTest : public QObject {
+    Q_OBJECT
+private slots:
+    void failingSmoothingLeavesEveryViewUsable()
+    {
+        for (const ViewCase& view : kViews) {
+            for (const char* smoothing : view.smoothingButtons) {
+                const QString where = QStringLiteral("%1 %2").arg(view.page, smoothing);
+                WindowFixture f;
+                f.open(f.writeDataBase("sample.tsdb", {{"rise", WindowFixture::counting(11)}, {"single", {"3"}}}), 2);
+                ShowTab(f, view.page);
+                auto* controls = f.find<AnimationControls>(view.controls);
+                auto* construct = f.find<QPushButton>(view.construct);
+                auto* radio = f.find<QRadioButton>(smoothing);
+                ClickIndicator(radio);
+                if (view.animate)
+                    ClickIndicator(f.find<QCheckBox>(view.animate));
+                auto choose = [&](int item) {
+                    for (const char* chooser : view.choosers) {
+                        if (chooser)
+                            f.find<QComboBox>(chooser)->setCurrentIndex(item);
+                    }
+                };
+                choose(view.singleItem);
+                Click(construct);
+                QVERIFY2(f.messages.size() == 1, qPrintable(where));
+                QVERIFY2(controls->state() == DrawingState::Idle, qPrintable(where));
+                QVERIFY2(AllEnabled(ConstructButtons(f)), qPrintable(where));
+                QVERIFY2(LanguageGroup(f)->isEnabled(), qPrintable(where));
+                QVERIFY2(radio->isEnabled(), qPrintable(where));
+                if (view.animate)
+                    QVERIFY2(f.find<QCheckBox>(view.animate)->isEnabled(), qPrintable(where));
+
+                // The view draws the next column as if nothing had happened.
+                choose(view.goodItem);
+                Click(construct);
+                QVERIFY2(f.messages.size() == 1, qPrintable(f.messages.join('\n')));
+                QVERIFY2(controls->state() == DrawingState::Running, qPrintable(where));
+                controls->abort();
+            }
+        }
+    }
+};
+
+QTEST_MAIN(ConstructFailureTest)
+#include "ConstructFailureTest.moc"
