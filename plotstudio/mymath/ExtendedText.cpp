@@ -1,5 +1,6 @@
 #include "ExtendedText.h"
 #include "Failure.h"
+#include <QVarLengthArray>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -88,7 +89,10 @@ Rounded roundExact(long double a)
 
 }
 
-QString ExtendedToText(long double value, QChar decimalSeparator)
+namespace {
+
+// The rounded digits written out: in the general form, or always plainly.
+QString format(long double value, QChar decimalSeparator, bool alwaysPlain)
 {
     if (value == 0.0L)
         return QStringLiteral("0");
@@ -112,40 +116,49 @@ QString ExtendedToText(long double value, QChar decimalSeparator)
         --count;
 
     const char sep = decimalSeparator.toLatin1();
-    char out[64];
-    int n = 0;
+    QVarLengthArray<char, 64> out;
     if (value < 0)
-        out[n++] = '-';
-    if (r.exponent >= -4 && r.exponent < kDigits) {
+        out.append('-');
+    if (alwaysPlain || (r.exponent >= -4 && r.exponent < kDigits)) {
         if (r.exponent < 0) {
-            out[n++] = '0';
-            out[n++] = sep;
+            out.append('0');
+            out.append(sep);
             for (int z = -1; z > r.exponent; --z)
-                out[n++] = '0';
-            for (int i = 0; i < count; ++i)
-                out[n++] = digits[i];
+                out.append('0');
+            out.append(digits, count);
         } else {
             for (int i = 0; i <= r.exponent; ++i)
-                out[n++] = i < count ? digits[i] : '0';
+                out.append(i < count ? digits[i] : '0');
             if (count > r.exponent + 1) {
-                out[n++] = sep;
-                for (int i = r.exponent + 1; i < count; ++i)
-                    out[n++] = digits[i];
+                out.append(sep);
+                out.append(digits + r.exponent + 1, count - r.exponent - 1);
             }
         }
     } else {
-        out[n++] = digits[0];
+        out.append(digits[0]);
         if (count > 1) {
-            out[n++] = sep;
-            for (int i = 1; i < count; ++i)
-                out[n++] = digits[i];
+            out.append(sep);
+            out.append(digits + 1, count - 1);
         }
-        n += std::snprintf(out + n, sizeof out - static_cast<size_t>(n), "E%d", r.exponent);
+        char exponent[16];
+        out.append(exponent, std::snprintf(exponent, sizeof exponent, "E%d", r.exponent));
     }
-    QString text = QString::fromLatin1(out, n);
+    QString text = QString::fromLatin1(out.constData(), out.size());
     if (sep != decimalSeparator) // a separator outside Latin-1
         text.replace(QLatin1Char(sep), decimalSeparator);
     return text;
+}
+
+}
+
+QString ExtendedToText(long double value, QChar decimalSeparator)
+{
+    return format(value, decimalSeparator, false);
+}
+
+QString ExtendedToPlainText(long double value, QChar decimalSeparator)
+{
+    return format(value, decimalSeparator, true);
 }
 
 namespace {

@@ -13,6 +13,11 @@
 // "2,5E-7").
 QString ExtendedToText(long double value, QChar decimalSeparator);
 
+// The same 15 significant digits, always written plainly, however large or
+// small the value: 1,5E20 is "150000000000000000000", 5,42E-40 is
+// "0,000000000000000000000000000000000000000542".
+QString ExtendedToPlainText(long double value, QChar decimalSeparator);
+
 // Optional spaces, an optional "+" or "-", digits with at most one separator,
 // an optional exponent ("E" or "e", optional sign, digits) and optional
 // spaces, with a digit before the exponent. Any other text, or one beyond

@@ -1,11 +1,11 @@
 #include "SubstituteVariable.h"
-#include "ResultText.h"
+#include "ExtendedText.h"
 #include <algorithm>
 #include <cmath>
 
 QString SubstituteVariable(const QString& prepared, long double x)
 {
-    const QString magnitude = ResultText(std::fabs(x));
+    const QString magnitude = ExtendedToPlainText(std::fabs(x), QLatin1Char(','));
     const bool negative = x < 0;
     // Each character read adds at most one sign and the magnitude.
     QString text(prepared.size() * (magnitude.size() + 1), Qt::Uninitialized);

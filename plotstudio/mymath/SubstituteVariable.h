@@ -2,8 +2,9 @@
 #include <QString>
 
 // Puts the value in place of every "x" and "X" of a prepared formula, always
-// in the evaluator's plain decimal form (never in exponent form, which the
-// evaluator cannot read: 5,42E-20 goes in as "0,0000000000000000000542").
+// as a plain decimal number with its 15 significant digits (never in
+// exponent form, which the evaluator cannot read: 5,42E-20 goes in as
+// "0,0000000000000000000542").
 // A negative value needs care where its "-" would meet something else:
 // - right after a sign (a "~", or a "-" that opens the text) the two signs
 //   cancel, so the magnitude takes the place of the sign and the variable

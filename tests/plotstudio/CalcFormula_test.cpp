@@ -166,7 +166,10 @@ INSTANTIATE_TEST_SUITE_P(PlainVariable, Formula, testing::Values(
     FormulaCase{"x^2", 5.42e-20L, "0"},
     FormulaCase{"x*2", -0.00002L, "-0,00004"},
     FormulaCase{"x", 1e20L, "100000000000000000000"},
-    FormulaCase{"x/1000000", 2e15L, "2000000000"}));
+    FormulaCase{"x/1000000", 2e15L, "2000000000"},
+    // Beyond the 30 places that results keep, x still goes in whole.
+    FormulaCase{"x/10000000000000000", 2e31L, "2000000000000000"},
+    FormulaCase{"x*100000000000000000000*100000000000000000000", 3e-35L, "300000"}));
 
 TEST(SubstituteVariable, ReplacesEveryOccurrenceOfBothLetters)
 {

@@ -37,6 +37,15 @@ TEST(ExtendedToText, UsesTheGeneralFormWithFifteenDigits)
     EXPECT_EQ(ExtendedToText(-2.5L, QChar(u'.')), QStringLiteral("-2.5"));
 }
 
+TEST(ExtendedToPlainText, NeverWritesAnExponent)
+{
+    EXPECT_EQ(ExtendedToPlainText(1.5e20L, kComma), QStringLiteral("150000000000000000000"));
+    EXPECT_EQ(ExtendedToPlainText(-5.42e-20L, kComma), QStringLiteral("-0,0000000000000000000542"));
+    EXPECT_EQ(ExtendedToPlainText(2.5L, QChar(u'.')), QStringLiteral("2.5"));
+    EXPECT_EQ(ExtendedToPlainText(0.0L, kComma), QStringLiteral("0"));
+    EXPECT_EQ(ExtendedToPlainText(1e40L, kComma), QStringLiteral("1") + QString(40, u'0'));
+}
+
 // The quick rounding must agree with the C library's exact one everywhere.
 TEST(ExtendedToText, RoundsAsTheExactConversionDoes)
 {
