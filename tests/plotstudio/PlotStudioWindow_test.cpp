@@ -81,6 +81,7 @@ private slots:
     void creationStopsAtAFailingPoint();
     void creationClearEmptiesTheChart();
     void creationLongConstructKeepsTheWindowAnswering();
+    void creationClearAbandonsARunningConstruct();
     void creationChartZoomsAndScrolls();
     void aboutBoxShowsTheProgram();
 
@@ -503,6 +504,24 @@ void PlotStudioWindowTest::creationLongConstructKeepsTheWindowAnswering()
     QCOMPARE(series()->dataCount(), 50000);
     QCOMPARE(gauge->value(), 49999);
     QVERIFY(messages.isEmpty());
+}
+
+void PlotStudioWindowTest::creationClearAbandonsARunningConstruct()
+{
+    showTab("TabSheet3");
+    construct(QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("199999"), QStringLiteral("1"));
+    QVERIFY(series()->dataCount() < 200000);
+    click("Button2");
+    QTest::qWait(100);
+    QCOMPARE(series()->dataCount(), 0);
+    QVERIFY(!find<QPushButton>("Button3")->isEnabled());
+
+    // A new Construct starts afresh.
+    construct(QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("199999"), QStringLiteral("1"));
+    construct(QStringLiteral("-x"), QStringLiteral("0"), QStringLiteral("9"), QStringLiteral("1"));
+    QTest::qWait(100);
+    QCOMPARE(series()->dataCount(), 10);
+    QCOMPARE(series()->data()->at(9)->value, -9.0);
 }
 
 void PlotStudioWindowTest::creationChartZoomsAndScrolls()
