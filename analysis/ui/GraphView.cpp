@@ -275,34 +275,19 @@ QString GraphView::graphTitle() const
     return title;
 }
 
-const TArray& GraphView::drawnSeries() const
+GraphView::Drawn GraphView::drawn() const
 {
     const AnalysisState& state = context_.state;
     const bool derivative = derivative_->isChecked();
     switch (smoothing()) {
     case Smoothing::Lsm:
-        return derivative ? state.lsmDeriv : state.lsmSeries;
+        return derivative ? Drawn{state.lsmDeriv, state.lsmDerivMax} : Drawn{state.lsmSeries, state.lsmMax};
     case Smoothing::Spline:
-        return derivative ? state.splineDeriv : state.splineSeries;
+        return derivative ? Drawn{state.splineDeriv, state.splineDerivMax} : Drawn{state.splineSeries, state.splineMax};
     case Smoothing::No:
         break;
     }
-    return state.rawSeries;
-}
-
-double GraphView::drawnExtreme() const
-{
-    const AnalysisState& state = context_.state;
-    const bool derivative = derivative_->isChecked();
-    switch (smoothing()) {
-    case Smoothing::Lsm:
-        return derivative ? state.lsmDerivMax : state.lsmMax;
-    case Smoothing::Spline:
-        return derivative ? state.splineDerivMax : state.splineMax;
-    case Smoothing::No:
-        break;
-    }
-    return state.rawMax;
+    return {state.rawSeries, state.rawMax};
 }
 
 QCPGraphData GraphView::pointAt(int index) const
@@ -314,7 +299,8 @@ QCPGraphData GraphView::pointAt(int index) const
     else
         // A column of one value has no time step: its point stands at 0.
         x = state.seriesLength > 1 ? double(index) / (state.seriesLength - 1) : 0.0;
-    return QCPGraphData(x, Normir(drawnSeries(), static_cast<std::size_t>(index), drawnExtreme()));
+    const Drawn series = drawn();
+    return QCPGraphData(x, Normir(series.series, static_cast<std::size_t>(index), series.extreme));
 }
 
 void GraphView::graph()

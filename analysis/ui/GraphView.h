@@ -62,8 +62,11 @@ private:
     Smoothing smoothing() const;
     QString graphTitle() const;
     // The series drawn and its extreme, as the construction chose them.
-    const TArray& drawnSeries() const;
-    double drawnExtreme() const;
+    struct Drawn {
+        const TArray& series;
+        double extreme;
+    };
+    Drawn drawn() const;
     QCPGraphData pointAt(int index) const;
     void removeLastRecord();
 
