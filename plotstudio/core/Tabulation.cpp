@@ -6,10 +6,10 @@
 
 namespace {
 
-// Each point takes its x, its value and a chart point: some 50 bytes. A
-// count above this is refused before anything is allocated, rather than
-// left to the system's memory overcommit.
-constexpr long double kMostPoints = 50'000'000;
+// Each point takes its x, its value and a chart point: some 50 bytes, so
+// this many take about 1 GB. A count above it is refused before anything is
+// allocated, rather than left to the system's memory overcommit.
+constexpr long double kMostPoints = 20'000'000;
 
 std::size_t pointCount(const TabulationInterval& interval, long double step)
 {

@@ -158,8 +158,9 @@ void CreationTab::Button3Click()
         if (path.isEmpty())
             return;
         // Run from code before any Construct, it writes the formula alone.
-        WriteSeriesFile(path, Edit2->text(), tabulation_ ? tabulation_->plotY : std::vector<long double>{},
-                        userSeparator_);
+        static const std::vector<long double> noValues;
+        const std::vector<long double>& values = tabulation_ ? tabulation_->plotY : noValues;
+        WriteSeriesFile(path, Edit2->text(), values, userSeparator_);
         ShowMessage(this, MessageKind::Information, QStringLiteral("Ready"));
     });
 }
