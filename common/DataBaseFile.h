@@ -4,19 +4,26 @@
 #include <QString>
 #include <QStringList>
 
-// Places lines[first - 1 ...] (first counts lines from 1) into the table:
-// a number continues the current column, any other line opens the next
-// column as its name; the first body line always lands in (0, 0). Lines are
-// stored exactly as read; the counts are not changed.
+// Places lines[first - 1 ...] (first counts lines from 1; below 1 counts
+// as 1) into the table: a number by IsNumberText continues the current
+// column, any other line opens the next column as its name; the first body
+// line always lands in (0, 0). Lines are stored exactly as read; the counts
+// are not changed, so cells may land outside them.
 void ReadTableBody(const QStringList& lines, int first, TDataTable& table, QChar decimalSeparator);
 // The same, taking the lines over instead of sharing them.
 void ReadTableBody(QStringList&& lines, int first, TDataTable& table, QChar decimalSeparator);
 
-// Line 1 ColCount, line 2 RowCount, then the body from line 3.
-// Fails with "''%s'' is not a valid integer value" or
-// "List index out of bounds (%d)" for a file of fewer than two lines.
+// Line 1 ColCount, line 2 RowCount (decimal integers of 32 bits, spaces
+// around allowed), then the body from line 3. Fails with
+// "Cannot open file \"%s\". %s", "''%s'' is not a valid integer value" or
+// "List index out of bounds (%d)" for a file of fewer than two lines; the
+// table keeps what was set before the failure.
 void LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSeparator);
 
 // Writes the counts and every non-empty cell inside them, column by column,
-// each cleaned by ProbelDel and TchkVZpt.
+// each cleaned by ProbelDel and TchkVZpt. A value (row 1 or below) that is
+// empty after cleaning writes no line, since an empty line would open a
+// spurious column on reading; a name of spaces alone writes its empty line,
+// which opens its column. The file is replaced only when complete (see
+// WriteTextFile); fails with "Cannot create file \"%s\". %s".
 void SaveDataBaseFile(const TDataTable& table, const QString& path, QChar decimalSeparator);

@@ -1,5 +1,7 @@
 #include "TextFileWriter.h"
 #include "Failure.h"
+#include <algorithm>
+#include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -9,17 +11,48 @@ namespace {
 // large table needs no second copy of itself in memory.
 constexpr qsizetype kChunk = 1 << 16;
 
-// Copies the leading ASCII characters as bytes, eight at a time where the
-// processor allows; `c` stops at the first other character or at `end`.
+#ifdef __SSE2__
+bool allAscii(__m128i units) noexcept
+{
+    const __m128i high = _mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) == 0xFFFF;
+}
+#endif
+
+// Copies the leading ASCII characters as bytes; `c` stops at the first
+// other character or at `end`. Where the processor allows, eight or four at
+// a time, the last block overlapping the one before, so that the short
+// texts of table cells take no loop over their characters.
 char* copyAscii(const char16_t*& c, const char16_t* end, char* out) noexcept
 {
 #ifdef __SSE2__
-    for (; end - c >= 8; c += 8, out += 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(-0x80)), _mm_setzero_si128()))
-            != 0xFFFF)
-            break;
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(units, units));
+    const qsizetype n = end - c;
+    if (n >= 8) {
+        for (qsizetype i = 0;; i += 8) {
+            const qsizetype at = std::min(i, n - 8);
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + at));
+            if (!allAscii(units)) {
+                c += i;
+                out += i;
+                break;
+            }
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at), _mm_packus_epi16(units, units));
+            if (at == n - 8) {
+                c = end;
+                return out + n;
+            }
+        }
+    } else if (n >= 4) {
+        const __m128i head = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(c));
+        const __m128i tail = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(end - 4));
+        if (allAscii(_mm_or_si128(head, tail))) {
+            const int headBytes = _mm_cvtsi128_si32(_mm_packus_epi16(head, head));
+            const int tailBytes = _mm_cvtsi128_si32(_mm_packus_epi16(tail, tail));
+            std::memcpy(out, &headBytes, 4);
+            std::memcpy(out + n - 4, &tailBytes, 4);
+            c = end;
+            return out + n;
+        }
     }
 #endif
     for (; c < end && *c < 0x80; ++c)

@@ -73,30 +73,50 @@ QString TchkVZpt(const QString& text, QChar decimalSeparator)
 }
 
 namespace {
+#ifdef __SSE2__
+// A mask of two bits for each of the eight characters that cleaning changes.
+int changeMask(__m128i units, QChar decimalSeparator) noexcept
+{
+    const __m128i marks = _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16('.')),
+                                       _mm_cmpeq_epi16(units, _mm_set1_epi16(',')));
+    const __m128i separator = _mm_set1_epi16(static_cast<short>(decimalSeparator.unicode()));
+    const __m128i hits = _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(' ')),
+                                      _mm_andnot_si128(_mm_cmpeq_epi16(units, separator), marks));
+    return _mm_movemask_epi8(hits);
+}
+#endif
+
 // The first character that cleaning changes: a space, or a decimal mark that
-// is not the separator already. Eight characters at a time where the
-// processor allows, since this runs once for every cell of a table.
+// is not the separator already. This runs once for every cell of a table:
+// where the processor allows, eight or four characters at a time, the last
+// block overlapping the one before, so that short cells take no loop.
 const QChar* firstChange(const QChar* c, const QChar* end, QChar decimalSeparator) noexcept
 {
-    const auto changes = [decimalSeparator](QChar x) {
-        return x == QLatin1Char(' ')
-               || (x != decimalSeparator && (x == QLatin1Char('.') || x == QLatin1Char(',')));
-    };
 #ifdef __SSE2__
-    const __m128i space = _mm_set1_epi16(' ');
-    const __m128i dot = _mm_set1_epi16('.');
-    const __m128i comma = _mm_set1_epi16(',');
-    const __m128i separator = _mm_set1_epi16(static_cast<short>(decimalSeparator.unicode()));
-    for (; end - c >= 8; c += 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
-        const __m128i marks = _mm_or_si128(_mm_cmpeq_epi16(units, dot), _mm_cmpeq_epi16(units, comma));
-        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi16(units, space),
-                                          _mm_andnot_si128(_mm_cmpeq_epi16(units, separator), marks));
-        if (const int mask = _mm_movemask_epi8(hits))
-            return c + __builtin_ctz(static_cast<unsigned>(mask)) / 2;
+    const qsizetype n = end - c;
+    if (n >= 8) {
+        for (qsizetype i = 0;; i += 8) {
+            const qsizetype at = std::min(i, n - 8);
+            const int mask = changeMask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(c + at)), decimalSeparator);
+            if (mask != 0)
+                return c + at + __builtin_ctz(static_cast<unsigned>(mask)) / 2;
+            if (at == n - 8)
+                return end;
+        }
+    }
+    if (n >= 4) {
+        for (const QChar* at : {c, end - 4}) {
+            const int mask = changeMask(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)), decimalSeparator) & 0xFF;
+            if (mask != 0)
+                return at + __builtin_ctz(static_cast<unsigned>(mask)) / 2;
+        }
+        return end;
     }
 #endif
-    return std::find_if(c, end, changes);
+    return std::find_if(c, end, [decimalSeparator](QChar x) {
+        return x == QLatin1Char(' ')
+               || (x != decimalSeparator && (x == QLatin1Char('.') || x == QLatin1Char(',')));
+    });
 }
 }
 

@@ -64,6 +64,23 @@ TEST_F(WriteTextFileTest, CrLfAfterEveryLineInUtf8WithoutMark)
     EXPECT_EQ(read("out.txt"), QByteArray());
 }
 
+// Lines of every short length with a non-ASCII character at every place
+// (or none) come back as they were written.
+TEST_F(WriteTextFileTest, EveryLengthAndPlaceOfAWideCharacter)
+{
+    QStringList lines;
+    for (int length = 0; length <= 20; ++length) {
+        for (int place = -1; place < length; ++place) {
+            QString line(length, QLatin1Char('a'));
+            if (place >= 0)
+                line[place] = QChar(0x0416);
+            lines.append(line);
+        }
+    }
+    WriteTextFile(path("lengths.txt"), lines);
+    EXPECT_EQ(ReadTextFile(path("lengths.txt")), lines);
+}
+
 TEST_F(WriteTextFileTest, LinesLargerThanOneWritePiece)
 {
     const QString wide(3 << 20, QChar(0x0416));  // 9 MB once encoded

@@ -106,4 +106,24 @@ TEST(CleanNumberText, SameAsProbelDelThenTchkVZpt)
     }
 }
 
+// Cells of every short length, with a character to change at every place
+// (or none), cleaned as the two routines clean them.
+TEST(CleanNumberText, EveryLengthAndPlace)
+{
+    QString buffer;
+    for (const QChar separator : {QChar(u','), QChar(u'.')}) {
+        for (int length = 0; length <= 20; ++length) {
+            for (int place = -1; place < length; ++place) {
+                for (const QChar change : {QChar(u' '), QChar(u'.'), QChar(u',')}) {
+                    QString cell(length, QLatin1Char('7'));
+                    if (place >= 0)
+                        cell[place] = change;
+                    EXPECT_EQ(CleanNumberText(cell, separator, buffer), TchkVZpt(ProbelDel(cell), separator))
+                        << cell.toStdString();
+                }
+            }
+        }
+    }
+}
+
 }
