@@ -5,13 +5,10 @@
 
 namespace {
 
-// 256 Mi characters (512 MiB of text) is far beyond any table of measured
-// series and still fits a desktop's memory.
-constexpr qint64 kMaxCharacters = qint64(1) << 28;
-
 class SharedStringsHandler : public XmlHandler {
 public:
-    SharedStringsHandler(std::vector<QString>& strings, const QString& path) : strings_(strings), path_(path) {}
+    SharedStringsHandler(std::vector<QString>& strings, const QString& path, qint64 maxCharacters)
+        : strings_(strings), path_(path), maxCharacters_(maxCharacters) {}
 
     void startElement(std::string_view name, const char**) override
     {
@@ -26,8 +23,8 @@ public:
             inItem_ = false;
             strings_.push_back(text_.take());
             characters_ += strings_.back().size() + 1;
-            if (characters_ > kMaxCharacters)
-                throw WorkbookFailure::tooLarge(path_, QStringLiteral("its shared strings hold more than %1 characters").arg(kMaxCharacters));
+            if (characters_ > maxCharacters_)
+                throw WorkbookFailure::tooLarge(path_, QStringLiteral("its shared strings hold more than %1 characters").arg(maxCharacters_));
         } else if (inItem_) {
             text_.endElement(name);
         }
@@ -42,16 +39,17 @@ private:
     std::vector<QString>& strings_;
     const QString& path_;
     OoxmlText text_;
+    qint64 maxCharacters_;
     qint64 characters_ = 0;
     bool inItem_ = false;
 };
 
 }
 
-std::vector<QString> ReadSharedStrings(const ZipArchive& archive, std::string_view part, const QString& path)
+std::vector<QString> ReadSharedStrings(const ZipArchive& archive, std::string_view part, const QString& path, qint64 maxCharacters)
 {
     std::vector<QString> strings;
-    SharedStringsHandler handler(strings, path);
+    SharedStringsHandler handler(strings, path, maxCharacters);
     ParseXmlPart(archive, part, path, handler);
     return strings;
 }

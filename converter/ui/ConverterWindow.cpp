@@ -7,6 +7,7 @@
 #include "UserLocale.h"
 #include <QAction>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QScreen>
@@ -19,6 +20,15 @@ namespace {
 // The table the converter shows before anything is opened.
 constexpr int kStartColumns = 5;
 constexpr int kStartRows = 5;
+
+// The busy cursor while a whole file is read or written inside one command.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 SourceKind kindOfOpenFilter(int filterIndex)
 {
@@ -156,7 +166,10 @@ void TForm1::OpenActionExecute()
         // The new table replaces the shown one only once it is read whole;
         // a failed read changes nothing in the window.
         WorkbookReadReport report;
-        TDataTable table = ReadTableFile(kindOfOpenFilter(choice->filterIndex), choice->path, userDecimalSeparator(), &report);
+        TDataTable table = [&] {
+            const WaitCursor busy;
+            return ReadTableFile(kindOfOpenFilter(choice->filterIndex), choice->path, userDecimalSeparator(), &report);
+        }();
         if (loaded_)
             convertAction_->setEnabled(false);
         model_->setTable(std::move(table));
@@ -196,7 +209,10 @@ void TForm1::convertTo(TargetFormat format)
     if (target_.isEmpty())
         return;
     guarded([&] {
-        WriteTableFile(format, model_->table(), OutputPath(target_, format), userDecimalSeparator());
+        {
+            const WaitCursor busy;
+            WriteTableFile(format, model_->table(), OutputPath(target_, format), userDecimalSeparator());
+        }
         dialogs_.message(this, MessageKind::Plain, QStringLiteral("Converting completed"));
     });
 }

@@ -2,6 +2,8 @@
 #include "TestPackage.h"
 #include "Workbook.h"
 #include "WorkbookTestSupport.h"
+#include "XlsxSharedStrings.h"
+#include "ZipArchive.h"
 #include <xlsxwriter.h>
 
 namespace {
@@ -289,6 +291,21 @@ TEST_P(BadWorkbook, FailsWithOneClearMessageAndLeavesTheTableAlone)
 
 INSTANTIATE_TEST_SUITE_P(Inputs, BadWorkbook, ::testing::ValuesIn(badInputs()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WorkbookTest, SharedStringsBeyondTheLimitFailAsTooLarge)
+{
+    const QString path = file("strings.xlsx");
+    WritePackage(path, {{"xl/sharedStrings.xml", "<sst><si><t>0123456789</t></si><si><t>0123456789</t></si></sst>"}});
+    const ZipArchive archive(path);
+    EXPECT_EQ(ReadSharedStrings(archive, "xl/sharedStrings.xml", path, 22).size(), 2u);
+    try {
+        ReadSharedStrings(archive, "xl/sharedStrings.xml", path, 21);
+        FAIL() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_TRUE(failure.message().contains(QLatin1String("too large to read: its shared strings hold more than 21 characters")))
+            << failure.message().toStdString();
+    }
+}
 
 TEST_F(WorkbookTest, MissingFileFailsWithTheOpenMessage)
 {
