@@ -2,11 +2,18 @@
 #include "ChartDepth.h"
 #include "Failure.h"
 #include <QFile>
+#include <QVariantAnimation>
 #include <QPixmap>
 
 namespace {
 // Drags shorter than this are clicks, not zoom rectangles.
 constexpr int kSmallestZoomPixels = 4;
+constexpr int kZoomAnimationMs = 250;
+
+QCPRange between(const QCPRange& from, const QCPRange& to, double t)
+{
+    return QCPRange(from.lower + (to.lower - from.lower) * t, from.upper + (to.upper - from.upper) * t);
+}
 
 void hideFrameAxis(QCPAxis* axis)
 {
@@ -30,8 +37,13 @@ Chart::Chart(QWidget* parent)
     : QCustomPlot(parent),
       middleHorizontal_(newMiddleLine(this)),
       middleVertical_(newMiddleLine(this)),
-      depth_(new ChartDepth(this))
+      depth_(new ChartDepth(this)),
+      zoomAnimation_(new QVariantAnimation(this))
 {
+    zoomAnimation_->setDuration(kZoomAnimationMs);
+    zoomAnimation_->setStartValue(0.0);
+    zoomAnimation_->setEndValue(1.0);
+    zoomAnimation_->setEasingCurve(QEasingCurve::OutCubic);
     setBackground(Qt::white);
     hideFrameAxis(xAxis);
     hideFrameAxis(yAxis);
@@ -178,6 +190,7 @@ void Chart::setZoomAllowed(bool allowed)
 
 void Chart::resetZoom()
 {
+    zoomAnimation_->stop();
     xAxis->setRange(fixedX_);
     yAxis->setRange(fixedY_);
     zoomed_ = false;
@@ -204,9 +217,31 @@ void Chart::processRectZoom(QRect rect, QMouseEvent* event)
     }
     if (rect.width() < kSmallestZoomPixels || rect.height() < kSmallestZoomPixels)
         return;
+    const QCPRange fromX = xAxis->range();
+    const QCPRange fromY = yAxis->range();
     QCustomPlot::processRectZoom(rect, event);
+    const QCPRange toX = xAxis->range();
+    const QCPRange toY = yAxis->range();
+    xAxis->setRange(fromX);
+    yAxis->setRange(fromY);
     zoomed_ = true;
     emit zoomed();
+    animateZoomTo(toX, toY);
+}
+
+void Chart::animateZoomTo(const QCPRange& x, const QCPRange& y)
+{
+    zoomAnimation_->stop();
+    zoomAnimation_->disconnect(this);
+    const QCPRange fromX = xAxis->range();
+    const QCPRange fromY = yAxis->range();
+    connect(zoomAnimation_, &QVariantAnimation::valueChanged, this, [=, this](const QVariant& value) {
+        const double t = value.toDouble();
+        xAxis->setRange(between(fromX, x, t));
+        yAxis->setRange(between(fromY, y, t));
+        replot(rpQueuedReplot);
+    });
+    zoomAnimation_->start();
 }
 
 void Chart::mousePressEvent(QMouseEvent* event)

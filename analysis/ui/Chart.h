@@ -6,11 +6,13 @@
 #include <QString>
 
 class ChartDepth;
+class QVariantAnimation;
 
 // What every chart of the analysis program shares, over QCustomPlot:
 // fixed axis ranges that a zoom reset returns to, axis lines drawn through
 // the middle of the ranges, a dashed grid, zoom by dragging a rectangle
-// (dragging it leftwards undoes the zoom), scrolling with the middle mouse
+// (dragging it leftwards undoes the zoom), the zoom moving smoothly to
+// its rectangle, scrolling with the middle mouse
 // button, a legend that can be shown or hidden, a 3D look, the pen width of
 // the series, and saving as a bitmap picture.
 //
@@ -83,6 +85,7 @@ protected:
 private:
     void styleSeries(QCPAbstractPlottable* series, const QColor& colour);
     void placeMiddleAxes();
+    void animateZoomTo(const QCPRange& x, const QCPRange& y);
 
     QCPRange fixedX_{0, 1};
     QCPRange fixedY_{-1, 1};
@@ -90,6 +93,7 @@ private:
     QCPItemStraightLine* middleHorizontal_;
     QCPItemStraightLine* middleVertical_;
     ChartDepth* depth_;
+    QVariantAnimation* zoomAnimation_;
     bool zoomed_ = false;
     bool zoomAllowed_ = true;
     bool scrolling_ = false;
