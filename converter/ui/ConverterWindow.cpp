@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTableView>
@@ -130,6 +131,8 @@ void TForm1::buildToolBar()
     toolBar_->setMovable(false);
     toolBar_->setFloatable(false);
     toolBar_->setIconSize(QSize(16, 16));
+    toolBar_->setFixedHeight(23);
+    toolBar_->layout()->setContentsMargins(1, 1, 1, 1);
     toolBar_->toggleViewAction()->setVisible(false);
     toolBar_->addAction(openAction_);
     toolBar_->addAction(saveAction_);
@@ -140,7 +143,7 @@ void TForm1::buildToolBar()
     formatBox_->setInsertPolicy(QComboBox::NoInsert);
     formatBox_->addItems({kDataBaseItem, kWorkbookItem});
     formatBox_->setCurrentIndex(0);
-    formatBox_->setFixedWidth(67);
+    formatBox_->setFixedSize(67, 20);
     toolBar_->addWidget(formatBox_);
     toolBar_->addAction(convertAction_);
 }
