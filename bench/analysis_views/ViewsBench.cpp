@@ -86,17 +86,27 @@ public:
     }
     AnalysisState& state() const { return window_->state(); }
 
-    // Runs the event loop until the drawing of these controls is over.
-    void runToEnd(AnimationControls* controls) const
+    // Clicks Construct and runs the event loop until the animated drawing
+    // is over; "ratio" is the time it took over ticks x 1 ms.
+    void runAtPace(benchmark::State& state, const char* construct, const char* controlsName, int ticks) const
     {
-        QEventLoop loop;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (controls->state() == DrawingState::Idle)
-                loop.quit();
-        });
-        poll.start(5);
-        loop.exec();
+        auto* controls = find<AnimationControls>(controlsName);
+        double ratio = 0;
+        for (auto _ : state) {
+            QElapsedTimer clock;
+            clock.start();
+            find<QPushButton>(construct)->click();
+            QEventLoop loop;
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+                if (controls->state() == DrawingState::Idle)
+                    loop.quit();
+            });
+            poll.start(5);
+            loop.exec();
+            ratio = clock.elapsed() / double(ticks);
+        }
+        state.counters["ratio"] = ratio;
     }
 
 private:
@@ -188,18 +198,7 @@ void PortraitPace(benchmark::State& state, const Portrait& view, bool spline, in
     window.find<QRadioButton>(spline ? view.spline : view.lsm)->setChecked(true);
     window.find<QCheckBox>(view.animate)->setChecked(true);
     window.find<QSlider>(view.trackBar)->setValue(1);
-    auto* controls = window.find<AnimationControls>(view.controls);
-    auto* construct = window.find<QPushButton>(view.construct);
-    const int ticks = spline ? values - 1 : values;
-    double ratio = 0;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        construct->click();
-        window.runToEnd(controls);
-        ratio = clock.elapsed() / double(ticks);
-    }
-    state.counters["ratio"] = ratio;
+    window.runAtPace(state, view.construct, view.controls, spline ? values - 1 : values);
     state.counters["points"] = window.find<Chart>(view.chart)->pointCount(0);
 }
 BENCHMARK_CAPTURE(PortraitPace, phase_lsm_3000, kPhase, false, 3000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -215,17 +214,7 @@ void FiveGraphsPace(benchmark::State& state)
     for (int k = 0; k < 5; ++k)
         window.find<QComboBox>(qPrintable(QStringLiteral("ComboBox%1").arg(5 + k)))->setCurrentIndex(1 + k);
     window.find<QSlider>("TrackBar4")->setValue(1);
-    auto* controls = window.find<AnimationControls>("Timer4Controls");
-    auto* construct = window.find<QPushButton>("Button9");
-    double ratio = 0;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        construct->click();
-        window.runToEnd(controls);
-        ratio = clock.elapsed() / double(values);
-    }
-    state.counters["ratio"] = ratio;
+    window.runAtPace(state, "Button9", "Timer4Controls", values);
 }
 BENCHMARK(FiveGraphsPace)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 }

@@ -32,9 +32,8 @@ private slots:
         for (const ViewCase& view : kViews) {
             for (const char* smoothing : view.smoothingButtons) {
                 const QString where = QStringLiteral("%1 %2").arg(view.page, smoothing);
-                WindowFixture f;
-                f.open(f.writeDataBase("sample.tsdb", {{"rise", WindowFixture::counting(11)}, {"single", {"3"}}}), 2);
-                ShowTab(f, view.page);
+                const auto window = WindowWithTable({{"rise", WindowFixture::counting(11)}, {"single", {"3"}}}, view.page);
+                WindowFixture& f = *window;
                 auto* controls = f.find<AnimationControls>(view.controls);
                 auto* construct = f.find<QPushButton>(view.construct);
                 auto* radio = f.find<QRadioButton>(smoothing);

@@ -70,10 +70,8 @@ class FiveGraphsViewTest : public QObject {
 private slots:
     void init()
     {
-        f = std::make_unique<WindowFixture>();
-        f->open(f->writeDataBase("sample.tsdb", sampleColumns()), 2);
+        f = WindowWithTable(sampleColumns(), "TabSheet5");
         QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
-        ShowTab(*f, "TabSheet5");
         g = std::make_unique<FiveTab>(*f);
     }
     void cleanup()

@@ -21,10 +21,8 @@ class PhaseViewTest : public QObject {
 private slots:
     void init()
     {
-        f = std::make_unique<WindowFixture>();
-        f->open(f->writeDataBase("sample.tsdb", sampleColumns()), 2);
+        f = WindowWithTable(sampleColumns(), "TabSheet3");
         QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
-        ShowTab(*f, "TabSheet3");
         p = std::make_unique<PortraitTab>(*f, kPhaseNames);
     }
     void cleanup()

@@ -22,10 +22,8 @@ class PseudoPhaseViewTest : public QObject {
 private slots:
     void init()
     {
-        f = std::make_unique<WindowFixture>();
-        f->open(f->writeDataBase("sample.tsdb", sampleColumns()), 2);
+        f = WindowWithTable(sampleColumns(), "TabSheet4");
         QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
-        ShowTab(*f, "TabSheet4");
         p = std::make_unique<PortraitTab>(*f, kPseudoNames);
         x = f->find<QComboBox>("ComboBox3");
         y = p->chooser;

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <memory>
+#include <vector>
 
 struct PortraitNames {
     const char* chooser;
@@ -161,4 +163,14 @@ inline void ShowTab(WindowFixture& f, const char* page)
             return;
         }
     }
+}
+
+// A main window with a data-base file of the columns opened and the tab
+// (its page's object name) in front.
+inline std::unique_ptr<WindowFixture> WindowWithTable(const std::vector<TableColumn>& columns, const char* page)
+{
+    auto f = std::make_unique<WindowFixture>();
+    f->open(f->writeDataBase("sample.tsdb", columns), 2);
+    ShowTab(*f, page);
+    return f;
 }
