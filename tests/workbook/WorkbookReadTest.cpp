@@ -173,10 +173,13 @@ TEST_F(WorkbookTest, OpenpyxlWorkbookWithAbsolutePartPaths)
     EXPECT_TRUE(WorkbookReadNotice(report).startsWith(QLatin1String("1 formula cell(s)")));
 }
 
-TEST_F(WorkbookTest, LegacyWorkbookKeepsCachedFormulaResults)
+// The same workbook in regular sectors and, unpadded, in the mini stream.
+class LegacyRead : public WorkbookTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LegacyRead, KeepsCachedFormulaResults)
 {
     TDataTable table;
-    const WorkbookReadReport report = ReadWorkbook(table, FixturePath("formulas.xls"), QLatin1Char(','));
+    const WorkbookReadReport report = ReadWorkbook(table, FixturePath(GetParam()), QLatin1Char(','));
     EXPECT_EQ(report.unreadFormulaCells, 0);
     EXPECT_TRUE(WorkbookReadNotice(report).isEmpty());
     EXPECT_EQ(table.ColCount(), 3);
@@ -186,6 +189,9 @@ TEST_F(WorkbookTest, LegacyWorkbookKeepsCachedFormulaResults)
                         {0, 2, "15.03.2023"}, {1, 2, "True"}, {2, 2, "#DIV/0!"},
                         {0, 3, "False"}, {1, 3, "15.03.2023 12:00:00"}});
 }
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyRead, ::testing::Values("formulas.xls", "small.xls"),
+                         [](const auto& info) { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
 
 TEST_F(WorkbookTest, OpenDocumentSpreadsheet)
 {
