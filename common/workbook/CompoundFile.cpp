@@ -56,9 +56,8 @@ std::vector<std::uint32_t> CompoundFile::chain(const std::vector<std::uint32_t>&
     return sectors;
 }
 
-std::vector<unsigned char> CompoundFile::readChain(std::uint32_t start, std::uint64_t size) const
+std::vector<unsigned char> CompoundFile::readChain(std::uint32_t start, std::uint64_t size, bool mini) const
 {
-    const bool mini = size < miniCutoff_;
     const std::uint32_t unit = mini ? miniSectorSize_ : sectorSize_;
     const std::vector<std::uint32_t> sectors = size == 0 ? std::vector<std::uint32_t>() : chain(mini ? miniFat_ : fat_, start);
     if (std::uint64_t(sectors.size()) * unit < size)
@@ -150,10 +149,7 @@ CompoundFile::CompoundFile(std::span<const unsigned char> bytes, const QString& 
                 miniFat_.push_back(u32(data + 4 * i));
         }
         const DirectoryEntry& root = directory_.front();
-        const std::uint32_t cutoff = miniCutoff_;
-        miniCutoff_ = 0;  // the mini stream itself lives in regular sectors
-        miniStream_ = readChain(root.start, std::min<std::uint64_t>(root.size, std::uint64_t(miniFat_.size()) * miniSectorSize_));
-        miniCutoff_ = cutoff;
+        miniStream_ = readChain(root.start, std::min<std::uint64_t>(root.size, std::uint64_t(miniFat_.size()) * miniSectorSize_), false);
     }
 }
 
@@ -177,5 +173,5 @@ std::optional<std::vector<unsigned char>> CompoundFile::stream(const std::u16str
         return std::nullopt;
     if (entry->size > bytes_.size())
         throw WorkbookFailure::damaged(path_, QStringLiteral("a stream is larger than the file"));
-    return readChain(entry->start, entry->size);
+    return readChain(entry->start, entry->size, entry->size < miniCutoff_);
 }

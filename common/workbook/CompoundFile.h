@@ -35,7 +35,9 @@ private:
 
     std::uint64_t sectorOffset(std::uint32_t sector) const;
     std::vector<std::uint32_t> chain(const std::vector<std::uint32_t>& table, std::uint32_t start) const;
-    std::vector<unsigned char> readChain(std::uint32_t start, std::uint64_t size) const;
+    // The bytes of a chain of regular sectors, or of mini sectors inside the
+    // mini stream.
+    std::vector<unsigned char> readChain(std::uint32_t start, std::uint64_t size, bool mini) const;
     const DirectoryEntry* find(const std::u16string& name) const;
 
     std::span<const unsigned char> bytes_;
