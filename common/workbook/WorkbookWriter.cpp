@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <xlsxwriter.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,18 +21,24 @@ Failure cannotCreate(const QString& path, const QString& reason)
     return Failure(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
-// The rows that hold a cell inside the counts: trailing empty rows need no
-// room in the sheet.
-int usedRows(const TDataTable& table)
-{
+// The rows and columns that hold a cell inside the counts: trailing empty
+// rows and columns need no room in the sheet.
+struct Extent {
     int rows = 0;
+    int columns = 0;
+};
+
+Extent usedExtent(const TDataTable& table)
+{
+    Extent extent;
     for (int column = 0; column < table.ColCount(); ++column)
-        for (int row = std::min(table.storedRows(column), table.RowCount()); row > rows; --row)
+        for (int row = std::min(table.storedRows(column), table.RowCount()); row > 0; --row)
             if (!table.Cells(column, row - 1).isEmpty()) {
-                rows = row;
+                extent.rows = std::max(extent.rows, row);
+                extent.columns = column + 1;
                 break;
             }
-    return rows;
+    return extent;
 }
 
 // A name beside the target for the file being written, so that the
@@ -87,10 +94,10 @@ private:
 
 void WriteWorkbook(const TDataTable& table, const QString& path, QChar decimalSeparator)
 {
-    const int rows = usedRows(table);
-    if (rows > kMaxRows || table.ColCount() > kMaxColumns)
-        throw cannotCreate(path, QStringLiteral("A workbook sheet holds at most %1 rows and %2 columns; the table has %3 rows and %4 columns.")
-                                     .arg(kMaxRows).arg(kMaxColumns).arg(rows).arg(table.ColCount()));
+    const Extent extent = usedExtent(table);
+    if (extent.rows > kMaxRows || extent.columns > kMaxColumns)
+        throw cannotCreate(path, QStringLiteral("A workbook sheet holds at most %1 rows and %2 columns; the table uses %3 rows and %4 columns.")
+                                     .arg(kMaxRows).arg(kMaxColumns).arg(extent.rows).arg(extent.columns));
 
     if (!QFileInfo(path).dir().exists())
         throw cannotCreate(path, QStringLiteral("The folder does not exist."));
@@ -100,8 +107,8 @@ void WriteWorkbook(const TDataTable& table, const QString& path, QChar decimalSe
     if (!sheet)
         throw cannotCreate(path, QStringLiteral("The workbook cannot be started."));
 
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < table.ColCount(); ++column) {
+    for (int row = 0; row < extent.rows; ++row) {
+        for (int column = 0; column < extent.columns; ++column) {
             const QString& text = table.Cells(column, row);
             if (text.isEmpty())
                 continue;

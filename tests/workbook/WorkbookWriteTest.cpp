@@ -95,6 +95,14 @@ TEST_F(WorkbookTest, TableWiderThanASheetIsRefusedBeforeWriting)
     EXPECT_THROW(WriteWorkbook(table, path, QLatin1Char('.')), Failure);
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // Counts beyond the sheet whose cells are empty need no room.
+    table.setCell(16384, 0, QString());
+    table.setCell(3, 0, QStringLiteral("x"));
+    WriteWorkbook(table, path, QLatin1Char('.'));
+    TDataTable back;
+    ReadWorkbook(back, path, QLatin1Char('.'));
+    EXPECT_EQ(back.ColCount(), 4);
 }
 
 }
