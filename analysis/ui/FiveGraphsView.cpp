@@ -138,7 +138,8 @@ void FiveGraphsView::layoutForWindow(const QSize&)
 
 bool FiveGraphsView::chosen(int k) const
 {
-    return graphs_[k].chooser->currentIndex() > 0;
+    // Item 0, and a text typed over the chooser, choose no column.
+    return chosenItem(graphs_[k].chooser) > 0;
 }
 
 void FiveGraphsView::setChoicesEnabled(bool enabled)
@@ -164,7 +165,7 @@ void FiveGraphsView::Button9Click()
     for (int k = 0; k < kCharts; ++k) {
         if (!chosen(k))
             continue;
-        if (!extractColumn(graphs_[k].chooser->currentIndex() - 1)) {
+        if (!extractColumn(chosenItem(graphs_[k].chooser) - 1)) {
             t45e();
             return;
         }
@@ -223,8 +224,9 @@ void FiveGraphsView::prepareGraph(int k)
 void FiveGraphsView::appendPoint(int k)
 {
     const AnalysisState& state = context_.state;
+    // Charts without a column have no series; each chart stops at its end.
     const int i = state.pointIndex;
-    if (!chosen(k) || i >= graphs_[k].length)
+    if (i >= graphs_[k].length)
         return;
     const double value = NormirMM(state.fiveSeries[k], static_cast<std::size_t>(i), state.fiveMax[k], state.fiveMin[k]);
     graphs_[k].chart->lineSeries(k)->addData(i, value);

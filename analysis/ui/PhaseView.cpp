@@ -61,7 +61,8 @@ void PhaseView::construct()
         return;
     AnalysisState& state = context_.state;
     resetZoom();
-    if (!extractColumn(chooser_->currentIndex())) {
+    const int column = chosenItem(chooser_);
+    if (!extractColumn(column)) {
         // The portrait drawn before stays.
         context_.lock.setLanguageEnabled(true);
         return;
@@ -83,7 +84,7 @@ void PhaseView::construct()
          count);
 
     state.phaseBuilt = true;
-    state.phaseColumn = chooser_->currentIndex();
+    state.phaseColumn = column;
     state.phaseSmoothing = smoothingCode();
     state.phaseDegree = degreeShown();
     emit portraitConstructed();

@@ -95,8 +95,10 @@ void PseudoPhaseView::construct()
     clearPortrait(yName + QStringLiteral(" (") + xName + QStringLiteral(")"));
     resetZoom();
 
-    const int xValues = copyColumn(xChooser_->currentIndex(), state.pseudoXSeries, state.pseudoXMax);
-    const int yValues = xValues > 0 ? copyColumn(yChooser_->currentIndex(), state.pseudoYSeries, state.pseudoYMax) : 0;
+    const int xColumn = chosenItem(xChooser_);
+    const int yColumn = chosenItem(yChooser_);
+    const int xValues = copyColumn(xColumn, state.pseudoXSeries, state.pseudoXMax);
+    const int yValues = xValues > 0 ? copyColumn(yColumn, state.pseudoYSeries, state.pseudoYMax) : 0;
     if (yValues == 0) {
         endOfDrawing();
         return;
@@ -110,8 +112,8 @@ void PseudoPhaseView::construct()
          std::min(xValues, yValues));
 
     state.pseudoBuilt = true;
-    state.pseudoXColumn = xChooser_->currentIndex();
-    state.pseudoYColumn = yChooser_->currentIndex();
+    state.pseudoXColumn = xColumn;
+    state.pseudoYColumn = yColumn;
     state.pseudoSmoothing = smoothingCode();
     state.pseudoDegree = degreeShown();
     emit portraitConstructed();

@@ -1,6 +1,7 @@
-// A smoothing that fails inside any Construct (a column too short for it)
-// shows its message and leaves the view Idle, with every Construct button,
-// the Language group and the view's own controls usable again.
+// A failure inside any Construct (a column too short for its smoothing, a
+// chooser typed over) shows its message and leaves the view Idle, with
+// every Construct button, the Language group and the view's own controls
+// usable again.
 #include "ViewTabs.h"
 #include <QTest>
 
@@ -63,6 +64,27 @@ private slots:
                 QVERIFY2(controls->state() == DrawingState::Running, qPrintable(where));
                 controls->abort();
             }
+        }
+    }
+
+    void chooserTypedOverNamesNoColumn()
+    {
+        // A portrait's chooser then fails with the index error and the view
+        // stays usable; a five-graphs chooser simply chooses nothing.
+        for (const ViewCase& view : kViews) {
+            const auto window = WindowWithTable({{"rise", WindowFixture::counting(11)}}, view.page);
+            WindowFixture& f = *window;
+            auto* chooser = f.find<QComboBox>(view.choosers[0]);
+            chooser->setCurrentIndex(1);
+            chooser->setEditText("typed");
+            Click(f.find<QPushButton>(view.construct));
+            const bool portrait = view.animate != nullptr;
+            QVERIFY2(f.messages.size() == (portrait ? 1 : 0), qPrintable(f.messages.join('\n')));
+            if (portrait)
+                QVERIFY2(f.messages[0].contains("List index out of bounds (-1)"), qPrintable(f.messages[0]));
+            QVERIFY2(f.find<AnimationControls>(view.controls)->state() == DrawingState::Idle, view.page);
+            QVERIFY2(AllEnabled(ConstructButtons(f)), view.page);
+            QVERIFY2(LanguageGroup(f)->isEnabled(), view.page);
         }
     }
 };
