@@ -136,7 +136,11 @@ QString CalcFormula(const QString& formula)
         }
         s.replace(open, length, group);
     }
-    stripOuterPair(s);
+    // A number the user wrapped in parentheses of its own, «(x)» or
+    // «((2))», is already reduced: only its brackets are left to drop.
+    do
+        stripOuterPair(s);
+    while (s.startsWith(u'(') && s.endsWith(u')'));
     if (s.startsWith(u'~'))
         s[0] = u'-';
     return s;

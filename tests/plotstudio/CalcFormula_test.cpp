@@ -62,8 +62,9 @@ INSTANTIATE_TEST_SUITE_P(NumbersAndSigns, Formula, testing::Values(
     FormulaCase{"x*-2", 3, "-6"},
     FormulaCase{"x--2", 3, "5"},
     FormulaCase{"2^(-x)", 1, "0,5"},
-    // Pure after the outer pair is added, so only one pair comes off.
-    FormulaCase{"(x)", 5, "(5)"},
+    // A number in brackets of its own is already reduced.
+    FormulaCase{"(x)", 5, "5"},
+    FormulaCase{"((x))", -5, "-5"},
     FormulaCase{"(x)+0", 5, "5"},
     FormulaCase{"", 0, ""}));
 
