@@ -152,7 +152,9 @@ void FiveGraphsView::setChoicesEnabled(bool enabled)
 
 void FiveGraphsView::Button9Click()
 {
-    if (controls_->state() != DrawingState::Idle)
+    // Another drawing running (this view's or another view's) owns the
+    // shared series: a second one must not start.
+    if (controls_->state() != DrawingState::Idle || context_.lock.isHeld())
         return;
     AnalysisState& state = context_.state;
     setChoicesEnabled(false);

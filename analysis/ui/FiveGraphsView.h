@@ -21,9 +21,6 @@ public:
     AnimationControls* animation() const override { return controls_; }
     void layoutForWindow(const QSize& windowSize) override;
 
-    Chart* chart(int k) const { return graphs_[k].chart; }
-    QLabel* timeLabel() const noexcept { return time_; }
-
 private:
     // One of the five charts with its chooser, its labels and the length
     // of its series in the drawing under way.

@@ -57,7 +57,7 @@ void PhaseView::clearForNewTable()
 
 void PhaseView::construct()
 {
-    if (!idle())
+    if (!mayStart())
         return;
     AnalysisState& state = context_.state;
     resetZoom();

@@ -77,9 +77,9 @@ Chart* PortraitView::pictureChart() const
     return chart_;
 }
 
-bool PortraitView::idle() const
+bool PortraitView::mayStart() const
 {
-    return controls_->state() == DrawingState::Idle;
+    return controls_->state() == DrawingState::Idle && !context_.lock.isHeld();
 }
 
 Smoothing PortraitView::smoothing() const
@@ -133,7 +133,7 @@ void PortraitView::constructClicked()
 
 void PortraitView::backToIdle()
 {
-    if (!idle())
+    if (controls_->state() != DrawingState::Idle)
         controls_->abort();
     else
         endOfDrawing();

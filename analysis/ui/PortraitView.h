@@ -66,7 +66,8 @@ protected:
         int count;
     };
 
-    bool idle() const;
+    // No drawing runs, in this view or another: the shared series are free.
+    bool mayStart() const;
     Smoothing smoothing() const;
     // 1 = LSM, 2 = Spline: how the settings for projects code the choice.
     int smoothingCode() const;

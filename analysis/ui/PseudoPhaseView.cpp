@@ -86,7 +86,7 @@ int PseudoPhaseView::copyColumn(int combo, TArray& copy, double& extreme)
 
 void PseudoPhaseView::construct()
 {
-    if (!idle())
+    if (!mayStart())
         return;
     AnalysisState& state = context_.state;
     const QString xName = xChooser_->currentText();

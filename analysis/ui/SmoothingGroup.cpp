@@ -70,15 +70,6 @@ Smoothing SmoothingGroup::chosen() const
     return buttons_.first().first;
 }
 
-QRadioButton* SmoothingGroup::button(Smoothing smoothing) const
-{
-    for (const auto& [kind, radio] : buttons_) {
-        if (kind == smoothing)
-            return radio;
-    }
-    return nullptr;
-}
-
 QString SmoothingGroup::suffix() const
 {
     switch (chosen()) {

@@ -30,8 +30,6 @@ public:
     void attachDegree(AnimationControls* controls, const QString& captionName);
 
     Smoothing chosen() const;
-    QRadioButton* button(Smoothing smoothing) const;
-    QLabel* degreeCaption() const noexcept { return caption_; }
     // "-L" after LSM, "-S" after a spline, nothing without smoothing: what
     // titles and captions append to a column's name.
     QString suffix() const;

@@ -87,6 +87,31 @@ private slots:
             QVERIFY2(LanguageGroup(f)->isEnabled(), view.page);
         }
     }
+
+    void constructRunFromCodeWhileAnotherViewDrawsStartsNothing()
+    {
+        // The shared series belong to the drawing that runs: a Construct
+        // run from code (as a project replay does) leaves it alone.
+        const auto window = WindowWithTable({{"rise", WindowFixture::counting(11)}}, "TabSheet3");
+        WindowFixture& f = *window;
+        ClickIndicator(f.find<QCheckBox>("CheckBox2"));
+        Click(f.find<QPushButton>("Button5"));
+        auto* phase = f.find<AnimationControls>("Timer2Controls");
+        QCOMPARE(phase->state(), DrawingState::Running);
+        f.find<QComboBox>("ComboBox5")->setCurrentIndex(1);
+        for (const ViewCase& view : kViews) {
+            emit f.find<QPushButton>(view.construct)->clicked();
+            const bool drawing = f.find<AnimationControls>(view.controls)->state() != DrawingState::Idle;
+            QVERIFY2(drawing == (QByteArray(view.controls) == "Timer2Controls"), view.page);
+        }
+        QCOMPARE(f.find<Chart>("Chart2")->pointCount(0), 0);
+        QCOMPARE(f.find<Chart>("Chart3")->series(0)->name(), QString(" "));
+        QCOMPARE(f.find<Chart>("Chart4")->pointCount(0), 0);
+        QVERIFY(f.messages.isEmpty());
+        for (int tick = 0; tick < 11; ++tick)
+            phase->stepOnce();
+        QCOMPARE(f.find<Chart>("Chart2")->pointCount(0), 11);
+    }
 };
 
 QTEST_MAIN(ConstructFailureTest)
