@@ -361,13 +361,9 @@ void TForm1::projectsUnavailable()
 
 void TForm1::readWorkbook(const QString& path)
 {
-    const WorkbookReadReport report = ReadWorkbook(table_, path, userDecimalSeparator());
-    if (report.unreadFormulaCells > 0) {
-        ShowMessage(this, MessageKind::Information,
-                    QStringLiteral("%1 formula cells of \"%2\" had no stored result and were read as empty cells.")
-                        .arg(report.unreadFormulaCells)
-                        .arg(QFileInfo(path).fileName()));
-    }
+    const QString notice = WorkbookReadNotice(ReadWorkbook(table_, path, userDecimalSeparator()));
+    if (!notice.isEmpty())
+        ShowMessage(this, MessageKind::Information, notice);
 }
 
 void TForm1::openCommandLineFile(const QString& argument)

@@ -5,7 +5,9 @@
 #include "Chart.h"
 #include "GraphView.h"
 #include "OptionsDialog.h"
+#include "UserLocale.h"
 #include "WindowFixture.h"
+#include "Workbook.h"
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +19,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
+#include <tuple>
 #include <QPrinterInfo>
 
 namespace {
@@ -120,9 +123,15 @@ private slots:
         const Case cases[] = {
             {"two.tsdb", {"2", "4", "t", "1", "2", "3", "v", "5", "6", "7"}, 2, {"t", "v"}},
             {"series.txt", {"speed", "1", "2"}, 3, {"speed"}},
+            {"sheet.xlsx", {}, 1, {"t", "v"}},
         };
+        TDataTable sheet(2, 3);
+        for (const auto& [column, row, text] : {std::tuple{0, 0, "t"}, {0, 1, "1"}, {0, 2, "2"}, {1, 0, "v"}, {1, 1, "5"}})
+            sheet.setCell(column, row, QString(text));
+        WriteWorkbook(sheet, f->path("sheet.xlsx"), userDecimalSeparator());
         for (const Case& c : cases) {
-            f->open(f->writeFile(c.file, c.lines), c.filter);
+            const QString path = c.lines.isEmpty() ? f->path(c.file) : f->writeFile(c.file, c.lines);
+            f->open(path, c.filter);
             QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
             for (const char* name : kConstructs)
                 QVERIFY2(constructEnabled(*f, name), name);
@@ -216,14 +225,33 @@ private slots:
         QCOMPARE(f->find<QComboBox>("ComboBox1")->count(), 0);
     }
 
-    void commandLineDataBase()
+    void commandLineDataFiles()
     {
-        f->window().openCommandLineFile(f->writeFile("cl.tsdb", {"1", "3", "t", "1", "2"}));
-        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
-        for (const char* name : kConstructs)
-            QVERIFY2(constructEnabled(*f, name), name);
-        QCOMPARE(f->find<QComboBox>("ComboBox1")->itemText(0), QString("t"));
-        QVERIFY(f->window().state().dataLoaded);
+        const struct {
+            const char* file;
+            QStringList lines;
+            const char* name;
+        } files[] = {{"cl.tsdb", {"1", "3", "t", "1", "2"}, "t"}, {"cl.txt", {"s", "1"}, "s"}, {"cl.xlsx", {}, "w"}};
+        for (const auto& file : files) {
+            cleanup();
+            init();
+            const QString path = f->path(file.file);
+            if (file.lines.isEmpty()) {
+                TDataTable sheet(1, 2);
+                sheet.setCell(0, 0, "w");
+                sheet.setCell(0, 1, "4");
+                WriteWorkbook(sheet, path, userDecimalSeparator());
+            } else {
+                f->writeFile(file.file, file.lines);
+            }
+            f->window().openCommandLineFile(path);
+            QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+            for (const char* name : kConstructs)
+                QVERIFY2(constructEnabled(*f, name), qPrintable(path + " " + name));
+            QCOMPARE(f->find<QComboBox>("ComboBox1")->itemText(0), QString(file.name));
+            QVERIFY(f->window().state().dataLoaded);
+            QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system - ") + file.file);
+        }
     }
 
     void projectsSayTheyAreNotAvailable()
