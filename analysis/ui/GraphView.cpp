@@ -6,6 +6,8 @@
 #include "DrawingLock.h"
 #include "Messages.h"
 #include "NumberFormat.h"
+#include "SeriesColours.h"
+#include "TimeText.h"
 #include "UpDown.h"
 #include "tvcalc.h"
 #include <QAction>
@@ -24,15 +26,7 @@ constexpr int kColumnWidth = 140;
 constexpr int kGraphInfoShift = 48;
 constexpr int kSplinePointsPerInterval = 50;
 constexpr int kRecordLines = 4;
-
-const QColor kSeriesColours[GraphView::kSeriesCount] = {
-    QColor(255, 0, 0), QColor(255, 128, 0), QColor(0, 128, 0),
-    QColor(0, 0, 0),   QColor(0, 0, 255),   QColor(255, 0, 255)};
-
-QString timeText(int seconds)
-{
-    return QStringLiteral("T= ") + QString::number(seconds) + QStringLiteral(" s.");
-}
+static_assert(kSeriesColours.size() == GraphView::kSeriesCount);
 }
 
 GraphView::GraphView(const ViewContext& context, QWidget* parent) : AnalysisView(context, parent)
@@ -241,7 +235,7 @@ void GraphView::construct()
 
     const int n = state.seriesLength;
     controls_->progressBar()->setMaximum(n);
-    timeLabel_->setText(timeText((n - 1) / 2));
+    timeLabel_->setText(TimeText((n - 1) / 2));
     nameLabel_->setText(chooser_->currentText() + QStringLiteral(" max= ")
                         + NumberToText(Maxm(state.rawSeries, n), context_.decimalSeparator));
 
@@ -343,7 +337,7 @@ void GraphView::Timer1Timer()
 {
     AnalysisState& state = context_.state;
     const bool splineDrawing = smoothing() == Smoothing::Spline;
-    timeLabel_->setText(timeText(splineDrawing ? state.pointIndex / 100 : state.pointIndex / 2));
+    timeLabel_->setText(TimeText(splineDrawing ? state.pointIndex / 100 : state.pointIndex / 2));
     QCPGraph* target = chart_->lineSeries(state.seriesIndex);
     const int step = splineDrawing ? kSplinePointsPerInterval : 1;
     for (int k = 0; k < step && state.pointIndex < state.seriesLength; ++k) {
