@@ -95,6 +95,10 @@ private slots:
         QCOMPARE(fileItems, QStringList({"&Open data base", "Open project", "Save project", "Save project as",
                                          "&Save as a picture", "&Print", "-", "E&xit"}));
         QVERIFY(f->action("Converter1") && f->action("Plotstudio1"));
+        QStringList popup;
+        for (QAction* item : f->find<QMenu>("PopupMenu1")->actions())
+            popup << item->objectName();
+        QCOMPARE(popup, QStringList({"UndoAction", "RedoAction", "ClearAction", "AbortAction", "SSAction"}));
 
         auto* tabs = f->find<QTabWidget>("PageControl1");
         QStringList captions;
