@@ -14,18 +14,13 @@ namespace {
 int countFromLine(const QString& line)
 {
     const QStringView text = QStringView(line).trimmed();
-    qsizetype i = 0;
-    const bool negative = i < text.size() && text[i] == u'-';
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        ++i;
-    long long value = 0;
+    const bool negative = text.startsWith(u'-');
+    qsizetype i = negative || text.startsWith(u'+') ? 1 : 0;
     const qsizetype digitsStart = i;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+    const long long limit = std::numeric_limits<int>::max() + (negative ? 1LL : 0LL);
+    long long value = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9' && value <= limit; ++i)
         value = value * 10 + (text[i].unicode() - u'0');
-        if (value > std::numeric_limits<int>::max() + 1LL)
-            break;
-    }
-    const long long limit = negative ? std::numeric_limits<int>::max() + 1LL : std::numeric_limits<int>::max();
     if (i == digitsStart || i != text.size() || value > limit)
         throw Failure(QStringLiteral("''%1'' is not a valid integer value").arg(line));
     return static_cast<int>(negative ? -value : value);
@@ -38,11 +33,8 @@ const QString& lineAt(const QStringList& lines, qsizetype index)
     return lines[index];
 }
 
-}
-
-namespace {
-// Both forms of the body reader: Line is const QString (shared) or QString
-// (taken over).
+// Both forms of the body reader: Lines is a const QStringList (its lines
+// shared with the table) or a QStringList (its lines taken over).
 template <typename Lines>
 void readBody(Lines& lines, int first, TDataTable& table, QChar decimalSeparator)
 {
