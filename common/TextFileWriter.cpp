@@ -82,10 +82,9 @@ void TextFileWriter::writeLine(QStringView line)
     }
     // Cells are mostly ASCII: those characters are their own bytes, and the
     // encoder takes over from the first one that is not.
-    char* out = out_;
     const char16_t* c = line.utf16();
     const char16_t* const end = c + line.size();
-    out = copyAscii(c, end, out);
+    char* out = copyAscii(c, end, out_);
     if (c < end)
         out = utf8_.appendToBuffer(out, QStringView(c, end));
     out[0] = '\r';
