@@ -1,5 +1,6 @@
 #include "DataBaseFile.h"
 #include "Failure.h"
+#include "MessageText.h"
 #include "NumberText.h"
 #include "TextFile.h"
 #include "TextFileWriter.h"
@@ -22,55 +23,75 @@ int countFromLine(const QString& line)
     for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9' && value <= limit; ++i)
         value = value * 10 + (text[i].unicode() - u'0');
     if (i == digitsStart || i != text.size() || value > limit)
-        throw Failure(QStringLiteral("''%1'' is not a valid integer value").arg(line));
+        throw Failure(QStringLiteral("''%1'' is not a valid integer value").arg(MessageQuote(line)));
     return static_cast<int>(negative ? -value : value);
 }
 
-const QString& lineAt(const QStringList& lines, qsizetype index)
+// Places the body lines one after another: a number continues the current
+// column, any other line opens the next column as its name.
+class BodyPlacer {
+public:
+    BodyPlacer(TDataTable& table, QChar decimalSeparator) : table_(table), separator_(decimalSeparator) {}
+
+    template <typename Line>
+    void place(Line&& line)
+    {
+        if (!IsNumberText(line, separator_)) {
+            if (!first_)
+                ++column_;
+            row_ = 0;
+        }
+        first_ = false;
+        table_.setCell(column_, row_, std::forward<Line>(line));
+        ++row_;
+    }
+
+private:
+    TDataTable& table_;
+    QChar separator_;
+    bool first_ = true;
+    int column_ = 0;
+    int row_ = 0;
+};
+
+qsizetype firstIndex(int first)
 {
-    if (index >= lines.size())
-        throw Failure(QStringLiteral("List index out of bounds (%1)").arg(index));
-    return lines[index];
+    return std::max(first, 1) - 1;
 }
 
-// Both forms of the body reader: Lines is a const QStringList (its lines
-// shared with the table) or a QStringList (its lines taken over).
-template <typename Lines>
-void readBody(Lines& lines, int first, TDataTable& table, QChar decimalSeparator)
-{
-    const qsizetype start = std::max(first, 1) - 1;
-    int column = 0;
-    int row = 0;
-    for (qsizetype k = start; k < lines.size(); ++k) {
-        auto& line = lines[k];
-        if (!IsNumberText(line, decimalSeparator)) {
-            if (k != start)
-                ++column;
-            row = 0;
-        }
-        table.setCell(column, row, std::move(line));
-        ++row;
-    }
-}
 }
 
 void ReadTableBody(const QStringList& lines, int first, TDataTable& table, QChar decimalSeparator)
 {
-    readBody(lines, first, table, decimalSeparator);
+    BodyPlacer body(table, decimalSeparator);
+    for (qsizetype k = firstIndex(first); k < lines.size(); ++k)
+        body.place(lines[k]);
 }
 
 void ReadTableBody(QStringList&& lines, int first, TDataTable& table, QChar decimalSeparator)
 {
-    readBody(lines, first, table, decimalSeparator);
+    BodyPlacer body(table, decimalSeparator);
+    for (qsizetype k = firstIndex(first); k < lines.size(); ++k)
+        body.place(std::move(lines[k]));
 }
 
 void LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSeparator)
 {
-    QStringList lines = ReadTextFile(path);
-    table.setColCount(countFromLine(lineAt(lines, 0)));
-    table.setRowCount(countFromLine(lineAt(lines, 1)));
-    if (lines.size() >= 3)
-        ReadTableBody(std::move(lines), 3, table, decimalSeparator);
+    // The lines go into the table as they are read: lines 1 and 2 are the
+    // counts, the body starts at line 3.
+    BodyPlacer body(table, decimalSeparator);
+    qsizetype index = 0;
+    ReadTextFileLines(path, [&](QString&& line) {
+        if (index == 0)
+            table.setColCount(countFromLine(line));
+        else if (index == 1)
+            table.setRowCount(countFromLine(line));
+        else
+            body.place(std::move(line));
+        ++index;
+    });
+    if (index < 2)
+        throw Failure(QStringLiteral("List index out of bounds (%1)").arg(index));
 }
 
 void SaveDataBaseFile(const TDataTable& table, const QString& path, QChar decimalSeparator)

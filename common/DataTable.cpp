@@ -44,15 +44,6 @@ int TDataTable::storedRows(int column) const noexcept
     return static_cast<int>(columns_[column].size());
 }
 
-void TDataTable::reserveRows(int column, int rows)
-{
-    if (column < 0 || rows <= 0)
-        return;
-    if (static_cast<std::size_t>(column) >= columns_.size())
-        columns_.resize(static_cast<std::size_t>(column) + 1);
-    columns_[static_cast<std::size_t>(column)].reserve(static_cast<std::size_t>(rows));
-}
-
 void TDataTable::Clear()
 {
     columns_.clear();

@@ -37,10 +37,6 @@ public:
     // Highest column + 1 that may hold a stored cell (0 if none).
     int storedColumns() const noexcept { return static_cast<int>(columns_.size()); }
 
-    // Makes room for rows 0 .. rows - 1 of the column, so that a reader that
-    // knows a column's length fills it without regrowing it. Stores nothing.
-    void reserveRows(int column, int rows);
-
     // Removes every cell and sets both counts to 1.
     void Clear();
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -30,44 +31,48 @@ QString decode(const QByteArray& bytes)
     return cp1251.decode(bytes);
 }
 
-// Splits at CR LF, LF or CR; a last line without a break still counts.
-QStringList splitLines(const QString& text)
+}
+
+void ReadTextFileLines(const QString& path, const std::function<void(QString&&)>& lineRead)
 {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw cannotOpen(path, file.errorString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw cannotOpen(path, file.errorString());
+    file.close();
+    const QString text = decode(bytes);
+    bytes = QByteArray();  // only the text is needed from here on
+
+    // Lines end at CR LF, LF or CR; a last line without a break still counts.
+    // Tables count their rows and columns in 32 bits.
     const QChar* const data = text.constData();
     const qsizetype size = text.size();
-    QStringList lines;
-    lines.reserve(text.count(QLatin1Char('\n')) + 1);
+    qsizetype count = 0;
+    const auto take = [&](qsizetype start, qsizetype end) {
+        if (++count > std::numeric_limits<int>::max())
+            throw cannotOpen(path, QStringLiteral("It has more lines than a table can hold."));
+        lineRead(start == end ? QString() : QString(data + start, end - start));
+    };
     qsizetype start = 0;
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = data[i].unicode();
         if (c != u'\n' && c != u'\r')
             continue;
-        lines.append(i == start ? QString() : QString(data + start, i - start));
+        take(start, i);
         if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
     if (start < size)
-        lines.append(QString(data + start, size - start));
-    return lines;
-}
-
+        take(start, size);
 }
 
 QStringList ReadTextFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw cannotOpen(path, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw cannotOpen(path, file.errorString());
-    file.close();
-
-    QStringList lines = splitLines(decode(bytes));
-    // Tables count their rows and columns in 32 bits.
-    if (lines.size() > std::numeric_limits<int>::max())
-        throw cannotOpen(path, QStringLiteral("It has more lines than a table can hold."));
+    QStringList lines;
+    ReadTextFileLines(path, [&lines](QString&& line) { lines.append(std::move(line)); });
     return lines;
 }
 

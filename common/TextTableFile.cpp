@@ -3,11 +3,8 @@
 
 void LoadTextFile(const QString& path, TDataTable& table)
 {
-    QStringList lines = ReadTextFile(path);
-    // ReadTextFile never yields more lines than a 32-bit count holds.
-    const int count = static_cast<int>(lines.size());
+    // ReadTextFileLines never hands over more lines than a 32-bit count holds.
+    int count = 0;
+    ReadTextFileLines(path, [&](QString&& line) { table.setCell(0, count++, std::move(line)); });
     table.setRowCount(count);
-    table.reserveRows(0, count);
-    for (int k = 0; k < count; ++k)
-        table.setCell(0, k, std::move(lines[k]));
 }

@@ -1,5 +1,6 @@
 #include "ColumnExtraction.h"
 #include "Failure.h"
+#include "MessageText.h"
 #include "NumberText.h"
 #include "tvcalc.h"
 #include <algorithm>
@@ -21,7 +22,7 @@ std::optional<ColumnSeries> CM(const TDataTable& table, int column, QChar decima
             break;
         const std::optional<double> value = NumberFromText(text, decimalSeparator);
         if (!value)
-            throw Failure(QStringLiteral("'%1' is not a valid floating point value").arg(text.toString()));
+            throw Failure(QStringLiteral("'%1' is not a valid floating point value").arg(MessageQuote(text.toString())));
         result.rawSeries.push_back(*value);
     }
     if (result.rawSeries.empty())

@@ -74,6 +74,9 @@ TEST(CM, FailuresCarryTheSystemsMessages)
         {" 1.2.3 ", 0, "'1,2,3' is not a valid floating point value"},
         {"1e400", 0, "'1e400' is not a valid floating point value"},
         {"1", -1, "List index out of bounds (-1)"},
+        {"1234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890z", 0,
+         "'1234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890"
+         "\xE2\x80\xA6' is not a valid floating point value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

@@ -105,6 +105,9 @@ TEST_F(DataBaseFileTest, CountLinesAndTheirFailures)
         {"\r\n1\r\n", "'''' is not a valid integer value", 1, 1},
         {"1 2\r\n1\r\n", "''1 2'' is not a valid integer value", 1, 1},
         {"+\r\n1\r\n", "''+'' is not a valid integer value", 1, 1},
+        // a huge line is quoted by its start only
+        {QByteArray(5000, 'x'), "''" "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+         "\xE2\x80\xA6'' is not a valid integer value", 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes.toStdString());
