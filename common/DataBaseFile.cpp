@@ -54,25 +54,13 @@ private:
     int row_ = 0;
 };
 
-qsizetype firstIndex(int first)
-{
-    return std::max(first, 1) - 1;
-}
-
 }
 
 void ReadTableBody(const QStringList& lines, int first, TDataTable& table, QChar decimalSeparator)
 {
     BodyPlacer body(table, decimalSeparator);
-    for (qsizetype k = firstIndex(first); k < lines.size(); ++k)
+    for (qsizetype k = std::max(first, 1) - 1; k < lines.size(); ++k)
         body.place(lines[k]);
-}
-
-void ReadTableBody(QStringList&& lines, int first, TDataTable& table, QChar decimalSeparator)
-{
-    BodyPlacer body(table, decimalSeparator);
-    for (qsizetype k = firstIndex(first); k < lines.size(); ++k)
-        body.place(std::move(lines[k]));
 }
 
 void LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSeparator)

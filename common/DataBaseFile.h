@@ -10,8 +10,6 @@
 // line always lands in (0, 0). Lines are stored exactly as read; the counts
 // are not changed, so cells may land outside them.
 void ReadTableBody(const QStringList& lines, int first, TDataTable& table, QChar decimalSeparator);
-// The same, taking the lines over instead of sharing them.
-void ReadTableBody(QStringList&& lines, int first, TDataTable& table, QChar decimalSeparator);
 
 // Line 1 ColCount, line 2 RowCount (decimal integers of 32 bits, spaces
 // around allowed), then the body from line 3. Fails with
