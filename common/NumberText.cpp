@@ -88,20 +88,25 @@ bool split(QStringView text, char16_t separator, NumberParts& parts) noexcept
 
 // Exact when the mantissa and the power of ten are both exact doubles: one
 // correctly rounded multiplication or division then gives the nearest double.
-std::optional<double> exactValue(const NumberParts& parts) noexcept
+// (A plain result rather than an optional keeps this path out of memory.)
+bool exactValue(const NumberParts& parts, double& value) noexcept
 {
     static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (parts.mantissa == 0 && parts.mantissaHeld)
-        return parts.negative ? -0.0 : 0.0;
-    if (!parts.mantissaHeld || parts.mantissa > (std::uint64_t(1) << 53) || parts.exponent < -22
-        || parts.exponent > 22)
-        return std::nullopt;
+    if (!parts.mantissaHeld)
+        return false;
+    if (parts.mantissa == 0) {
+        value = parts.negative ? -0.0 : 0.0;
+        return true;
+    }
+    if (parts.mantissa > (std::uint64_t(1) << 53) || parts.exponent < -22 || parts.exponent > 22)
+        return false;
     const double mantissa = static_cast<double>(parts.mantissa);
-    const double value = parts.exponent < 0 ? mantissa / kPowers[-parts.exponent]
-                                            : mantissa * kPowers[parts.exponent];
-    return parts.negative ? -value : value;
+    value = parts.exponent < 0 ? mantissa / kPowers[-parts.exponent] : mantissa * kPowers[parts.exponent];
+    if (parts.negative)
+        value = -value;
+    return true;
 }
 
 // Every other number: the body in the C spelling, read by from_chars. A
@@ -141,7 +146,8 @@ std::optional<double> NumberFromText(QStringView text, QChar decimalSeparator)
     NumberParts parts;
     if (!split(text, decimalSeparator.unicode(), parts))
         return std::nullopt;
-    if (const auto value = exactValue(parts))
+    double value;
+    if (exactValue(parts, value))
         return value;
     return roundedValue(parts, decimalSeparator.unicode());
 }
