@@ -27,6 +27,21 @@ int countFromLine(const QString& line)
     return static_cast<int>(negative ? -value : value);
 }
 
+// Both programs show every row and column inside the counts, and offer a
+// chooser item for every column: a count beyond what they can show would
+// stall them for minutes on a file of a few bytes.
+int declaredCount(const QString& path, const QString& line, int limit, const char* what)
+{
+    const int count = countFromLine(line);
+    if (count > limit)
+        throw Failure(QStringLiteral("Cannot open file \"%1\". It declares %2 %3, more than the %4 a table can show.")
+                          .arg(MessageQuote(path))
+                          .arg(count)
+                          .arg(QLatin1String(what))
+                          .arg(limit));
+    return count;
+}
+
 // Places the body lines one after another: a number continues the current
 // column, any other line opens the next column as its name.
 class BodyPlacer {
@@ -71,9 +86,9 @@ void LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSepar
     qsizetype index = 0;
     ReadTextFileLines(path, [&](QString&& line) {
         if (index == 0)
-            table.setColCount(countFromLine(line));
+            table.setColCount(declaredCount(path, line, TDataTable::kMaxShownColumns, "columns"));
         else if (index == 1)
-            table.setRowCount(countFromLine(line));
+            table.setRowCount(declaredCount(path, line, TDataTable::kMaxShownRows, "rows"));
         else
             body.place(std::move(line));
         ++index;

@@ -8,6 +8,12 @@
 // and changing a count neither creates nor removes a cell.
 class TDataTable {
 public:
+    // The most columns and rows a table read from a file may declare: as
+    // many columns as a workbook sheet has, and far more rows than any
+    // logger file, yet few enough for the grids to show them at once.
+    static constexpr int kMaxShownColumns = 16'384;
+    static constexpr int kMaxShownRows = 1 << 26;
+
     TDataTable() = default;
     TDataTable(int colCount, int rowCount);
 

@@ -95,7 +95,10 @@ TEST_F(DataBaseFileTest, CountLinesAndTheirFailures)
         {"2\r\n3\r\n", "", 2, 3},
         {" 7 \r\n+4\r\n", "", 7, 4},
         {"-5\r\n0\r\n", "", 1, 1},
-        {"2147483647\r\n1\r\n", "", 2147483647, 1},
+        {"16384\r\n67108864\r\n", "", 16384, 67108864},
+        // counts the windows could not show in any reasonable time
+        {"16385\r\n1\r\n", "Cannot open file \"@\". It declares 16385 columns, more than the 16384 a table can show.", 1, 1},
+        {"3\r\n2147483647\r\n", "Cannot open file \"@\". It declares 2147483647 rows, more than the 67108864 a table can show.", 3, 1},
         {"", "List index out of bounds (0)", 1, 1},
         {"5", "List index out of bounds (1)", 5, 1},
         {"x\r\n3\r\n", "''x'' is not a valid integer value", 1, 1},
@@ -112,7 +115,7 @@ TEST_F(DataBaseFileTest, CountLinesAndTheirFailures)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes.toStdString());
         TDataTable table;
-        EXPECT_EQ(failureOf(c.bytes, table), QString::fromUtf8(c.message));
+        EXPECT_EQ(failureOf(c.bytes, table), QString::fromUtf8(c.message).replace(u'@', path("in.tsdb")));
         EXPECT_EQ(table.ColCount(), c.colCount);
         EXPECT_EQ(table.RowCount(), c.rowCount);
         EXPECT_EQ(table.storedColumns(), 0);
