@@ -64,7 +64,11 @@ char* copyAscii(const char16_t*& c, const char16_t* end, char* out) noexcept
 TextFileWriter::TextFileWriter(const QString& path)
     : path_(path), file_(path), chunk_(kChunk, Qt::Uninitialized)
 {
-    if (!file_.open(QIODevice::WriteOnly))
+    // Unbuffered: the lines are gathered in pieces here already, and a piece
+    // the disk cannot take must fail in flush(). A buffered piece would only
+    // reach the disk when commit() closes the file, and a short write there
+    // goes unnoticed: the commit then puts a cut-off file in the target's place.
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         fail();
     out_ = chunk_.data();
 }
@@ -101,9 +105,17 @@ void TextFileWriter::commit()
 
 void TextFileWriter::flush()
 {
-    const qsizetype used = out_ - chunk_.constData();
-    if (file_.write(chunk_.constData(), used) != used)
-        fail();
+    // A short write (the disk filled up part way) is not an error of its own:
+    // the rest is written again, and that attempt fails with the reason.
+    const char* data = chunk_.constData();
+    qsizetype left = out_ - data;
+    while (left > 0) {
+        const qint64 written = file_.write(data, left);
+        if (written <= 0)
+            fail();
+        data += written;
+        left -= written;
+    }
     out_ = chunk_.data();
 }
 

@@ -2,6 +2,7 @@
 #include "TempFolder.h"
 #include "TextFile.h"
 #include <QDir>
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -101,24 +102,41 @@ TEST_F(WriteTextFileTest, MissingFolderCarriesTheSystemsReason)
     }
 }
 
-// A write that fails part way (here: the file size limit) leaves the
-// previous file as it was and no temporary file behind.
+// A write that fails part way (here: the file size limit) fails with the
+// system's reason and leaves the previous file as it was and no temporary
+// file behind, whether the text is shorter than one write piece (it reaches
+// the disk only when the file is put in place) or spans several.
 TEST_F(WriteTextFileTest, FailedWriteKeepsThePreviousFile)
 {
-    write("keep.txt", "old\r\n");
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QStringList lines(10000, QStringLiteral("new line"));
-    EXPECT_THROW(WriteTextFile(path("keep.txt"), lines), Failure);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedSignal);
+    struct Case {
+        const char* name;
+        int lines;
+    };
+    const Case cases[] = {{"shorter than one write piece", 1000}, {"several write pieces", 10000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("keep.txt", "old\r\n");
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 4096;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        QString message;
+        try {
+            WriteTextFile(path("keep.txt"), QStringList(c.lines, QStringLiteral("new line")));
+        } catch (const Failure& failure) {
+            message = failure.message();
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedSignal);
 
-    EXPECT_EQ(read("keep.txt"), QByteArray("old\r\n"));
-    EXPECT_EQ(QDir(path(".")).entryList(QDir::Files), QStringList{QStringLiteral("keep.txt")});
+        const QString reason = qt_error_string(EFBIG);
+        EXPECT_EQ(message.toStdString(),
+                  QStringLiteral("Cannot create file \"%1\". %2").arg(path("keep.txt"), reason).toStdString());
+        EXPECT_EQ(read("keep.txt"), QByteArray("old\r\n"));
+        EXPECT_EQ(QDir(path(".")).entryList(QDir::Files), QStringList{QStringLiteral("keep.txt")});
+    }
 }
 
 }
