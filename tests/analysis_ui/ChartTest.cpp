@@ -3,11 +3,15 @@
 #include "Chart.h"
 #include "ChartPrinting.h"
 #include "Failure.h"
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
 
 class ChartTest : public QObject {
     Q_OBJECT
@@ -116,6 +120,47 @@ private slots:
         } catch (const Failure& failure) {
             QVERIFY(failure.message().startsWith("Cannot create file \"/proc/no/such/picture.bmp\". "));
         }
+    }
+
+    // A picture the disk cannot take (here: the file size limit) fails with
+    // the system's reason and leaves the previous picture as it was, small
+    // pictures included, whose bytes reach the disk only when the file closes.
+    void savingOntoAFullDiskFailsAndKeepsThePreviousPicture_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::newRow("smaller than a write buffer") << 50;
+        QTest::newRow("larger than a write buffer") << 300;
+    }
+
+    void savingOntoAFullDiskFailsAndKeepsThePreviousPicture()
+    {
+        QFETCH(int, side);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("picture.bmp");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        Chart chart;
+        chart.resize(side, side);
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        QString message;
+        try {
+            chart.saveAsBitmap(path);
+        } catch (const Failure& failure) {
+            message = failure.message();
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedSignal);
+        QCOMPARE(message, QStringLiteral("Cannot create file \"%1\". %2").arg(path, qt_error_string(EFBIG)));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("picture.bmp")});
     }
 };
 
