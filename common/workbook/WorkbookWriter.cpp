@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <xlsxwriter.h>
 #include <algorithm>
 #include <cerrno>
@@ -39,6 +40,17 @@ Extent usedExtent(const TDataTable& table)
                 break;
             }
     return extent;
+}
+
+// Inside the file "_xHHHH_" stands for the character of that code, so a
+// text that spells such an escape itself has its leading "_" written as the
+// escape of "_" ("_x005F_"); a reader then gives the text back unchanged.
+QByteArray cellTextUtf8(const QString& text)
+{
+    if (!text.contains(QLatin1String("_x")))
+        return text.toUtf8();
+    static const QRegularExpression spelledEscape(QStringLiteral("_(?=x[0-9A-Fa-f]{4}_)"));
+    return QString(text).replace(spelledEscape, QStringLiteral("_x005F_")).toUtf8();
 }
 
 // A name beside the target for the file being written, so that the
@@ -116,7 +128,7 @@ void WriteWorkbook(const TDataTable& table, const QString& path, QChar decimalSe
             // number cell, anything else a text cell.
             const std::optional<double> number = NumberFromText(text, decimalSeparator);
             const lxw_error status = number ? worksheet_write_number(sheet, row, static_cast<lxw_col_t>(column), *number, nullptr)
-                                            : worksheet_write_string(sheet, row, static_cast<lxw_col_t>(column), text.toUtf8().constData(), nullptr);
+                                            : worksheet_write_string(sheet, row, static_cast<lxw_col_t>(column), cellTextUtf8(text).constData(), nullptr);
             if (status == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED)
                 throw cannotCreate(path, QStringLiteral("The cell in column %1, row %2 holds %3 characters; a workbook cell holds at most 32767.")
                                              .arg(column + 1).arg(row + 1).arg(text.size()));

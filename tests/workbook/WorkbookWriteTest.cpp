@@ -66,6 +66,27 @@ TEST_P(RoundTrip, NumbersBecomeNumberCellsAndTextsStayTexts)
 INSTANTIATE_TEST_SUITE_P(Separators, RoundTrip, ::testing::Values('.', ','),
                          [](const auto& info) { return info.param == '.' ? "Point" : "Comma"; });
 
+// A text that happens to spell one of the workbook's own character escapes
+// ("_x0041_" stands for "A" inside the file) comes back as it was written.
+TEST_F(WorkbookTest, TextsSpellingAnEscapeComeBackUnchanged)
+{
+    const QString texts[] = {
+        QStringLiteral("_x0041_"), QStringLiteral("a_x000D_b"), QStringLiteral("_x005F_"),
+        QStringLiteral("__x0041__"), QStringLiteral("_x12_"), QStringLiteral("_x004"),
+        QStringLiteral("tab\tand\x01"),
+    };
+    TDataTable table(1, static_cast<int>(std::size(texts)));
+    for (int row = 0; row < table.RowCount(); ++row)
+        table.setCell(0, row, texts[row]);
+    const QString path = file("escapes.xlsx");
+    WriteWorkbook(table, path, u'.');
+
+    TDataTable back;
+    ReadWorkbook(back, path, u'.');
+    for (int row = 0; row < table.RowCount(); ++row)
+        EXPECT_EQ(back.Cells(0, row).toStdString(), texts[row].toStdString());
+}
+
 TEST_F(WorkbookTest, WritingReplacesTheTargetWholeAndLeavesNoTemporaryFile)
 {
     const QString path = file("out.xlsx");
