@@ -2,6 +2,7 @@
 #include "ColumnScan.h"
 #include "Failure.h"
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -80,6 +81,26 @@ TEST(LoadBitmapPicture, KeepsTheExactColoursOfABitmap)
     EXPECT_EQ(loaded.size(), QSize(2, 2));
     EXPECT_EQ(loaded.pixel(1, 1) & RGB_MASK, qRgb(250, 128, 7) & RGB_MASK);
     EXPECT_EQ(loaded.depth(), 32);
+}
+
+// A bitmap whose pixels need more memory than the image reader allows by
+// default (here lowered to 1 MB, so that the picture stays small) is read
+// all the same: large scans are valid pictures.
+TEST(LoadBitmapPicture, ReadsPicturesBeyondTheReadersDefaultLimit)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("scan.bmp"));
+    QImage picture(1000, 600, QImage::Format_RGB888);  // 2.4 MB once read
+    picture.fill(qRgb(255, 255, 255));
+    picture.setPixel(999, 599, qRgb(255, 0, 0));
+    ASSERT_TRUE(picture.save(path, "BMP"));
+    const int defaultLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);
+    QImage loaded;
+    EXPECT_NO_THROW(loaded = LoadBitmapPicture(path));
+    QImageReader::setAllocationLimit(defaultLimit);
+    EXPECT_EQ(loaded.size(), QSize(1000, 600));
+    EXPECT_EQ(loaded.pixel(999, 599) & RGB_MASK, qRgb(255, 0, 0) & RGB_MASK);
 }
 
 TEST(LoadBitmapPicture, RefusesWhatIsNoBitmap)
