@@ -147,6 +147,18 @@ private slots:
         QCOMPARE(data->at(0)->value, 1.0);
     }
 
+    // A name longer than a text field holds by default still names its
+    // column in the chooser, and the column is drawn.
+    void columnWithAVeryLongNameIsDrawn()
+    {
+        const QString name(40000, QLatin1Char('N'));
+        f->open(f->writeDataBase("long.tsdb", {{name, WindowFixture::counting(11)}}), 2);
+        Click(g->construct);
+        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n').left(200)));
+        QCOMPARE(g->chart->pointCount(0), 11);
+        QCOMPARE(g->chart->series(0)->name(), name);
+    }
+
     void sixGraphsThenUndoEnablesConstructAgain()
     {
         for (int k = 0; k < 6; ++k) {
