@@ -111,9 +111,13 @@ void WriteWorkbook(const TDataTable& table, const QString& path, QChar decimalSe
         throw cannotCreate(path, QStringLiteral("A workbook sheet holds at most %1 rows and %2 columns; the table uses %3 rows and %4 columns.")
                                      .arg(kMaxRows).arg(kMaxColumns).arg(extent.rows).arg(extent.columns));
 
-    if (!QFileInfo(path).dir().exists())
+    // A link is followed, as for the other files the system writes: the
+    // workbook replaces the file the link points to, and the link stays.
+    const QFileInfo given(path);
+    const QString target = given.isSymLink() ? given.symLinkTarget() : path;
+    if (!QFileInfo(target).dir().exists())
         throw cannotCreate(path, QStringLiteral("The folder does not exist."));
-    const QString temporary = temporaryNameBeside(path);
+    const QString temporary = temporaryNameBeside(target);
     TemporaryWorkbook workbook(temporary);
     lxw_worksheet* sheet = workbook.get() ? workbook_add_worksheet(workbook.get(), QStringLiteral("Код 503").toUtf8().constData()) : nullptr;
     if (!sheet)
@@ -140,7 +144,7 @@ void WriteWorkbook(const TDataTable& table, const QString& path, QChar decimalSe
     const lxw_error status = workbook.close();
     if (status != LXW_NO_ERROR)
         throw cannotCreate(path, QString::fromUtf8(lxw_strerror(status)));
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
         const int error = errno;
         QFile::remove(temporary);
         throw cannotCreate(path, QString::fromLocal8Bit(std::strerror(error)));

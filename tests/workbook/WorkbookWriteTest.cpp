@@ -87,6 +87,28 @@ TEST_F(WorkbookTest, TextsSpellingAnEscapeComeBackUnchanged)
         EXPECT_EQ(back.Cells(0, row).toStdString(), texts[row].toStdString());
 }
 
+// Written through a link, the workbook replaces the file the link points
+// to, as the text files do, and the link stays a link.
+TEST_F(WorkbookTest, WritingThroughALinkReplacesTheLinkedFile)
+{
+    const QString linked = file("data/linked.xlsx");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(linked).path()));
+    TDataTable old(1, 1);
+    old.setCell(0, 0, QStringLiteral("old"));
+    WriteWorkbook(old, linked, u'.');
+    const QString link = file("link.xlsx");
+    ASSERT_TRUE(QFile::link(linked, link));
+
+    TDataTable table(1, 1);
+    table.setCell(0, 0, QStringLiteral("new"));
+    WriteWorkbook(table, link, u'.');
+
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    TDataTable back;
+    ReadWorkbook(back, linked, u'.');
+    EXPECT_EQ(back.Cells(0, 0), QStringLiteral("new"));
+}
+
 TEST_F(WorkbookTest, WritingReplacesTheTargetWholeAndLeavesNoTemporaryFile)
 {
     const QString path = file("out.xlsx");
