@@ -1,5 +1,4 @@
 #include "TextFileWriter.h"
-#include "Failure.h"
 #include <algorithm>
 #include <cstring>
 #ifdef __SSE2__
@@ -62,15 +61,8 @@ char* copyAscii(const char16_t*& c, const char16_t* end, char* out) noexcept
 }
 
 TextFileWriter::TextFileWriter(const QString& path)
-    : path_(path), file_(path), chunk_(kChunk, Qt::Uninitialized)
+    : file_(path), chunk_(kChunk, Qt::Uninitialized), out_(chunk_.data())
 {
-    // Unbuffered: the lines are gathered in pieces here already, and a piece
-    // the disk cannot take must fail in flush(). A buffered piece would only
-    // reach the disk when commit() closes the file, and a short write there
-    // goes unnoticed: the commit then puts a cut-off file in the target's place.
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail();
-    out_ = chunk_.data();
 }
 
 void TextFileWriter::writeLine(QStringView line)
@@ -99,27 +91,11 @@ void TextFileWriter::writeLine(QStringView line)
 void TextFileWriter::commit()
 {
     flush();
-    if (!file_.commit())
-        fail();
+    file_.commit();
 }
 
 void TextFileWriter::flush()
 {
-    // A short write (the disk filled up part way) is not an error of its own:
-    // the rest is written again, and that attempt fails with the reason.
-    const char* data = chunk_.constData();
-    qsizetype left = out_ - data;
-    while (left > 0) {
-        const qint64 written = file_.write(data, left);
-        if (written <= 0)
-            fail();
-        data += written;
-        left -= written;
-    }
+    file_.write(chunk_.constData(), out_ - chunk_.constData());
     out_ = chunk_.data();
-}
-
-void TextFileWriter::fail() const
-{
-    throw Failure(QStringLiteral("Cannot create file \"%1\". %2").arg(path_, file_.errorString()));
 }

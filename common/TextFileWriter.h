@@ -1,15 +1,13 @@
 #pragma once
+#include "AtomicFile.h"
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 #include <QStringEncoder>
 #include <QStringView>
 
 // Writes a text file of the system line by line: UTF-8 without a byte-order
-// mark, CR LF after every line. The text goes to a temporary file beside the
-// target that replaces it only at commit(), so a failed or abandoned write
-// leaves the previous file whole. Fails with "Cannot create file \"%s\". %s"
-// carrying the system's reason.
+// mark, CR LF after every line, through an AtomicFile: a failed or abandoned
+// write leaves the previous file whole.
 class TextFileWriter {
 public:
     explicit TextFileWriter(const QString& path);
@@ -23,10 +21,8 @@ public:
 private:
     void flush();
     const char* chunkEnd() const { return chunk_.constData() + chunk_.size(); }
-    [[noreturn]] void fail() const;
 
-    QString path_;
-    QSaveFile file_;
+    AtomicFile file_;
     QStringEncoder utf8_{QStringConverter::Utf8};
     QByteArray chunk_;  // encoded lines not yet handed to the file
     char* out_ = nullptr;

@@ -1,8 +1,8 @@
 #include "Chart.h"
+#include "AtomicFile.h"
 #include "ChartDepth.h"
 #include "Failure.h"
 #include <QBuffer>
-#include <QSaveFile>
 #include <QVariantAnimation>
 #include <QPixmap>
 
@@ -282,27 +282,12 @@ void Chart::mouseReleaseEvent(QMouseEvent* event)
 
 void Chart::saveAsBitmap(const QString& path)
 {
-    // The picture is made in memory and then written whole beside the target,
-    // which it replaces only when every byte is on the disk: a disk that
-    // fills up part way leaves the previous picture, and the retried rest of
-    // a short write fails with the system's reason.
+    // Made in memory, then written whole: a disk that fills up part way
+    // leaves the previous picture in place.
     QByteArray bytes;
     QBuffer memory(&bytes);
     memory.open(QIODevice::WriteOnly);
-    QSaveFile file(path);
-    const auto fail = [&] {
-        throw Failure(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
-    };
     if (!toPixmap(width(), height()).save(&memory, "BMP"))
-        fail();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail();
-    for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            fail();
-        done += written;
-    }
-    if (!file.commit())
-        fail();
+        throw Failure(QStringLiteral("Cannot create file \"%1\". The picture could not be made.").arg(path));
+    WriteFileWhole(path, bytes);
 }
