@@ -3,6 +3,7 @@
 #include "Chart.h"
 #include "ChartPrinting.h"
 #include "Failure.h"
+#include "../support/FileSizeLimit.h"
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -10,8 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
-#include <csignal>
-#include <sys/resource.h>
 
 class ChartTest : public QObject {
     Q_OBJECT
@@ -143,20 +142,13 @@ private slots:
         old.close();
         Chart chart;
         chart.resize(side, side);
-        rlimit saved{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 4096;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         QString message;
         try {
+            const FileSizeLimit limit(4096);
             chart.saveAsBitmap(path);
         } catch (const Failure& failure) {
             message = failure.message();
         }
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, savedSignal);
         QCOMPARE(message, QStringLiteral("Cannot create file \"%1\". %2").arg(path, qt_error_string(EFBIG)));
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("old"));

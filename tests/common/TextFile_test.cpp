@@ -1,10 +1,9 @@
 #include "Failure.h"
+#include "../support/FileSizeLimit.h"
 #include "TempFolder.h"
 #include "TextFile.h"
 #include <QDir>
 #include <cerrno>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -116,20 +115,13 @@ TEST_F(WriteTextFileTest, FailedWriteKeepsThePreviousFile)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         write("keep.txt", "old\r\n");
-        rlimit saved{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 4096;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
         QString message;
         try {
+            const FileSizeLimit limit(4096);
             WriteTextFile(path("keep.txt"), QStringList(c.lines, QStringLiteral("new line")));
         } catch (const Failure& failure) {
             message = failure.message();
         }
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, savedSignal);
 
         const QString reason = qt_error_string(EFBIG);
         EXPECT_EQ(message.toStdString(),
