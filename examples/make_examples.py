@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the sample tables beside this script.
+"""Writes the sample tables and the sample project beside this script.
 
 oscillation.tsdb holds whole numbers only, so that it opens alike whether the
 user's decimal separator is "." or ","; series.txt is a text series whose
@@ -30,11 +30,31 @@ def oscillation():
         "Beat, mV": [round(300 * math.sin(2 * math.pi * t / 230) + 300 * math.sin(2 * math.pi * t / 250))
                      for t in times],
     }
-    lines = [str(len(columns)), str(rows + 1)]
+    body = []
     for name, values in columns.items():
-        lines.append(name)
-        lines.extend(str(v) for v in values)
-    write_lines("oscillation.tsdb", lines)
+        body.append(name)
+        body.extend(str(v) for v in values)
+    counts = [str(len(columns)), str(rows + 1)]
+    write_lines("oscillation.tsdb", counts + body)
+    return counts, body
+
+
+def oscillation_project(counts, body):
+    """The oscillation table with four graphs and both portraits."""
+    graphs = [
+        # column, smoothing (1 No, 2 LSM, 3 Spline), derivative, degree label
+        (1, 1, 0, "7"),
+        (1, 3, 0, "7"),
+        (2, 2, 0, "9"),
+        (3, 3, 1, "7"),
+    ]
+    settings = []
+    for graph in graphs:
+        settings.extend(str(v) for v in graph)
+    settings.extend(["-1"] * (24 - len(settings)))
+    settings += ["1", "2", "7"]        # phase: damped oscillation, spline
+    settings += ["1", "3", "1", "9"]   # pseudo-phase: beat against damped oscillation, LSM of degree 9
+    write_lines("oscillation.tsp", counts + settings + body)
 
 
 def series():
@@ -44,5 +64,5 @@ def series():
 
 
 if __name__ == "__main__":
-    oscillation()
+    oscillation_project(*oscillation())
     series()

@@ -163,8 +163,10 @@ void TForm1::createActions()
     saveProjectAs_->setEnabled(false);
 
     connect(open_, &QAction::triggered, this, [this] { RunCommand(this, [this] { OpenActionExecute(); }); });
-    for (QAction* project : {openProject_, saveProject_, saveProjectAs_})
-        connect(project, &QAction::triggered, this, [this] { RunCommand(this, [this] { projectsUnavailable(); }); });
+    connect(openProject_, &QAction::triggered, this, [this] { RunCommand(this, [this] { OpenProjectActionExecute(); }); });
+    connect(saveProject_, &QAction::triggered, this, [this] { RunCommand(this, [this] { SaveProjectActionExecute(); }); });
+    connect(saveProjectAs_, &QAction::triggered, this,
+            [this] { RunCommand(this, [this] { SaveProjectasActionExecute(); }); });
     connect(saveToBitmap_, &QAction::triggered, this, [this] { RunCommand(this, [this] { SaveToBitmapActionExecute(); }); });
     connect(print_, &QAction::triggered, this, [this] { RunCommand(this, [this] { PrintActionExecute(); }); });
     connect(exit_, &QAction::triggered, this, &QWidget::close);
@@ -358,12 +360,6 @@ void TForm1::setCaptionForFile(const QString& path)
     setWindowTitle(kCaption + QStringLiteral(" - ") + QFileInfo(path).fileName());
 }
 
-void TForm1::projectsUnavailable()
-{
-    throw Failure(QStringLiteral("Project files are not available yet: this version of TORVELL system "
-                                 "can neither open nor save projects (.tsp)."));
-}
-
 void TForm1::readWorkbook(const QString& path)
 {
     const QString notice = WorkbookReadNotice(ReadWorkbook(table_, path, userDecimalSeparator()));
@@ -385,7 +381,9 @@ void TForm1::openCommandLineFile(const QString& argument)
             readWorkbook(argument);
             break;
         case FileKind::Project:
-            projectsUnavailable();
+            // A project fills the choosers itself as it replays.
+            if (!openCommandLineProject(argument))
+                return;
             break;
         case FileKind::DataBase:
             LoadDataBaseFile(argument, table_, userDecimalSeparator());
@@ -396,10 +394,12 @@ void TForm1::openCommandLineFile(const QString& argument)
         case FileKind::None:
             break;
         }
-        if (kind != FileKind::None) {
+        if (kind != FileKind::None && kind != FileKind::Project)
             ZapolnenieComboboxov();
+        // The graph view's Construct opens up only while fewer than six
+        // graphs are drawn (the lock asks the view).
+        if (kind != FileKind::None)
             lock_->setConstructEnabled(graph_->constructButton(), true);
-        }
         for (AnalysisView* view : {static_cast<AnalysisView*>(five_), static_cast<AnalysisView*>(phase_),
                                    static_cast<AnalysisView*>(pseudo_)})
             lock_->setConstructEnabled(view->constructButton(), true);

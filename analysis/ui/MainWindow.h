@@ -16,6 +16,7 @@ class QAction;
 class QTabWidget;
 class QTableView;
 class TAboutBox;
+struct ProjectFile;
 class TForm4;
 
 // The main window of the analysis program: the toolbar, the menus, the five
@@ -33,6 +34,13 @@ public:
     void openCommandLineFile(const QString& argument);
 
     void setDesktopServices(DesktopServices services);
+
+    // "Open project" once a file is chosen: the file is read and checked
+    // whole first, so that a bad one leaves the analysis on screen as it
+    // was; then the table and the views are replayed. Returns false when a
+    // construction of the replay failed (its message shown), with what was
+    // replayed so far on screen.
+    bool openProject(const QString& path);
 
     AnalysisState& state() noexcept { return state_; }
     const TDataTable& table() const noexcept { return table_; }
@@ -64,7 +72,14 @@ private:
     void emptyChoosers();
     void abortDrawings();
     void setCaptionForFile(const QString& path);
-    void projectsUnavailable();
+    void OpenProjectActionExecute();
+    void SaveProjectActionExecute();
+    void SaveProjectasActionExecute();
+    void saveProjectTo(const QString& path);
+    // Puts the project's table in place, fills the choosers and replays the
+    // views; false when the replay stopped at a failed construction.
+    bool OpenProjPostr(ProjectFile&& project);
+    bool openCommandLineProject(const QString& path);
     void showOptions();
     void showAbout();
     void SaveToBitmapActionExecute();

@@ -1,6 +1,6 @@
 // The main window as a user meets it: commands, captions, shortcuts and
-// enabled states at start and after opening data; the command line; help,
-// tools and the commands that are not available yet.
+// enabled states at start and after opening data; the command line; help
+// and tools.
 #include "AnalysisState.h"
 #include "Chart.h"
 #include "GraphView.h"
@@ -256,16 +256,6 @@ private slots:
             QVERIFY(f->window().state().dataLoaded);
             QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system - ") + file.file);
         }
-    }
-
-    void projectsSayTheyAreNotAvailable()
-    {
-        f->action("OpenProjectAction")->trigger();
-        QCOMPARE(f->messages.size(), 1);
-        QVERIFY2(f->messages[0].contains("Project files are not available yet"), qPrintable(f->messages[0]));
-        f->window().openCommandLineFile(f->writeFile("p.tsp", {"x"}));
-        QCOMPARE(f->messages.size(), 2);
-        QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system"));
     }
 
     void helpFollowsTheCaptionLanguage()

@@ -62,6 +62,12 @@ void WindowFixture::open(const QString& file, int filterIndex)
     action(QStringLiteral("OpenAction"))->trigger();
 }
 
+void WindowFixture::openProject(const QString& file)
+{
+    openAnswer_ = ChosenFile{file, 1};
+    action(QStringLiteral("OpenProjectAction"))->trigger();
+}
+
 QStringList WindowFixture::counting(int n)
 {
     QStringList values;

@@ -40,6 +40,8 @@ public:
 
     // Runs "Open data base" with the dialog answering this file and filter.
     void open(const QString& path, int filterIndex);
+    // Runs "Open project" with the dialog answering this file.
+    void openProject(const QString& path);
     // The save dialog's next answer (empty: the user cancels).
     void answerSave(const QString& name) { saveAnswer_ = name; }
 

@@ -1,0 +1,100 @@
+#include "ProjectFile.h"
+#include "AnalysisState.h"
+#include "DataBaseFile.h"
+#include "Failure.h"
+#include "MessageText.h"
+#include "TextFile.h"
+#include "TextFileWriter.h"
+#include <algorithm>
+
+namespace {
+const QString kNone = QStringLiteral("-1");
+
+int integerLine(const QString& line)
+{
+    bool ok = false;
+    const int value = QStringView(line).trimmed().toInt(&ok, 10);
+    if (!ok)
+        throw Failure(QStringLiteral("''%1'' is not a valid integer value").arg(MessageQuote(line)));
+    return value;
+}
+
+// The window shows every row and column inside the counts and offers a
+// chooser item for every column: a project of a few bytes declaring
+// billions of them would stall the program.
+void checkCount(const QString& path, int count, int limit, const char* what)
+{
+    if (count > limit)
+        throw Failure(QStringLiteral("Cannot open file \"%1\". It declares %2 %3, more than the %4 a table can show.")
+                          .arg(MessageQuote(path))
+                          .arg(count)
+                          .arg(QLatin1String(what))
+                          .arg(limit));
+}
+}
+
+ProjectSettings::ProjectSettings(QStringList lines) : lines_(std::move(lines))
+{
+    const qsizetype checked = std::min<qsizetype>(lines_.size(), ProjectLine::Settings);
+    lines_.resize(checked);
+    values_.reserve(static_cast<std::size_t>(checked));
+    for (const QString& line : std::as_const(lines_))
+        values_.push_back(integerLine(line));
+    if (checked < ProjectLine::Settings)
+        throw Failure(QStringLiteral("List index out of bounds (%1)").arg(checked));
+}
+
+QStringList ProjectSettingLines(const AnalysisState& state, const TDataTable& table)
+{
+    QStringList lines{QString::number(table.ColCount()), QString::number(table.RowCount())};
+    for (int k = ProjectLine::FirstSlot; k <= ProjectLine::Settings; ++k)
+        lines << kNone;
+    const qsizetype historyLines = std::min<qsizetype>(state.graphHistory.size(), ProjectLine::Slots * ProjectLine::SlotLines);
+    for (qsizetype k = 0; k < historyLines && !state.graphHistory[k].isEmpty(); ++k)
+        lines[ProjectLine::FirstSlot - 1 + k] = state.graphHistory[k];
+    auto set = [&lines](int line, int value) { lines[line - 1] = QString::number(value); };
+    if (state.phaseBuilt) {
+        set(ProjectLine::PhaseColumn, state.phaseColumn);
+        set(ProjectLine::PhaseSmoothing, state.phaseSmoothing);
+        set(ProjectLine::PhaseDegree, state.phaseDegree);
+    }
+    if (state.pseudoBuilt) {
+        set(ProjectLine::PseudoXColumn, state.pseudoXColumn);
+        set(ProjectLine::PseudoYColumn, state.pseudoYColumn);
+        set(ProjectLine::PseudoSmoothing, state.pseudoSmoothing);
+        set(ProjectLine::PseudoDegree, state.pseudoDegree);
+    }
+    return lines;
+}
+
+void SaveProjectFile(const QString& path, const QStringList& settingLines, const TDataTable& table)
+{
+    TextFileWriter writer(path);
+    for (const QString& line : settingLines)
+        writer.writeLine(line);
+    // Only stored cells can be non-empty: the walk stays within them even
+    // when the counts declare a far larger table.
+    const int columns = std::min(table.ColCount(), table.storedColumns());
+    for (int c = 0; c < columns; ++c) {
+        const int rows = std::min(table.RowCount(), table.storedRows(c));
+        for (int r = 0; r < rows; ++r) {
+            const QString& cell = table.Cells(c, r);
+            if (!cell.isEmpty())
+                writer.writeLine(cell);
+        }
+    }
+    writer.commit();
+}
+
+ProjectFile LoadProjectFile(const QString& path, QChar decimalSeparator)
+{
+    QStringList lines = ReadTextFile(path);
+    ProjectFile project{ProjectSettings(lines.mid(0, ProjectLine::Settings)), TDataTable()};
+    const ProjectSettings& settings = project.settings;
+    checkCount(path, settings.value(ProjectLine::ColCount), TDataTable::kMaxShownColumns, "columns");
+    checkCount(path, settings.value(ProjectLine::RowCount), TDataTable::kMaxShownRows, "rows");
+    project.table.setColCount(settings.value(ProjectLine::ColCount));
+    project.table.setRowCount(settings.value(ProjectLine::RowCount));
+    ReadTableBody(lines, ProjectLine::FirstBody, project.table, decimalSeparator);
+    return project;
+}

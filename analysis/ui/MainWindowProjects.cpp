@@ -1,0 +1,109 @@
+// The main window's project commands: "Open project", "Save project",
+// "Save project as" and a project named on the command line.
+#include "DataTableModel.h"
+#include "DrawingLock.h"
+#include "GraphView.h"
+#include "MainWindow.h"
+#include "PhaseView.h"
+#include "ProjectFile.h"
+#include "ProjectReplay.h"
+#include "PseudoPhaseView.h"
+#include "UserLocale.h"
+#include <QAction>
+#include <QFileInfo>
+
+namespace {
+const QString kProjectFilter = QStringLiteral("TORVELL system project(*.tsp)|*.tsp");
+const QString kProjectExtension = QStringLiteral("tsp");
+}
+
+bool TForm1::OpenProjPostr(ProjectFile&& project)
+{
+    {
+        const DataTableModel::Change change(*model_);
+        table_ = std::move(project.table);
+    }
+    ZapolnenieComboboxov();
+    return ReplayProjectViews(*graph_, *phase_, *pseudo_, state_, project.settings);
+}
+
+bool TForm1::openProject(const QString& path)
+{
+    ProjectFile project = LoadProjectFile(path, userDecimalSeparator());
+    // One drawing at a time: a drawing in progress ends before its table goes.
+    abortDrawings();
+    graph_->redoAction()->setEnabled(false);
+    if (state_.dataLoaded) {
+        const DataTableModel::Change change(*model_);
+        table_.Clear();
+        emptyChoosers();
+    } else {
+        state_.graphHistory.clear();
+    }
+    state_.dataLoaded = true;
+    ClearC2C3();
+    if (graph_->clearAction()->isEnabled())
+        graph_->clearAction()->trigger();
+    if (!OpenProjPostr(std::move(project)))
+        return false;
+    state_.projectFileName = path;
+    setCaptionForFile(path);
+    lock_->setConstructEnabled(phase_->constructButton(), true);
+    lock_->setConstructEnabled(pseudo_->constructButton(), true);
+    saveProjectAs_->setEnabled(true);
+    saveProject_->setEnabled(false);
+    return true;
+}
+
+bool TForm1::openCommandLineProject(const QString& path)
+{
+    if (!OpenProjPostr(LoadProjectFile(path, userDecimalSeparator())))
+        return false;
+    state_.projectFileName = path;
+    return true;
+}
+
+void TForm1::OpenProjectActionExecute()
+{
+    const std::optional<ChosenFile> file =
+        desktop_.chooseFileToOpen(this, QStringLiteral("Open project"), kProjectFilter);
+    if (file)
+        openProject(file->path);
+}
+
+void TForm1::saveProjectTo(const QString& path)
+{
+    // Nothing counts as saved until the file is on the disk: a failed
+    // save leaves "Save project" ready for another try.
+    try {
+        SaveProjectFile(path, ProjectSettingLines(state_, table_), table_);
+    } catch (...) {
+        saveProject_->setEnabled(true);
+        throw;
+    }
+    saveProject_->setEnabled(false);
+}
+
+void TForm1::SaveProjectActionExecute()
+{
+    // Without a name the command asks for one; a cancelled dialog saves
+    // nothing and so leaves the command as it was.
+    if (state_.projectFileName.isEmpty()) {
+        if (saveProjectAs_->isEnabled())
+            SaveProjectasActionExecute();
+        return;
+    }
+    saveProject_->setEnabled(false);
+    saveProjectTo(state_.projectFileName);
+}
+
+void TForm1::SaveProjectasActionExecute()
+{
+    std::optional<QString> name = desktop_.chooseFileToSave(this, QStringLiteral("Save project as"), kProjectFilter);
+    if (!name)
+        return;
+    if (QFileInfo(*name).suffix().isEmpty())
+        *name += QLatin1Char('.') + kProjectExtension;
+    state_.projectFileName = *name;
+    saveProjectTo(*name);
+}

@@ -1,0 +1,148 @@
+#include "ProjectReplay.h"
+#include "AnalysisState.h"
+#include "Failure.h"
+#include "GraphView.h"
+#include "PhaseView.h"
+#include "ProjectFile.h"
+#include "PseudoPhaseView.h"
+#include "UpDown.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+template <class T>
+T* control(const QWidget& view, const char* name)
+{
+    T* found = view.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        throw Failure(QStringLiteral("The view \"%1\" has no control \"%2\".")
+                          .arg(view.objectName(), QLatin1String(name)));
+    return found;
+}
+
+// Setting a box or radio button from code runs its click handling, as the
+// user's click does, whenever its state changes.
+void setChecked(const QWidget& view, const char* name, bool checked)
+{
+    control<QAbstractButton>(view, name)->setChecked(checked);
+}
+
+// The degree control takes the recorded number; its label shows the
+// recorded text as it stands.
+void setDegree(const QWidget& view, const char* upDown, const char* label, const ProjectSettings& settings, int line)
+{
+    control<UpDown>(view, upDown)->setPosition(settings.value(line));
+    control<QLabel>(view, label)->setText(settings.text(line));
+}
+
+void selectItem(const QWidget& view, const char* chooser, int item)
+{
+    control<QComboBox>(view, chooser)->setCurrentIndex(item);
+}
+
+// Runs a view's Construct command as its button's click does. A failure
+// ends inside the command with its message and leaves no construction
+// behind; a column without numbers shows its message and sets columnError.
+template <class View, class Signal>
+bool construct(View& view, Signal constructed, const char* button, AnalysisState& state)
+{
+    bool done = false;
+    const QMetaObject::Connection watch = QObject::connect(&view, constructed, &view, [&done] { done = true; });
+    state.columnError = false;
+    emit control<QPushButton>(view, button)->clicked(false);
+    QObject::disconnect(watch);
+    return done || state.columnError;
+}
+
+bool replayGraphs(GraphView& graph, AnalysisState& state, const ProjectSettings& settings)
+{
+    for (int slot = 0; slot < ProjectLine::Slots; ++slot) {
+        const int a = ProjectLine::FirstSlot + ProjectLine::SlotLines * slot;
+        setChecked(graph, "CheckBox5", false);
+        if (settings.value(a) < 0)
+            break;
+        const bool derivative = settings.value(a + 2) == 1;
+        switch (settings.value(a + 1)) {
+        case 1:
+            setChecked(graph, "RadioButton3", true);
+            break;
+        case 2:
+            setChecked(graph, "RadioButton1", true);
+            setDegree(graph, "UpDown2", "Label11", settings, a + 3);
+            setChecked(graph, "CheckBox5", derivative);
+            break;
+        case 3:
+            setChecked(graph, "RadioButton2", true);
+            setChecked(graph, "CheckBox5", derivative);
+            break;
+        default:
+            break;
+        }
+        selectItem(graph, "ComboBox1", settings.value(a));
+        if (!construct(graph, &GraphView::graphRecorded, "consGraph", state))
+            return false;
+    }
+    return true;
+}
+
+bool replayPhase(PhaseView& phase, AnalysisState& state, const ProjectSettings& settings)
+{
+    const int column = settings.value(ProjectLine::PhaseColumn);
+    if (column < 0) {
+        selectItem(phase, "ComboBox2", 1);
+        return true;
+    }
+    selectItem(phase, "ComboBox2", column);
+    switch (settings.value(ProjectLine::PhaseSmoothing)) {
+    case 1:
+        setChecked(phase, "RadioButton4", true);
+        setDegree(phase, "UpDown3", "Label13", settings, ProjectLine::PhaseDegree);
+        break;
+    case 2:
+        setChecked(phase, "RadioButton5", true);
+        break;
+    default:
+        break;
+    }
+    return construct(phase, &PortraitView::portraitConstructed, "Button5", state);
+}
+
+bool replayPseudoPhase(PseudoPhaseView& pseudo, AnalysisState& state, const ProjectSettings& settings)
+{
+    const int xColumn = settings.value(ProjectLine::PseudoXColumn);
+    const int yColumn = settings.value(ProjectLine::PseudoYColumn);
+    if (xColumn < 0 || yColumn < 0) {
+        selectItem(pseudo, "ComboBox3", 1);
+        selectItem(pseudo, "ComboBox4", 1);
+        return true;
+    }
+    selectItem(pseudo, "ComboBox3", xColumn);
+    selectItem(pseudo, "ComboBox4", yColumn);
+    switch (settings.value(ProjectLine::PseudoSmoothing)) {
+    case 1:
+        setChecked(pseudo, "RadioButton6", true);
+        setDegree(pseudo, "UpDown1", "Label15", settings, ProjectLine::PseudoDegree);
+        break;
+    case 2:
+        setChecked(pseudo, "RadioButton7", true);
+        break;
+    default:
+        break;
+    }
+    return construct(pseudo, &PortraitView::portraitConstructed, "Button6", state);
+}
+}
+
+bool ReplayProjectViews(GraphView& graph, PhaseView& phase, PseudoPhaseView& pseudo, AnalysisState& state,
+                        const ProjectSettings& settings)
+{
+    setChecked(graph, "CheckBox1", false);
+    setChecked(phase, "CheckBox2", false);
+    setChecked(pseudo, "CheckBox3", false);
+    return replayGraphs(graph, state, settings) && replayPhase(phase, state, settings)
+        && replayPseudoPhase(pseudo, state, settings);
+}
