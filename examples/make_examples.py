@@ -53,7 +53,7 @@ def oscillation_project(counts, body):
         settings.extend(str(v) for v in graph)
     settings.extend(["-1"] * (24 - len(settings)))
     settings += ["1", "2", "7"]        # phase: damped oscillation, spline
-    settings += ["1", "3", "1", "9"]   # pseudo-phase: beat against damped oscillation, LSM of degree 9
+    settings += ["1", "3", "2", "7"]   # pseudo-phase: beat against damped oscillation, spline
     write_lines("oscillation.tsp", counts + settings + body)
 
 

@@ -33,13 +33,14 @@ DesktopServices SystemDesktopServices()
             return std::nullopt;
         return ChosenFile{path, static_cast<int>(std::max<qsizetype>(offered.indexOf(selected), 0)) + 1};
     };
-    services.chooseFileToSave = [](QWidget* parent, const QString& title, const QString& filters) -> std::optional<QString> {
+    services.chooseFileToSave = [](QWidget* parent, const QString& title, const QString& filters) -> std::optional<ChosenFile> {
         const QStringList offered = DialogFilters(filters);
+        QString selected = offered.value(0);
         const QString path = QFileDialog::getSaveFileName(parent, title, QString(), offered.join(QStringLiteral(";;")),
-                                                          nullptr, QFileDialog::DontConfirmOverwrite);
+                                                          &selected, QFileDialog::DontConfirmOverwrite);
         if (path.isEmpty())
             return std::nullopt;
-        return path;
+        return ChosenFile{path, static_cast<int>(std::max<qsizetype>(offered.indexOf(selected), 0)) + 1};
     };
     services.openDocument = [](const QUrl& document) { return QDesktopServices::openUrl(document); };
     services.startProgram = [](const QString& program) {

@@ -18,7 +18,7 @@ struct ChosenFile {
 struct DesktopServices {
     // filters: "Excel files|*.xls;*.xlsx|..." pairs of caption and patterns.
     std::function<std::optional<ChosenFile>(QWidget* parent, const QString& title, const QString& filters)> chooseFileToOpen;
-    std::function<std::optional<QString>(QWidget* parent, const QString& title, const QString& filters)> chooseFileToSave;
+    std::function<std::optional<ChosenFile>(QWidget* parent, const QString& title, const QString& filters)> chooseFileToSave;
     std::function<bool(const QUrl& document)> openDocument;
     std::function<bool(const QString& program)> startProgram;
 };

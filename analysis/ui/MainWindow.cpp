@@ -3,6 +3,7 @@
 #include "ActionButton.h"
 #include "AnimationControls.h"
 #include "Chart.h"
+#include "ChartPictures.h"
 #include "ChartPrinting.h"
 #include "DataBaseFile.h"
 #include "DataTableModel.h"
@@ -39,7 +40,6 @@
 namespace {
 const QString kCaption = QStringLiteral("\"TORVELL\" system");
 const QString kOpenFilters = QStringLiteral("Excel files|*.xls;*.xlsx|TORVELL system data base|*.tsdb|TXT|*.txt");
-const QString kPictureFilter = QStringLiteral("bitmap file(*.bmp)|*.bmp");
 
 // The toolbar's Save project button shows no tooltip, unlike its neighbours.
 class NoToolTip : public QObject {
@@ -454,12 +454,15 @@ void TForm1::readChosenFile(const ChosenFile& file)
 
 void TForm1::SaveToBitmapActionExecute()
 {
-    const std::optional<QString> name = desktop_.chooseFileToSave(this, QStringLiteral("Save"), kPictureFilter);
-    if (!name)
+    const std::optional<ChosenFile> file = desktop_.chooseFileToSave(this, QStringLiteral("Save"), PictureFilters());
+    if (!file)
         return;
-    graph_->pictureChart()->saveAsBitmap(*name + QStringLiteral(".bmp"));
-    phase_->pictureChart()->saveAsBitmap(*name + QStringLiteral("-pp.bmp"));
-    pseudo_->pictureChart()->saveAsBitmap(*name + QStringLiteral("-ppp.bmp"));
+    const PictureFormat format = PictureFormatOfFilter(file->filterIndex);
+    const QString extension = QLatin1Char('.') + PictureExtension(format);
+    const QString& name = file->path;
+    SaveChartPicture(*graph_->pictureChart(), name + extension, format);
+    SaveChartPicture(*phase_->pictureChart(), name + QStringLiteral("-pp") + extension, format);
+    SaveChartPicture(*pseudo_->pictureChart(), name + QStringLiteral("-ppp") + extension, format);
 }
 
 void TForm1::PrintActionExecute()

@@ -99,11 +99,13 @@ void TForm1::SaveProjectActionExecute()
 
 void TForm1::SaveProjectasActionExecute()
 {
-    std::optional<QString> name = desktop_.chooseFileToSave(this, QStringLiteral("Save project as"), kProjectFilter);
-    if (!name)
+    const std::optional<ChosenFile> file =
+        desktop_.chooseFileToSave(this, QStringLiteral("Save project as"), kProjectFilter);
+    if (!file)
         return;
-    if (QFileInfo(*name).suffix().isEmpty())
-        *name += QLatin1Char('.') + kProjectExtension;
-    state_.projectFileName = *name;
-    saveProjectTo(*name);
+    QString name = file->path;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QLatin1Char('.') + kProjectExtension;
+    state_.projectFileName = name;
+    saveProjectTo(name);
 }

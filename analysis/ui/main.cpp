@@ -1,7 +1,9 @@
 #include "Application.h"
+#include "CommandLine.h"
 #include "MainWindow.h"
 #include "SplashWindow.h"
 #include <QElapsedTimer>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -16,11 +18,17 @@ void keepSplashUp(QApplication& app)
     while (waited.elapsed() < kSplashMs)
         app.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
 }
+
+QStringList argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int k = 1; k < argc; ++k)
+        arguments << QString::fromLocal8Bit(argv[k]);
+    return arguments;
 }
 
-int main(int argc, char* argv[])
+int runWindow(TorvellApplication& app, const QString& file)
 {
-    TorvellApplication app(argc, argv);
     std::unique_ptr<TForm2> splash;
     if (qEnvironmentVariable("TORVELL_NO_SPLASH") != QStringLiteral("1")) {
         splash = std::make_unique<TForm2>();
@@ -30,8 +38,7 @@ int main(int argc, char* argv[])
     }
 
     TForm1 window;
-    const QStringList arguments = app.arguments();
-    window.openCommandLineFile(arguments.value(1));
+    window.openCommandLineFile(file);
 
     if (splash) {
         keepSplashUp(app);
@@ -40,4 +47,34 @@ int main(int argc, char* argv[])
     }
     window.showMaximized();
     return app.exec();
+}
+}
+
+int main(int argc, char* argv[])
+{
+    const CommandLine line = ParseCommandLine(argumentsOf(argc, argv));
+    switch (line.mode) {
+    case CommandLine::Mode::Help:
+        std::fputs(CommandLineUsage().toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLine::Mode::Wrong:
+        std::fprintf(stderr, "TORVELL_system: %s (see --help)\n", line.problem.toLocal8Bit().constData());
+        return 1;
+    case CommandLine::Mode::Render: {
+        // Nothing is shown: no display is needed. Standard error carries
+        // the one line of a failure, not the toolkit's notes.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        TorvellApplication app(argc, argv);
+        const QString failure = RenderProject(line.render);
+        if (failure.isEmpty())
+            return 0;
+        std::fprintf(stderr, "TORVELL_system: %s\n", failure.toLocal8Bit().constData());
+        return 1;
+    }
+    case CommandLine::Mode::Window:
+        break;
+    }
+    TorvellApplication app(argc, argv);
+    return runWindow(app, line.file);
 }

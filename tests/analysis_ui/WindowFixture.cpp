@@ -12,10 +12,10 @@ WindowFixture::WindowFixture()
     window_ = std::make_unique<TForm1>();
     DesktopServices services;
     services.chooseFileToOpen = [this](QWidget*, const QString&, const QString&) { return openAnswer_; };
-    services.chooseFileToSave = [this](QWidget*, const QString&, const QString&) -> std::optional<QString> {
+    services.chooseFileToSave = [this](QWidget*, const QString&, const QString&) -> std::optional<ChosenFile> {
         if (saveAnswer_.isEmpty())
             return std::nullopt;
-        return saveAnswer_;
+        return ChosenFile{saveAnswer_, saveFilter_};
     };
     services.openDocument = [this](const QUrl& url) {
         openedDocuments.push_back(url);

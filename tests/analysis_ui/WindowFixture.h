@@ -42,8 +42,13 @@ public:
     void open(const QString& path, int filterIndex);
     // Runs "Open project" with the dialog answering this file.
     void openProject(const QString& path);
-    // The save dialog's next answer (empty: the user cancels).
-    void answerSave(const QString& name) { saveAnswer_ = name; }
+    // The save dialog's next answer (empty: the user cancels) and the
+    // filter it reports chosen (1-based).
+    void answerSave(const QString& name, int filterIndex = 1)
+    {
+        saveAnswer_ = name;
+        saveFilter_ = filterIndex;
+    }
 
     // Numbers 1 .. n as the table's texts.
     static QStringList counting(int n);
@@ -59,6 +64,7 @@ private:
     std::unique_ptr<TForm1> window_;
     std::optional<ChosenFile> openAnswer_;
     QString saveAnswer_;
+    int saveFilter_ = 1;
 };
 
 // Clicks a check box or radio button on its indicator, where a user clicks it.

@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+class Chart;
+
+// The kinds of picture a chart is saved as: a bitmap (the program's first
+// and default kind), a PNG picture, a PDF page or an SVG drawing, each at
+// the chart's size on the screen.
+enum class PictureFormat { Bmp, Png, Pdf, Svg };
+
+// "bmp", "png", "pdf", "svg": the file extension, as also typed after
+// --format.
+QString PictureExtension(PictureFormat format);
+std::optional<PictureFormat> PictureFormatNamed(const QString& extension);
+
+// The filters of the "Save as a picture" dialog, the bitmap first, in the
+// order of PictureFormat, so that the chosen filter's number picks the kind.
+QString PictureFilters();
+// The kind of the filter chosen (1-based); the bitmap for any other number.
+PictureFormat PictureFormatOfFilter(int filterIndex);
+
+// Writes the chart as it is on the screen, replacing an existing file only
+// once the picture is complete. Fails with "Cannot create file \"%s\". %s".
+void SaveChartPicture(Chart& chart, const QString& path, PictureFormat format);

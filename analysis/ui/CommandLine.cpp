@@ -1,0 +1,75 @@
+#include "CommandLine.h"
+
+namespace {
+CommandLine wrong(const QString& problem)
+{
+    CommandLine line;
+    line.mode = CommandLine::Mode::Wrong;
+    line.problem = problem;
+    return line;
+}
+
+CommandLine parseRender(const QStringList& arguments)
+{
+    CommandLine line;
+    line.mode = CommandLine::Mode::Render;
+    QStringList places;
+    for (qsizetype k = 0; k < arguments.size(); ++k) {
+        const QString& argument = arguments[k];
+        if (argument == QLatin1String("--render"))
+            continue;
+        if (argument == QLatin1String("--format")) {
+            const std::optional<PictureFormat> format = PictureFormatNamed(arguments.value(++k));
+            if (!format)
+                return wrong(QStringLiteral("--format takes png, bmp, pdf or svg, not \"%1\"").arg(arguments.value(k)));
+            line.render.format = *format;
+            continue;
+        }
+        places << argument;
+    }
+    if (places.size() != 2)
+        return wrong(QStringLiteral("--render takes a project file and an output folder"));
+    line.render.project = places[0];
+    line.render.outDir = places[1];
+    return line;
+}
+}
+
+CommandLine ParseCommandLine(const QStringList& arguments)
+{
+    if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
+        CommandLine line;
+        line.mode = CommandLine::Mode::Help;
+        return line;
+    }
+    if (arguments.contains(QLatin1String("--render")))
+        return parseRender(arguments);
+    CommandLine line;
+    line.file = arguments.value(0);
+    return line;
+}
+
+QString CommandLineUsage()
+{
+    return QStringLiteral(
+        "Usage: TORVELL_system [FILE]\n"
+        "       TORVELL_system --render PROJECT.tsp OUTDIR [--format png|bmp|pdf|svg]\n"
+        "       TORVELL_system --help\n"
+        "\n"
+        "FILE is opened at start, its kind told by its extension: a workbook (.xls,\n"
+        ".xlsx), a project (.tsp), a data base (.tsdb) or a text file (.txt).\n"
+        "\n"
+        "--render replays PROJECT.tsp as \"Open project\" does, with no window shown\n"
+        "and no display needed, then writes into OUTDIR (created if missing), for\n"
+        "each of the Graph, Phase portrait and Pseudo-phase portrait charts that\n"
+        "holds a drawing:\n"
+        "  graph.png, phase.png, pseudo-phase.png   the chart as a picture, at its\n"
+        "      size in a 1600 x 1000 window, in the --format given (png by default);\n"
+        "  graph.csv, phase.csv, pseudo-phase.csv   the drawn points: a header row\n"
+        "      naming each series by its legend title (\"TITLE x\", \"TITLE y\"), then\n"
+        "      the points as x,y column pairs, numbers with \".\" and 17 significant\n"
+        "      digits, quoted as RFC 4180 says.\n"
+        "Existing files of these names are replaced. Exit status 0 on success; on a\n"
+        "failure one line on standard error, exit status 1 and none of these files\n"
+        "left in OUTDIR.\n");
+}

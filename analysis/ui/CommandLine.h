@@ -1,0 +1,23 @@
+#pragma once
+#include "ProjectRender.h"
+#include <QString>
+#include <QStringList>
+
+// What the analysis program was asked to do by its arguments: open a file
+// in the window (the usual start), print its usage, or render a project
+// without a window.
+struct CommandLine {
+    enum class Mode { Window, Help, Render, Wrong };
+    Mode mode = Mode::Window;
+    // Window: the file to open at start, if any.
+    QString file;
+    RenderRequest render;
+    // Wrong: what is wrong, in one line.
+    QString problem;
+};
+
+// arguments without the program's own name.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+// The text --help prints.
+QString CommandLineUsage();

@@ -1,0 +1,27 @@
+#pragma once
+#include "ChartPictures.h"
+#include <QString>
+
+// Rendering a project without a window, for scripts and for checking
+// results: the project is replayed as "Open project" replays it, in a main
+// window of 1600 x 1000 that is never shown, and for each of the Graph,
+// Phase portrait and Pseudo-phase portrait charts that holds a drawing,
+// OUTDIR gets its picture ("graph.png", "phase.png", "pseudo-phase.png" for
+// PNG) and its drawn points ("graph.csv", "phase.csv", "pseudo-phase.csv").
+struct RenderRequest {
+    QString project;
+    QString outDir;
+    PictureFormat format = PictureFormat::Png;
+};
+
+// Returns the empty text on success, otherwise the failure in one line;
+// after a failure OUTDIR holds none of the files of this render.
+QString RenderProject(const RenderRequest& request);
+
+// The points of the chart's series that hold any, as CSV: a header row
+// naming each series by its legend title (its x column "title x", its y
+// column "title y"), then the points as x,y column pairs, numbers with "."
+// and 17 significant digits, fields quoted as RFC 4180 says, CR LF after
+// every row. A shorter series leaves its cells empty below its end.
+class Chart;
+QByteArray ChartPointsCsv(const Chart& chart);

@@ -1,0 +1,251 @@
+// A project rendered without a window, and the picture kinds of "Save as a
+// picture": the points written are the views' own, the pictures are
+// pictures of the charts, and a failure leaves no file behind.
+#include "Chart.h"
+#include "ProjectRender.h"
+#include "TextFile.h"
+#include "WindowFixture.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kSample = QStringLiteral(TORVELL_EXAMPLES "/oscillation.tsp");
+
+QByteArray fileStart(const QString& path, int bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
+}
+
+// One CSV row split into its fields, quotes undone.
+QStringList csvFields(const QString& row)
+{
+    QStringList fields{QString()};
+    bool quoted = false;
+    for (qsizetype k = 0; k < row.size(); ++k) {
+        const QChar c = row[k];
+        if (quoted && c == u'"' && k + 1 < row.size() && row[k + 1] == u'"') {
+            fields.last() += c;
+            ++k;
+        } else if (c == u'"') {
+            quoted = !quoted;
+        } else if (c == u',' && !quoted) {
+            fields << QString();
+        } else {
+            fields.last() += c;
+        }
+    }
+    return fields;
+}
+
+// The header and the columns of numbers of a points file.
+struct PointsFile {
+    QStringList header;
+    QList<QList<double>> columns;
+
+    PointsFile() = default;
+    explicit PointsFile(const QString& path)
+    {
+        const QStringList rows = ReadTextFile(path);
+        header = csvFields(rows.value(0));
+        columns.resize(header.size());
+        for (qsizetype r = 1; r < rows.size(); ++r) {
+            const QStringList fields = rows[r].split(u',');
+            for (qsizetype c = 0; c < fields.size() && c < columns.size(); ++c) {
+                if (!fields[c].isEmpty())
+                    columns[c] << fields[c].toDouble();
+            }
+        }
+    }
+};
+
+// The chart's drawn series as a points file would hold them.
+PointsFile expectedPoints(const Chart& chart)
+{
+    PointsFile expected;
+    for (int k = 0; k < chart.seriesCount(); ++k) {
+        if (chart.pointCount(k) == 0)
+            continue;
+        const QString title = chart.series(k)->name();
+        expected.header << title + " x" << title + " y";
+        QList<double> xs;
+        QList<double> ys;
+        const QCPAbstractPlottable* series = chart.series(k);
+        for (int i = 0; i < chart.pointCount(k); ++i) {
+            if (const auto* graph = qobject_cast<const QCPGraph*>(series)) {
+                xs << graph->data()->at(i)->key;
+                ys << graph->data()->at(i)->value;
+            } else if (const auto* curve = qobject_cast<const QCPCurve*>(series)) {
+                xs << curve->data()->at(i)->key;
+                ys << curve->data()->at(i)->value;
+            }
+        }
+        expected.columns << xs << ys;
+    }
+    return expected;
+}
+
+bool blank(const QImage& image)
+{
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            if (image.pixel(x, y) != first)
+                return false;
+    return true;
+}
+
+const char* const kCharts[][2] = {{"graph", "Chart1"}, {"phase", "Chart2"}, {"pseudo-phase", "Chart3"}};
+}
+
+class RenderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theSampleRendersTheViewsOwnPoints()
+    {
+        QTemporaryDir out;
+        QCOMPARE(RenderProject({kSample, out.path(), PictureFormat::Png}), QString());
+
+        // The same project opened in a window of the same size.
+        WindowFixture f;
+        f.window().resize(1600, 1000);
+        QCoreApplication::processEvents();
+        f.openProject(kSample);
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
+        for (const auto& chart : kCharts) {
+            const Chart* drawn = f.find<Chart>(chart[1]);
+            const PointsFile written(out.filePath(QString(chart[0]) + ".csv"));
+            const PointsFile expected = expectedPoints(*drawn);
+            QVERIFY(!expected.header.isEmpty());
+            QCOMPARE(written.header, expected.header);
+            QCOMPARE(written.columns, expected.columns);
+            const QImage picture(out.filePath(QString(chart[0]) + ".png"));
+            QCOMPARE(picture.size(), drawn->size());
+            QVERIFY2(!blank(picture), chart[0]);
+        }
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot).size(), 6);
+    }
+
+    void onlyChartsHoldingADrawingAreWritten()
+    {
+        QTemporaryDir out;
+        QStringList lines = ReadTextFile(kSample);
+        for (int line = 3; line <= 26; ++line)
+            lines[line - 1] = "-1";
+        lines[29] = "-1";
+        WriteTextFile(out.filePath("phase-only.tsp"), lines);
+        QCOMPARE(RenderProject({out.filePath("phase-only.tsp"), out.filePath("pictures"), PictureFormat::Bmp}), QString());
+        QCOMPARE(QDir(out.filePath("pictures")).entryList(QDir::Files), QStringList({"phase.bmp", "phase.csv"}));
+    }
+
+    void everyPictureKindIsAFileOfItsKind()
+    {
+        const struct {
+            PictureFormat format;
+            const char* extension;
+            QByteArray start;
+        } kinds[] = {{PictureFormat::Bmp, "bmp", "BM"},
+                     {PictureFormat::Png, "png", "\x89PNG"},
+                     {PictureFormat::Pdf, "pdf", "%PDF"},
+                     {PictureFormat::Svg, "svg", "<?xml"}};
+        QTemporaryDir out;
+        for (const auto& kind : kinds) {
+            QCOMPARE(RenderProject({kSample, out.path(), kind.format}), QString());
+            const QString picture = out.filePath(QString("graph.") + kind.extension);
+            QVERIFY2(fileStart(picture, kind.start.size()) == kind.start, kind.extension);
+        }
+        QVERIFY(fileStart(out.filePath("graph.svg"), 400).contains("viewBox=\"0 0 "));
+    }
+
+    void saveAsAPictureOffersEveryKind()
+    {
+        WindowFixture f;
+        f.openProject(kSample);
+        const struct {
+            int filter;
+            const char* extension;
+        } kinds[] = {{1, "bmp"}, {2, "png"}, {3, "pdf"}, {4, "svg"}};
+        for (const auto& kind : kinds) {
+            // A typed extension stays; the endings come behind it.
+            f.answerSave(f.path("charts.bmp"), kind.filter);
+            f.action("SaveToBitmapAction")->trigger();
+            for (const char* ending : {"", "-pp", "-ppp"}) {
+                const QString file = f.path(QString("charts.bmp") + ending + "." + kind.extension);
+                QVERIFY2(QFileInfo(file).size() > 0, qPrintable(file));
+            }
+        }
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
+        const QImage picture(f.path("charts.bmp-pp.png"));
+        QCOMPARE(picture.size(), f.find<Chart>("Chart2")->size());
+    }
+
+    void aFailureLeavesNoFileOfTheRender()
+    {
+        QTemporaryDir out;
+        QStringList beyond = ReadTextFile(kSample);
+        beyond[26] = "9";  // the phase portrait's column is not in the table
+        WriteTextFile(out.filePath("beyond.tsp"), beyond);
+        QStringList word = beyond;
+        word[5] = "seven";
+        WriteTextFile(out.filePath("word.tsp"), word);
+        const QString pictures = out.filePath("pictures");
+        QDir().mkpath(pictures);
+        WriteTextFile(pictures + "/graph.csv", {"kept"});
+        const struct {
+            const char* project;
+            const char* message;
+        } cases[] = {{"beyond.tsp", "List index out of bounds"},
+                     {"word.tsp", "''seven'' is not a valid integer value"},
+                     {"missing.tsp", "Cannot open file"}};
+        for (const auto& c : cases) {
+            const QString failure = RenderProject({out.filePath(c.project), pictures, PictureFormat::Png});
+            QVERIFY2(failure.startsWith("Cannot render \"" + out.filePath(c.project) + "\": "), qPrintable(failure));
+            QVERIFY2(failure.contains(c.message), qPrintable(failure));
+            QVERIFY2(!failure.contains('\n'), qPrintable(failure));
+            QCOMPARE(QDir(pictures).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot),
+                     QStringList{"graph.csv"});
+            QCOMPARE(ReadTextFile(pictures + "/graph.csv"), QStringList{"kept"});
+        }
+    }
+
+    void theProgramRendersFromItsCommandLine()
+    {
+        const QString program = QDir(QCoreApplication::applicationDirPath()).filePath("TORVELL_system");
+        QTemporaryDir out;
+        const struct {
+            QStringList arguments;
+            int exitCode;
+            const char* output;  // on stdout for success, stderr otherwise
+        } runs[] = {
+            {{"--help"}, 0, "--render PROJECT.tsp OUTDIR"},
+            {{"--render", kSample, out.filePath("a"), "--format", "svg"}, 0, ""},
+            {{"--render", kSample}, 1, "--render takes a project file and an output folder"},
+            {{"--render", kSample, out.filePath("b"), "--format", "gif"}, 1, "--format takes png, bmp, pdf or svg"},
+            {{"--render", out.filePath("none.tsp"), out.filePath("c")}, 1, "Cannot open file"},
+        };
+        for (const auto& run : runs) {
+            QProcess process;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.remove("QT_QPA_PLATFORM");
+            environment.remove("DISPLAY");
+            process.setProcessEnvironment(environment);
+            process.start(program, run.arguments);
+            QVERIFY(process.waitForFinished(60'000));
+            const QString output = run.exitCode == 0 ? process.readAllStandardOutput() : process.readAllStandardError();
+            QVERIFY2(process.exitCode() == run.exitCode, qPrintable(run.arguments.join(' ') + ": " + output));
+            QVERIFY2(output.contains(run.output), qPrintable(output));
+            if (run.exitCode != 0)
+                QCOMPARE(output.count('\n'), 1);
+        }
+        QVERIFY(QFile::exists(out.filePath("a/pseudo-phase.svg")));
+        QVERIFY(!QFile::exists(out.filePath("c/graph.png")));
+    }
+};
+
+QTEST_MAIN(RenderTest)
+#include "RenderTest.moc"
