@@ -33,12 +33,7 @@ int countFromLine(const QString& line)
 int declaredCount(const QString& path, const QString& line, int limit, const char* what)
 {
     const int count = countFromLine(line);
-    if (count > limit)
-        throw Failure(QStringLiteral("Cannot open file \"%1\". It declares %2 %3, more than the %4 a table can show.")
-                          .arg(MessageQuote(path))
-                          .arg(count)
-                          .arg(QLatin1String(what))
-                          .arg(limit));
+    CheckDeclaredCount(path, count, limit, what);
     return count;
 }
 
@@ -69,6 +64,16 @@ private:
     int row_ = 0;
 };
 
+}
+
+void CheckDeclaredCount(const QString& path, int count, int limit, const char* what)
+{
+    if (count > limit)
+        throw Failure(QStringLiteral("Cannot open file \"%1\". It declares %2 %3, more than the %4 a table can show.")
+                          .arg(MessageQuote(path))
+                          .arg(count)
+                          .arg(QLatin1String(what))
+                          .arg(limit));
 }
 
 void ReadTableBody(const QStringList& lines, int first, TDataTable& table, QChar decimalSeparator)

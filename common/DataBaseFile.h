@@ -11,6 +11,12 @@
 // are not changed, so cells may land outside them.
 void ReadTableBody(const QStringList& lines, int first, TDataTable& table, QChar decimalSeparator);
 
+// A table's column or row count declared by a file: fails with "Cannot open
+// file \"%s\". It declares ..." when it exceeds what a table can show
+// (`limit`, TDataTable::kMaxShownColumns or kMaxShownRows; what: "columns"
+// or "rows").
+void CheckDeclaredCount(const QString& path, int count, int limit, const char* what);
+
 // Line 1 ColCount, line 2 RowCount (decimal integers of 32 bits, spaces
 // around allowed), then the body from line 3. Fails with
 // "Cannot open file \"%s\". %s", "''%s'' is not a valid integer value" or

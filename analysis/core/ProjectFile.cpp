@@ -18,19 +18,6 @@ int integerLine(const QString& line)
         throw Failure(QStringLiteral("''%1'' is not a valid integer value").arg(MessageQuote(line)));
     return value;
 }
-
-// The window shows every row and column inside the counts and offers a
-// chooser item for every column: a project of a few bytes declaring
-// billions of them would stall the program.
-void checkCount(const QString& path, int count, int limit, const char* what)
-{
-    if (count > limit)
-        throw Failure(QStringLiteral("Cannot open file \"%1\". It declares %2 %3, more than the %4 a table can show.")
-                          .arg(MessageQuote(path))
-                          .arg(count)
-                          .arg(QLatin1String(what))
-                          .arg(limit));
-}
 }
 
 ProjectSettings::ProjectSettings(QStringList lines) : lines_(std::move(lines))
@@ -91,8 +78,8 @@ ProjectFile LoadProjectFile(const QString& path, QChar decimalSeparator)
     QStringList lines = ReadTextFile(path);
     ProjectFile project{ProjectSettings(lines.mid(0, ProjectLine::Settings)), TDataTable()};
     const ProjectSettings& settings = project.settings;
-    checkCount(path, settings.value(ProjectLine::ColCount), TDataTable::kMaxShownColumns, "columns");
-    checkCount(path, settings.value(ProjectLine::RowCount), TDataTable::kMaxShownRows, "rows");
+    CheckDeclaredCount(path, settings.value(ProjectLine::ColCount), TDataTable::kMaxShownColumns, "columns");
+    CheckDeclaredCount(path, settings.value(ProjectLine::RowCount), TDataTable::kMaxShownRows, "rows");
     project.table.setColCount(settings.value(ProjectLine::ColCount));
     project.table.setRowCount(settings.value(ProjectLine::RowCount));
     ReadTableBody(lines, ProjectLine::FirstBody, project.table, decimalSeparator);

@@ -44,8 +44,13 @@ bool TForm1::openProject(const QString& path)
     ClearC2C3();
     if (graph_->clearAction()->isEnabled())
         graph_->clearAction()->trigger();
-    if (!OpenProjPostr(std::move(project)))
+    if (!OpenProjPostr(std::move(project))) {
+        // What is on screen now is neither the project opened before nor
+        // the whole of this one: "Save project" must not write it over
+        // either, so it asks for a name.
+        state_.projectFileName.clear();
         return false;
+    }
     state_.projectFileName = path;
     setCaptionForFile(path);
     lock_->setConstructEnabled(phase_->constructButton(), true);

@@ -28,30 +28,17 @@ QString csvNumber(double value)
     return QString::number(value, 'g', 17);
 }
 
-struct SeriesPoints {
+struct DrawnSeries {
     QString title;
     QVector<QPointF> points;
 };
 
-QVector<QPointF> pointsOf(const QCPAbstractPlottable* series)
+QList<DrawnSeries> drawnSeries(const Chart& chart)
 {
-    QVector<QPointF> points;
-    if (const auto* graph = qobject_cast<const QCPGraph*>(series)) {
-        for (const QCPGraphData& point : *graph->data())
-            points << QPointF(point.key, point.value);
-    } else if (const auto* curve = qobject_cast<const QCPCurve*>(series)) {
-        for (const QCPCurveData& point : *curve->data())
-            points << QPointF(point.key, point.value);
-    }
-    return points;
-}
-
-QList<SeriesPoints> drawnSeries(const Chart& chart)
-{
-    QList<SeriesPoints> drawn;
+    QList<DrawnSeries> drawn;
     for (int k = 0; k < chart.seriesCount(); ++k) {
         if (chart.pointCount(k) > 0)
-            drawn.append({chart.series(k)->name(), pointsOf(chart.series(k))});
+            drawn.append({chart.series(k)->name(), SeriesPoints(chart.series(k))});
     }
     return drawn;
 }
@@ -91,19 +78,32 @@ QString oneLine(QStringList messages)
 }
 }
 
+QVector<QPointF> SeriesPoints(const QCPAbstractPlottable* series)
+{
+    QVector<QPointF> points;
+    if (const auto* graph = qobject_cast<const QCPGraph*>(series)) {
+        for (const QCPGraphData& point : *graph->data())
+            points << QPointF(point.key, point.value);
+    } else if (const auto* curve = qobject_cast<const QCPCurve*>(series)) {
+        for (const QCPCurveData& point : *curve->data())
+            points << QPointF(point.key, point.value);
+    }
+    return points;
+}
+
 QByteArray ChartPointsCsv(const Chart& chart)
 {
-    const QList<SeriesPoints> drawn = drawnSeries(chart);
+    const QList<DrawnSeries> drawn = drawnSeries(chart);
     QStringList header;
     qsizetype rows = 0;
-    for (const SeriesPoints& series : drawn) {
+    for (const DrawnSeries& series : drawn) {
         header << csvField(series.title + QStringLiteral(" x")) << csvField(series.title + QStringLiteral(" y"));
         rows = std::max(rows, series.points.size());
     }
     QString text = header.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     for (qsizetype r = 0; r < rows; ++r) {
         QStringList row;
-        for (const SeriesPoints& series : drawn) {
+        for (const DrawnSeries& series : drawn) {
             const bool has = r < series.points.size();
             row << (has ? csvNumber(series.points[r].x()) : QString())
                 << (has ? csvNumber(series.points[r].y()) : QString());

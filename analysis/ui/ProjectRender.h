@@ -1,6 +1,8 @@
 #pragma once
 #include "ChartPictures.h"
+#include <QPointF>
 #include <QString>
+#include <QVector>
 
 // Rendering a project without a window, for scripts and for checking
 // results: the project is replayed as "Open project" replays it, in a main
@@ -24,4 +26,8 @@ QString RenderProject(const RenderRequest& request);
 // and 17 significant digits, fields quoted as RFC 4180 says, CR LF after
 // every row. A shorter series leaves its cells empty below its end.
 class Chart;
+class QCPAbstractPlottable;
 QByteArray ChartPointsCsv(const Chart& chart);
+
+// The points of a chart series in the order drawn, as (x, y).
+QVector<QPointF> SeriesPoints(const QCPAbstractPlottable* series);

@@ -89,6 +89,31 @@ bool replayGraphs(GraphView& graph, AnalysisState& state, const ProjectSettings&
     return true;
 }
 
+struct PortraitSmoothing {
+    const char* lsm;
+    const char* spline;
+    const char* upDown;
+    const char* degreeLabel;
+};
+
+// A portrait's smoothing line: 1 selects LSM with the recorded degree, 2
+// selects Spline, any other value changes no selection.
+void chooseSmoothing(const QWidget& view, const PortraitSmoothing& names, const ProjectSettings& settings,
+                     int smoothingLine, int degreeLine)
+{
+    switch (settings.value(smoothingLine)) {
+    case 1:
+        setChecked(view, names.lsm, true);
+        setDegree(view, names.upDown, names.degreeLabel, settings, degreeLine);
+        break;
+    case 2:
+        setChecked(view, names.spline, true);
+        break;
+    default:
+        break;
+    }
+}
+
 bool replayPhase(PhaseView& phase, AnalysisState& state, const ProjectSettings& settings)
 {
     const int column = settings.value(ProjectLine::PhaseColumn);
@@ -97,17 +122,8 @@ bool replayPhase(PhaseView& phase, AnalysisState& state, const ProjectSettings& 
         return true;
     }
     selectItem(phase, "ComboBox2", column);
-    switch (settings.value(ProjectLine::PhaseSmoothing)) {
-    case 1:
-        setChecked(phase, "RadioButton4", true);
-        setDegree(phase, "UpDown3", "Label13", settings, ProjectLine::PhaseDegree);
-        break;
-    case 2:
-        setChecked(phase, "RadioButton5", true);
-        break;
-    default:
-        break;
-    }
+    chooseSmoothing(phase, {"RadioButton4", "RadioButton5", "UpDown3", "Label13"}, settings,
+                    ProjectLine::PhaseSmoothing, ProjectLine::PhaseDegree);
     return construct(phase, &PortraitView::portraitConstructed, "Button5", state);
 }
 
@@ -122,17 +138,8 @@ bool replayPseudoPhase(PseudoPhaseView& pseudo, AnalysisState& state, const Proj
     }
     selectItem(pseudo, "ComboBox3", xColumn);
     selectItem(pseudo, "ComboBox4", yColumn);
-    switch (settings.value(ProjectLine::PseudoSmoothing)) {
-    case 1:
-        setChecked(pseudo, "RadioButton6", true);
-        setDegree(pseudo, "UpDown1", "Label15", settings, ProjectLine::PseudoDegree);
-        break;
-    case 2:
-        setChecked(pseudo, "RadioButton7", true);
-        break;
-    default:
-        break;
-    }
+    chooseSmoothing(pseudo, {"RadioButton6", "RadioButton7", "UpDown1", "Label15"}, settings,
+                    ProjectLine::PseudoSmoothing, ProjectLine::PseudoDegree);
     return construct(pseudo, &PortraitView::portraitConstructed, "Button6", state);
 }
 }

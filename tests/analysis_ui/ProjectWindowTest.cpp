@@ -6,6 +6,7 @@
 #include "AnalysisState.h"
 #include "AnimationControls.h"
 #include "Chart.h"
+#include "ProjectRender.h"
 #include "TextFile.h"
 #include "UpDown.h"
 #include "WindowFixture.h"
@@ -89,19 +90,6 @@ void drawPseudoPhase(WindowFixture& f, int xColumn, int yColumn, const char* smo
     Click(f.find<QPushButton>("Button6"));
 }
 
-QVector<QPointF> points(const QCPAbstractPlottable* series)
-{
-    QVector<QPointF> out;
-    if (const auto* graph = qobject_cast<const QCPGraph*>(series)) {
-        for (const QCPGraphData& point : *graph->data())
-            out << QPointF(point.key, point.value);
-    } else if (const auto* curve = qobject_cast<const QCPCurve*>(series)) {
-        for (const QCPCurveData& point : *curve->data())
-            out << QPointF(point.key, point.value);
-    }
-    return out;
-}
-
 // What the user sees of an analysis and what the next save would write.
 struct Analysis {
     QStringList titles;
@@ -117,12 +105,12 @@ struct Analysis {
         const Chart* chart = f.find<Chart>("Chart1");
         for (int k = 0; k < chart->seriesCount(); ++k) {
             titles << chart->series(k)->name();
-            graphs << points(chart->series(k));
+            graphs << SeriesPoints(chart->series(k));
         }
         for (const char* chartName : {"Chart2", "Chart3"})
             titles << f.find<Chart>(chartName)->series(0)->name();
-        phase = points(f.find<Chart>("Chart2")->series(0));
-        pseudo = points(f.find<Chart>("Chart3")->series(0));
+        phase = SeriesPoints(f.find<Chart>("Chart2")->series(0));
+        pseudo = SeriesPoints(f.find<Chart>("Chart3")->series(0));
         for (const char* label : {"Label1", "Label2", "Label22", "Label23", "Label11", "Label13", "Label15"})
             labels << f.find<QLabel>(label)->text();
         const AnalysisState& s = f.window().state();
@@ -334,6 +322,7 @@ private slots:
         // Slot 2 names a column the table does not have.
         const QStringList lines = QStringList({"3", "41", "1", "1", "0", "7", "9", "1", "0", "7", "2", "1", "0", "7"})
             + noneLines(19) + sampleBody();
+        f->window().state().projectFileName = projectPath("before.tsp");
         f->openProject(writeProject("beyond.tsp", lines));
         QCOMPARE(f->messages.size(), 1);
         QVERIFY2(f->messages[0].startsWith("List index out of bounds"), qPrintable(f->messages[0]));
@@ -341,6 +330,8 @@ private slots:
         QCOMPARE(f->find<Chart>("Chart1")->series(0)->name(), QString("wave"));
         QCOMPARE(f->window().state().graphHistory, QStringList({"1", "1", "0", "7"}));
         QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system"));
+        // Neither project may be written over with what is on screen.
+        QVERIFY(f->window().state().projectFileName.isEmpty());
     }
 
     void aFailedSaveKeepsTheOldFileAndTheCommand()
