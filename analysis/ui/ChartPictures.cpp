@@ -39,6 +39,7 @@ void paintChart(Chart& chart, Device& device, const QString& path)
     painter.end();
 }
 
+// The picture of every kind but the bitmap, which the chart makes itself.
 QByteArray pictureBytes(Chart& chart, const QString& path, PictureFormat format)
 {
     QByteArray bytes;
@@ -46,9 +47,9 @@ QByteArray pictureBytes(Chart& chart, const QString& path, PictureFormat format)
     memory.open(QIODevice::WriteOnly);
     const QSize size = chart.size();
     switch (format) {
-    case PictureFormat::Bmp:
+    case PictureFormat::Bmp:  // SaveChartPicture has the chart write it
     case PictureFormat::Png:
-        if (!chart.toPixmap(size.width(), size.height()).save(&memory, format == PictureFormat::Png ? "PNG" : "BMP"))
+        if (!chart.toPixmap(size.width(), size.height()).save(&memory, "PNG"))
             notMade(path);
         break;
     case PictureFormat::Pdf: {
@@ -104,6 +105,10 @@ PictureFormat PictureFormatOfFilter(int filterIndex)
 
 void SaveChartPicture(Chart& chart, const QString& path, PictureFormat format)
 {
+    if (format == PictureFormat::Bmp) {
+        chart.saveAsBitmap(path);
+        return;
+    }
     // Made in memory, then written whole: a disk that fills up part way
     // leaves the previous picture in place.
     WriteFileWhole(path, pictureBytes(chart, path, format));

@@ -39,7 +39,8 @@ public:
     // whole first, so that a bad one leaves the analysis on screen as it
     // was; then the table and the views are replayed. Returns false when a
     // construction of the replay failed (its message shown), with what was
-    // replayed so far on screen.
+    // replayed so far on screen. Fails with the file's message, changing
+    // nothing, when it cannot be read or fails its check.
     bool openProject(const QString& path);
 
     AnalysisState& state() noexcept { return state_; }
