@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +25,16 @@
 
 namespace {
 const char* const kConstructs[] = {"consGraph", "Button5", "Button6", "Button9"};
+const QString kOdsFixture = QStringLiteral(TORVELL_WORKBOOK_FIXTURES "/sheet.ods");
+
+// A one-column workbook: "w" over 4.
+void writeWorkbook(const QString& path)
+{
+    TDataTable sheet(1, 2);
+    sheet.setCell(0, 0, "w");
+    sheet.setCell(0, 1, "4");
+    WriteWorkbook(sheet, path, userDecimalSeparator());
+}
 
 bool constructEnabled(WindowFixture& f, const char* name)
 {
@@ -231,31 +242,47 @@ private slots:
 
     void commandLineDataFiles()
     {
+        // Extensions count in any case; an empty lines list stands for a
+        // workbook, written by us or copied from the fixtures (.ods).
         const struct {
             const char* file;
             QStringList lines;
             const char* name;
-        } files[] = {{"cl.tsdb", {"1", "3", "t", "1", "2"}, "t"}, {"cl.txt", {"s", "1"}, "s"}, {"cl.xlsx", {}, "w"}};
+        } files[] = {{"cl.tsdb", {"1", "3", "t", "1", "2"}, "t"}, {"Run.TSDB", {"1", "2", "r", "5"}, "r"},
+                     {"cl.txt", {"s", "1"}, "s"},                 {"notes.TXT", {"n", "2"}, "n"},
+                     {"cl.xlsx", {}, "w"},                        {"DATA.XLSX", {}, "w"},
+                     {"sheet.ods", {}, ""},                       {"SHEET.ODS", {}, ""}};
         for (const auto& file : files) {
             cleanup();
             init();
             const QString path = f->path(file.file);
-            if (file.lines.isEmpty()) {
-                TDataTable sheet(1, 2);
-                sheet.setCell(0, 0, "w");
-                sheet.setCell(0, 1, "4");
-                WriteWorkbook(sheet, path, userDecimalSeparator());
-            } else {
+            if (!file.lines.isEmpty())
                 f->writeFile(file.file, file.lines);
-            }
+            else if (QString(file.file).endsWith(".ods", Qt::CaseInsensitive))
+                QVERIFY(QFile::copy(kOdsFixture, path));
+            else
+                writeWorkbook(path);
             f->window().openCommandLineFile(path);
             QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
             for (const char* name : kConstructs)
                 QVERIFY2(constructEnabled(*f, name), qPrintable(path + " " + name));
             QCOMPARE(f->find<QComboBox>("ComboBox1")->itemText(0), QString(file.name));
+            if (QString(file.file).endsWith(".ods", Qt::CaseInsensitive))
+                QCOMPARE(f->window().table().Cells(1, 2), QString::fromUtf8("Имя  столбца"));
             QVERIFY(f->window().state().dataLoaded);
             QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system - ") + file.file);
         }
+    }
+
+    void theWorkbookFilterOffersEveryWorkbook()
+    {
+        const QString path = f->path("Sheet.Ods");
+        QVERIFY(QFile::copy(kOdsFixture, path));
+        f->open(path, 1);
+        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+        QVERIFY2(f->offeredOpenFilters.startsWith("Excel files|*.xls;*.xlsx;*.ods|"), qPrintable(f->offeredOpenFilters));
+        QCOMPARE(f->window().table().Cells(1, 2), QString::fromUtf8("Имя  столбца"));
+        QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system - Sheet.Ods"));
     }
 
     void projectsSayTheyAreNotAvailable()
