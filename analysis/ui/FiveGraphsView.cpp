@@ -82,7 +82,7 @@ void FiveGraphsView::buildControls()
     construct_->setEnabled(false);
     context_.lock.addConstruct(construct_);
     connect(construct_, &QPushButton::clicked, this,
-            [this] { RunConstruct(window(), [this] { Button9Click(); }, [this] { t45e(); }); });
+            [this] { RunConstruct(window(), [this] { Button9Click(); }, [this] { Button11Click(); }); });
 
     AnimationControlNames names;
     names.timer = QStringLiteral("Timer4");
@@ -159,8 +159,11 @@ void FiveGraphsView::Button9Click()
     AnalysisState& state = context_.state;
     setChoicesEnabled(false);
     context_.lock.acquire();
+    // Charts and labels are emptied on the screen before any column is
+    // read, so that a failure further on leaves them empty.
     clearGraphs();
     g5abort();
+    replotGraphs();
 
     int longest = 0;
     int longestValues = 0;
@@ -168,7 +171,8 @@ void FiveGraphsView::Button9Click()
         if (!chosen(k))
             continue;
         if (!extractColumn(chosenItem(graphs_[k].chooser) - 1)) {
-            t45e();
+            // The charts prepared before it end empty, as after an abort.
+            Button11Click();
             return;
         }
         longestValues = std::max(longestValues, state.seriesLength);

@@ -223,8 +223,7 @@ void GraphView::construct()
 
     const int column = chosenItem(chooser_);
     if (!extractColumn(column)) {
-        context_.lock.setLanguageEnabled(true);
-        clear_->setEnabled(true);
+        endOfConstruction();
         return;
     }
     const Smoothing chosen = smoothing();
