@@ -1,6 +1,7 @@
 #include "FiveGraphsView.h"
 #include "AnalysisState.h"
 #include "AnimationControls.h"
+#include "ColumnChooserBox.h"
 #include "CaptionFont.h"
 #include "Chart.h"
 #include "DrawingLock.h"
@@ -42,9 +43,7 @@ void FiveGraphsView::buildGraphs()
     const char* maximumLabels[kCharts] = {"Label7", "Label25", "Label27", "Label29", "Label31"};
     for (int k = 0; k < kCharts; ++k) {
         Graph& graph = graphs_[k];
-        graph.chooser = new QComboBox(this);
-        graph.chooser->setObjectName(QStringLiteral("ComboBox%1").arg(5 + k));
-        graph.chooser->setEditable(true);
+        graph.chooser = new ColumnChooserBox(QStringLiteral("ComboBox%1").arg(5 + k), this);
         graph.chooser->setGeometry(4, 8 + 28 * k, kInner, 24);
 
         graph.chart = new Chart(this);

@@ -8,6 +8,7 @@
 #include "UserLocale.h"
 #include "WindowFixture.h"
 #include "Workbook.h"
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -272,6 +274,41 @@ private slots:
             QVERIFY(f->window().state().dataLoaded);
             QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system - ") + file.file);
         }
+    }
+
+    void choosersShowLongNamesWhole()
+    {
+        const QString longName = QStringLiteral("Damped oscillation, um");
+        const QString endless = QString(400, QLatin1Char('W'));
+        f->open(f->writeDataBase("long.tsdb", {{"t", {"1"}}, {longName, {"2"}}, {endless, {"3"}}}), 2);
+        const QRect screen = f->window().screen()->availableGeometry();
+        for (int k = 1; k <= 9; ++k) {
+            auto* chooser = f->find<QComboBox>(QStringLiteral("ComboBox%1").arg(k));
+            const int first = k >= 5 ? 1 : 0;  // the 5 Graphs choosers start with the empty entry
+            QCOMPARE(chooser->itemData(first + 1, Qt::ToolTipRole).toString(), longName);
+            QCOMPARE(chooser->itemData(first + 2, Qt::ToolTipRole).toString(), endless);
+            chooser->setCurrentIndex(first + 1);
+            QCOMPARE(chooser->toolTip(), longName);
+
+            chooser->showPopup();
+            const QWidget* list = chooser->view()->window();
+            QVERIFY2(list->isVisible(), qPrintable(chooser->objectName()));
+            // The endless name needs more than the screen: the list fills it.
+            QCOMPARE(list->width(), screen.width());
+            QVERIFY2(list->geometry().left() >= screen.left() && list->geometry().right() <= screen.right(),
+                     qPrintable(chooser->objectName()));
+            chooser->hidePopup();
+        }
+
+        // Without the endless name the list is as wide as the long one needs.
+        f->open(f->writeDataBase("named.tsdb", {{"t", {"1"}}, {longName, {"2"}}}), 2);
+        auto* chooser = f->find<QComboBox>("ComboBox2");
+        chooser->showPopup();
+        const int needed = chooser->view()->fontMetrics().horizontalAdvance(longName);
+        QVERIFY2(chooser->view()->viewport()->width() >= needed,
+                 qPrintable(QString("%1 < %2").arg(chooser->view()->viewport()->width()).arg(needed)));
+        QVERIFY(chooser->view()->window()->width() < screen.width());
+        chooser->hidePopup();
     }
 
     void theWorkbookFilterOffersEveryWorkbook()
