@@ -16,8 +16,10 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -309,6 +311,27 @@ private slots:
                  qPrintable(QString("%1 < %2").arg(chooser->view()->viewport()->width()).arg(needed)));
         QVERIFY(chooser->view()->window()->width() < screen.width());
         chooser->hidePopup();
+    }
+
+    void speedLabelsHoldTheirLongestText()
+    {
+        const struct {
+            const char* label;
+            const char* trackBar;
+        } speeds[] = {{"Label12", "TrackBar1"}, {"Label14", "TrackBar2"}, {"Label16", "TrackBar3"}, {"Label21", "TrackBar4"}};
+        for (const auto& speed : speeds) {
+            auto* label = f->find<QLabel>(speed.label);
+            auto* trackBar = f->find<QSlider>(speed.trackBar);
+            trackBar->setValue(trackBar->maximum());
+            QCOMPARE(label->text(), QString("100 ms/p"));
+            // The English text and a Russian one of the same shape fit whole,
+            // beside the track bar and inside the panel.
+            for (const QString& text : {label->text(), QString::fromUtf8("100 мс/т")})
+                QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->width(),
+                         qPrintable(QString("%1: %2 in %3").arg(speed.label, text).arg(label->width())));
+            QVERIFY2(trackBar->geometry().right() < label->geometry().left(), speed.label);
+            QVERIFY2(label->geometry().right() < label->parentWidget()->width(), speed.label);
+        }
     }
 
     void theWorkbookFilterOffersEveryWorkbook()
