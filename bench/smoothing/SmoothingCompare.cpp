@@ -1,9 +1,10 @@
 // The measuring half of bench/compare-smoothing. On a noisy sine of n
 // values it times either
 //   lsm:    least-squares smoothing at every degree 1 .. 10, or
-//   spline: spline smoothing, and the floor of the spline: writing two
-//           fresh arrays of 50 * (n - 1) doubles that replace the previous
-//           pair, as fresh output arrays would;
+//   spline: spline smoothing, repeated (the previous spline's arrays are
+//           reused) and the first of a run (fresh arrays), and the floor of
+//           the spline: writing two fresh arrays of 50 * (n - 1) doubles
+//           that replace the previous pair, as fresh output arrays would;
 // prints "ours NAME SECONDS" lines (best of several runs) and writes the
 // series and our results as raw little-endian doubles into the given
 // folder, for bench/smoothing/peers.py to time the peers on and compare.
@@ -70,6 +71,15 @@ volatile double sink;
 
 void Spline(AnalysisState& state, const std::string& folder, std::size_t n)
 {
+    // The first spline of a run meets no arrays to reuse; every later one of
+    // the same size overwrites the previous one's.
+    const double first = BestSeconds(5, [&] {
+        AnalysisState fresh;
+        fresh.rawSeries = state.rawSeries;
+        fresh.seriesLength = state.seriesLength;
+        fresh.spline();
+    });
+    std::printf("ours spline_first %.6g\n", first);
     const double spline = BestSeconds(9, [&] { state.spline(); });
     std::printf("ours spline %.6g\n", spline);
     Write(folder + "/spline_value.bin", state.splineSeries);

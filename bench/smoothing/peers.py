@@ -4,8 +4,9 @@ one line per comparison beside ours:
   lsm FOLDER:    numpy's Polynomial.fit at every degree 1 .. 10, with the
                  largest differences of our fitted values and derivatives
                  from numpy's, each as a fraction of the spread of numpy's;
-  spline FOLDER: scipy's natural CubicSpline, and the floor of writing the
-                 two output arrays fresh.
+  spline FOLDER: scipy's natural CubicSpline against our repeated spline
+                 and our first of a run, and the floor of writing the two
+                 output arrays fresh.
 Every ratio is the peer's time divided by ours: above 1 means ours is faster.
 """
 import sys
@@ -78,8 +79,10 @@ def spline(folder):
     mine = seconds["spline"]
     value_error = relative_difference(load(folder, "spline_value"), value)
     deriv_error = relative_difference(load(folder, "spline_deriv"), deriv)
-    print(f"{n:>9} {u.size:>9} {mine:>9.4g} {scipy_seconds:>9.4g} {scipy_seconds / mine:>10.3g}"
-          f" {seconds['floor']:>9.4g} {seconds['floor'] / mine:>10.3g} {value_error:>9.2g} {deriv_error:>9.2g}")
+    first = seconds["spline_first"]
+    print(f"{n:>9} {u.size:>9} {mine:>9.4g} {first:>9.4g} {scipy_seconds:>9.4g} {scipy_seconds / mine:>10.3g}"
+          f" {scipy_seconds / first:>11.3g} {seconds['floor']:>9.4g} {seconds['floor'] / mine:>10.3g}"
+          f" {value_error:>9.2g} {deriv_error:>9.2g}")
 
 
 if __name__ == "__main__":
