@@ -109,8 +109,11 @@ SplineSampleExtremes SampleSplineInto(const SplineCoefficients& spline, std::siz
     for (int j = 1; j <= kSplinePointsPerInterval; ++j)
         offset[j - 1] = j * 0.02;
 
-    double valueMax = 0;
-    double derivMax = 0;
+    // The largest magnitudes are kept per position within an interval, so
+    // that the points of one interval are computed side by side, and
+    // combined at the end: the largest of them all is the same number.
+    std::array<double, kSplinePointsPerInterval> valueMax{};
+    std::array<double, kSplinePointsPerInterval> derivMax{};
     for (std::size_t i = 1; i < n; ++i) {
         const SplinePiece piece = PieceOf(spline, i);
         const double left = static_cast<double>(i - 1);
@@ -121,13 +124,13 @@ SplineSampleExtremes SampleSplineInto(const SplineCoefficients& spline, std::siz
             const double d = piece.slope(s);
             value[j] = v;
             deriv[j] = d;
-            valueMax = std::max(valueMax, std::fabs(v));
-            derivMax = std::max(derivMax, std::fabs(d));
+            valueMax[j] = std::max(valueMax[j], std::fabs(v));
+            derivMax[j] = std::max(derivMax[j], std::fabs(d));
         }
         value += kSplinePointsPerInterval;
         deriv += kSplinePointsPerInterval;
     }
-    return {valueMax, derivMax};
+    return {*std::max_element(valueMax.begin(), valueMax.end()), *std::max_element(derivMax.begin(), derivMax.end())};
 }
 
 void SampleSpline(const SplineCoefficients& spline, std::size_t n, TArray& values, TArray& derivs)
