@@ -11,15 +11,12 @@ FileKind FileKindOf(const QString& path)
         return FileKind::None;
     const QStringView extension = QStringView(path).sliced(dot);
 
-    static const std::array<std::pair<const char16_t*, FileKind>, 10> kinds{{
-        {u".XLS", FileKind::Workbook},  {u".xls", FileKind::Workbook},
-        {u".xlsx", FileKind::Workbook}, {u".XLSx", FileKind::Workbook},
-        {u".tsp", FileKind::Project},   {u".TSP", FileKind::Project},
-        {u".tsdb", FileKind::DataBase}, {u".TSDB", FileKind::DataBase},
-        {u".txt", FileKind::Text},      {u".TXT", FileKind::Text},
+    static const std::array<std::pair<const char16_t*, FileKind>, 6> kinds{{
+        {u".xls", FileKind::Workbook},  {u".xlsx", FileKind::Workbook}, {u".ods", FileKind::Workbook},
+        {u".tsp", FileKind::Project},   {u".tsdb", FileKind::DataBase}, {u".txt", FileKind::Text},
     }};
     for (const auto& [spelling, kind] : kinds)
-        if (extension == QStringView(spelling))
+        if (extension.compare(QStringView(spelling), Qt::CaseInsensitive) == 0)
             return kind;
     return FileKind::None;
 }

@@ -3,7 +3,7 @@
 
 enum class FileKind { None, Workbook, Project, DataBase, Text };
 
-// The kind of a file named on the command line, by the exact spelling of its
-// extension (from the last dot on): ".XLS" ".xls" ".xlsx" ".XLSx" workbook,
-// ".tsp" ".TSP" project, ".tsdb" ".TSDB" data base, ".txt" ".TXT" text.
+// The kind of a file named on the command line, by its extension (from the
+// last dot on), matched without regard to case: ".xls", ".xlsx" and ".ods"
+// workbook, ".tsp" project, ".tsdb" data base, ".txt" text.
 FileKind FileKindOf(const QString& path);

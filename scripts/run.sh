@@ -1,9 +1,24 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian 12 machine, builds, and starts the analysis program
-# on the bundled sample table (or on the file given).
+# Sets up a fresh Debian 12 machine, builds the three programs and starts the
+# analysis program on the bundled sample table, or on FILE. A relative FILE
+# is taken from the folder run.sh is started from.
+#   scripts/run.sh [FILE]
 set -euo pipefail
+file=""
+if [ $# -gt 0 ]; then
+  case "$1" in
+    /*) file=$1 ;;
+    *) file=$PWD/$1 ;;
+  esac
+  if [ ! -f "$file" ]; then
+    echo "run.sh: there is no file $file" >&2
+    exit 1
+  fi
+fi
 cd "$(dirname "$0")/.."
+file=${file:-$PWD/examples/oscillation.tsdb}
 scripts/install-deps.sh
-scripts/build.sh build
-file=${1:-examples/oscillation.tsdb}
-exec build/bin/TORVELL_system "$(realpath "$file")"
+# Only the programs: tests and benchmarks are not needed to run them.
+[ -f build/build.ninja ] || cmake -S . -B build -G Ninja
+cmake --build build --parallel "$(nproc)" --target TORVELL_system TORVELL_converter Plot_studio
+exec build/bin/TORVELL_system "$file"

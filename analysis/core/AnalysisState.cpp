@@ -1,6 +1,8 @@
 #include "AnalysisState.h"
 #include "ColumnExtraction.h"
 #include "Failure.h"
+#include "FloatingPointCheck.h"
+#include "HugePages.h"
 #include "LeastSquares.h"
 #include "Spline.h"
 #include "tvcalc.h"
@@ -18,6 +20,27 @@ std::size_t SmoothedLength(const AnalysisState& state)
     if (state.seriesLength < 0 || static_cast<std::size_t>(state.seriesLength) > state.rawSeries.size())
         throw Failure(QStringLiteral("List index out of bounds (%1)").arg(state.rawSeries.size()));
     return static_cast<std::size_t>(state.seriesLength);
+}
+
+// An array is reused for a series of count values when it holds them
+// already and is not more than twice as large, so that a short spline after
+// a long one does not keep the long one's memory.
+bool FitsForReuse(const TArray& series, int count)
+{
+    const std::size_t needed = static_cast<std::size_t>(count);
+    return series.capacity() >= needed && series.capacity() <= 2 * needed;
+}
+
+// A zero-filled array of count values. Where the system offers them, the
+// large ones are backed by huge pages, so that zero-filling it faults in a
+// few hundred pages instead of a page every 4 KiB.
+TArray FreshSeries(int count)
+{
+    TArray series;
+    series.reserve(static_cast<std::size_t>(count));
+    AdviseHugePages(series.data(), series.capacity() * sizeof(double));
+    series.resize(static_cast<std::size_t>(count));
+    return series;
 }
 
 } // namespace
@@ -55,21 +78,36 @@ void AnalysisState::mnk(int m)
 void AnalysisState::spline()
 {
     const std::size_t n = SmoothedLength(*this);
-    SplinePointCount(n);  // fails before anything is allocated
+    const int count = SplinePointCount(n);  // fails before anything is allocated
     SplineCoefficients pieces = SetSystem3D(rawSeries, n);
-    TArray values;
-    TArray derivs;
-    SampleSpline(pieces, n, values, derivs);
+
+    // Writing 50 points per value into fresh arrays would fault in and
+    // zero-fill hundreds of megabytes at every construction: the arrays of
+    // the previous spline are overwritten where sampling cannot fail and
+    // they are of a fitting size, otherwise fresh ones take the samples and
+    // replace them only once all are finite.
+    SplineSampleExtremes extremes;
+    if (SplineSamplesStayFinite(pieces, n) && FitsForReuse(splineSeries, count) && FitsForReuse(splineDeriv, count)) {
+        splineSeries.resize(static_cast<std::size_t>(count));
+        splineDeriv.resize(static_cast<std::size_t>(count));
+        extremes = SampleSplineInto(pieces, n, splineSeries.data(), splineDeriv.data());
+    } else {
+        TArray values = FreshSeries(count);
+        TArray derivs = FreshSeries(count);
+        clearFloatingPointFailures();
+        extremes = SampleSplineInto(pieces, n, values.data(), derivs.data());
+        checkFloatingPointFailures();
+        splineSeries = std::move(values);
+        splineDeriv = std::move(derivs);
+    }
 
     coefA = std::move(pieces.coefA);
     coefB = std::move(pieces.coefB);
     coefC = std::move(pieces.coefC);
     coefD = std::move(pieces.coefD);
-    splineSeries = std::move(values);
-    splineDeriv = std::move(derivs);
-    splineCount = static_cast<int>(splineSeries.size());
-    splineMax = Maxa(splineSeries, splineSeries.size());
-    splineDerivMax = Maxa(splineDeriv, splineDeriv.size());
+    splineCount = count;
+    splineMax = extremes.valueMax;
+    splineDerivMax = extremes.derivMax;
 }
 
 void AnalysisState::graphspostr(TArray& mas, const TArray& rarray, int n)

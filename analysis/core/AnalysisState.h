@@ -30,9 +30,10 @@ public:
     // sample step; N values each after mnk.
     TArray lsmSeries;
     TArray lsmDeriv;
-    // After mnk: the polynomial's coefficients c0 .. cm (coefB[l] multiplies
-    // x^l). After spline: the spline's linear coefficients. Whichever
-    // smoothing ran last owns it.
+    // After mnk: the polynomial's coefficients c0 .. cm in the Chebyshev
+    // basis over the samples mapped onto -1 .. 1 (LeastSquaresCoefficients).
+    // After spline: the spline's linear coefficients. Whichever smoothing
+    // ran last owns it.
     TArray coefB;
     // The spline's constant, quadratic and cubic coefficients, N each.
     // Element i (1 .. N-1) is the piece between knots i-1 and i, expanded

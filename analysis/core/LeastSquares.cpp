@@ -3,29 +3,46 @@
 
 namespace {
 
-// Every element M[i][j] of the normal matrix is the sum of k^(i+j) over the
-// samples in increasing k, so elements on one anti-diagonal are the same
-// sum. powerSums[p] is that sum for p = i + j; rhs[i] sums y[k]*k*...*k
-// (i factors k) in increasing k. One pass over the samples feeds all sums,
-// each still added in increasing k, and each power is the previous one
-// times k, which is the same product as p multiplications from 1.
-void SumNormalEquations(const TArray& y, std::size_t n, int m, TArray& powerSums, TArray& rhs)
+// The sample abscissa x = 0 .. n-1 mapped onto -1 .. 1. The centre (n-1)/2
+// is exact and so is x minus it, so the mapping is symmetric to the bit.
+class UnitAbscissa {
+public:
+    explicit UnitAbscissa(std::size_t n)
+        : centre_(n > 1 ? static_cast<double>(n - 1) / 2 : 0.0), halfWidth_(n > 1 ? centre_ : 1.0)
+    {
+    }
+    double at(std::size_t k) const { return (static_cast<double>(k) - centre_) / halfWidth_; }
+    // dt/dx, turning a derivative in t into one per sample step.
+    double perSampleStep() const { return 1 / halfWidth_; }
+
+private:
+    double centre_;
+    double halfWidth_;
+};
+
+// Since T_i * T_j = (T_(i+j) + T_|i-j|) / 2, every element of the normal
+// matrix is a combination of the sums of T_p over the samples for p up to
+// 2m. One pass over the samples forms T_0 .. T_2m by their recurrence
+// T_(p+1) = 2t T_p - T_(p-1), no further than the last one used, and adds
+// each into its sum and, up to T_m, y[k]*T_i into the right-hand side, all
+// in increasing k. |T_p(t)| <= 1, so no term outgrows the data.
+void SumNormalEquations(const TArray& y, std::size_t n, int m, TArray& basisSums, TArray& rhs)
 {
-    const int powers = 2 * m + 1;
-    powerSums.assign(powers, 0.0);
+    const UnitAbscissa abscissa(n);
+    const int last = 2 * m;
+    basisSums.assign(last + 1, 0.0);
     rhs.assign(m + 1, 0.0);
+    TArray basis(last + 1);
+    basis[0] = 1;
     for (std::size_t k = 0; k < n; ++k) {
-        const double x = static_cast<double>(k);
-        double power = 1;
-        for (int p = 0; p < powers; ++p) {
-            powerSums[p] += power;
-            power *= x;
-        }
-        double term = y[k];
-        for (int i = 0; i <= m; ++i) {
-            rhs[i] += term;
-            term *= x;
-        }
+        const double t = abscissa.at(k);
+        basis[1] = t;
+        for (int p = 2; p <= last; ++p)
+            basis[p] = 2 * t * basis[p - 1] - basis[p - 2];
+        for (int p = 0; p <= last; ++p)
+            basisSums[p] += basis[p];
+        for (int i = 0; i <= m; ++i)
+            rhs[i] += y[k] * basis[i];
     }
 }
 
@@ -57,45 +74,75 @@ TArray SolveWithoutPivoting(TMatr& M, TArray& v)
     return c;
 }
 
+// The polynomial of degree m solving the normal equations over n samples.
+TArray SolveNormalEquations(const TArray& y, std::size_t n, int m);
+
 } // namespace
 
 TArray LeastSquaresCoefficients(const TArray& y, std::size_t n, int m)
 {
+    // Three or more samples but fewer than m + 1: every polynomial of degree
+    // n - 1 or more through them is a least-squares fit, and the one of
+    // degree n - 1 is the one they determine. One or two samples are fitted
+    // as asked, and meet the zero pivot of their singular system.
+    const int degree = n >= 3 && n <= static_cast<std::size_t>(m) ? static_cast<int>(n) - 1 : m;
+    TArray c = SolveNormalEquations(y, n, degree);
+    c.resize(m + 1, 0.0);
+    return c;
+}
+
+namespace {
+
+TArray SolveNormalEquations(const TArray& y, std::size_t n, int m)
+{
     clearFloatingPointFailures();
-    TArray powerSums;
+    TArray basisSums;
     TArray v;
-    SumNormalEquations(y, n, m, powerSums, v);
+    SumNormalEquations(y, n, m, basisSums, v);
     checkFloatingPointFailures();
 
     TMatr M(m + 1, TArray(m + 1));
     for (int i = 0; i <= m; ++i)
         for (int j = i; j <= m; ++j) {
-            M[i][j] = powerSums[i + j];
+            M[i][j] = (basisSums[i + j] + basisSums[j - i]) / 2;
             M[j][i] = M[i][j];
         }
+    checkFloatingPointFailures();
     return SolveWithoutPivoting(M, v);
 }
+
+} // namespace
 
 void PolynomialAtSamples(const TArray& c, std::size_t n, TArray& values, TArray& derivs)
 {
     const int m = static_cast<int>(c.size()) - 1;
-    // l * c[l], the coefficients of the derivative, rounded once.
+    const UnitAbscissa abscissa(n);
+    // T_l' = l * U_(l-1), U the Chebyshev polynomials of the second kind;
+    // slope[l] = l * c[l] * dt/dx gives the derivative per sample step.
     TArray slope(c.size(), 0.0);
     for (int l = 1; l <= m; ++l)
-        slope[l] = l * c[l];
+        slope[l] = l * c[l] * abscissa.perSampleStep();
 
     clearFloatingPointFailures();
     values.resize(n);
     derivs.resize(n);
     for (std::size_t k = 0; k < n; ++k) {
-        const double x = static_cast<double>(k);
+        const double t = abscissa.at(k);
         double value = c[0];
         double deriv = 0;
-        double power = 1;  // x^(l-1)
+        double firstKind[2] = {1, t};          // T_(l-1), T_l
+        double secondKind[2] = {0, 1};         // U_(l-2), U_(l-1)
         for (int l = 1; l <= m; ++l) {
-            deriv += power * slope[l];
-            power *= x;
-            value += c[l] * power;
+            value += c[l] * firstKind[1];
+            deriv += slope[l] * secondKind[1];
+            if (l == m)
+                break;
+            const double nextFirst = 2 * t * firstKind[1] - firstKind[0];
+            const double nextSecond = 2 * t * secondKind[1] - secondKind[0];
+            firstKind[0] = firstKind[1];
+            firstKind[1] = nextFirst;
+            secondKind[0] = secondKind[1];
+            secondKind[1] = nextSecond;
         }
         values[k] = value;
         derivs[k] = deriv;

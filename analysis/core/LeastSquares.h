@@ -6,16 +6,24 @@
 // sample index: value k sits at x = k, so derivatives are per sample step.
 // Both functions raise Failure on a floating-point division by zero,
 // invalid operation or overflow instead of returning infinities or NaNs.
+//
+// The powers of a long abscissa (x^20 at x = 10^6) make the normal equations
+// lose most of their digits at degree 9 and 10. The fit is therefore made
+// over t = (x - (n-1)/2) / ((n-1)/2), which runs from -1 to 1, in the basis
+// of the Chebyshev polynomials T_0(t) .. T_m(t): the same polynomial, but
+// its normal matrix is close to diagonal and keeps its accuracy to degree 10
+// over millions of samples.
 
-// Coefficients c[0..m] (c[l] multiplies x^l) of the polynomial of degree m
-// fitted by least squares to (k, y[k]), k = 0 .. n-1, y holding at least n
-// values. The normal equations are summed in increasing k with the powers
-// k^p formed by p multiplications from 1, and solved by elimination without
-// pivoting, so fewer than m + 1 samples meet a zero pivot and fail, and a
-// high degree over many samples is ill-conditioned and solved regardless.
+// Coefficients c[0..m] of the polynomial of degree m fitted by least squares
+// to (k, y[k]), k = 0 .. n-1, y holding at least n values: the polynomial is
+// c[0]*T_0(t) + ... + c[m]*T_m(t), t as above (t = 0 for a single sample).
+// The normal equations are summed in increasing k and solved by elimination
+// without pivoting. One or two samples meet a zero pivot for any degree they
+// cannot determine and fail with "Invalid floating point operation"; three
+// or more samples but fewer than m + 1 are fitted at degree n - 1, the
+// polynomial through them (c[n] .. c[m] are 0).
 TArray LeastSquaresCoefficients(const TArray& y, std::size_t n, int m);
 
-// The polynomial c and its derivative at x = 0 .. n-1, into values and
-// derivs (resized to n). Powers of k are formed by repeated multiplication;
-// terms are added in increasing degree.
+// The polynomial c of LeastSquaresCoefficients and its derivative per sample
+// step at x = 0 .. n-1, into values and derivs (resized to n).
 void PolynomialAtSamples(const TArray& c, std::size_t n, TArray& values, TArray& derivs);

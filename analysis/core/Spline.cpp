@@ -1,7 +1,10 @@
 #include "Spline.h"
 #include "Failure.h"
 #include "FloatingPointCheck.h"
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -98,29 +101,61 @@ int SplinePointCount(std::size_t n)
     return static_cast<int>(intervals) * kSplinePointsPerInterval;
 }
 
-void SampleSpline(const SplineCoefficients& spline, std::size_t n, TArray& values, TArray& derivs)
+SplineSampleExtremes SampleSplineInto(const SplineCoefficients& spline, std::size_t n, double* value, double* deriv)
 {
-    const int count = SplinePointCount(n);
     // u = j * 0.02 + (i - 1): the offsets j * 0.02 are the same for every
     // interval, each rounded once.
     std::array<double, kSplinePointsPerInterval> offset;
     for (int j = 1; j <= kSplinePointsPerInterval; ++j)
         offset[j - 1] = j * 0.02;
 
-    clearFloatingPointFailures();
-    values.resize(count);
-    derivs.resize(count);
-    double* value = values.data();
-    double* deriv = derivs.data();
+    // The largest magnitudes are kept per position within an interval, so
+    // that the points of one interval are computed side by side, and
+    // combined at the end: the largest of them all is the same number.
+    std::array<double, kSplinePointsPerInterval> valueMax{};
+    std::array<double, kSplinePointsPerInterval> derivMax{};
     for (std::size_t i = 1; i < n; ++i) {
         const SplinePiece piece = PieceOf(spline, i);
         const double left = static_cast<double>(i - 1);
         const double right = static_cast<double>(i);
         for (int j = 0; j < kSplinePointsPerInterval; ++j) {
             const double s = (offset[j] + left) - right;
-            *value++ = piece.value(s);
-            *deriv++ = piece.slope(s);
+            const double v = piece.value(s);
+            const double d = piece.slope(s);
+            value[j] = v;
+            deriv[j] = d;
+            valueMax[j] = std::max(valueMax[j], std::fabs(v));
+            derivMax[j] = std::max(derivMax[j], std::fabs(d));
         }
+        value += kSplinePointsPerInterval;
+        deriv += kSplinePointsPerInterval;
     }
+    return {*std::max_element(valueMax.begin(), valueMax.end()), *std::max_element(derivMax.begin(), derivMax.end())};
+}
+
+void SampleSpline(const SplineCoefficients& spline, std::size_t n, TArray& values, TArray& derivs)
+{
+    const int count = SplinePointCount(n);
+    clearFloatingPointFailures();
+    values.resize(count);
+    derivs.resize(count);
+    SampleSplineInto(spline, n, values.data(), derivs.data());
     checkFloatingPointFailures();
+}
+
+bool SplineSamplesStayFinite(const SplineCoefficients& spline, std::size_t n)
+{
+    // A quarter of the largest double leaves room for the rounding of the
+    // few operations of one sample; a bound that itself overflows is
+    // infinite and fails the test.
+    constexpr double kLimit = std::numeric_limits<double>::max() / 4;
+    bool finite = true;
+    for (std::size_t i = 1; i < n; ++i) {
+        const double a = std::fabs(spline.coefA[i]), b = std::fabs(spline.coefB[i]);
+        const double c = std::fabs(spline.coefC[i]), d = std::fabs(spline.coefD[i]);
+        finite &= ((a + b) + (c + d)) < kLimit && (b + 2 * c + 3 * d) < kLimit;
+    }
+    // The bound may have raised the overflow flag; it is no failure here.
+    clearFloatingPointFailures();
+    return finite;
 }

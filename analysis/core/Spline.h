@@ -53,3 +53,21 @@ inline constexpr int kMaxSplinePoints = 1 << 24;
 // Both arrays are resized to SplinePointCount(n). Fails with Failure on a
 // floating-point failure.
 void SampleSpline(const SplineCoefficients& spline, std::size_t n, TArray& values, TArray& derivs);
+
+// The largest magnitudes of the sampled values and derivatives, as Maxa
+// gives them.
+struct SplineSampleExtremes {
+    double valueMax = 0;
+    double derivMax = 0;
+};
+
+// SampleSpline into values[0 .. count) and derivs[0 .. count), count =
+// SplinePointCount(n), which the caller provides; returns the extremes found
+// on the way. Leaves the floating-point flags for the caller to check.
+SplineSampleExtremes SampleSplineInto(const SplineCoefficients& spline, std::size_t n, double* values, double* derivs);
+
+// True when no sample of the spline can overflow: on its interval each
+// piece is bounded by the sum of its coefficients' magnitudes (|s| <= 1),
+// and every such bound is far below the largest double. Sampling then
+// cannot fail, so it may overwrite the previous samples in place.
+bool SplineSamplesStayFinite(const SplineCoefficients& spline, std::size_t n);

@@ -1,6 +1,7 @@
 #include "AnalysisView.h"
 #include "AnalysisState.h"
 #include "AnimationControls.h"
+#include "DataTable.h"
 #include "DrawingLock.h"
 #include "Messages.h"
 #include <QComboBox>
@@ -17,7 +18,13 @@ bool AnalysisView::extractColumn(int combo)
 {
     context_.lock.setLanguageEnabled(false);
     context_.state.columnError = false;
-    if (context_.state.CM(context_.table, combo, context_.decimalSeparator))
+    // Column -1 (an empty chooser, or one typed over) fails on reading row
+    // 1, but only where row 1 exists: with no table loaded, or after an
+    // open that failed, there is no number in any column, as in the empty
+    // table's first one.
+    const bool noRowToRead = combo < 0 && context_.table.RowCount() < 2;
+    if (context_.state.CM(noRowToRead ? TDataTable() : context_.table, noRowToRead ? 0 : combo,
+                          context_.decimalSeparator))
         return true;
     ShowMessage(window(), MessageKind::Error, QStringLiteral("There is no number in column!"));
     return false;

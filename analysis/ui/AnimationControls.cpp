@@ -19,6 +19,17 @@ constexpr qint64 kCatchUpBudgetMs = 40;
 constexpr int kInitialSpeed = 50;
 constexpr int kInitialDegree = 7;
 
+// The widest the speed label can read: the slowest speed, under the
+// English captions or under Russian ones that abbreviate the point to up to
+// three letters.
+int speedLabelWidth(const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (const QString& text : {QStringLiteral("100 ms/p"), QStringLiteral("100 мс/тчк")})
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    return widest + 2;
+}
+
 // Lays the panel's children out whenever its width changes: the Animate
 // switch and the pause and abort controls on top, the speed and progress
 // below the panel's Animate-off height, where the smaller panel hides them.
@@ -59,8 +70,11 @@ private:
         const int buttonWidth = (w - 18) / 2;
         children_.pause->setGeometry(6, kButtonsTop, buttonWidth, 25);
         children_.abort->setGeometry(12 + buttonWidth, kButtonsTop, buttonWidth, 25);
-        children_.trackBar->setGeometry(4, heightOff_, w - 62, 22);
-        children_.speedLabel->setGeometry(w - 57, heightOff_ + 3, 53, 16);
+        // The speed label holds its longest text whole; the track bar takes
+        // the rest of the row.
+        const int labelWidth = speedLabelWidth(children_.speedLabel->fontMetrics());
+        children_.trackBar->setGeometry(4, heightOff_, w - labelWidth - 9, 22);
+        children_.speedLabel->setGeometry(w - labelWidth - 4, heightOff_ + 3, labelWidth, 16);
         children_.progress->setGeometry(6, heightOff_ + 26, w - 12, 14);
     }
 

@@ -3,8 +3,9 @@
 
 TorvellApplication::TorvellApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // No display name: the desktop would append it to every window title,
+    // and each window's caption is exactly its own text.
     setApplicationName(QStringLiteral("TORVELL_system"));
-    setApplicationDisplayName(QStringLiteral("TORVELL system"));
 }
 
 bool TorvellApplication::notify(QObject* receiver, QEvent* event)

@@ -1,6 +1,7 @@
 #include "FiveGraphsView.h"
 #include "AnalysisState.h"
 #include "AnimationControls.h"
+#include "ColumnChooserBox.h"
 #include "CaptionFont.h"
 #include "Chart.h"
 #include "DrawingLock.h"
@@ -42,9 +43,7 @@ void FiveGraphsView::buildGraphs()
     const char* maximumLabels[kCharts] = {"Label7", "Label25", "Label27", "Label29", "Label31"};
     for (int k = 0; k < kCharts; ++k) {
         Graph& graph = graphs_[k];
-        graph.chooser = new QComboBox(this);
-        graph.chooser->setObjectName(QStringLiteral("ComboBox%1").arg(5 + k));
-        graph.chooser->setEditable(true);
+        graph.chooser = new ColumnChooserBox(QStringLiteral("ComboBox%1").arg(5 + k), this);
         graph.chooser->setGeometry(4, 8 + 28 * k, kInner, 24);
 
         graph.chart = new Chart(this);
@@ -82,7 +81,7 @@ void FiveGraphsView::buildControls()
     construct_->setEnabled(false);
     context_.lock.addConstruct(construct_);
     connect(construct_, &QPushButton::clicked, this,
-            [this] { RunConstruct(window(), [this] { Button9Click(); }, [this] { t45e(); }); });
+            [this] { RunConstruct(window(), [this] { Button9Click(); }, [this] { Button11Click(); }); });
 
     AnimationControlNames names;
     names.timer = QStringLiteral("Timer4");
@@ -159,8 +158,11 @@ void FiveGraphsView::Button9Click()
     AnalysisState& state = context_.state;
     setChoicesEnabled(false);
     context_.lock.acquire();
+    // Charts and labels are emptied on the screen before any column is
+    // read, so that a failure further on leaves them empty.
     clearGraphs();
     g5abort();
+    replotGraphs();
 
     int longest = 0;
     int longestValues = 0;
@@ -168,7 +170,8 @@ void FiveGraphsView::Button9Click()
         if (!chosen(k))
             continue;
         if (!extractColumn(chosenItem(graphs_[k].chooser) - 1)) {
-            t45e();
+            // The charts prepared before it end empty, as after an abort.
+            Button11Click();
             return;
         }
         longestValues = std::max(longestValues, state.seriesLength);

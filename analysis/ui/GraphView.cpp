@@ -2,6 +2,7 @@
 #include "ActionButton.h"
 #include "AnalysisState.h"
 #include "AnimationControls.h"
+#include "ColumnChooserBox.h"
 #include "Chart.h"
 #include "DrawingLock.h"
 #include "Messages.h"
@@ -38,9 +39,7 @@ GraphView::GraphView(const ViewContext& context, QWidget* parent) : AnalysisView
 void GraphView::buildControls()
 {
     const int inner = kColumnWidth - 8;
-    chooser_ = new QComboBox(this);
-    chooser_->setObjectName(QStringLiteral("ComboBox1"));
-    chooser_->setEditable(true);
+    chooser_ = new ColumnChooserBox(QStringLiteral("ComboBox1"), this);
     chooser_->setGeometry(4, 8, inner, 24);
 
     smoothingGroup_ = new QGroupBox(QStringLiteral("Smoothing"), this);
@@ -223,8 +222,7 @@ void GraphView::construct()
 
     const int column = chosenItem(chooser_);
     if (!extractColumn(column)) {
-        context_.lock.setLanguageEnabled(true);
-        clear_->setEnabled(true);
+        endOfConstruction();
         return;
     }
     const Smoothing chosen = smoothing();

@@ -39,7 +39,7 @@
 
 namespace {
 const QString kCaption = QStringLiteral("\"TORVELL\" system");
-const QString kOpenFilters = QStringLiteral("Excel files|*.xls;*.xlsx|TORVELL system data base|*.tsdb|TXT|*.txt");
+const QString kOpenFilters = QStringLiteral("Excel files|*.xls;*.xlsx;*.ods|TORVELL system data base|*.tsdb|TXT|*.txt");
 
 // The toolbar's Save project button shows no tooltip, unlike its neighbours.
 class NoToolTip : public QObject {

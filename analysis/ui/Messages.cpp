@@ -1,6 +1,5 @@
 #include "Messages.h"
 #include "Failure.h"
-#include <QApplication>
 #include <QMessageBox>
 #include <exception>
 #include <new>
@@ -15,7 +14,7 @@ MessageFunction& messageFunction()
 void showModalBox(QWidget* parent, MessageKind kind, const QString& text)
 {
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+                    QStringLiteral("TORVELL system"), text, QMessageBox::Ok, parent);
     box.exec();
 }
 }

@@ -1,5 +1,6 @@
 #include "PhaseView.h"
 #include "AnalysisState.h"
+#include "ColumnChooserBox.h"
 #include "DrawingLock.h"
 #include "SmoothingGroup.h"
 #include <QComboBox>
@@ -38,9 +39,7 @@ PortraitSetup phaseSetup()
 PhaseView::PhaseView(const ViewContext& context, QWidget* parent)
     : PortraitView(context, phaseSetup(), 32, parent)
 {
-    chooser_ = new QComboBox(this);
-    chooser_->setObjectName(QStringLiteral("ComboBox2"));
-    chooser_->setEditable(true);
+    chooser_ = new ColumnChooserBox(QStringLiteral("ComboBox2"), this);
     chooser_->setGeometry(4, 8, 131, 24);
 }
 

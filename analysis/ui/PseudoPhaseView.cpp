@@ -1,5 +1,6 @@
 #include "PseudoPhaseView.h"
 #include "AnalysisState.h"
+#include "ColumnChooserBox.h"
 #include "SmoothingGroup.h"
 #include "tvcalc.h"
 #include <QComboBox>
@@ -42,15 +43,12 @@ PortraitSetup pseudoSetup()
 PseudoPhaseView::PseudoPhaseView(const ViewContext& context, QWidget* parent)
     : PortraitView(context, pseudoSetup(), 62, parent)
 {
-    xChooser_ = new QComboBox(this);
-    xChooser_->setObjectName(QStringLiteral("ComboBox3"));
-    yChooser_ = new QComboBox(this);
-    yChooser_->setObjectName(QStringLiteral("ComboBox4"));
+    xChooser_ = new ColumnChooserBox(QStringLiteral("ComboBox3"), this);
+    yChooser_ = new ColumnChooserBox(QStringLiteral("ComboBox4"), this);
     int top = 8;
     for (auto [chooser, caption] : {std::pair{xChooser_, "X - "}, std::pair{yChooser_, "Y - "}}) {
         auto* label = new QLabel(QString::fromLatin1(caption), this);
         label->setGeometry(4, top + 4, 24, 16);
-        chooser->setEditable(true);
         chooser->setGeometry(28, top, 107, 24);
         top += 30;
     }

@@ -1,10 +1,14 @@
-// Times least-squares smoothing (degrees 7 and 10) and spline smoothing of
-// a noisy sine of n values, and the floor of the spline: writing two fresh
-// arrays of 50 * (n - 1) doubles that replace the previous pair, as its
-// outputs do. Prints
-// "ours NAME SECONDS" lines (best of several runs) and writes the series
-// and our results as raw little-endian doubles into the given folder, for
-// bench/smoothing/peers.py to time the peers on and compare against.
+// The measuring half of bench/compare-smoothing. On a noisy sine of n
+// values it times either
+//   lsm:    least-squares smoothing at every degree 1 .. 10, or
+//   spline: spline smoothing, repeated (the previous spline's arrays are
+//           reused) and the first of a run (fresh arrays), and the floor of
+//           the spline: writing two fresh arrays of 50 * (n - 1) doubles
+//           that replace the previous pair, as fresh output arrays would;
+// prints "ours NAME SECONDS" lines (best of several runs) and writes the
+// series and our results as raw little-endian doubles into the given
+// folder, for bench/smoothing/peers.py to time the peers on and compare.
+//   smoothing_compare lsm|spline OUTPUT_FOLDER N
 #include "AnalysisState.h"
 #include "Failure.h"
 #include <algorithm>
@@ -13,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -52,42 +57,36 @@ void Write(const std::string& path, const TArray& values)
         throw std::runtime_error("cannot write " + path);
 }
 
+void LeastSquares(AnalysisState& state, const std::string& folder)
+{
+    for (int m = 1; m <= 10; ++m) {
+        const double seconds = BestSeconds(7, [&] { state.mnk(m); });
+        std::printf("ours lsm_m%d %.6g\n", m, seconds);
+        Write(folder + "/lsm" + std::to_string(m) + "_value.bin", state.lsmSeries);
+        Write(folder + "/lsm" + std::to_string(m) + "_deriv.bin", state.lsmDeriv);
+    }
+}
+
 volatile double sink;
 
-} // namespace
-
-int main(int argc, char** argv)
+void Spline(AnalysisState& state, const std::string& folder, std::size_t n)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER [N]\n", argv[0]);
-        return 2;
-    }
-    const std::string folder = argv[1];
-    const std::size_t n = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 65535;
+    // The first spline of a run meets no arrays to reuse; every later one of
+    // the same size overwrites the previous one's.
+    const double first = BestSeconds(5, [&] {
+        AnalysisState fresh;
+        fresh.rawSeries = state.rawSeries;
+        fresh.seriesLength = state.seriesLength;
+        fresh.spline();
+    });
+    std::printf("ours spline_first %.6g\n", first);
+    const double spline = BestSeconds(9, [&] { state.spline(); });
+    std::printf("ours spline %.6g\n", spline);
+    Write(folder + "/spline_value.bin", state.splineSeries);
+    Write(folder + "/spline_deriv.bin", state.splineDeriv);
 
-    AnalysisState state;
-    state.rawSeries = NoisySine(n);
-    state.seriesLength = static_cast<int>(n);
-    Write(folder + "/y.bin", state.rawSeries);
-
-    try {
-        for (int m : {7, 10}) {
-            const double seconds = BestSeconds(15, [&] { state.mnk(m); });
-            std::printf("ours lsm_m%d %.6g\n", m, seconds);
-            Write(folder + "/lsm" + std::to_string(m) + "_value.bin", state.lsmSeries);
-            Write(folder + "/lsm" + std::to_string(m) + "_deriv.bin", state.lsmDeriv);
-        }
-        const double spline = BestSeconds(9, [&] { state.spline(); });
-        std::printf("ours spline %.6g\n", spline);
-        Write(folder + "/spline_value.bin", state.splineSeries);
-        Write(folder + "/spline_deriv.bin", state.splineDeriv);
-    } catch (const Failure& failure) {
-        std::fprintf(stderr, "failure: %s\n", qPrintable(failure.message()));
-        return 1;
-    }
-
-    // The floor replaces a kept pair of arrays as the state replaces its
-    // spline series, so that both meet the allocator in the same way.
+    // The floor replaces a kept pair of arrays by fresh ones, so that it
+    // meets the allocator as fresh output arrays would.
     const std::size_t points = 50 * (n - 1);
     TArray keptValues;
     TArray keptDerivs;
@@ -101,5 +100,31 @@ int main(int argc, char** argv)
     });
     sink = keptValues[points / 2] + keptDerivs[points / 3];
     std::printf("ours floor %.6g\n", floor);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 4 || (std::strcmp(argv[1], "lsm") != 0 && std::strcmp(argv[1], "spline") != 0)) {
+        std::fprintf(stderr, "usage: %s lsm|spline OUTPUT_FOLDER N\n", argv[0]);
+        return 2;
+    }
+    const std::string folder = argv[2];
+    const std::size_t n = std::strtoul(argv[3], nullptr, 10);
+
+    AnalysisState state;
+    state.rawSeries = NoisySine(n);
+    state.seriesLength = static_cast<int>(n);
+    Write(folder + "/y.bin", state.rawSeries);
+    try {
+        if (std::strcmp(argv[1], "lsm") == 0)
+            LeastSquares(state, folder);
+        else
+            Spline(state, folder, n);
+    } catch (const Failure& failure) {
+        std::fprintf(stderr, "failure: %s\n", qPrintable(failure.message()));
+        return 1;
+    }
     return 0;
 }

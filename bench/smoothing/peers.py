@@ -1,8 +1,14 @@
 #!/usr/bin/env python3
-"""Times numpy's least-squares fit and scipy's natural cubic spline on the
-series that smoothing_compare wrote, compares their values with ours and
-prints one line per comparison, NAME ours_seconds peer_seconds ratio,
-each followed by a line of differences."""
+"""Times the peers on the series that smoothing_compare wrote and prints
+one line per comparison beside ours:
+  lsm FOLDER:    numpy's Polynomial.fit at every degree 1 .. 10, with the
+                 largest differences of our fitted values and derivatives
+                 from numpy's, each as a fraction of the spread of numpy's;
+  spline FOLDER: scipy's natural CubicSpline against our repeated spline
+                 and our first of a run, and the floor of writing the two
+                 output arrays fresh.
+Every ratio is the peer's time divided by ours: above 1 means ours is faster.
+"""
 import sys
 import time
 
@@ -25,55 +31,59 @@ def load(folder, name):
     return np.fromfile(f"{folder}/{name}.bin", dtype="<f8")
 
 
-def rms(values):
-    return float(np.sqrt(np.mean(np.square(values))))
-
-
-def main():
-    folder = sys.argv[1]
-    ours = {}
+def ours(folder):
+    seconds = {}
     with open(f"{folder}/ours.txt") as lines:
         for line in lines:
-            _, name, seconds = line.split()
-            ours[name] = float(seconds)
+            _, name, value = line.split()
+            seconds[name] = float(value)
+    return seconds
 
+
+def relative_difference(mine, theirs):
+    """The largest difference as a fraction of the spread of theirs (of
+    their largest magnitude where they are constant, as a line's slope)."""
+    spread = float(np.ptp(theirs)) or float(np.max(np.abs(theirs))) or 1.0
+    return float(np.max(np.abs(mine - theirs))) / spread
+
+
+def least_squares(folder):
+    seconds = ours(folder)
     y = load(folder, "y")
-    n = y.size
-    x = np.arange(n, dtype=float)
-    span = float(y.max() - y.min())
-
-    for m in (7, 10):
+    x = np.arange(y.size, dtype=float)
+    for m in range(1, 11):
         def fit():
             p = Polynomial.fit(x, y, m)
             return p(x), p.deriv()(x)
 
-        seconds, (value, deriv) = best_seconds(15, fit)
-        our_value = load(folder, f"lsm{m}_value")
-        our_deriv = load(folder, f"lsm{m}_deriv")
-        name = f"lsm_m{m}_vs_numpy_Polynomial_fit"
-        print(f"{name} {ours[f'lsm_m{m}']:.6g} {seconds:.6g} {ours[f'lsm_m{m}'] / seconds:.3g}")
-        print(f"  max_abs_diff value {np.max(np.abs(our_value - value)):.3g}"
-              f" deriv {np.max(np.abs(our_deriv - deriv)):.3g}"
-              f" rms_residual ours {rms(y - our_value):.6g} numpy {rms(y - value):.6g}"
-              f" (data range {span:.6g})")
+        numpy_seconds, (value, deriv) = best_seconds(5, fit)
+        mine = seconds[f"lsm_m{m}"]
+        value_error = relative_difference(load(folder, f"lsm{m}_value"), value)
+        deriv_error = relative_difference(load(folder, f"lsm{m}_deriv"), deriv)
+        print(f"{y.size:>9} {m:>6} {mine:>9.4g} {numpy_seconds:>9.4g} {numpy_seconds / mine:>10.3g}"
+              f" {value_error:>11.2g} {deriv_error:>11.2g}")
 
+
+def spline(folder):
+    seconds = ours(folder)
+    y = load(folder, "y")
+    n = y.size
+    x = np.arange(n, dtype=float)
     u = np.arange(1, 50 * (n - 1) + 1, dtype=float) / 50
 
     def interpolate():
-        spline = CubicSpline(x, y, bc_type="natural")
-        return spline(u), spline(u, 1)
+        s = CubicSpline(x, y, bc_type="natural")
+        return s(u), s(u, 1)
 
-    seconds, (value, deriv) = best_seconds(5, interpolate)
-    our_value = load(folder, "spline_value")
-    our_deriv = load(folder, "spline_deriv")
-    print(f"spline_vs_scipy_CubicSpline_natural {ours['spline']:.6g} {seconds:.6g}"
-          f" {ours['spline'] / seconds:.3g}")
-    value_diff = np.max(np.abs(our_value - value))
-    print(f"  max_abs_diff value {value_diff:.3g} ({value_diff / span:.3g} of the data range)"
-          f" deriv {np.max(np.abs(our_deriv - deriv)):.3g} points {u.size}")
-    print(f"spline_vs_floor_two_arrays {ours['spline']:.6g} {ours['floor']:.6g}"
-          f" {ours['spline'] / ours['floor']:.3g}")
+    scipy_seconds, (value, deriv) = best_seconds(5, interpolate)
+    mine = seconds["spline"]
+    value_error = relative_difference(load(folder, "spline_value"), value)
+    deriv_error = relative_difference(load(folder, "spline_deriv"), deriv)
+    first = seconds["spline_first"]
+    print(f"{n:>9} {u.size:>9} {mine:>9.4g} {first:>9.4g} {scipy_seconds:>9.4g} {scipy_seconds / mine:>10.3g}"
+          f" {scipy_seconds / first:>11.3g} {seconds['floor']:>9.4g} {seconds['floor'] / mine:>10.3g}"
+          f" {value_error:>9.2g} {deriv_error:>9.2g}")
 
 
 if __name__ == "__main__":
-    main()
+    {"lsm": least_squares, "spline": spline}[sys.argv[1]](sys.argv[2])

@@ -2,6 +2,7 @@
 #include "FailureMessage.h"
 #include "LeastSquares.h"
 #include "Spline.h"
+#include "tvcalc.h"
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -157,6 +158,60 @@ INSTANTIATE_TEST_SUITE_P(
                              "The column has too many values for a spline: 335546 values would give "
                              "16777250 points, and at most 16777216 points fit in memory."}),
     [](const testing::TestParamInfo<KeptCase>& info) { return std::string(info.param.name); });
+
+// ---- A spline after another is the spline a fresh state computes -----
+
+struct SecondSplineCase {
+    const char* name;
+    TArray first, second;
+};
+
+class SecondSpline : public testing::TestWithParam<SecondSplineCase> {};
+
+TArray Wave(int n, double scale)
+{
+    TArray y(n);
+    for (int k = 0; k < n; ++k)
+        y[k] = scale * std::sin(0.7 * k) + 0.1 * k;
+    return y;
+}
+
+TEST_P(SecondSpline, EqualsTheSplineOfAFreshState)
+{
+    const SecondSplineCase& p = GetParam();
+    AnalysisState reused;
+    reused.rawSeries = p.first;
+    reused.seriesLength = static_cast<int>(p.first.size());
+    reused.spline();
+    reused.rawSeries = p.second;
+    reused.seriesLength = static_cast<int>(p.second.size());
+    reused.spline();
+
+    AnalysisState fresh;
+    fresh.rawSeries = p.second;
+    fresh.seriesLength = static_cast<int>(p.second.size());
+    fresh.spline();
+    EXPECT_EQ(reused.splineCount, fresh.splineCount);
+    EXPECT_EQ(reused.splineSeries, fresh.splineSeries);
+    EXPECT_EQ(reused.splineDeriv, fresh.splineDeriv);
+    EXPECT_EQ(reused.splineMax, fresh.splineMax);
+    EXPECT_EQ(reused.splineDerivMax, fresh.splineDerivMax);
+    EXPECT_EQ(reused.coefC, fresh.coefC);
+    // The extremes are those of the series, as Maxa gives them.
+    EXPECT_EQ(fresh.splineMax, Maxa(fresh.splineSeries, fresh.splineSeries.size()));
+    EXPECT_EQ(fresh.splineDerivMax, Maxa(fresh.splineDeriv, fresh.splineDeriv.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, SecondSpline,
+    testing::Values(SecondSplineCase{"SameSize", Wave(40, 2), Wave(40, -3)},
+                    SecondSplineCase{"SomewhatShorter", Wave(40, 2), Wave(25, 5)},
+                    SecondSplineCase{"MuchShorter", Wave(400, 2), Wave(12, 5)},
+                    SecondSplineCase{"Longer", Wave(12, 2), Wave(400, 1)},
+                    // Near the largest double no bound proves the samples
+                    // finite: they go to fresh arrays and are checked.
+                    SecondSplineCase{"HugeValues", Wave(40, 2), {0, 1e308, 1e308, 1e308, 0}}),
+    [](const testing::TestParamInfo<SecondSplineCase>& info) { return std::string(info.param.name); });
 
 // An animated spline drawing leaves seriesLength at splineCount; smoothing
 // again before the next extraction must not read past the raw series.

@@ -1,7 +1,10 @@
 #include "FailureMessage.h"
 #include "LeastSquares.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -71,15 +74,12 @@ TEST(LeastSquaresLine, MatchesTheClosedFormLineThroughNoisyPoints)
     const double intercept = (sy - slope * sx) / n;
 
     const Fitted f = Fit(y, 1);
-    EXPECT_NEAR(f.c[0], intercept, 1e-12);
-    EXPECT_NEAR(f.c[1], slope, 1e-12);
     for (std::size_t k = 0; k < y.size(); ++k) {
         EXPECT_NEAR(f.values[k], intercept + slope * k, 1e-12);
-        EXPECT_DOUBLE_EQ(f.derivs[k], f.c[1]);
+        EXPECT_NEAR(f.derivs[k], slope, 1e-12);
+        // A line has one slope: the same number at every sample.
+        EXPECT_EQ(f.derivs[k], f.derivs[0]);
     }
-    // The value at x = 0 is c0 and the derivative there is c1, exactly.
-    EXPECT_EQ(f.values[0], f.c[0]);
-    EXPECT_EQ(f.derivs[0], f.c[1]);
 }
 
 // ---- With n = m + 1 the polynomial passes through every sample --------
@@ -102,13 +102,29 @@ TEST_P(Interpolation, PassesThroughEverySample)
         EXPECT_NEAR(f.values[k], y[k], tolerance) << "m = " << m << ", k = " << k;
 }
 
-// The normal equations square the conditioning of the powers of k: at
-// degree 10 over x = 0..10 about twelve digits are lost.
 INSTANTIATE_TEST_SUITE_P(Degrees, Interpolation,
                          testing::Values(InterpolationCase{1, 1e-12}, InterpolationCase{2, 1e-12},
-                                         InterpolationCase{3, 1e-10}, InterpolationCase{5, 1e-9},
-                                         InterpolationCase{7, 1e-7}, InterpolationCase{9, 1e-5},
-                                         InterpolationCase{10, 1e-3}));
+                                         InterpolationCase{3, 1e-12}, InterpolationCase{5, 1e-12},
+                                         InterpolationCase{7, 1e-12}, InterpolationCase{9, 1e-11},
+                                         InterpolationCase{10, 1e-11}));
+
+// ---- Fewer samples than the degree needs: the polynomial through them --
+
+TEST(FewSamples, AreFittedByThePolynomialTheyDetermine)
+{
+    const TArray y{2.0, -1.0, 4.0, 0.5, 3.0, 1.5, -2.0, 0.25, 1.0};
+    for (std::size_t n = 3; n <= y.size(); ++n)
+        for (int m = static_cast<int>(n); m <= 10; ++m) {
+            const TArray head(y.begin(), y.begin() + n);
+            const Fitted f = Fit(head, m);
+            const Fitted exact = Fit(head, static_cast<int>(n) - 1);
+            ASSERT_EQ(f.c.size(), static_cast<std::size_t>(m + 1));
+            EXPECT_EQ(f.values, exact.values) << "n = " << n << ", m = " << m;
+            EXPECT_EQ(f.derivs, exact.derivs) << "n = " << n << ", m = " << m;
+            for (std::size_t k = 0; k < n; ++k)
+                EXPECT_NEAR(f.values[k], y[k], 1e-12) << "n = " << n << ", m = " << m;
+        }
+}
 
 // ---- A constant series has a (nearly) zero derivative -----------------
 
@@ -150,8 +166,138 @@ INSTANTIATE_TEST_SUITE_P(
         // One sample for two coefficients: the last pivot is 0 and so is its dividend.
         FailureCase{"OneSampleDegreeOne", {4.0}, 1, "Invalid floating point operation"},
         FailureCase{"TwoSamplesDegreeTwo", {1.0, 3.0}, 2, "Invalid floating point operation"},
-        // y * k^2 leaves the range of doubles while the sums are formed.
+        FailureCase{"TwoSamplesDegreeTen", {1.0, 3.0}, 10, "Invalid floating point operation"},
+        // The sum of the values is near the largest double, and elimination
+        // multiplies it by a sum over the samples.
         FailureCase{"HugeValues", TArray(100, 1e306), 2, "Floating point overflow"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// ---- Values near the largest double fit where every step is finite ---
+
+TEST(LeastSquaresRange, ALineThroughAHugeLastValueDoesNotOverflow)
+{
+    // The least-squares line through (0, 0), (1, 0), (2, h): slope h/2,
+    // intercept -h/6. Its sums never exceed h; nothing may be formed past
+    // the last term of a sum.
+    const double h = 5e307;
+    const Fitted f = Fit({0, 0, h}, 1);
+    const double expected[] = {-h / 6, h / 3, h / 6 * 5};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(f.values[k], expected[k], 1e-15 * h) << "k = " << k;
+        EXPECT_NEAR(f.derivs[k], h / 2, 1e-15 * h) << "k = " << k;
+    }
+}
+
+// ---- Degrees 9 and 10 over long series agree with an exact fit --------
+
+// The least-squares polynomial computed independently in long double: the
+// abscissa mapped onto -1 .. 1, the monomials of it as columns, Householder
+// QR, the polynomial and its derivative evaluated by Horner's rule.
+void ReferenceFit(const TArray& y, int m, std::vector<long double>& values, std::vector<long double>& derivs)
+{
+    const std::size_t n = y.size();
+    const long double half = (n - 1) / 2.0L;
+    const auto t = [&](std::size_t k) { return (k - half) / half; };
+    const int columns = m + 1;
+    std::vector<std::vector<long double>> a(columns, std::vector<long double>(n));
+    for (std::size_t k = 0; k < n; ++k) {
+        long double power = 1;
+        for (int l = 0; l < columns; ++l, power *= t(k))
+            a[l][k] = power;
+    }
+    std::vector<long double> b(y.begin(), y.end());
+    std::vector<long double> diagonal(columns);
+    const auto reflect = [&](const std::vector<long double>& v, std::size_t from, long double vv,
+                             std::vector<long double>& x) {
+        long double dot = 0;
+        for (std::size_t k = from; k < n; ++k)
+            dot += v[k] * x[k];
+        for (std::size_t k = from; k < n; ++k)
+            x[k] -= 2 * dot / vv * v[k];
+    };
+    for (int j = 0; j < columns; ++j) {
+        std::vector<long double>& v = a[j];
+        long double norm = 0;
+        for (std::size_t k = j; k < n; ++k)
+            norm += v[k] * v[k];
+        norm = std::sqrt(norm);
+        diagonal[j] = v[j] > 0 ? -norm : norm;
+        v[j] -= diagonal[j];
+        long double vv = 0;
+        for (std::size_t k = j; k < n; ++k)
+            vv += v[k] * v[k];
+        for (int l = j + 1; l < columns; ++l)
+            reflect(v, j, vv, a[l]);
+        reflect(v, j, vv, b);
+    }
+    std::vector<long double> c(columns);
+    for (int i = columns - 1; i >= 0; --i) {
+        long double sum = b[i];
+        for (int l = i + 1; l < columns; ++l)
+            sum -= a[l][i] * c[l];
+        c[i] = sum / diagonal[i];
+    }
+    values.assign(n, 0);
+    derivs.assign(n, 0);
+    for (std::size_t k = 0; k < n; ++k) {
+        for (int l = m; l >= 0; --l)
+            values[k] = values[k] * t(k) + c[l];
+        for (int l = m; l >= 1; --l)
+            derivs[k] = derivs[k] * t(k) + l * c[l];
+        derivs[k] /= half;
+    }
+}
+
+long double LargestDifference(const TArray& ours, const std::vector<long double>& reference)
+{
+    long double largest = 0;
+    for (std::size_t k = 0; k < ours.size(); ++k)
+        largest = std::max(largest, std::fabs(ours[k] - reference[k]));
+    return largest;
+}
+
+long double Spread(const std::vector<long double>& values)
+{
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    return *high - *low;
+}
+
+struct HighDegreeCase {
+    const char* name;
+    std::size_t n;
+    std::function<double(std::size_t k, std::size_t n)> y;
+};
+
+class HighDegree : public testing::TestWithParam<HighDegreeCase> {};
+
+TEST_P(HighDegree, FitsAndDerivativesMatchTheReference)
+{
+    const HighDegreeCase& p = GetParam();
+    TArray y(p.n);
+    for (std::size_t k = 0; k < p.n; ++k)
+        y[k] = p.y(k, p.n);
+    for (int m : {9, 10}) {
+        const Fitted f = Fit(y, m);
+        std::vector<long double> values, derivs;
+        ReferenceFit(y, m, values, derivs);
+        EXPECT_LT(LargestDifference(f.values, values), 1e-9 * Spread(values)) << "degree " << m;
+        EXPECT_LT(LargestDifference(f.derivs, derivs), 1e-7 * Spread(derivs)) << "degree " << m;
+    }
+}
+
+double Noise(std::size_t k)
+{
+    return static_cast<double>((k * 2654435761u) % 1000) / 1000 - 0.5;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Series, HighDegree,
+    testing::Values(
+        HighDegreeCase{"NoisySineOfTheLongestColumn", 65535,
+                       [](std::size_t k, std::size_t n) { return 3 * std::sin(6 * M_PI * k / n) + 0.2 * Noise(k); }},
+        HighDegreeCase{"DecayingOscillationWithOffset", 20000,
+                       [](std::size_t k, std::size_t) { return 1e4 + std::exp(-(k / 5e3)) * std::cos(k / 300.0); }},
+        HighDegreeCase{"ShortRamp", 12, [](std::size_t k, std::size_t) { return 0.5 * k + Noise(k); }}),
+    [](const testing::TestParamInfo<HighDegreeCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -8,13 +8,18 @@
 #include "UserLocale.h"
 #include "WindowFixture.h"
 #include "Workbook.h"
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -24,6 +29,16 @@
 
 namespace {
 const char* const kConstructs[] = {"consGraph", "Button5", "Button6", "Button9"};
+const QString kOdsFixture = QStringLiteral(TORVELL_WORKBOOK_FIXTURES "/sheet.ods");
+
+// A one-column workbook: "w" over 4.
+void writeWorkbook(const QString& path)
+{
+    TDataTable sheet(1, 2);
+    sheet.setCell(0, 0, "w");
+    sheet.setCell(0, 1, "4");
+    WriteWorkbook(sheet, path, userDecimalSeparator());
+}
 
 bool constructEnabled(WindowFixture& f, const char* name)
 {
@@ -231,31 +246,103 @@ private slots:
 
     void commandLineDataFiles()
     {
+        // Extensions count in any case; an empty lines list stands for a
+        // workbook, written by us or copied from the fixtures (.ods).
         const struct {
             const char* file;
             QStringList lines;
             const char* name;
-        } files[] = {{"cl.tsdb", {"1", "3", "t", "1", "2"}, "t"}, {"cl.txt", {"s", "1"}, "s"}, {"cl.xlsx", {}, "w"}};
+        } files[] = {{"cl.tsdb", {"1", "3", "t", "1", "2"}, "t"}, {"Run.TSDB", {"1", "2", "r", "5"}, "r"},
+                     {"cl.txt", {"s", "1"}, "s"},                 {"notes.TXT", {"n", "2"}, "n"},
+                     {"cl.xlsx", {}, "w"},                        {"DATA.XLSX", {}, "w"},
+                     {"sheet.ods", {}, ""},                       {"SHEET.ODS", {}, ""}};
         for (const auto& file : files) {
             cleanup();
             init();
             const QString path = f->path(file.file);
-            if (file.lines.isEmpty()) {
-                TDataTable sheet(1, 2);
-                sheet.setCell(0, 0, "w");
-                sheet.setCell(0, 1, "4");
-                WriteWorkbook(sheet, path, userDecimalSeparator());
-            } else {
+            if (!file.lines.isEmpty())
                 f->writeFile(file.file, file.lines);
-            }
+            else if (QString(file.file).endsWith(".ods", Qt::CaseInsensitive))
+                QVERIFY(QFile::copy(kOdsFixture, path));
+            else
+                writeWorkbook(path);
             f->window().openCommandLineFile(path);
             QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
             for (const char* name : kConstructs)
                 QVERIFY2(constructEnabled(*f, name), qPrintable(path + " " + name));
             QCOMPARE(f->find<QComboBox>("ComboBox1")->itemText(0), QString(file.name));
+            if (QString(file.file).endsWith(".ods", Qt::CaseInsensitive))
+                QCOMPARE(f->window().table().Cells(1, 2), QString::fromUtf8("Имя  столбца"));
             QVERIFY(f->window().state().dataLoaded);
             QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system - ") + file.file);
         }
+    }
+
+    void choosersShowLongNamesWhole()
+    {
+        const QString longName = QStringLiteral("Damped oscillation, um");
+        const QString endless = QString(400, QLatin1Char('W'));
+        f->open(f->writeDataBase("long.tsdb", {{"t", {"1"}}, {longName, {"2"}}, {endless, {"3"}}}), 2);
+        const QRect screen = f->window().screen()->availableGeometry();
+        for (int k = 1; k <= 9; ++k) {
+            auto* chooser = f->find<QComboBox>(QStringLiteral("ComboBox%1").arg(k));
+            const int first = k >= 5 ? 1 : 0;  // the 5 Graphs choosers start with the empty entry
+            QCOMPARE(chooser->itemData(first + 1, Qt::ToolTipRole).toString(), longName);
+            QCOMPARE(chooser->itemData(first + 2, Qt::ToolTipRole).toString(), endless);
+            chooser->setCurrentIndex(first + 1);
+            QCOMPARE(chooser->toolTip(), longName);
+
+            chooser->showPopup();
+            const QWidget* list = chooser->view()->window();
+            QVERIFY2(list->isVisible(), qPrintable(chooser->objectName()));
+            // The endless name needs more than the screen: the list fills it.
+            QCOMPARE(list->width(), screen.width());
+            QVERIFY2(list->geometry().left() >= screen.left() && list->geometry().right() <= screen.right(),
+                     qPrintable(chooser->objectName()));
+            chooser->hidePopup();
+        }
+
+        // Without the endless name the list is as wide as the long one needs.
+        f->open(f->writeDataBase("named.tsdb", {{"t", {"1"}}, {longName, {"2"}}}), 2);
+        auto* chooser = f->find<QComboBox>("ComboBox2");
+        chooser->showPopup();
+        const int needed = chooser->view()->fontMetrics().horizontalAdvance(longName);
+        QVERIFY2(chooser->view()->viewport()->width() >= needed,
+                 qPrintable(QString("%1 < %2").arg(chooser->view()->viewport()->width()).arg(needed)));
+        QVERIFY(chooser->view()->window()->width() < screen.width());
+        chooser->hidePopup();
+    }
+
+    void speedLabelsHoldTheirLongestText()
+    {
+        const struct {
+            const char* label;
+            const char* trackBar;
+        } speeds[] = {{"Label12", "TrackBar1"}, {"Label14", "TrackBar2"}, {"Label16", "TrackBar3"}, {"Label21", "TrackBar4"}};
+        for (const auto& speed : speeds) {
+            auto* label = f->find<QLabel>(speed.label);
+            auto* trackBar = f->find<QSlider>(speed.trackBar);
+            trackBar->setValue(trackBar->maximum());
+            QCOMPARE(label->text(), QString("100 ms/p"));
+            // The English text and a Russian one of the same shape fit whole,
+            // beside the track bar and inside the panel.
+            for (const QString& text : {label->text(), QString::fromUtf8("100 мс/т")})
+                QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->width(),
+                         qPrintable(QString("%1: %2 in %3").arg(speed.label, text).arg(label->width())));
+            QVERIFY2(trackBar->geometry().right() < label->geometry().left(), speed.label);
+            QVERIFY2(label->geometry().right() < label->parentWidget()->width(), speed.label);
+        }
+    }
+
+    void theWorkbookFilterOffersEveryWorkbook()
+    {
+        const QString path = f->path("Sheet.Ods");
+        QVERIFY(QFile::copy(kOdsFixture, path));
+        f->open(path, 1);
+        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+        QVERIFY2(f->offeredOpenFilters.startsWith("Excel files|*.xls;*.xlsx;*.ods|"), qPrintable(f->offeredOpenFilters));
+        QCOMPARE(f->window().table().Cells(1, 2), QString::fromUtf8("Имя  столбца"));
+        QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system - Sheet.Ods"));
     }
 
     void helpFollowsTheCaptionLanguage()

@@ -11,7 +11,10 @@ WindowFixture::WindowFixture()
     SetMessageFunction([this](QWidget*, MessageKind, const QString& text) { messages << text; });
     window_ = std::make_unique<TForm1>();
     DesktopServices services;
-    services.chooseFileToOpen = [this](QWidget*, const QString&, const QString&) { return openAnswer_; };
+    services.chooseFileToOpen = [this](QWidget*, const QString&, const QString& filters) {
+        offeredOpenFilters = filters;
+        return openAnswer_;
+    };
     services.chooseFileToSave = [this](QWidget*, const QString&, const QString&) -> std::optional<ChosenFile> {
         if (saveAnswer_.isEmpty())
             return std::nullopt;

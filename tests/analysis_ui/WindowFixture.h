@@ -56,6 +56,8 @@ public:
     static QString number(double value);
 
     QStringList messages;
+    // The filters the open dialog offered last.
+    QString offeredOpenFilters;
     std::vector<QUrl> openedDocuments;
     QStringList startedPrograms;
 

@@ -67,6 +67,73 @@ private slots:
         }
     }
 
+    void fiveGraphsFailureLeavesEveryChartAndLabelEmpty()
+    {
+        // Chart 1 draws the rise, then a failure on chart 2's column: the
+        // no-number message or the spline's own failure for one value.
+        const struct {
+            const char* smoothing;
+            int secondItem;
+            const char* message;
+        } cases[] = {{"RadioButton8", 3, "There is no number in column!"},
+                     {"RadioButton10", 2, "A spline needs at least two values in the column."}};
+        for (const auto& c : cases) {
+            const auto window = WindowWithTable(
+                {{"rise", WindowFixture::counting(11)}, {"single", {"3"}}, {"none", {}}}, "TabSheet5");
+            WindowFixture& f = *window;
+            auto* controls = f.find<AnimationControls>("Timer4Controls");
+            ClickIndicator(f.find<QRadioButton>(c.smoothing));
+            f.find<QComboBox>("ComboBox5")->setCurrentIndex(1);
+            Click(f.find<QPushButton>("Button9"));
+            while (controls->state() != DrawingState::Idle)
+                controls->stepOnce();
+            QVERIFY2(f.find<Chart>("Chart4")->pointCount(0) > 0, c.smoothing);
+            QCOMPARE(f.find<QLabel>("Label6")->text(), QString("rise"));
+
+            f.find<QComboBox>("ComboBox6")->setCurrentIndex(c.secondItem);
+            Click(f.find<QPushButton>("Button9"));
+            QCOMPARE(f.messages, QStringList{c.message});
+            QCOMPARE(controls->state(), DrawingState::Idle);
+            QCOMPARE(f.find<Chart>("Chart4")->pointCount(0), 0);
+            QCOMPARE(f.find<Chart>("Chart5")->pointCount(1), 0);
+            for (const char* label : {"Label6", "Label7", "Label24", "Label25"})
+                QVERIFY2(f.find<QLabel>(label)->text().isEmpty(), label);
+            for (const char* radio : {"RadioButton8", "RadioButton9", "RadioButton10"})
+                QVERIFY2(f.find<QRadioButton>(radio)->isEnabled(), radio);
+        }
+    }
+
+    void graphColumnWithoutNumbersGivesTheSmoothingBack()
+    {
+        const auto window = WindowWithTable({{"rise", WindowFixture::counting(11)}, {"none", {}}}, "TabSheet2");
+        WindowFixture& f = *window;
+        ClickIndicator(f.find<QRadioButton>("RadioButton1"));  // LSM
+        f.find<QComboBox>("ComboBox1")->setCurrentIndex(1);
+        Click(f.find<QPushButton>("consGraph"));
+        QCOMPARE(f.messages, QStringList{"There is no number in column!"});
+        for (const char* choice : {"RadioButton1", "RadioButton2", "RadioButton3", "CheckBox5"})
+            QVERIFY2(f.find<QWidget>(choice)->isEnabled(), choice);
+        QVERIFY(f.find<UpDown>("UpDown2")->isEnabled());
+        QVERIFY(AllEnabled(ConstructButtons(f)));
+        QVERIFY(LanguageGroup(f)->isEnabled());
+    }
+
+    void portraitsWithoutATableFindNoNumber()
+    {
+        // A command-line file of no known kind opens the portraits' Construct
+        // over an empty table; the choosers are empty.
+        for (const char* page : {"TabSheet3", "TabSheet4"}) {
+            WindowFixture f;
+            f.window().openCommandLineFile(f.writeFile("notes.dat", {"x"}));
+            ShowTab(f, page);
+            const QByteArray construct = QByteArray(page) == "TabSheet3" ? "Button5" : "Button6";
+            Click(f.find<QPushButton>(construct));
+            QCOMPARE(f.messages, QStringList{"There is no number in column!"});
+            QVERIFY2(LanguageGroup(f)->isEnabled(), page);
+            QVERIFY2(f.find<QPushButton>(construct)->isEnabled(), page);
+        }
+    }
+
     void chooserTypedOverNamesNoColumn()
     {
         // A portrait's chooser then fails with the index error and the view

@@ -3,18 +3,22 @@
 
 namespace {
 
-TEST(FileKindOf, ExactSpellingsOfTheExtension)
+TEST(FileKindOf, ExtensionsInAnyCase)
 {
     const std::pair<const char*, FileKind> cases[] = {
         {"a.xls", FileKind::Workbook},   {"a.XLS", FileKind::Workbook},
         {"a.xlsx", FileKind::Workbook},  {"a.XLSx", FileKind::Workbook},
-        {"a.XLSX", FileKind::None},      {"a.Xls", FileKind::None},
+        {"DATA.XLSX", FileKind::Workbook}, {"a.Xls", FileKind::Workbook},
+        {"sheet.ods", FileKind::Workbook}, {"SHEET.ODS", FileKind::Workbook},
         {"p.tsp", FileKind::Project},    {"p.TSP", FileKind::Project},
-        {"p.Tsp", FileKind::None},       {"d.tsdb", FileKind::DataBase},
-        {"d.TSDB", FileKind::DataBase},  {"d.Tsdb", FileKind::None},
+        {"p.Tsp", FileKind::Project},    {"d.tsdb", FileKind::DataBase},
+        {"d.TSDB", FileKind::DataBase},  {"Run.TSDB", FileKind::DataBase},
+        {"d.Tsdb", FileKind::DataBase},
         {"t.txt", FileKind::Text},       {"t.TXT", FileKind::Text},
-        {"t.Txt", FileKind::None},       {"/home/u/data.old.tsdb", FileKind::DataBase},
-        {"archive.tsdb.bak", FileKind::None},
+        {"notes.TXT", FileKind::Text},   {"t.Txt", FileKind::Text},
+        {"/home/u/data.old.tsdb", FileKind::DataBase},
+        {"archive.tsdb.bak", FileKind::None}, {"a.odsx", FileKind::None},
+        {"a.od", FileKind::None},
         {"noextension", FileKind::None}, {"", FileKind::None},
         {"/data.tsdb/readme", FileKind::None},  // the dot is in a folder's name
         {".txt", FileKind::Text},        {"a.txt ", FileKind::None},

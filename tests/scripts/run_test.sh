@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# scripts/run.sh FILE takes a relative FILE from the caller's folder, says so
+# when it does not exist, and builds only the three programs.
+set -euo pipefail
+scripts=$1
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+
+# A project tree of stand-ins: set-up does nothing, cmake records its
+# arguments, the program prints the file it was given.
+mkdir -p "$tree/project/scripts" "$tree/project/build/bin" "$tree/project/examples" "$tree/stubs" "$tree/caller/data"
+cp "$scripts/run.sh" "$tree/project/scripts/"
+printf '#!/bin/sh\nexit 0\n' >"$tree/project/scripts/install-deps.sh"
+printf '#!/bin/sh\necho "$*" >>"%s/cmake.log"\n' "$tree" >"$tree/stubs/cmake"
+printf '#!/bin/sh\necho "opened $1"\n' >"$tree/project/build/bin/TORVELL_system"
+touch "$tree/project/build/build.ninja" "$tree/caller/data/run.tsdb" "$tree/project/examples/oscillation.tsdb"
+chmod +x "$tree/project/scripts/"*.sh "$tree/stubs/cmake" "$tree/project/build/bin/TORVELL_system"
+export PATH="$tree/stubs:$PATH"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cd "$tree/caller"
+out=$(bash "$tree/project/scripts/run.sh" data/run.tsdb)
+[ "$out" = "opened $tree/caller/data/run.tsdb" ] || fail "relative file: $out"
+grep -qx -- "--build build --parallel $(nproc) --target TORVELL_system TORVELL_converter Plot_studio" "$tree/cmake.log" ||
+  fail "build: $(cat "$tree/cmake.log")"
+
+out=$(bash "$tree/project/scripts/run.sh" "$tree/caller/data/run.tsdb")
+[ "$out" = "opened $tree/caller/data/run.tsdb" ] || fail "absolute file: $out"
+
+out=$(bash "$tree/project/scripts/run.sh")
+[ "$out" = "opened $tree/project/examples/oscillation.tsdb" ] || fail "sample: $out"
+
+rm "$tree/cmake.log"
+if err=$(bash "$tree/project/scripts/run.sh" data/missing.tsdb 2>&1); then fail "a missing file started the program"; fi
+[ "$err" = "run.sh: there is no file $tree/caller/data/missing.tsdb" ] || fail "missing file: $err"
+[ ! -e "$tree/cmake.log" ] || fail "a missing file was built for"
+echo "run.sh: all cases pass"
