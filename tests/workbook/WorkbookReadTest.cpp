@@ -196,6 +196,18 @@ TEST_P(LegacyRead, KeepsCachedFormulaResults)
 INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyRead, ::testing::Values("formulas.xls", "small.xls"),
                          [](const auto& info) { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
 
+TEST_F(WorkbookTest, Excel5WorkbookInItsCodePage)
+{
+    TDataTable table;
+    const WorkbookReadReport report = ReadWorkbook(table, FixturePath("biff5.xls"), QLatin1Char(','));
+    EXPECT_EQ(report.unreadFormulaCells, 0);
+    EXPECT_EQ(table.ColCount(), 3);
+    EXPECT_EQ(table.RowCount(), 5);
+    ExpectCells(table, {{0, 0, "Время"}, {1, 0, "Значение"}, {2, 0, "Формула"},
+                        {0, 1, "15.03.2023"}, {1, 1, "7"}, {2, 1, "12,5"},
+                        {0, 2, "15.03.2023 12:00:00"}, {1, 2, "ответ"}, {2, 2, "#N/A"}});
+}
+
 TEST_F(WorkbookTest, LegacyTextSpillingIntoContinueRecords)
 {
     const TDataTable table = Read(FixturePath("longtext.xls"));
