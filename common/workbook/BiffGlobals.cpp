@@ -27,13 +27,16 @@ std::vector<QString> sharedStrings(const Record& record, RecordReader& reader, c
     return strings;
 }
 
-std::string formatCode(const Record& record, bool biff8, QStringDecoder& codePage, const QString& path)
+// The code of a FORMAT record. Of a BIFF5 code only its ASCII letters
+// matter (they tell dates), so its bytes are taken as they stand.
+std::string formatCode(const Record& record, bool biff8, const QString& path)
 {
     ContinuedData data(record.data);
     QString code;
-    if (!data.skip(2) || !(biff8 ? data.unicodeText(code, true) : data.byteText(code, false, codePage)))
+    QByteArray bytes;
+    if (!data.skip(2) || !(biff8 ? data.unicodeText(code, true) : data.byteText(bytes, false)))
         throw cutShort(path, record);
-    return code.toStdString();
+    return biff8 ? code.toStdString() : bytes.toStdString();
 }
 
 }
@@ -51,7 +54,7 @@ BiffGlobals ReadBiffGlobals(std::span<const unsigned char> stream, const QString
     if (version != 0x0600 && version != 0x0500)
         throw WorkbookFailure::damaged(path, QStringLiteral("its workbook stream is of the unknown BIFF version 0x%1").arg(version, 4, 16, QLatin1Char('0')));
     globals.biff8 = version == 0x0600;
-    globals.codePage = codePageDecoder(1251);
+    std::uint16_t codePage = 0;
 
     std::map<int, std::string> formats;
     bool sheetFound = false;
@@ -63,7 +66,7 @@ BiffGlobals ReadBiffGlobals(std::span<const unsigned char> stream, const QString
         case kCodePage:
             if (d.size() < 2)
                 throw cutShort(path, record);
-            globals.codePage = codePageDecoder(u16(d.data()));
+            codePage = u16(d.data());
             break;
         case kDateMode:
             if (d.size() < 2)
@@ -73,7 +76,7 @@ BiffGlobals ReadBiffGlobals(std::span<const unsigned char> stream, const QString
         case kFormat:
             if (d.size() < 2)
                 throw cutShort(path, record);
-            formats[u16(d.data())] = formatCode(record, globals.biff8, globals.codePage, path);
+            formats[u16(d.data())] = formatCode(record, globals.biff8, path);
             break;
         case kXf: {
             if (d.size() < 4)
@@ -103,5 +106,6 @@ BiffGlobals ReadBiffGlobals(std::span<const unsigned char> stream, const QString
         throw WorkbookFailure::damaged(path, QStringLiteral("its workbook stream ends before the end of its globals"));
     if (!sheetFound)
         throw WorkbookFailure::damaged(path, QStringLiteral("it holds no worksheet"));
+    globals.codePage = codePageDecoder(codePage);
     return globals;
 }

@@ -148,7 +148,7 @@ bool ContinuedData::unicodeText(QString& text, bool wideCount)
     return skip(std::size_t(runs) * 4) && skip(phonetic);
 }
 
-bool ContinuedData::byteText(QString& text, bool wideCount, QStringDecoder& codePage)
+bool ContinuedData::byteText(QByteArray& bytes, bool wideCount)
 {
     std::uint16_t count = 0;
     unsigned char shortCount = 0;
@@ -156,7 +156,7 @@ bool ContinuedData::byteText(QString& text, bool wideCount, QStringDecoder& code
         return false;
     if (!wideCount)
         count = shortCount;
-    QByteArray bytes;
+    bytes.clear();
     bytes.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         unsigned char c = 0;
@@ -164,7 +164,6 @@ bool ContinuedData::byteText(QString& text, bool wideCount, QStringDecoder& code
             return false;
         bytes.append(static_cast<char>(c));
     }
-    text = codePage.decode(bytes);
     return true;
 }
 
@@ -187,8 +186,8 @@ QStringDecoder codePageDecoder(std::uint16_t codePage)
     default:
         name = (codePage >= 1250 && codePage <= 1258 ? "windows-" : "cp") + QByteArray::number(codePage);
     }
-    QStringDecoder decoder(name.constData());
-    return decoder.isValid() ? std::move(decoder) : QStringDecoder("windows-1251");
+    QStringDecoder decoder(name.constData(), QStringDecoder::Flag::Stateless);
+    return decoder.isValid() ? std::move(decoder) : QStringDecoder("windows-1251", QStringDecoder::Flag::Stateless);
 }
 
 }

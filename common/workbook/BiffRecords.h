@@ -93,8 +93,9 @@ public:
     // then the characters, each of one byte (the high byte zero) or two,
     // followed by rich-text runs and phonetic data, which are skipped.
     bool unicodeText(QString& text, bool wideCount);
-    // A BIFF5 text: a count (16 or 8 bits) of bytes in the workbook's code page.
-    bool byteText(QString& text, bool wideCount, QStringDecoder& codePage);
+    // The bytes of a BIFF5 text (in the workbook's code page), after their
+    // count of 16 or 8 bits.
+    bool byteText(QByteArray& bytes, bool wideCount);
 
 private:
     bool nextPiece();
@@ -108,8 +109,9 @@ private:
 // must hold, naming the record's type and place for whoever looks into it.
 Failure cutShort(const QString& path, const Record& record);
 
-// The decoder of a workbook's code page (CODEPAGE record); Windows-1251 for
-// a page it does not know, as the files of these workbooks mostly come from.
+// The decoder of a workbook's code page (CODEPAGE record), each text on its
+// own; Windows-1251 for none or a page it does not know, since the files of
+// these workbooks mostly come from Russian machines.
 QStringDecoder codePageDecoder(std::uint16_t codePage);
 
 }

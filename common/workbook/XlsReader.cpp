@@ -74,9 +74,10 @@ private:
     {
         ContinuedData data(record, reader);
         QString text;
-        if (!data.skip(at) || !(globals_.biff8 ? data.unicodeText(text, true) : data.byteText(text, true, globals_.codePage)))
+        QByteArray bytes;
+        if (!data.skip(at) || !(globals_.biff8 ? data.unicodeText(text, true) : data.byteText(bytes, true)))
             throw cutShort(path_, record);
-        return text;
+        return globals_.biff8 ? text : globals_.codePage.decode(bytes);
     }
 
     void put(const unsigned char* at, QString&& text) { builder_.put(u16(at), u16(at + 2), std::move(text)); }
