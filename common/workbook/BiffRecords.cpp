@@ -108,15 +108,22 @@ bool ContinuedData::dword(std::uint32_t& value)
     return true;
 }
 
+bool ContinuedData::readCount(std::uint16_t& value, bool wide)
+{
+    unsigned char narrow = 0;
+    if (wide)
+        return word(value);
+    if (!byte(narrow))
+        return false;
+    value = narrow;
+    return true;
+}
+
 bool ContinuedData::unicodeText(QString& text, bool wideCount)
 {
     std::uint16_t count = 0;
     unsigned char flags = 0;
-    if (wideCount ? !word(count) : !byte(flags))
-        return false;
-    if (!wideCount)
-        count = flags;
-    if (!byte(flags))
+    if (!readCount(count, wideCount) || !byte(flags))
         return false;
     std::uint16_t runs = 0;
     std::uint32_t phonetic = 0;
@@ -151,11 +158,8 @@ bool ContinuedData::unicodeText(QString& text, bool wideCount)
 bool ContinuedData::byteText(QByteArray& bytes, bool wideCount)
 {
     std::uint16_t count = 0;
-    unsigned char shortCount = 0;
-    if (wideCount ? !word(count) : !byte(shortCount))
+    if (!readCount(count, wideCount))
         return false;
-    if (!wideCount)
-        count = shortCount;
     bytes.clear();
     bytes.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {

@@ -99,6 +99,8 @@ public:
 
 private:
     bool nextPiece();
+    // A count of characters of 16 or 8 bits.
+    bool readCount(std::uint16_t& value, bool wide);
 
     std::vector<std::span<const unsigned char>> pieces_;
     std::size_t piece_ = 0;
