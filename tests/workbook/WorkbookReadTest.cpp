@@ -139,6 +139,18 @@ std::vector<PackageCase> packageCases()
                    "<c\n r=\"B1\"\tt=\"inlineStr\"><is><t>&lt;&#1044;&#x414;&amp;&quot;&apos;&gt;</t></is></c><?pi data?>"
                    "<c r='C1' t='str'><v>x<!-- inside -->y</v></c></row></sheetData></worksheet>"),
          3, 3, {{0, 0, "<a & b>"}, {1, 0, "<ДД&\"'>"}, {2, 0, "xy"}}},
+        {"OdsTimesOfADayOrMore",
+         {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+          {"content.xml",
+           "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+           "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\">"
+           "<office:body><office:spreadsheet><table:table><table:table-row>"
+           "<table:table-cell office:value-type=\"time\" office:time-value=\"PT30H15M00S\"><text:p>06:15:00</text:p></table:table-cell>"
+           "<table:table-cell office:value-type=\"time\" office:time-value=\"P1DT06H15M00S\"><text:p>06:15:00</text:p></table:table-cell>"
+           "<table:table-cell office:value-type=\"time\" office:time-value=\"PT0H0M1.5S\"><text:p>00:00:01</text:p></table:table-cell>"
+           "<table:table-cell office:value-type=\"time\" office:time-value=\"-PT1H\"><text:p>-01:00</text:p></table:table-cell>"
+           "</table:table-row></table:table></office:spreadsheet></office:body></office:document-content>"}},
+         4, 3, {{0, 0, "30:15:00"}, {1, 0, "30:15:00"}, {2, 0, "00:00:02"}, {3, 0, "-01:00"}}},
         {"FormattedEmptyCellsAreNotUsed",
          XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"Z1\" s=\"1\"/></row><row r=\"40\"><c r=\"A40\" s=\"1\"/></row>")),
          1, 3, {{0, 0, "1"}}},
