@@ -25,15 +25,11 @@ double rkNumber(std::uint32_t rk)
 
 bool RecordReader::next(Record& record)
 {
-    if (at_ + 4 > stream_.size()) {
-        cutShort_ = cutShort_ || at_ < stream_.size();
+    if (at_ + 4 > stream_.size())
         return false;
-    }
     const std::uint16_t length = u16(stream_.data() + at_ + 2);
-    if (at_ + 4 + length > stream_.size()) {
-        cutShort_ = true;
+    if (at_ + 4 + length > stream_.size())
         return false;
-    }
     record = {u16(stream_.data() + at_), stream_.subspan(at_ + 4, length), at_};
     at_ += 4 + length;
     return true;

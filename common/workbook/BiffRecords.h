@@ -61,17 +61,15 @@ class RecordReader {
 public:
     RecordReader(std::span<const unsigned char> stream, std::size_t at) : stream_(stream), at_(at) {}
 
-    // The next record; false at the end of the stream. A record whose
-    // length runs past the end sets cutShort().
+    // The next record; false at the end of the stream or at a record
+    // whose length runs past it.
     bool next(Record& record);
     // The type of the record that follows, 0 at the end.
     std::uint16_t peek() const;
-    bool cutShort() const noexcept { return cutShort_; }
 
 private:
     std::span<const unsigned char> stream_;
     std::size_t at_;
-    bool cutShort_ = false;
 };
 
 // The bytes of a record and of the CONTINUE records that follow it, read
