@@ -208,6 +208,15 @@ TEST_P(LegacyRead, KeepsCachedFormulaResults)
 INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyRead, ::testing::Values("formulas.xls", "small.xls"),
                          [](const auto& info) { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
 
+TEST_F(WorkbookTest, LegacyRecordsOfEveryForm)
+{
+    const TDataTable table = Read(FixturePath("records.xls"));
+    EXPECT_EQ(table.ColCount(), 4);
+    EXPECT_EQ(table.RowCount(), 5);
+    ExpectCells(table, {{0, 0, "Метка"}, {1, 0, "rich"}, {2, 0, "Alpha"}, {3, 0, "Ёж"},
+                        {0, 1, "12,34"}, {1, 1, "-5"}, {2, 1, "1,5"}, {3, 1, "split тест"}, {0, 2, "#REF!"}});
+}
+
 TEST_F(WorkbookTest, Excel5WorkbookInItsCodePage)
 {
     TDataTable table;
