@@ -7,6 +7,9 @@
 
 namespace {
 
+// Beyond 9999-12-31 (serial 2,958,465) no date is shown.
+constexpr double kSerialEnd = 2958466;
+
 QString timeFormatWithSeconds(const QLocale& locale)
 {
     QString format = locale.timeFormat(QLocale::ShortFormat);
@@ -125,19 +128,20 @@ QString logical(bool value)
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-QString serialDate(double serial, bool date1904, QChar decimalSeparator)
+QString formattedNumber(double value, NumberFormatKind kind, bool date1904, QChar decimalSeparator)
 {
-    // Beyond 9999-12-31 (serial 2,958,465) no date is shown.
-    if (!(serial >= 0 && serial < 2958466))
-        return NumberToText(serial, decimalSeparator);
-    double days = std::floor(serial);
-    long long seconds = std::llround((serial - days) * 86400.0);
+    if (kind == NumberFormatKind::Time)
+        return timeText(value, decimalSeparator);
+    if (kind != NumberFormatKind::Date || !(value >= 0 && value < kSerialEnd))
+        return NumberToText(value, decimalSeparator);
+    double days = std::floor(value);
+    long long seconds = std::llround((value - days) * 86400.0);
     if (seconds == 86400) {
         days += 1;
         seconds = 0;
     }
-    const QTime time(static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
-    if (days < 1)
+    const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(seconds * 1000));
+    if (days < 1 && !date1904)
         return dateTimeText({}, time, false);
     QDate date;
     if (date1904)
@@ -149,6 +153,17 @@ QString serialDate(double serial, bool date1904, QChar decimalSeparator)
     else
         date = QDate(1899, 12, 30).addDays(static_cast<qint64>(days));
     return dateTimeText(date, time, true);
+}
+
+QString timeText(double days, QChar decimalSeparator)
+{
+    if (!(days >= 0 && days < kSerialEnd))
+        return NumberToText(days, decimalSeparator);
+    const long long seconds = std::llround(days * 86400.0);
+    if (seconds < 86400)
+        return dateTimeText({}, QTime::fromMSecsSinceStartOfDay(static_cast<int>(seconds * 1000)), false);
+    const QLatin1Char zero('0');
+    return QStringLiteral("%1:%2:%3").arg(seconds / 3600).arg(seconds / 60 % 60, 2, 10, zero).arg(seconds % 60, 2, 10, zero);
 }
 
 QString isoDate(std::string_view text)

@@ -1,22 +1,28 @@
 #pragma once
 #include <QChar>
+#include "DateFormat.h"
 #include <QString>
 #include <string_view>
 
 // How the values of a sheet's cells read as table texts: numbers in the
 // general form, logical values as "True" and "False", dates and times in the
 // short form of the default locale (times with seconds: measured series
-// care for them). A date at midnight shows the date alone, a time of day
-// without a date (a serial below 1) the time alone.
+// care for them). A date at midnight shows the date alone.
 namespace CellTexts {
 
 QString logical(bool value);
 
-// A serial date of the sheet: days since 1899-12-30 in the 1900 date system
+// The text of a number under the kind of its cell's format. A date is a
+// serial date of the sheet: days since 1899-12-30 in the 1900 date system
 // (whose serials below 61 count the fictitious 29 February 1900), since
-// 1904-01-01 in the 1904 system; a serial below 1 is a time of day in either.
-// A serial no date can stand for stays a number.
-QString serialDate(double serial, bool date1904, QChar decimalSeparator);
+// 1904-01-01 in the 1904 system; in the 1900 system a serial below 1 names
+// no day and shows its time alone. A time shows as timeText does. A value
+// no date or time can stand for stays a number.
+QString formattedNumber(double value, NumberFormatKind kind, bool date1904, QChar decimalSeparator);
+
+// A time of the given days: below one day the time of day, a day or more as
+// the hours it spans ("30:15:00"), so that no whole day is lost.
+QString timeText(double days, QChar decimalSeparator);
 
 // An ISO 8601 date, date and time, or time ("2024-03-15", "2024-03-15T08:30:00",
 // "2024-03-15 08:30:00", "08:30:00", fractions of seconds allowed). A text

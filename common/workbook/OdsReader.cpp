@@ -1,6 +1,7 @@
 #include "OdsReader.h"
 #include "CellTexts.h"
 #include "SheetBuilder.h"
+#include "WorkbookFailure.h"
 #include "XmlPart.h"
 #include "ZipArchive.h"
 #include <charconv>
@@ -45,35 +46,46 @@ QString attributeValue(const char** attributes, QChar decimalSeparator)
     return {};
 }
 
-// A time of day "PT08H30M15S" as the time's text; a duration of a day or
-// more, or anything else, gives the empty text.
-QString timeValue(const char** attributes)
+// A time "PT08H30M15S" (hours may pass 24, and a count of days may come
+// first: "P1DT06H15M00S") as the time's text; anything else gives the empty
+// text.
+QString timeValue(const char** attributes, QChar decimalSeparator)
 {
     const char* type = XmlAttribute(attributes, "value-type");
     const char* value = XmlAttribute(attributes, "time-value");
     if (!type || std::string_view(type) != "time" || !value)
         return {};
     const std::string_view text(value);
-    if (!text.starts_with("PT"))
+    if (!text.starts_with("P"))
         return {};
-    double hours = 0, minutes = 0, seconds = 0;
-    const char* at = text.data() + 2;
+    double days = 0;
+    bool inTime = false;
+    const char* at = text.data() + 1;
     const char* end = text.data() + text.size();
     while (at < end) {
+        if (*at == 'T' && !inTime) {
+            inTime = true;
+            ++at;
+            continue;
+        }
         double number = 0;
         const auto result = std::from_chars(at, end, number);
-        if (result.ec != std::errc() || result.ptr == end)
+        if (result.ec != std::errc() || result.ptr == end || number < 0)
             return {};
-        switch (*result.ptr) {
-        case 'H': hours = number; break;
-        case 'M': minutes = number; break;
-        case 'S': seconds = number; break;
-        default: return {};
-        }
+        const char unit = *result.ptr;
+        if (!inTime && unit == 'D')
+            days += number;
+        else if (inTime && unit == 'H')
+            days += number / 24;
+        else if (inTime && unit == 'M')
+            days += number / 1440;
+        else if (inTime && unit == 'S')
+            days += number / 86400;
+        else
+            return {};
         at = result.ptr + 1;
     }
-    const double day = (hours * 3600 + minutes * 60 + seconds) / 86400.0;
-    return day >= 0 && day < 1 ? CellTexts::serialDate(day, false, QLatin1Char('.')) : QString();
+    return CellTexts::timeText(days, decimalSeparator);
 }
 
 class ContentHandler : public XmlHandler {
@@ -113,7 +125,7 @@ public:
             cellRepeat_ = repeatCount(XmlAttribute(attributes, "number-columns-repeated"));
             value_ = attributeValue(attributes, separator_);
             if (value_.isEmpty())
-                value_ = timeValue(attributes);
+                value_ = timeValue(attributes, separator_);
             paragraph_.clear();
             paragraphs_ = 0;
         }
@@ -169,6 +181,41 @@ private:
     int tablesSeen_ = 0;
 };
 
+// Whether the manifest says content.xml is encrypted, as it is in a
+// password-protected document (whose manifest stays in the clear).
+class ManifestHandler : public XmlHandler {
+public:
+    void startElement(std::string_view name, const char** attributes) override
+    {
+        if (name == "file-entry") {
+            const char* part = XmlAttribute(attributes, "full-path");
+            inContent_ = part && std::string_view(part) == "content.xml";
+        } else if (name == "encryption-data" && inContent_) {
+            encrypted = true;
+        }
+    }
+    void endElement(std::string_view name) override
+    {
+        if (name == "file-entry")
+            inContent_ = false;
+    }
+
+    bool encrypted = false;
+
+private:
+    bool inContent_ = false;
+};
+
+bool contentEncrypted(const ZipArchive& archive, const QString& path)
+{
+    const char* manifest = "META-INF/manifest.xml";
+    if (!archive.find(manifest))
+        return false;
+    ManifestHandler handler;
+    ParseXmlPart(archive, manifest, path, handler);
+    return handler.encrypted;
+}
+
 }
 
 bool IsOdsPackage(const ZipArchive& archive)
@@ -181,6 +228,13 @@ TDataTable ReadOds(const ZipArchive& archive, const QString& path, QChar decimal
 {
     SheetBuilder builder(path);
     ContentHandler handler(builder, decimalSeparator);
-    ParseXmlPart(archive, "content.xml", path, handler);
+    try {
+        ParseXmlPart(archive, "content.xml", path, handler);
+    } catch (const Failure&) {
+        // Ciphertext reads as a damaged part: tell the real reason.
+        if (contentEncrypted(archive, path))
+            throw WorkbookFailure::encrypted(path);
+        throw;
+    }
     return builder.finish();
 }

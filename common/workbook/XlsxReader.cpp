@@ -71,11 +71,11 @@ TDataTable ReadXlsx(const ZipArchive& archive, const QString& path, QChar decima
     std::vector<QString> sharedStrings;
     if (const OpcRelationship* strings = FindRelationship(relationships, "sharedStrings"); strings && archive.find(strings->target))
         sharedStrings = ReadSharedStrings(archive, strings->target, path);
-    std::vector<bool> dateStyles;
+    std::vector<NumberFormatKind> formatKinds;
     if (const OpcRelationship* styles = FindRelationship(relationships, "styles"); styles && archive.find(styles->target))
-        dateStyles = ReadDateStyles(archive, styles->target, path);
+        formatKinds = ReadFormatKinds(archive, styles->target, path);
 
     SheetBuilder builder(path);
-    unreadFormulas = ReadXlsxSheet(archive, sheet->target, path, {sharedStrings, dateStyles, book.date1904, decimalSeparator}, builder);
+    unreadFormulas = ReadXlsxSheet(archive, sheet->target, path, {sharedStrings, formatKinds, book.date1904, decimalSeparator}, builder);
     return builder.finish();
 }

@@ -128,7 +128,7 @@ private:
         type_ = cellType(XmlAttribute(attributes, "t"));
         const char* style = XmlAttribute(attributes, "s");
         const std::int64_t index = style ? decimal(style) : 0;
-        dateStyle_ = index >= 0 && static_cast<std::size_t>(index) < context_.dateStyles.size() && context_.dateStyles[index];
+        kind_ = index >= 0 && static_cast<std::size_t>(index) < context_.formatKinds.size() ? context_.formatKinds[index] : NumberFormatKind::Number;
         value_.clear();
         hasFormula_ = false;
     }
@@ -169,11 +169,11 @@ private:
         }
         if (value_.empty())
             return {};
-        if (dateStyle_) {
+        if (kind_ != NumberFormatKind::Number) {
             double serial = 0;
             const auto result = std::from_chars(value_.data(), value_.data() + value_.size(), serial);
             if (result.ec == std::errc() && result.ptr == value_.data() + value_.size())
-                return CellTexts::serialDate(serial, context_.date1904, context_.decimalSeparator);
+                return CellTexts::formattedNumber(serial, kind_, context_.date1904, context_.decimalSeparator);
         }
         return CellTexts::xmlNumber(value_, context_.decimalSeparator);
     }
@@ -187,7 +187,7 @@ private:
     std::int64_t column_ = -1;
     int formulasWithoutValue_ = 0;
     CellType type_ = CellType::Number;
-    bool dateStyle_ = false;
+    NumberFormatKind kind_ = NumberFormatKind::Number;
     bool inCell_ = false;
     bool inValue_ = false;
     bool inInline_ = false;

@@ -1,5 +1,4 @@
 #include "XlsxStyles.h"
-#include "DateFormat.h"
 #include "XmlPart.h"
 #include <cstdlib>
 #include <map>
@@ -9,7 +8,7 @@ namespace {
 
 class StylesHandler : public XmlHandler {
 public:
-    explicit StylesHandler(std::vector<bool>& dates) : dates_(dates) {}
+    explicit StylesHandler(std::vector<NumberFormatKind>& kinds) : kinds_(kinds) {}
 
     void startElement(std::string_view name, const char** attributes) override
     {
@@ -24,7 +23,7 @@ public:
             const char* id = XmlAttribute(attributes, "numFmtId");
             const int formatId = id ? std::atoi(id) : 0;
             const auto code = codes_.find(formatId);
-            dates_.push_back(IsDateFormat(formatId, code == codes_.end() ? std::string_view() : code->second));
+            kinds_.push_back(FormatKind(formatId, code == codes_.end() ? std::string_view() : code->second));
         }
     }
     void endElement(std::string_view name) override
@@ -34,17 +33,17 @@ public:
     }
 
 private:
-    std::vector<bool>& dates_;
+    std::vector<NumberFormatKind>& kinds_;
     std::map<int, std::string> codes_;
     bool inCellFormats_ = false;
 };
 
 }
 
-std::vector<bool> ReadDateStyles(const ZipArchive& archive, std::string_view part, const QString& path)
+std::vector<NumberFormatKind> ReadFormatKinds(const ZipArchive& archive, std::string_view part, const QString& path)
 {
-    std::vector<bool> dates;
-    StylesHandler handler(dates);
+    std::vector<NumberFormatKind> kinds;
+    StylesHandler handler(kinds);
     ParseXmlPart(archive, part, path, handler);
-    return dates;
+    return kinds;
 }

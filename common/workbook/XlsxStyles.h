@@ -1,4 +1,5 @@
 #pragma once
+#include "DateFormat.h"
 #include <QString>
 #include <string_view>
 #include <vector>
@@ -6,5 +7,5 @@
 class ZipArchive;
 
 // For each cell format of the workbook ("xf" of "cellXfs", by index), whether
-// it shows numbers as dates or times.
-std::vector<bool> ReadDateStyles(const ZipArchive& archive, std::string_view part, const QString& path);
+// it shows numbers as numbers, dates or times.
+std::vector<NumberFormatKind> ReadFormatKinds(const ZipArchive& archive, std::string_view part, const QString& path);

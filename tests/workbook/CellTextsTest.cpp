@@ -1,5 +1,6 @@
 #include "CellTexts.h"
 #include "NumberFormat.h"
+#include <QLocale>
 #include <gtest/gtest.h>
 #include <charconv>
 #include <string>
@@ -24,6 +25,38 @@ TEST(XmlNumber, GivesTheGeneralFormOfEveryStoredSpelling)
         for (const QChar separator : {QLatin1Char('.'), QLatin1Char(',')})
             EXPECT_EQ(CellTexts::xmlNumber(text, separator), NumberToText(value, separator)) << spelling;
     }
+}
+
+// A number under a date or time format, in both date systems: no day of a
+// duration is lost, and values no date stands for stay numbers.
+TEST(FormattedNumber, GivesDatesTimesAndDurations)
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    using enum NumberFormatKind;
+    struct Case {
+        double value;
+        NumberFormatKind kind;
+        bool date1904;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1.5, Number, false, "1,5"},
+        {45366, Date, false, "15.03.2024"},
+        {45366.75, Date, false, "15.03.2024 18:00:00"},
+        {0.5, Date, false, "12:00:00"},
+        {0, Date, true, "01.01.1904"},
+        {0.5, Date, true, "01.01.1904 12:00:00"},
+        {60, Date, false, "28.02.1900"},
+        {-1, Date, false, "-1"},
+        {3e6, Date, false, "3000000"},
+        {0.2604166666666667, Time, false, "06:15:00"},
+        {1.2604166666666667, Time, false, "30:15:00"},
+        {1.2604166666666667, Time, true, "30:15:00"},
+        {100.5, Time, false, "2412:00:00"},
+        {-0.5, Time, false, "-0,5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CellTexts::formattedNumber(c.value, c.kind, c.date1904, QLatin1Char(',')).toStdString(), c.text) << c.value;
 }
 
 TEST(XmlNumber, LeavesTextsThatAreNoNumbersAlone)

@@ -5,6 +5,9 @@
 #include "XlsxSharedStrings.h"
 #include "ZipArchive.h"
 #include <xlsxwriter.h>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -111,7 +114,7 @@ std::vector<PackageCase> packageCases()
          XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>45366</v></c><c r=\"B1\" s=\"2\"><v>45366.5</v></c>"
                             "<c r=\"C1\" s=\"3\"><v>1.5</v></c><c r=\"D1\" s=\"1\"><v>59</v></c><c r=\"E1\" s=\"1\"><v>61</v></c></row>"),
                    {{"styles", "xl/styles.xml", kStylesWithDates}}),
-         5, 3, {{0, 0, "15.03.2024"}, {1, 0, "15.03.2024 12:00:00"}, {2, 0, "1,5"}, {3, 0, "28.02.1900"}, {4, 0, "01.03.1900"}}},
+         5, 3, {{0, 0, "15.03.2024"}, {1, 0, "15.03.2024 12:00:00"}, {2, 0, "36:00:00"}, {3, 0, "28.02.1900"}, {4, 0, "01.03.1900"}}},
         {"DatesIn1904System",
          XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>43904</v></c></row>"),
                    {{"styles", "xl/styles.xml", kStylesWithDates}}, "<workbookPr date1904=\"1\"/>"),
@@ -136,6 +139,18 @@ std::vector<PackageCase> packageCases()
                    "<c\n r=\"B1\"\tt=\"inlineStr\"><is><t>&lt;&#1044;&#x414;&amp;&quot;&apos;&gt;</t></is></c><?pi data?>"
                    "<c r='C1' t='str'><v>x<!-- inside -->y</v></c></row></sheetData></worksheet>"),
          3, 3, {{0, 0, "<a & b>"}, {1, 0, "<ДД&\"'>"}, {2, 0, "xy"}}},
+        {"OdsTimesOfADayOrMore",
+         {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+          {"content.xml",
+           "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+           "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\">"
+           "<office:body><office:spreadsheet><table:table><table:table-row>"
+           "<table:table-cell office:value-type=\"time\" office:time-value=\"PT30H15M00S\"><text:p>06:15:00</text:p></table:table-cell>"
+           "<table:table-cell office:value-type=\"time\" office:time-value=\"P1DT06H15M00S\"><text:p>06:15:00</text:p></table:table-cell>"
+           "<table:table-cell office:value-type=\"time\" office:time-value=\"PT0H0M1.5S\"><text:p>00:00:01</text:p></table:table-cell>"
+           "<table:table-cell office:value-type=\"time\" office:time-value=\"-PT1H\"><text:p>-01:00</text:p></table:table-cell>"
+           "</table:table-row></table:table></office:spreadsheet></office:body></office:document-content>"}},
+         4, 3, {{0, 0, "30:15:00"}, {1, 0, "30:15:00"}, {2, 0, "00:00:02"}, {3, 0, "-01:00"}}},
         {"FormattedEmptyCellsAreNotUsed",
          XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"Z1\" s=\"1\"/></row><row r=\"40\"><c r=\"A40\" s=\"1\"/></row>")),
          1, 3, {{0, 0, "1"}}},
@@ -193,6 +208,65 @@ TEST_P(LegacyRead, KeepsCachedFormulaResults)
 INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyRead, ::testing::Values("formulas.xls", "small.xls"),
                          [](const auto& info) { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
 
+TEST_F(WorkbookTest, LegacyRecordsOfEveryForm)
+{
+    const TDataTable table = Read(FixturePath("records.xls"));
+    EXPECT_EQ(table.ColCount(), 4);
+    EXPECT_EQ(table.RowCount(), 5);
+    ExpectCells(table, {{0, 0, "Метка"}, {1, 0, "rich"}, {2, 0, "Alpha"}, {3, 0, "Ёж"},
+                        {0, 1, "12,34"}, {1, 1, "-5"}, {2, 1, "1,5"}, {3, 1, "split тест"}, {0, 2, "#REF!"}});
+}
+
+TEST_F(WorkbookTest, Excel5WorkbookInItsCodePage)
+{
+    TDataTable table;
+    const WorkbookReadReport report = ReadWorkbook(table, FixturePath("biff5.xls"), QLatin1Char(','));
+    EXPECT_EQ(report.unreadFormulaCells, 0);
+    EXPECT_EQ(table.ColCount(), 3);
+    EXPECT_EQ(table.RowCount(), 5);
+    ExpectCells(table, {{0, 0, "Время"}, {1, 0, "Значение"}, {2, 0, "Формула"},
+                        {0, 1, "15.03.2023"}, {1, 1, "7"}, {2, 1, "12,5"},
+                        {0, 2, "15.03.2023 12:00:00"}, {1, 2, "ответ"}, {2, 2, "#N/A"}});
+}
+
+TEST_F(WorkbookTest, LegacyTextSpillingIntoContinueRecords)
+{
+    const TDataTable table = Read(FixturePath("longtext.xls"));
+    QString text;
+    for (int i = 0; i < 500; ++i)
+        text += QStringLiteral("Длинный текст %1. ").arg(i, 4, 10, QLatin1Char('0'));
+    EXPECT_EQ(table.Cells(2, 40), text);
+    EXPECT_EQ(table.Cells(2, 41), QStringLiteral("после длинного"));
+    EXPECT_EQ(table.Cells(2, 42), QStringLiteral("tab\there"));
+}
+
+// The same cells give the same texts in the three formats: a time of a day
+// or more keeps its days, and the 1904 date system starts at its day 0.
+struct SameCells {
+    const char* fixture;
+    std::vector<ExpectedCell> cells;
+};
+
+class SameTextsInEveryFormat : public WorkbookTest, public ::testing::WithParamInterface<SameCells> {};
+
+TEST_P(SameTextsInEveryFormat, ReadsTheCells)
+{
+    ExpectCells(Read(FixturePath(GetParam().fixture)), GetParam().cells);
+}
+
+const std::vector<ExpectedCell> kTimes = {
+    {0, 0, "Длительность"}, {0, 1, "30:15:00"}, {0, 2, "06:15:00"}, {0, 3, "30:15:00"}, {0, 4, "15.03.2024 18:00:00"}};
+const std::vector<ExpectedCell> kDates1904 = {{0, 0, "01.01.1904"}, {0, 1, "15.03.2024"}, {0, 2, "01.01.1904 12:00:00"}, {0, 3, "12:00:00"}};
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, SameTextsInEveryFormat,
+                         ::testing::Values(SameCells{"times.xlsx", kTimes}, SameCells{"times.xls", kTimes}, SameCells{"times.ods", kTimes},
+                                           SameCells{"dates1904.xlsx", kDates1904}, SameCells{"dates1904.xls", kDates1904}),
+                         [](const auto& info) {
+                             std::string name = info.param.fixture;
+                             name[name.find('.')] = '_';
+                             return name;
+                         });
+
 TEST_F(WorkbookTest, OpenDocumentSpreadsheet)
 {
     const TDataTable table = Read(FixturePath("sheet.ods"), QLatin1Char(','));
@@ -229,6 +303,19 @@ void writeClaimingPart(const QString& path, unsigned long claimed)
     for (int i = 0; i < 4; ++i)
         bytes[central + 24 + i] = static_cast<char>(claimed >> (8 * i) & 0xFF);
     WriteBytes(path, bytes);
+}
+
+// formulas.xls with bytes replaced from the given place on in its first
+// record of the given start (its workbook stream lies whole in the file).
+std::function<void(const QString&)> patchedXls(std::string record, std::size_t at, std::vector<char> bytes)
+{
+    return [=](const QString& path) {
+        std::string b = FileBytes(FixturePath("formulas.xls"));
+        const std::size_t start = b.find(record);
+        ASSERT_NE(start, std::string::npos);
+        b.replace(start + at, bytes.size(), bytes.data(), bytes.size());
+        WriteBytes(path, b);
+    };
 }
 
 std::vector<BadInput> badInputs()
@@ -272,6 +359,20 @@ std::vector<BadInput> badInputs()
              WriteBytes(p, b);
          }, "is not a workbook"},
         {"TruncatedXls", [](const QString& p) { WriteBytes(p, FileBytes(FixturePath("formulas.xls")).substr(0, 1500)); }, "damaged or incomplete"},
+        {"EncryptedOds", [](const QString& p) { WriteBytes(p, FileBytes(FixturePath("encrypted.ods"))); }, "protected by a password"},
+        // Records of a legacy workbook that say more than they hold
+        {"XlsWithoutBof", patchedXls({"\x09\x08\x10\x00\x00\x06\x05", 7}, 0, {'\x08'}), "does not begin with a BOF record"},
+        {"XlsOfUnknownVersion", patchedXls({"\x09\x08\x10\x00\x00\x06\x05", 7}, 5, {'\x03'}), "unknown BIFF version 0x0300"},
+        {"XlsSheetBeyondTheStream", patchedXls({"\x85\x00\x12\x00", 4}, 4, {'\xFF', '\xFF', '\xFF', '\x7F'}), "first worksheet does not begin"},
+        {"XlsWithChartsOnly", patchedXls({"\x85\x00\x12\x00", 4}, 9, {'\x02'}), "it holds no worksheet"},
+        {"XlsSharedStringLongerThanItsRecords", patchedXls({"\xFC\x00", 2}, 12, {'\xFF', '\xFF'}), "a record is cut short (type 0x00fc"},
+        {"XlsSharedStringOutOfRange", patchedXls({"\xFD\x00\x0A\x00", 4}, 10, {'\x7F'}), "shared string 127 of 3"},
+        {"XlsNumberCutShort", patchedXls({"\x03\x02\x0E\x00", 4}, 2, {'\x04'}), "a record is cut short (type 0x0203"},
+        {"XlsSheetWithoutEnd", [](const QString& p) {
+             std::string b = FileBytes(FixturePath("formulas.xls"));
+             b[b.rfind(std::string("\x0A\x00\x00\x00", 4))] = '\x0B';
+             WriteBytes(p, b);
+         }, "first worksheet is cut short"},
     };
 }
 
@@ -297,6 +398,36 @@ TEST_P(BadWorkbook, FailsWithOneClearMessageAndLeavesTheTableAlone)
 
 INSTANTIATE_TEST_SUITE_P(Inputs, BadWorkbook, ::testing::ValuesIn(badInputs()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Legacy workbooks that crashed the reader or overran its buffers: each is
+// read in a child process, so that the test outlives a crash, which must
+// end in the workbook's message and nothing else.
+class HostileXls : public WorkbookTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HostileXls, GivesOneClearMessage)
+{
+    const QString path = FixturePath(GetParam());
+    EXPECT_EXIT(
+        {
+            TDataTable table;
+            try {
+                ReadWorkbook(table, path, QLatin1Char('.'));
+                std::fprintf(stderr, "read\n");
+            } catch (const Failure& failure) {
+                std::fprintf(stderr, "%s\n", failure.message().toUtf8().constData());
+            }
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "^The workbook \".*\" is (damaged or incomplete|too large to read): [^\n]*\n$");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, HostileXls, ::testing::Values("hostile/freexl-segv.xls", "hostile/freexl-heap-overflow.xls"),
+                         [](const auto& info) {
+                             std::string name = std::string(info.param).substr(std::string("hostile/freexl-").size());
+                             name.resize(name.find('.'));
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 TEST_F(WorkbookTest, SharedStringsBeyondTheLimitFailAsTooLarge)
 {
