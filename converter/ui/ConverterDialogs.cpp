@@ -42,6 +42,12 @@ ConverterDialogs ConverterDialogs::standard()
         QFileDialog dialog(parent, QStringLiteral("Save as..."));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(defaultSuffix);
+        // Once an extension is offered, it is the one of the filter chosen:
+        // a name typed under the data-base filter never gets ".xlsx".
+        if (!defaultSuffix.isEmpty())
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+                dialog.setDefaultSuffix(filter == QLatin1String(kSaveFilters[0]) ? QStringLiteral("tsdb") : QStringLiteral("xlsx"));
+            });
         return run(dialog, filterList(kSaveFilters));
     };
     dialogs.message = [](QWidget* parent, MessageKind kind, const QString& text) {
