@@ -5,7 +5,7 @@
 #include "ZipArchive.h"
 #include <charconv>
 #include <cstring>
-#include <regex>
+#include <string>
 
 namespace {
 
@@ -27,13 +27,16 @@ TEST_F(WorkbookTest, NumberCellsReadBackAsTheSameDouble)
 
     const ZipArchive archive(path);
     const std::string xml = archive.read(*archive.find("xl/worksheets/sheet1.xml"));
-    const std::regex value("<c r=\"A([0-9]+)\"><v>([^<]*)</v></c>");
+    // Each cell "<c r="A…"><v>digits</v></c>", in the order of the rows.
     int row = 0;
-    for (auto match = std::sregex_iterator(xml.begin(), xml.end(), value); match != std::sregex_iterator(); ++match, ++row) {
+    for (std::size_t at = xml.find("<c r=\"A"); at != std::string::npos; at = xml.find("<c r=\"A", at + 1), ++row) {
         SCOPED_TRACE(texts[row]);
         ASSERT_LT(row, table.RowCount());
-        EXPECT_EQ(std::stoi((*match)[1]), row + 1);
-        const std::string digits = (*match)[2];
+        const std::size_t open = xml.find("\"><v>", at);
+        const std::size_t close = xml.find("</v>", open);
+        ASSERT_NE(close, std::string::npos);
+        EXPECT_EQ(xml.substr(at + 7, open - at - 7), std::to_string(row + 1));
+        const std::string digits = xml.substr(open + 5, close - open - 5);
         double read = 0;
         const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), read);
         EXPECT_EQ(result.ec, std::errc()) << digits;
