@@ -72,7 +72,8 @@ const Writer kWriters[] = {
      [](const TDataTable& table, const QString& path) {
          QStringList lines;
          for (int row = 0; row < table.RowCount(); ++row)
-             lines << table.Cells(0, row);
+             for (int column = 0; column < table.ColCount(); ++column)
+                 lines << table.Cells(column, row);
          WriteTextFile(path, lines);
      },
      [](const QString& path) { return FileBytes(path); }},
