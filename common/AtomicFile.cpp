@@ -1,8 +1,30 @@
 #include "AtomicFile.h"
 #include "Failure.h"
+#include <QDir>
+#include <QFile>
+#include <sys/stat.h>
+
+namespace {
+
+// Why the file a path leads to (its links followed) cannot be replaced by
+// a written file, or the empty text when it can: it is a regular file or
+// does not exist yet.
+QString unreplaceableReason(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return {};
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("The name is that of a folder, not of a file.");
+    return QStringLiteral("The name is that of a device or a pipe, not of a file.");
+}
+
+}
 
 AtomicFile::AtomicFile(const QString& path) : path_(path), file_(path)
 {
+    if (const QString reason = unreplaceableReason(path); !reason.isEmpty())
+        fail(reason);
     // Unbuffered: a piece the disk cannot take must fail in write(). A
     // buffered piece would only reach the disk when commit() closes the file,
     // and a short write there goes unnoticed: the commit would then put a
@@ -30,7 +52,12 @@ void AtomicFile::commit()
 
 void AtomicFile::fail() const
 {
-    throw Failure(QStringLiteral("Cannot create file \"%1\". %2").arg(path_, file_.errorString()));
+    fail(file_.errorString());
+}
+
+void AtomicFile::fail(const QString& reason) const
+{
+    throw Failure(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path_), reason));
 }
 
 void WriteFileWhole(const QString& path, const QByteArray& bytes)

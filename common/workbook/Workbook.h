@@ -19,8 +19,12 @@ struct WorkbookReadReport {
 // has been read whole.
 WorkbookReadReport ReadWorkbook(TDataTable& table, const QString& path, QChar decimalSeparator);
 
-// Writes every cell inside the counts into a new workbook of one sheet named
-// "Код 503": texts that pass the number test as numbers, others as text.
+// Writes every cell inside the counts into a new workbook (.xlsx) of one
+// sheet named "Код 503": texts that pass the number test as number cells
+// holding exactly the double the text converts to, others as text. Memory
+// stays the same whatever the table's size. The workbook replaces the file
+// at `path` only once all of it is on the disk (AtomicFile); otherwise it
+// fails with "Cannot create file \"%s\". %s" and the old file stays.
 void WriteWorkbook(const TDataTable& table, const QString& path, QChar decimalSeparator);
 
 // The notice for the user about what the read could not carry over (the

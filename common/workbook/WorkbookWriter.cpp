@@ -1,21 +1,23 @@
-#include "Workbook.h"
+#include "AtomicFile.h"
 #include "Failure.h"
 #include "NumberText.h"
+#include "Workbook.h"
+#include "ZipWriter.h"
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
-#include <xlsxwriter.h>
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <charconv>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 constexpr int kMaxRows = 1'048'576;
 constexpr int kMaxColumns = 16'384;
+constexpr qsizetype kMaxCellText = 32'767;
+// The sheet's text goes to the archive in pieces of about this size, so
+// that writing a table needs no copy of it in any other form.
+constexpr std::size_t kSheetPiece = 1 << 16;
 
 Failure cannotCreate(const QString& path, const QString& reason)
 {
@@ -42,65 +44,232 @@ Extent usedExtent(const TDataTable& table)
     return extent;
 }
 
-// Inside the file "_xHHHH_" stands for the character of that code, so a
-// text that spells such an escape itself has its leading "_" written as the
-// escape of "_" ("_x005F_"); a reader then gives the text back unchanged.
-QByteArray cellTextUtf8(const QString& text)
+// "A", "B", … "Z", "AA", … : the letters of a column in a cell reference.
+std::string columnLetters(int column)
 {
-    if (!text.contains(QLatin1String("_x")))
-        return text.toUtf8();
-    static const QRegularExpression spelledEscape(QStringLiteral("_(?=x[0-9A-Fa-f]{4}_)"));
-    return QString(text).replace(spelledEscape, QStringLiteral("_x005F_")).toUtf8();
+    std::string letters;
+    for (int n = column + 1; n > 0; n = (n - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+    return letters;
 }
 
-// A name beside the target for the file being written, so that the
-// finished workbook replaces the target in one rename.
-QString temporaryNameBeside(const QString& path)
+constexpr std::string_view kXmlDeclaration = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+                                             "\n";
+
+constexpr std::string_view kContentTypes =
+    R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
+    R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
+    R"(<Default Extension="xml" ContentType="application/xml"/>)"
+    R"(<Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/>)"
+    R"(<Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/>)"
+    R"(<Override PartName="/xl/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"/>)"
+    R"(</Types>)";
+
+constexpr std::string_view kPackageRelationships =
+    R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+    R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/>)"
+    R"(</Relationships>)";
+
+constexpr std::string_view kWorkbook =
+    R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"
+    R"(<bookViews><workbookView/></bookViews><sheets><sheet name="Код 503" sheetId="1" r:id="rId1"/></sheets></workbook>)";
+
+constexpr std::string_view kWorkbookRelationships =
+    R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+    R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>)"
+    R"(<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>)"
+    R"(</Relationships>)";
+
+// The one cell format every cell takes, the spreadsheet's "General".
+constexpr std::string_view kStyles =
+    R"(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+    R"(<fonts count="1"><font><sz val="11"/><name val="Calibri"/><family val="2"/></font></fonts>)"
+    R"(<fills count="2"><fill><patternFill patternType="none"/></fill><fill><patternFill patternType="gray125"/></fill></fills>)"
+    R"(<borders count="1"><border><left/><right/><top/><bottom/><diagonal/></border></borders>)"
+    R"(<cellStyleXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0"/></cellStyleXfs>)"
+    R"(<cellXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0"/></cellXfs>)"
+    R"(<cellStyles count="1"><cellStyle name="Normal" xfId="0" builtinId="0"/></cellStyles>)"
+    R"(</styleSheet>)";
+
+void writePart(ZipWriter& zip, std::string_view name, std::string_view body)
 {
-    const QFileInfo target(path);
-    for (;;) {
-        const QString name = target.dir().filePath(QStringLiteral(".%1.%2.part")
-                                                       .arg(target.fileName())
-                                                       .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-        if (!QFileInfo::exists(name))
-            return name;
-    }
+    zip.beginEntry(name);
+    zip.write(kXmlDeclaration);
+    zip.write(body);
 }
 
-class TemporaryWorkbook {
+bool isHexDigit(char16_t c) noexcept
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// Whether the text at `c` spells one of the file's own character escapes,
+// "_xHHHH_".
+bool spellsEscape(const char16_t* c, const char16_t* end) noexcept
+{
+    return end - c >= 7 && c[1] == u'x' && isHexDigit(c[2]) && isHexDigit(c[3]) && isHexDigit(c[4]) && isHexDigit(c[5]) && c[6] == u'_';
+}
+
+bool isSpace(char16_t c) noexcept
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+// The sheet's XML, built a piece at a time and handed to the archive.
+class SheetText {
 public:
-    explicit TemporaryWorkbook(const QString& name) : name_(name)
+    explicit SheetText(ZipWriter& zip) : zip_(zip) { text_.reserve(kSheetPiece + 1024); }
+
+    void append(std::string_view bytes) { text_.append(bytes); }
+
+    void appendInteger(long value)
     {
-        lxw_workbook_options options{};
-        options.constant_memory = LXW_TRUE;  // rows go out in order, memory stays flat
-        workbook_ = workbook_new_opt(QFile::encodeName(name).constData(), &options);
+        char digits[24];
+        text_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
     }
-    ~TemporaryWorkbook()
+
+    // The shortest form that reads back as the same double.
+    void appendNumber(double value)
     {
-        if (workbook_) {
-            workbook_close(workbook_);
-            QFile::remove(name_);
+        char digits[32];
+        text_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    }
+
+    // The text in UTF-8 with the markup characters as entities. Characters
+    // XML cannot carry (control characters other than tab and line feed, a
+    // carriage return that a reader would fold into the line feed, the two
+    // non-characters) become the file's escapes "_xHHHH_", and a "_" that
+    // starts the spelling of such an escape becomes the escape of "_", so
+    // that a reader gives back the text as it was.
+    void appendText(QStringView text)
+    {
+        const char16_t* c = text.utf16();
+        const char16_t* end = c + text.size();
+        for (; c < end; ++c) {
+            const char16_t unit = *c;
+            if (unit < 0x80) {
+                switch (unit) {
+                case u'&': text_ += "&amp;"; break;
+                case u'<': text_ += "&lt;"; break;
+                case u'>': text_ += "&gt;"; break;
+                case u'_':
+                    if (spellsEscape(c, end))
+                        text_ += "_x005F_";
+                    else
+                        text_ += '_';
+                    break;
+                default:
+                    if (unit < 0x20 && unit != u'\t' && unit != u'\n')
+                        appendEscape(unit);
+                    else
+                        text_ += static_cast<char>(unit);
+                }
+            } else if (unit < 0x800) {
+                text_ += static_cast<char>(0xC0 | (unit >> 6));
+                text_ += static_cast<char>(0x80 | (unit & 0x3F));
+            } else if (QChar::isHighSurrogate(unit) && c + 1 < end && QChar::isLowSurrogate(c[1])) {
+                const char32_t code = QChar::surrogateToUcs4(unit, c[1]);
+                ++c;
+                text_ += static_cast<char>(0xF0 | (code >> 18));
+                text_ += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+                text_ += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                text_ += static_cast<char>(0x80 | (code & 0x3F));
+            } else if (unit == 0xFFFE || unit == 0xFFFF) {
+                appendEscape(unit);
+            } else {
+                // A surrogate without its partner is no character at all.
+                const char16_t code = QChar::isSurrogate(unit) ? char16_t(QChar::ReplacementCharacter) : unit;
+                text_ += static_cast<char>(0xE0 | (code >> 12));
+                text_ += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                text_ += static_cast<char>(0x80 | (code & 0x3F));
+            }
         }
     }
-    TemporaryWorkbook(const TemporaryWorkbook&) = delete;
-    TemporaryWorkbook& operator=(const TemporaryWorkbook&) = delete;
 
-    lxw_workbook* get() const noexcept { return workbook_; }
-
-    // Writes the file out; the workbook is gone afterwards either way.
-    lxw_error close()
+    void handOverWhenFull()
     {
-        const lxw_error status = workbook_close(workbook_);
-        workbook_ = nullptr;
-        if (status != LXW_NO_ERROR)
-            QFile::remove(name_);
-        return status;
+        if (text_.size() >= kSheetPiece)
+            handOver();
+    }
+
+    void handOver()
+    {
+        zip_.write(text_);
+        text_.clear();
     }
 
 private:
-    QString name_;
-    lxw_workbook* workbook_ = nullptr;
+    void appendEscape(char16_t unit)
+    {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        const char escape[] = {'_', 'x', kHex[unit >> 12], kHex[(unit >> 8) & 15], kHex[(unit >> 4) & 15], kHex[unit & 15], '_'};
+        text_.append(escape, sizeof escape);
+    }
+
+    ZipWriter& zip_;
+    std::string text_;
 };
+
+// Numbers go out as number cells, every other text inline in its cell (no
+// table of shared strings to hold), row by row: memory stays the same
+// whatever the table's size.
+void writeSheet(const TDataTable& table, const Extent& extent, QChar decimalSeparator, const QString& path, ZipWriter& zip)
+{
+    zip.beginEntry("xl/worksheets/sheet1.xml");
+    SheetText sheet(zip);
+    sheet.append(kXmlDeclaration);
+    sheet.append(R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)");
+    sheet.append(R"(<dimension ref="A1)");
+    if (extent.rows > 0 && (extent.rows > 1 || extent.columns > 1)) {
+        sheet.append(":");
+        sheet.append(columnLetters(extent.columns - 1));
+        sheet.appendInteger(extent.rows);
+    }
+    sheet.append(R"("/><sheetData>)");
+
+    std::vector<std::string> letters(static_cast<std::size_t>(extent.columns));
+    for (int column = 0; column < extent.columns; ++column)
+        letters[column] = columnLetters(column);
+    for (int row = 0; row < extent.rows; ++row) {
+        bool rowOpen = false;
+        for (int column = 0; column < extent.columns; ++column) {
+            const QString& text = table.Cells(column, row);
+            if (text.isEmpty())
+                continue;
+            if (!rowOpen) {
+                sheet.append(R"(<row r=")");
+                sheet.appendInteger(row + 1L);
+                sheet.append(R"(">)");
+                rowOpen = true;
+            }
+            sheet.append(R"(<c r=")");
+            sheet.append(letters[column]);
+            sheet.appendInteger(row + 1L);
+            // What a spreadsheet does with a typed text: a number becomes a
+            // number cell, anything else a text cell.
+            if (const std::optional<double> number = NumberFromText(text, decimalSeparator)) {
+                sheet.append(R"("><v>)");
+                sheet.appendNumber(*number);
+                sheet.append("</v></c>");
+                continue;
+            }
+            if (text.size() > kMaxCellText)
+                throw cannotCreate(path, QStringLiteral("The cell in column %1, row %2 holds %3 characters; a workbook cell holds at most %4.")
+                                             .arg(column + 1).arg(row + 1).arg(text.size()).arg(kMaxCellText));
+            // Spaces at either end are part of the text, which readers
+            // would otherwise trim.
+            sheet.append(isSpace(text.front().unicode()) || isSpace(text.back().unicode()) ? R"(" t="inlineStr"><is><t xml:space="preserve">)"
+                                                                                           : R"(" t="inlineStr"><is><t>)");
+            sheet.appendText(text);
+            sheet.append("</t></is></c>");
+        }
+        if (rowOpen)
+            sheet.append("</row>");
+        sheet.handOverWhenFull();
+    }
+    sheet.append("</sheetData></worksheet>");
+    sheet.handOver();
+}
 
 }
 
@@ -111,42 +280,17 @@ void WriteWorkbook(const TDataTable& table, const QString& path, QChar decimalSe
         throw cannotCreate(path, QStringLiteral("A workbook sheet holds at most %1 rows and %2 columns; the table uses %3 rows and %4 columns.")
                                      .arg(kMaxRows).arg(kMaxColumns).arg(extent.rows).arg(extent.columns));
 
-    // A link is followed, as for the other files the system writes: the
-    // workbook replaces the file the link points to, and the link stays.
-    const QFileInfo given(path);
-    const QString target = given.isSymLink() ? given.symLinkTarget() : path;
-    if (!QFileInfo(target).dir().exists())
-        throw cannotCreate(path, QStringLiteral("The folder does not exist."));
-    const QString temporary = temporaryNameBeside(target);
-    TemporaryWorkbook workbook(temporary);
-    lxw_worksheet* sheet = workbook.get() ? workbook_add_worksheet(workbook.get(), QStringLiteral("Код 503").toUtf8().constData()) : nullptr;
-    if (!sheet)
-        throw cannotCreate(path, QStringLiteral("The workbook cannot be started."));
-
-    for (int row = 0; row < extent.rows; ++row) {
-        for (int column = 0; column < extent.columns; ++column) {
-            const QString& text = table.Cells(column, row);
-            if (text.isEmpty())
-                continue;
-            // What a spreadsheet does with a typed text: a number becomes a
-            // number cell, anything else a text cell.
-            const std::optional<double> number = NumberFromText(text, decimalSeparator);
-            const lxw_error status = number ? worksheet_write_number(sheet, row, static_cast<lxw_col_t>(column), *number, nullptr)
-                                            : worksheet_write_string(sheet, row, static_cast<lxw_col_t>(column), cellTextUtf8(text).constData(), nullptr);
-            if (status == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED)
-                throw cannotCreate(path, QStringLiteral("The cell in column %1, row %2 holds %3 characters; a workbook cell holds at most 32767.")
-                                             .arg(column + 1).arg(row + 1).arg(text.size()));
-            if (status != LXW_NO_ERROR)
-                throw cannotCreate(path, QString::fromUtf8(lxw_strerror(status)));
-        }
-    }
-
-    const lxw_error status = workbook.close();
-    if (status != LXW_NO_ERROR)
-        throw cannotCreate(path, QString::fromUtf8(lxw_strerror(status)));
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
-        const int error = errno;
-        QFile::remove(temporary);
-        throw cannotCreate(path, QString::fromLocal8Bit(std::strerror(error)));
-    }
+    // Every byte goes through the one safe writer, with no temporary files
+    // of its own elsewhere: the workbook replaces the target only once all
+    // of it has reached the disk.
+    AtomicFile file(path);
+    ZipWriter zip(file);
+    writePart(zip, "[Content_Types].xml", kContentTypes);
+    writePart(zip, "_rels/.rels", kPackageRelationships);
+    writePart(zip, "xl/workbook.xml", kWorkbook);
+    writePart(zip, "xl/_rels/workbook.xml.rels", kWorkbookRelationships);
+    writePart(zip, "xl/styles.xml", kStyles);
+    writeSheet(table, extent, decimalSeparator, path, zip);
+    zip.finish();
+    file.commit();
 }

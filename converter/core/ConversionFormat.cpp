@@ -1,4 +1,5 @@
 #include "ConversionFormat.h"
+#include <QFileInfo>
 
 std::optional<TargetFormat> FormatOfBoxText(const QString& text)
 {
@@ -18,8 +19,25 @@ std::optional<TargetFormat> FormatOfPath(const QString& path)
     return std::nullopt;
 }
 
-QString OutputPath(const QString& target, TargetFormat format)
+namespace {
+
+// The target with a last extension of the other format taken off: a name
+// chosen for one format and then converted to the other carries only the
+// extension of the format written.
+QString withoutOtherExtension(const QString& target, TargetFormat format)
 {
+    const QFileInfo name(target);
+    const std::optional<TargetFormat> named = FormatOfPath(name.fileName());
+    if (!named || *named == format || name.completeBaseName().isEmpty())
+        return target;
+    return target.left(target.size() - name.suffix().size() - 1);
+}
+
+}
+
+QString OutputPath(const QString& given, TargetFormat format)
+{
+    const QString target = withoutOtherExtension(given, format);
     if (format == TargetFormat::DataBase)
         return target.endsWith(QLatin1String(".tsdb"), Qt::CaseInsensitive) ? target : target + QLatin1String(".tsdb");
     if (target.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))

@@ -18,8 +18,9 @@ std::optional<TargetFormat> FormatOfBoxText(const QString& text);
 // ".xls", any case); nullopt for any other.
 std::optional<TargetFormat> FormatOfPath(const QString& path);
 
-// The path a target name is written to: ".tsdb" appended unless the name
-// already ends with it; for a workbook, a name ending in ".xlsx" as it is,
-// one ending in ".xls" with "x" appended (workbooks are written as .xlsx),
-// any other with ".xlsx" appended.
+// The path a target name is written to. An extension of the other format
+// is dropped first ("out.xlsx" written as a data-base file is "out.tsdb").
+// Then ".tsdb" is appended unless the name already ends with it; for a
+// workbook, a name ending in ".xlsx" stays as it is, one ending in ".xls"
+// gets "x" appended (workbooks are written as .xlsx), any other ".xlsx".
 QString OutputPath(const QString& target, TargetFormat format);

@@ -18,10 +18,10 @@ QStringList filterList(const char* const (&filters)[N])
     return list;
 }
 
-std::optional<FileChoice> run(QFileDialog& dialog, const QStringList& filters)
+std::optional<FileChoice> run(QFileDialog& dialog, const QStringList& filters, int selected = 0)
 {
     dialog.setNameFilters(filters);
-    dialog.selectNameFilter(filters.front());
+    dialog.selectNameFilter(filters[selected]);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return FileChoice{dialog.selectedFiles().front(), static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
@@ -42,7 +42,14 @@ ConverterDialogs ConverterDialogs::standard()
         QFileDialog dialog(parent, QStringLiteral("Save as..."));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(defaultSuffix);
-        return run(dialog, filterList(kSaveFilters));
+        // Once an extension is offered, the dialog opens on its filter, and
+        // the extension follows the filter the user chooses: a name typed
+        // under the data-base filter never gets ".xlsx".
+        if (!defaultSuffix.isEmpty())
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+                dialog.setDefaultSuffix(filter == QLatin1String(kSaveFilters[0]) ? QStringLiteral("tsdb") : QStringLiteral("xlsx"));
+            });
+        return run(dialog, filterList(kSaveFilters), defaultSuffix == QLatin1String("xlsx") ? 1 : 0);
     };
     dialogs.message = [](QWidget* parent, MessageKind kind, const QString& text) {
         const QMessageBox::Icon icon = kind == MessageKind::Error ? QMessageBox::Critical

@@ -1,3 +1,4 @@
+#include "../support/FileSizeLimit.h"
 #include "BatchConversion.h"
 #include "TableFiles.h"
 #include "TextFile.h"
@@ -87,6 +88,34 @@ TEST_F(Batch, AFailedReadExitsWithOneAndTheMessageAndWritesNothing)
     EXPECT_EQ(outcome.code, 1);
     EXPECT_TRUE(outcome.err.contains(QLatin1String("is not a workbook"))) << outcome.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(file("out.tsdb")));
+}
+
+// A disk that fills up during the write (here: a file size limit) is a
+// failure with the system's reason, never "Converting completed", and the
+// old workbook stays.
+TEST_F(Batch, AFullDiskExitsWithOneAndKeepsTheOldWorkbook)
+{
+    QStringList lines{QStringLiteral("Напряжение")};
+    for (int i = 0; i < 20000; ++i)
+        lines << QString::number(i * 2654435761ULL % 100000007ULL / 1000.0, 'g', 10);
+    WriteTextFile(file("long.txt"), lines);
+    WriteTextFile(file("short.txt"), {QStringLiteral("old"), QStringLiteral("1")});
+    ASSERT_EQ(run({QStringLiteral("--convert"), file("short.txt"), file("out.xlsx")}).code, 0);
+    QFile old(file("out.xlsx"));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    const QByteArray before = old.readAll();
+    old.close();
+
+    Outcome outcome;
+    {
+        const FileSizeLimit limit(16 * 1024);
+        outcome = run({QStringLiteral("--convert"), file("long.txt"), file("out.xlsx")});
+    }
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_FALSE(outcome.out.contains(QLatin1String("Converting completed")));
+    EXPECT_EQ(outcome.err.trimmed().toStdString(), "Cannot create file \"" + file("out.xlsx").toStdString() + "\". File too large");
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), before);
 }
 
 TEST_F(Batch, TheProgramRunsTheModeWithoutADisplay)

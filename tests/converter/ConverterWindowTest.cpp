@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTableView>
@@ -155,8 +156,45 @@ private slots:
         QCOMPARE(box(w)->currentText(), QStringLiteral("xls, xlsx"));
         box(w)->setCurrentIndex(0);
         RunAction(action(w, "ConvertAction"));
-        QVERIFY(QFileInfo::exists(path(QStringLiteral("chosen.xls.tsdb"))));
+        QVERIFY(QFileInfo::exists(path(QStringLiteral("chosen.tsdb"))));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("chosen.xls"))));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("chosen.xls.tsdb"))));
+    }
+
+    // After a workbook the save dialog offers ".xlsx"; a name that took it
+    // on and is then converted to a data-base file, or the other way round,
+    // carries the one extension of the format written.
+    void eachWrittenFileCarriesTheExtensionOfItsFormatOnly_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("workbook name, data base") << "r2.xlsx" << 1 << 0 << "r2.tsdb";
+        QTest::newRow("workbook name, data-base filter") << "out.xlsx" << 2 << 0 << "out.tsdb";
+        QTest::newRow("data-base name, workbook") << "out.tsdb" << 1 << 1 << "out.xlsx";
+    }
+    void eachWrittenFileCarriesTheExtensionOfItsFormatOnly()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, filter);
+        QFETCH(int, format);
+        QFETCH(QString, written);
+        Script s;
+        TForm1 w(s.dialogs());
+        openTextAndSaveAs(w, s, QStringLiteral("r1"), 2);
+        RunAction(action(w, "ConvertAction"));
+        QVERIFY(QFileInfo::exists(path(QStringLiteral("r1.xlsx"))));
+
+        saveAs(w, s, path(target), filter);
+        QCOMPARE(s.saveSuffixes.back(), QStringLiteral("xlsx"));
+        box(w)->setCurrentIndex(format);
+        RunAction(action(w, "ConvertAction"));
+        QCOMPARE(s.messages.back().text, QStringLiteral("Converting completed"));
+        QVERIFY(QFileInfo::exists(path(written)));
+        const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        for (const QString& name : files)
+            QVERIFY2(name.count(QLatin1Char('.')) == 1, qPrintable(name));
     }
 
     void workbookTargetNamedXlsIsWrittenAsXlsx()
