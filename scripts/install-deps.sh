@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev libqcustomplot-dev liborcus-dev libfreexl-dev libxlsxwriter-dev
+  qt6-base-dev qt6-svg-dev libqcustomplot-dev liborcus-dev libxlsxwriter-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth imagemagick xdotool locales
   python3 python3-numpy python3-scipy python3-openpyxl python3-xlsxwriter xlsx2csv
