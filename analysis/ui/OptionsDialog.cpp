@@ -29,7 +29,7 @@ QGroupBox* newGroup(const char* name, const char* title, QWidget* parent, QBoxLa
     auto* group = new QGroupBox(QString::fromUtf8(title), parent);
     group->setObjectName(QString::fromLatin1(name));
     auto* layout = new QBoxLayout(direction, group);
-    layout->setContentsMargins(5, 0, 5, 2);
+    layout->setContentsMargins(5, 0, 5, 1);
     layout->setSpacing(direction == QBoxLayout::TopToBottom ? 0 : 6);
     return group;
 }
@@ -92,12 +92,12 @@ TForm4::LineType TForm4::newLineType(const char* group, const char* thin, const 
 void TForm4::buildControls()
 {
     auto* columns = new QHBoxLayout(this);
-    columns->setContentsMargins(6, 4, 6, 6);
+    columns->setContentsMargins(6, 2, 6, 4);
     columns->setSpacing(6);
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
     left->setSpacing(4);
-    right->setSpacing(4);
+    right->setSpacing(1);
     columns->addLayout(left, 0);
     columns->addLayout(right, 1);
 
@@ -151,7 +151,7 @@ void TForm4::buildControls()
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Button1"));
     ok->setDefault(true);
-    ok->setFixedWidth(80);
+    ok->setFixedSize(80, 22);
     right->addStretch(1);
     right->addWidget(ok, 0, Qt::AlignRight);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
