@@ -6,4 +6,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh build
 file=${1:-examples/oscillation.tsdb}
+# The installation step: the user's options, captions in the locale's
+# language; options already there are left alone.
+build/bin/TORVELL_setup
 exec build/bin/TORVELL_system "$(realpath "$file")"
