@@ -89,6 +89,16 @@ TForm4::LineType TForm4::newLineType(const char* group, const char* thin, const 
     return type;
 }
 
+QGroupBox* TForm4::newPortraitGroup(const PortraitNames& names, QCheckBox*& legend, LineType& line, QGroupBox*& visual)
+{
+    QGroupBox* group = newGroup(names.group, names.title, this, QBoxLayout::LeftToRight);
+    visual = newGroup(names.visual, "Visual", group, QBoxLayout::TopToBottom);
+    addTo(group, visual);
+    legend = newCheck(names.legend, "Legend", false, visual);
+    line = newLineType(names.lineType, names.thin, names.fat, group);
+    return group;
+}
+
 void TForm4::buildControls()
 {
     auto* columns = new QHBoxLayout(this);
@@ -131,19 +141,14 @@ void TForm4::buildControls()
     graphLine_ = newLineType("GroupBox2", "RadioButton1", "RadioButton2", graph);
     right->addWidget(graph);
 
-    QGroupBox* phase = newGroup("GroupBox5", "Phase portrait", this, QBoxLayout::LeftToRight);
-    QGroupBox* phaseVisual = newGroup("GroupBox9", "Visual", phase, QBoxLayout::TopToBottom);
-    addTo(phase, phaseVisual);
-    phaseLegend_ = newCheck("CheckBox4", "Legend", false, phaseVisual);
-    phaseLine_ = newLineType("GroupBox6", "RadioButton5", "RadioButton6", phase);
-    right->addWidget(phase);
-
-    QGroupBox* pseudo = newGroup("GroupBox10", "Pseudo-phase portait", this, QBoxLayout::LeftToRight);
-    QGroupBox* pseudoVisual = newGroup("GroupBox12", "Visual", pseudo, QBoxLayout::TopToBottom);
-    addTo(pseudo, pseudoVisual);
-    pseudoLegend_ = newCheck("CheckBox5", "Legend", false, pseudoVisual);
-    pseudoLine_ = newLineType("GroupBox11", "RadioButton7", "RadioButton8", pseudo);
-    right->addWidget(pseudo);
+    QGroupBox* phaseVisual = nullptr;
+    QGroupBox* pseudoVisual = nullptr;
+    right->addWidget(newPortraitGroup({"GroupBox5", "Phase portrait", "GroupBox9", "CheckBox4", "GroupBox6",
+                                       "RadioButton5", "RadioButton6"},
+                                      phaseLegend_, phaseLine_, phaseVisual));
+    right->addWidget(newPortraitGroup({"GroupBox10", "Pseudo-phase portait", "GroupBox12", "CheckBox5",
+                                       "GroupBox11", "RadioButton7", "RadioButton8"},
+                                      pseudoLegend_, pseudoLine_, pseudoVisual));
 
     for (QGroupBox* visual : {graphVisual, phaseVisual, pseudoVisual})
         static_cast<QBoxLayout*>(visual->layout())->addStretch(1);

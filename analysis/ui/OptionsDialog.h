@@ -52,7 +52,20 @@ private:
         QRadioButton* fat;
     };
 
+    // The object names of a portrait's group: its "Visual" group with the
+    // legend box, and its "Line type" group.
+    struct PortraitNames {
+        const char* group;
+        const char* title;
+        const char* visual;
+        const char* legend;
+        const char* lineType;
+        const char* thin;
+        const char* fat;
+    };
+
     void buildControls();
+    QGroupBox* newPortraitGroup(const PortraitNames& names, QCheckBox*& legend, LineType& line, QGroupBox*& visual);
     QCheckBox* newCheck(const char* name, const char* caption, bool checked, QWidget* parent);
     LineType newLineType(const char* group, const char* thin, const char* fat, QWidget* parent);
     void connectEffects();
