@@ -20,5 +20,8 @@ file=${file:-$PWD/examples/oscillation.tsdb}
 scripts/install-deps.sh
 # Only the programs: tests and benchmarks are not needed to run them.
 [ -f build/build.ninja ] || cmake -S . -B build -G Ninja
-cmake --build build --parallel "$(nproc)" --target TORVELL_system TORVELL_converter Plot_studio
+cmake --build build --parallel "$(nproc)" --target TORVELL_system TORVELL_converter Plot_studio TORVELL_setup
+# The installation step: the user's options, captions in the locale's
+# language; options already there are left alone.
+build/bin/TORVELL_setup
 exec build/bin/TORVELL_system "$file"

@@ -8,7 +8,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("TAboutBox"));
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("About"));
-    setFixedSize(420, 330);
+    // Wide enough for the longer Russian lines.
+    setFixedSize(460, 330);
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("ProgramIcon"));
@@ -39,13 +40,13 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     for (const Line& line : lines) {
         auto* label = new QLabel(QString::fromUtf8(line.text), this);
         label->setObjectName(QString::fromLatin1(line.name));
-        label->setGeometry(16, top, 388, 20);
+        label->setGeometry(16, top, 428, 20);
         top += 22;
     }
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setDefault(true);
-    ok->setGeometry(170, 292, 80, 27);
+    ok->setGeometry(190, 292, 80, 27);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

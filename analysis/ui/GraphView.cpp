@@ -53,7 +53,7 @@ void GraphView::buildControls()
     spline_->setObjectName(QStringLiteral("RadioButton2"));
     int top = 20;
     for (QRadioButton* radio : {no_, lsm_, spline_}) {
-        radio->setGeometry(8, top, 66, 20);
+        radio->setGeometry(8, top, 72, 20);
         top += 22;
     }
     no_->setChecked(true);

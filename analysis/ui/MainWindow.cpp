@@ -96,6 +96,8 @@ TForm1::TForm1(QWidget* parent)
     createMenus();
     createToolBar();
 
+    options_->attach(*this, *about_);
+
     resize(934, 657 + menuBar()->sizeHint().height());
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -305,6 +307,17 @@ void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     layoutViews();
+    if (!optionsLoaded_) {
+        optionsLoaded_ = true;
+        RunCommand(this, [this] { options_->loadAtStart(); });
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // A store that cannot be written is reported; the program still ends.
+    RunCommand(this, [this] { options_->saveOptions(); });
+    QMainWindow::closeEvent(event);
 }
 
 void TForm1::layoutViews()
@@ -411,7 +424,7 @@ void TForm1::openCommandLineFile(const QString& argument)
 
 void TForm1::OpenActionExecute()
 {
-    const std::optional<ChosenFile> file = desktop_.chooseFileToOpen(this, QStringLiteral("Open"), kOpenFilters);
+    const std::optional<ChosenFile> file = desktop_.chooseFileToOpen(this, dialogTitles_.openData, kOpenFilters);
     if (!file)
         return;
     // One drawing at a time: a drawing in progress ends before its table goes.
@@ -454,7 +467,7 @@ void TForm1::readChosenFile(const ChosenFile& file)
 
 void TForm1::SaveToBitmapActionExecute()
 {
-    const std::optional<ChosenFile> file = desktop_.chooseFileToSave(this, QStringLiteral("Save"), PictureFilters());
+    const std::optional<ChosenFile> file = desktop_.chooseFileToSave(this, dialogTitles_.savePicture, PictureFilters());
     if (!file)
         return;
     const PictureFormat format = PictureFormatOfFilter(file->filterIndex);

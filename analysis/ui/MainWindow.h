@@ -2,6 +2,7 @@
 #include "AnalysisState.h"
 #include "DataTable.h"
 #include "DesktopServices.h"
+#include "FileDialogTitles.h"
 #include <QMainWindow>
 #include <memory>
 
@@ -46,6 +47,8 @@ public:
     AnalysisState& state() noexcept { return state_; }
     const TDataTable& table() const noexcept { return table_; }
     TForm4* optionsDialog() const noexcept { return options_.get(); }
+    TAboutBox* aboutBox() const noexcept { return about_.get(); }
+    FileDialogTitles& dialogTitles() noexcept { return dialogTitles_; }
     GraphView* graphView() const noexcept { return graph_; }
     QList<AnalysisView*> views() const;
 
@@ -56,7 +59,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The first show loads the options and the stored language; closing
+    // saves the options.
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createActions();
@@ -92,6 +98,8 @@ private:
     AnalysisState state_;
     DrawingLock* lock_;
     DesktopServices desktop_;
+    FileDialogTitles dialogTitles_;
+    bool optionsLoaded_ = false;
     // The dialogs are windows of their own, not children of this one, so
     // that their controls' names stay apart from the main window's.
     std::unique_ptr<TForm4> options_;

@@ -71,7 +71,7 @@ bool TForm1::openCommandLineProject(const QString& path)
 void TForm1::OpenProjectActionExecute()
 {
     const std::optional<ChosenFile> file =
-        desktop_.chooseFileToOpen(this, QStringLiteral("Open project"), kProjectFilter);
+        desktop_.chooseFileToOpen(this, dialogTitles_.openProject, kProjectFilter);
     if (file)
         openProject(file->path);
 }
@@ -105,7 +105,7 @@ void TForm1::SaveProjectActionExecute()
 void TForm1::SaveProjectasActionExecute()
 {
     const std::optional<ChosenFile> file =
-        desktop_.chooseFileToSave(this, QStringLiteral("Save project as"), kProjectFilter);
+        desktop_.chooseFileToSave(this, dialogTitles_.saveProject, kProjectFilter);
     if (!file)
         return;
     QString name = file->path;

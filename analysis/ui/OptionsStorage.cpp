@@ -1,0 +1,54 @@
+#include "OptionsStorage.h"
+#include "Failure.h"
+#include "SettingsStore.h"
+#include "StoredOptions.h"
+#include <QAbstractButton>
+
+namespace {
+// Opens the options subkey of a fresh accessor; false when it is missing.
+bool openOptions(SettingsAccessor& accessor)
+{
+    accessor.OpenKey(kOptionsKey, true);
+    return accessor.OpenKey(kOptionsSubkey, false);
+}
+}
+
+void SetStoredState(QAbstractButton* control, bool checked)
+{
+    if (control->isChecked() == checked)
+        return;
+    const bool exclusive = control->autoExclusive();
+    control->setAutoExclusive(exclusive && checked);
+    control->setChecked(checked);
+    control->setAutoExclusive(exclusive);
+}
+
+bool LoadStoredOptions(const StoredControls& controls, QString& languageName)
+{
+    SettingsAccessor accessor;
+    if (!openOptions(accessor))
+        return false;
+    languageName = accessor.ReadString(kLanguageValue);
+    for (size_t k = 0; k < controls.size(); ++k)
+        SetStoredState(controls[k].control, accessor.ReadBool(QString::fromLatin1(kBooleanOptions[k].name)));
+    return true;
+}
+
+void SaveStoredOptions(const StoredControls& controls)
+{
+    SettingsAccessor accessor;
+    if (!openOptions(accessor))
+        return;
+    for (size_t k = 0; k < controls.size(); ++k)
+        accessor.WriteBool(QString::fromLatin1(kBooleanOptions[k].name), controls[k].saved());
+}
+
+void StoreLanguage(const QString& language)
+{
+    SettingsAccessor accessor;
+    if (!openOptions(accessor))
+        throw Failure(QStringLiteral("The options of TORVELL system are not set up (no \"%1\" in \"%2\"): "
+                                     "the language cannot be kept. Run TORVELL_setup.")
+                          .arg(kOptionsSubkey, accessor.CurrentKeyFolder()));
+    accessor.WriteString(kLanguageValue, language);
+}

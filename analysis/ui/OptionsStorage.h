@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <functional>
+
+class QAbstractButton;
+
+// One boolean of the settings store and its control in the options dialog:
+// loading gives the control the stored state (running its effect when the
+// state changes); saving writes what `saved` says, the control's state, or
+// for the "Fat" half of a line type the opposite of its "Thin" button.
+struct StoredControl {
+    QAbstractButton* control;
+    std::function<bool()> saved;
+};
+
+// In the order of the store's booleans (kBooleanOptions).
+using StoredControls = std::array<StoredControl, 15>;
+
+// Loads the stored options into their controls, in order. Returns false,
+// loading nothing, when the store has no "Torvell System" subkey. A
+// missing or mistyped boolean fails with "Failed to get data for '%s'" or
+// "Invalid data type for '%s'" and ends the load there: the values before
+// it stay applied. `languageName` gets the stored "Languages" (empty when
+// missing) before any boolean is read.
+bool LoadStoredOptions(const StoredControls& controls, QString& languageName);
+
+// Writes every boolean, in order, when the subkey exists; nothing otherwise.
+// "Languages" is not written here.
+void SaveStoredOptions(const StoredControls& controls);
+
+// Writes "Languages" into the existing subkey; fails when there is none.
+void StoreLanguage(const QString& language);
+
+// Gives a check box or radio button the stored state as a click would,
+// clearing a radio button even where its group would keep one checked.
+void SetStoredState(QAbstractButton* control, bool checked);

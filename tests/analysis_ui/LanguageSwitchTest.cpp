@@ -1,0 +1,514 @@
+// Captions in English and Russian: every caption, hint and dialog title a
+// language file reaches shows that file's line after a switch, whichever
+// way; the stored language at start; help and the pause controls following
+// the captions; and a bad language file changing nothing. The expected
+// texts are the lines of the files beside the program.
+#include "AboutBox.h"
+#include "FileDialogTitles.h"
+#include "LanguageFile.h"
+#include "OptionsDialog.h"
+#include "StoreFolder.h"
+#include "WindowFixture.h"
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+namespace {
+enum class W { Main, Options, About };
+enum class K {
+    Caption,
+    Hint,   // tooltip and status tip
+    Title,  // a window's or file dialog's title
+};
+
+struct Target {
+    int line;
+    W window;
+    const char* name;
+    K kind = K::Caption;
+};
+
+// Every control a line reaches, first targets and those sharing the line.
+const Target kTargets[] = {
+    {0, W::Main, "GroupBox3"},
+    {1, W::Main, "SaveProjectasAction", K::Hint},
+    {1, W::Main, "SaveProjectasAction"},
+    {1, W::Main, "SaveDialog2", K::Title},
+    {2, W::Main, "SaveProjectAction", K::Hint},
+    {2, W::Main, "SaveProjectAction"},
+    {3, W::Main, "CheckBox2"},
+    {3, W::Main, "CheckBox1"},
+    {3, W::Main, "CheckBox3"},
+    {3, W::Main, "Label18"},
+    {4, W::Main, "consGraph"},
+    {4, W::Main, "Button5"},
+    {4, W::Main, "Button6"},
+    {4, W::Main, "Button9"},
+    {5, W::Main, "GroupBox5"},
+    {5, W::Main, "GroupBox6"},
+    {5, W::Main, "GroupBox7"},
+    {5, W::Main, "GroupBox8"},
+    {6, W::Main, "Button4"},
+    {6, W::Main, "Button7"},
+    {6, W::Main, "Button11"},
+    {6, W::Main, "AbortAction"},
+    {6, W::Main, "Button1"},  // the Graph view's button of the Abort command
+    {7, W::Main, "Button3"},
+    {7, W::Main, "Button8"},
+    {7, W::Main, "Button10"},
+    {7, W::Main, "SSAction"},
+    {7, W::Main, "BStartStop"},
+    {8, W::Main, "File1"},
+    {9, W::Main, "Servise1"},
+    {10, W::Main, "Help2"},
+    {10, W::Main, "HelpAction", K::Hint},
+    {11, W::Main, "OpenAction"},
+    {11, W::Main, "OpenAction", K::Hint},
+    {12, W::Main, "Save1"},
+    {12, W::Main, "SaveToBitmapAction", K::Hint},
+    {13, W::Main, "RadioButton1"},
+    {13, W::Main, "RadioButton4"},
+    {13, W::Main, "RadioButton6"},
+    {13, W::Main, "RadioButton9"},
+    {14, W::Main, "TabSheet5"},
+    {14, W::Options, "GroupBox13"},
+    {15, W::Main, "RadioButton2"},
+    {15, W::Main, "RadioButton5"},
+    {15, W::Main, "RadioButton7"},
+    {15, W::Main, "RadioButton10"},
+    {16, W::Main, "RadioButton3"},
+    {16, W::Main, "RadioButton8"},
+    {17, W::Main, "Label3"},
+    {17, W::Main, "Label8"},
+    {17, W::Main, "Label17"},
+    {18, W::Main, "PrintAction"},
+    {18, W::Main, "PrintAction", K::Hint},
+    {19, W::Main, "ExitAction"},
+    {19, W::Main, "ExitAction", K::Hint},
+    {20, W::Main, "OptionsAction"},
+    {20, W::Main, "OptionsAction", K::Hint},
+    {20, W::Options, "TForm4", K::Title},
+    {21, W::Main, "AboutAction"},
+    {21, W::Main, "AboutAction", K::Hint},
+    {21, W::About, "TAboutBox", K::Title},
+    {22, W::Main, "TabSheet1"},
+    {23, W::Main, "TabSheet2"},
+    {23, W::Options, "GroupBox4"},
+    {24, W::Main, "TabSheet3"},
+    {24, W::Options, "GroupBox5"},
+    {25, W::Main, "ClearAction"},
+    {26, W::Main, "CheckBox5"},
+    {27, W::Main, "OpenDialog1", K::Title},
+    {28, W::Main, "SaveDialog1", K::Title},
+    {29, W::Main, "OpenDialog2", K::Title},
+    {29, W::Main, "OpenProjectAction"},
+    {29, W::Main, "OpenProjectAction", K::Hint},
+    {30, W::Main, "TabSheet4"},
+    {30, W::Options, "GroupBox10"},
+    {31, W::Main, "Edit7"},
+    {32, W::Main, "UndoAction"},
+    {33, W::Main, "RedoAction"},
+    {34, W::About, "Label5"},
+    {35, W::About, "Lab10"},
+    {36, W::About, "Label2"},
+    {37, W::About, "Label1"},
+    {38, W::About, "Label3"},
+    {39, W::About, "Label4"},
+    {40, W::Options, "GroupBox8"},
+    {41, W::Options, "GroupBox7"},
+    {42, W::Options, "CheckBox3"},
+    {43, W::Options, "GroupBox6"},
+    {43, W::Options, "GroupBox14"},
+    {43, W::Options, "GroupBox2"},
+    {43, W::Options, "GroupBox11"},
+    {44, W::Options, "RadioButton5"},
+    {44, W::Options, "RadioButton9"},
+    {44, W::Options, "RadioButton1"},
+    {44, W::Options, "RadioButton7"},
+    {45, W::Options, "RadioButton6"},
+    {45, W::Options, "RadioButton10"},
+    {45, W::Options, "RadioButton2"},
+    {45, W::Options, "RadioButton8"},
+    {46, W::Options, "GroupBox1"},
+    {46, W::Options, "GroupBox9"},
+    {46, W::Options, "GroupBox12"},
+    {47, W::Options, "CheckBox2"},
+    {47, W::Options, "CheckBox4"},
+    {47, W::Options, "CheckBox5"},
+    {48, W::Options, "GroupBox3"},
+    {49, W::Options, "RadioButton3"},
+    {50, W::Options, "RadioButton4"},
+    {51, W::Main, "ools1"},
+    {52, W::Options, "CheckBox6"},
+    {53, W::Options, "CheckBox7"},
+};
+
+QStringList languageFile(const QString& language)
+{
+    return ReadLanguageFile(
+        LanguageFilePath(QDir(QCoreApplication::applicationDirPath()).filePath("Languages"), language));
+}
+
+// "&About" where no access key belongs: "About".
+QString plain(QString text)
+{
+    return text.replace(QRegularExpression("&(.)"), "\\1");
+}
+
+class Windows {
+public:
+    explicit Windows(TForm1& main) : main_(main) {}
+
+    QWidget* window(W which) const
+    {
+        switch (which) {
+        case W::Main:
+            return &main_;
+        case W::Options:
+            return main_.optionsDialog();
+        case W::About:
+            return main_.aboutBox();
+        }
+        return nullptr;
+    }
+
+    // What the user sees of the target.
+    QString shown(const Target& t) const
+    {
+        QWidget* owner = window(t.window);
+        const QString name = QString::fromLatin1(t.name);
+        if (FileDialogTitles& titles = main_.dialogTitles(); t.kind == K::Title && titles.byName(name))
+            return *titles.byName(name);
+        if (owner->objectName() == name)
+            return owner->windowTitle();
+        if (name.startsWith("TabSheet"))
+            return main_.findChild<QTabWidget*>("PageControl1")->tabText(name.mid(8).toInt() - 1);
+        if (auto* menu = owner->findChild<QMenu*>(name))
+            return menu->title();
+        QObject* found = owner->findChild<QObject*>(name);
+        if (auto* action = qobject_cast<QAction*>(found)) {
+            if (t.kind == K::Hint)
+                return action->toolTip() == action->statusTip() ? action->toolTip() : "tip and status tip differ";
+            return action->text().section('\t', 0, 0);
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(found))
+            return button->text();
+        if (auto* label = qobject_cast<QLabel*>(found))
+            return label->text();
+        if (auto* group = qobject_cast<QGroupBox*>(found))
+            return group->title();
+        return QString("no control \"%1\"").arg(name);
+    }
+
+    // Every target against the lines; `designed` lists the targets allowed
+    // to differ (the designed English texts that the file unifies).
+    void expectLines(const QStringList& lines, const char* where, const QStringList& designed = {}) const
+    {
+        for (const Target& t : kTargets) {
+            if (designed.contains(t.name))
+                continue;
+            const QString line = lines.at(t.line);
+            const QString expected = t.kind == K::Caption ? line : plain(line);
+            const QString actual = shown(t);
+            QVERIFY2(actual == expected, qPrintable(QString("%1: line %2 at %3 shows \"%4\", not \"%5\"")
+                                                        .arg(where)
+                                                        .arg(t.line)
+                                                        .arg(t.name, actual, expected)));
+        }
+    }
+
+private:
+    TForm1& main_;
+};
+
+// Whether the caption of a button or label shows whole: its text within
+// the part of the control the style draws text in. Empty when it does.
+QString cutOff(QWidget* widget)
+{
+    QString text;
+    int room = widget->width();
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        text = label->text();
+        room = label->contentsRect().width();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        text = plain(button->text());
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QStyle::SubElement contents = qobject_cast<QCheckBox*>(widget)      ? QStyle::SE_CheckBoxContents
+                                            : qobject_cast<QRadioButton*>(widget) ? QStyle::SE_RadioButtonContents
+                                                                                 : QStyle::SE_PushButtonContents;
+        room = button->style()->subElementRect(contents, &option, button).width();
+    }
+    const int needed = widget->fontMetrics().horizontalAdvance(text);
+    if (needed <= room)
+        return {};
+    return QString("%1 \"%2\" has %3 pixels for its text, needs %4").arg(widget->objectName(), text).arg(room).arg(needed);
+}
+
+QRadioButton* languageButton(TForm1& window, const char* name)
+{
+    return window.optionsDialog()->findChild<QRadioButton*>(name);
+}
+
+QString storedLanguage()
+{
+    return StoreFolder::options().ReadString("Languages");
+}
+}
+
+class LanguageSwitchTest : public QObject {
+    Q_OBJECT
+private slots:
+    void switchingToRussianAndBackReachesEveryCaption()
+    {
+        StoreFolder store;
+        store.setUp();
+        WindowFixture f;
+        const Windows w(f.window());
+        const QStringList english = languageFile("Eng");
+        const QStringList russian = languageFile("Rus");
+        // The English file holds the designed texts, but for the two
+        // "Animate" captions that share the text of "Animate:".
+        w.expectLines(english, "at start", {"CheckBox3", "Label18"});
+        QCOMPARE(f.find<QCheckBox>("CheckBox3")->text(), QString("Animate"));
+
+        const char* unreached[] = {"Converter1", "Plotstudio1", "Label12", "Label11", "OKButton"};
+        QStringList before;
+        for (const char* name : unreached)
+            before << w.shown({0, W::Main, name});
+
+        ClickIndicator(languageButton(f.window(), "RadioButton4"));
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
+        w.expectLines(russian, "in Russian");
+        QCOMPARE(f.window().optionsDialog()->languageName(), QString("Rus"));
+        QCOMPARE(storedLanguage(), QString("Rus"));
+        QVERIFY(languageButton(f.window(), "RadioButton4")->isChecked());
+        QVERIFY(!languageButton(f.window(), "RadioButton3")->isChecked());
+        // Captions no line reaches stay as designed.
+        QStringList after;
+        for (const char* name : unreached)
+            after << w.shown({0, W::Main, name});
+        QCOMPARE(after, before);
+        QCOMPARE(f.window().optionsDialog()->findChild<QCheckBox*>("CheckBox1")->text(), QString("3D"));
+        QCOMPARE(f.window().optionsDialog()->findChild<QPushButton*>("Button1")->text(), QString("OK"));
+
+        ClickIndicator(languageButton(f.window(), "RadioButton3"));
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
+        w.expectLines(english, "back in English");
+        QCOMPARE(storedLanguage(), QString("Eng"));
+
+        // The already checked button does nothing.
+        ClickIndicator(languageButton(f.window(), "RadioButton3"));
+        QVERIFY(f.messages.isEmpty());
+        QVERIFY(languageButton(f.window(), "RadioButton3")->isChecked());
+    }
+
+    void theFileDialogsTakeTheirTitlesFromTheLanguage()
+    {
+        StoreFolder store;
+        store.setUp(kRussian);
+        WindowFixture f;
+        QStringList titles;
+        DesktopServices services;
+        services.chooseFileToOpen = [&](QWidget*, const QString& title, const QString&) -> std::optional<ChosenFile> {
+            titles << title;
+            return std::nullopt;
+        };
+        services.chooseFileToSave = [&](QWidget*, const QString& title, const QString&) -> std::optional<QString> {
+            titles << title;
+            return std::nullopt;
+        };
+        f.window().setDesktopServices(services);
+        f.action("OpenAction")->trigger();
+        f.action("SaveToBitmapAction")->trigger();
+        const QStringList russian = languageFile("Rus");
+        QCOMPARE(titles, QStringList({russian[27], russian[28]}));
+    }
+
+    void aStoredRussianSwitchesAtStartAndHelpFollowsTheCaptions()
+    {
+        StoreFolder store;
+        store.setUp(kRussian);
+        WindowFixture f;
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
+        Windows(f.window()).expectLines(languageFile("Rus"), "started in Russian");
+        QVERIFY(languageButton(f.window(), "RadioButton4")->isChecked());
+        QCOMPARE(f.find<QPushButton>("consGraph")->text(), QString::fromUtf8("Построить"));
+
+        f.action("HelpAction")->trigger();
+        ClickIndicator(languageButton(f.window(), "RadioButton3"));
+        f.action("HelpAction")->trigger();
+        QCOMPARE(f.openedDocuments.size(), size_t(2));
+        QVERIFY(f.openedDocuments[0].toLocalFile().endsWith("Help/Rus/TORVELL system help rus.htm"));
+        QVERIFY(f.openedDocuments[1].toLocalFile().endsWith("Help/Eng/TORVELL system help eng.htm"));
+    }
+
+    void thePauseCaptionsFollowTheRussianLine()
+    {
+        StoreFolder store;
+        store.setUp(kRussian);
+        WindowFixture f;
+        f.open(f.writeDataBase("t.tsdb", {{"Rising", WindowFixture::counting(400)}}), 2);
+        ClickIndicator(f.find<QCheckBox>("CheckBox1"));
+        Click(f.find<QPushButton>("consGraph"));
+        QAction* pause = f.action("SSAction");
+        QVERIFY(pause->isEnabled());
+        QCOMPARE(pause->text(), QString::fromUtf8("Пауза"));
+        Click(f.find<QPushButton>("BStartStop"));
+        QCOMPARE(pause->text(), QString::fromUtf8("Возобн."));
+        Click(f.find<QPushButton>("BStartStop"));
+        QCOMPARE(pause->text(), QString::fromUtf8("Пауза"));
+        Click(f.find<QPushButton>("Button1"));
+        QCOMPARE(pause->text(), QString::fromUtf8("Пауза"));
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    // A language file that is missing, unreadable or short shows one
+    // message naming it and changes nothing: no caption, not the language
+    // kept in the dialog or the store, not the buttons.
+    void aBadLanguageFileChangesNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("unreadable") << "unreadable";
+        QTest::newRow("short") << "short";
+    }
+    void aBadLanguageFileChangesNothing()
+    {
+        QFETCH(QString, kind);
+        StoreFolder store;
+        store.setUp();
+        QTemporaryDir languages;
+        const QStringList english = languageFile("Eng");
+        QFile::copy(LanguageFilePath(QDir(QCoreApplication::applicationDirPath()).filePath("Languages"), "Eng"),
+                    languages.filePath("Eng.ln"));
+        const QString russianFile = languages.filePath("Rus.ln");
+        if (kind == "unreadable")
+            QDir().mkpath(russianFile);
+        if (kind == "short") {
+            QFile file(russianFile);
+            file.open(QIODevice::WriteOnly);
+            file.write(languageFile("Rus").mid(0, 53).join("\r\n").toUtf8() + "\r\n");
+        }
+
+        WindowFixture f;
+        f.window().optionsDialog()->setLanguageFolder(languages.path());
+        ClickIndicator(languageButton(f.window(), "RadioButton4"));
+        QCOMPARE(f.messages.size(), 1);
+        QVERIFY2(f.messages[0].contains(russianFile), qPrintable(f.messages[0]));
+        Windows(f.window()).expectLines(english, qPrintable(kind), {"CheckBox3", "Label18"});
+        QCOMPARE(f.window().optionsDialog()->languageName(), QString("Eng"));
+        QCOMPARE(storedLanguage(), QString("Eng"));
+        QVERIFY(languageButton(f.window(), "RadioButton3")->isChecked());
+        QVERIFY(!languageButton(f.window(), "RadioButton4")->isChecked());
+    }
+
+    void aMissingRussianFileAtStartLeavesTheEnglishCaptions()
+    {
+        StoreFolder store;
+        store.setUp(kRussian);
+        QStringList messages;
+        SetMessageFunction([&](QWidget*, MessageKind, const QString& text) { messages << text; });
+        QTemporaryDir empty;
+        {
+            TForm1 window;
+            window.optionsDialog()->setLanguageFolder(empty.path());
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages[0].contains(empty.filePath("Rus.ln")), qPrintable(messages[0]));
+            QCOMPARE(window.findChild<QPushButton*>("consGraph")->text(), QString("Construct"));
+            QVERIFY(languageButton(window, "RadioButton3")->isChecked());
+        }
+        SetMessageFunction({});
+        QCOMPARE(storedLanguage(), QString("Rus"));
+    }
+
+    void withoutAStoredLanguageTheButtonsDoNothing()
+    {
+        StoreFolder store;
+        store.setUp();
+        QByteArray values = store.values();
+        values.replace("Languages=sz:Eng\n", "");
+        store.writeValues(values);
+        WindowFixture f;
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
+        QVERIFY(languageButton(f.window(), "RadioButton4")->isEnabled());
+        ClickIndicator(languageButton(f.window(), "RadioButton4"));
+        QVERIFY(f.messages.isEmpty());
+        QVERIFY(languageButton(f.window(), "RadioButton3")->isChecked());
+        QCOMPARE(f.find<QPushButton>("consGraph")->text(), QString("Construct"));
+        QVERIFY(f.window().optionsDialog()->languageName().isEmpty());
+        QVERIFY(!StoreFolder::options().ValueExists("Languages"));
+    }
+
+    void theLanguageIsNotWrittenAtClose()
+    {
+        StoreFolder store;
+        store.setUp(kRussian);
+        WindowFixture f;
+        // Changed behind the program's back while it runs.
+        StoreFolder::options().WriteString("Languages", "Eng");
+        f.window().close();
+        QCOMPARE(storedLanguage(), QString("Eng"));
+    }
+
+    // Nothing is cut off in either language: each check box, radio button
+    // and push button of the dialogs is as wide as its caption needs, the
+    // About box's labels hold their lines, and so do the main window's
+    // buttons and labels that take a line.
+    void theDialogsHoldTheirCaptionsInBothLanguages()
+    {
+        StoreFolder store;
+        store.setUp();
+        WindowFixture f;
+        for (const char* language : {"RadioButton4", "RadioButton3"}) {
+            ClickIndicator(languageButton(f.window(), language));
+            for (QDialog* dialog : {static_cast<QDialog*>(f.window().optionsDialog()),
+                                    static_cast<QDialog*>(f.window().aboutBox())}) {
+                dialog->show();
+                QVERIFY(QTest::qWaitForWindowExposed(dialog));
+                for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+                    QVERIFY2(cutOff(button).isEmpty(), qPrintable(language + QString(": ") + cutOff(button)));
+                    // The height of its text and box.
+                    const int height = std::max(button->fontMetrics().height(),
+                                                button->style()->pixelMetric(QStyle::PM_IndicatorHeight));
+                    QVERIFY2(button->height() >= height, qPrintable(language + QString(": ") + button->objectName()));
+                }
+                for (QGroupBox* group : dialog->findChildren<QGroupBox*>())
+                    QVERIFY2(group->width() >= group->minimumSizeHint().width(),
+                             qPrintable(language + QString(": ") + group->objectName()));
+                for (QLabel* label : dialog->findChildren<QLabel*>())
+                    QVERIFY2(cutOff(label).isEmpty(), qPrintable(language + QString(": ") + cutOff(label)));
+                dialog->hide();
+            }
+            // The main window's buttons and labels that a line reaches, each
+            // on its tab as the user sees it.
+            auto* tabs = f.find<QTabWidget>("PageControl1");
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                tabs->setCurrentIndex(tab);
+                QCoreApplication::processEvents();
+                for (const Target& t : kTargets) {
+                    auto* widget = qobject_cast<QWidget*>(f.window().findChild<QObject*>(t.name));
+                    if (t.window != W::Main || !widget || !tabs->widget(tab)->isAncestorOf(widget))
+                        continue;
+                    if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLabel*>(widget))
+                        QVERIFY2(cutOff(widget).isEmpty(), qPrintable(language + QString(": ") + cutOff(widget)));
+                }
+            }
+        }
+    }
+};
+
+QTEST_MAIN(LanguageSwitchTest)
+#include "LanguageSwitchTest.moc"
