@@ -324,7 +324,7 @@ private slots:
             titles << title;
             return std::nullopt;
         };
-        services.chooseFileToSave = [&](QWidget*, const QString& title, const QString&) -> std::optional<QString> {
+        services.chooseFileToSave = [&](QWidget*, const QString& title, const QString&) -> std::optional<ChosenFile> {
             titles << title;
             return std::nullopt;
         };

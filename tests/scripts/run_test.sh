@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # scripts/run.sh FILE takes a relative FILE from the caller's folder, says so
-# when it does not exist, and builds only the three programs.
+# when it does not exist, and builds only the three programs and the
+# options' set-up.
 set -euo pipefail
 scripts=$1
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 
-# A project tree of stand-ins: set-up does nothing, cmake records its
-# arguments, the program prints the file it was given.
+# A project tree of stand-ins: set-up and the options' set-up do nothing,
+# cmake records its arguments, the program prints the file it was given.
 mkdir -p "$tree/project/scripts" "$tree/project/build/bin" "$tree/project/examples" "$tree/stubs" "$tree/caller/data"
 cp "$scripts/run.sh" "$tree/project/scripts/"
 printf '#!/bin/sh\nexit 0\n' >"$tree/project/scripts/install-deps.sh"
 printf '#!/bin/sh\necho "$*" >>"%s/cmake.log"\n' "$tree" >"$tree/stubs/cmake"
 printf '#!/bin/sh\necho "opened $1"\n' >"$tree/project/build/bin/TORVELL_system"
+printf '#!/bin/sh\nexit 0\n' >"$tree/project/build/bin/TORVELL_setup"
 touch "$tree/project/build/build.ninja" "$tree/caller/data/run.tsdb" "$tree/project/examples/oscillation.tsdb"
-chmod +x "$tree/project/scripts/"*.sh "$tree/stubs/cmake" "$tree/project/build/bin/TORVELL_system"
+chmod +x "$tree/project/scripts/"*.sh "$tree/stubs/cmake" "$tree/project/build/bin/TORVELL_system" "$tree/project/build/bin/TORVELL_setup"
 export PATH="$tree/stubs:$PATH"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -22,7 +24,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cd "$tree/caller"
 out=$(bash "$tree/project/scripts/run.sh" data/run.tsdb)
 [ "$out" = "opened $tree/caller/data/run.tsdb" ] || fail "relative file: $out"
-grep -qx -- "--build build --parallel $(nproc) --target TORVELL_system TORVELL_converter Plot_studio" "$tree/cmake.log" ||
+grep -qx -- "--build build --parallel $(nproc) --target TORVELL_system TORVELL_converter Plot_studio TORVELL_setup" "$tree/cmake.log" ||
   fail "build: $(cat "$tree/cmake.log")"
 
 out=$(bash "$tree/project/scripts/run.sh" "$tree/caller/data/run.tsdb")
