@@ -42,6 +42,15 @@ int declaredCount(const QString& path, const QString& line, int limit, const cha
     return count;
 }
 
+// A line continues the current column when it is a number under either
+// decimal mark: a file keeps its columns whichever separator the machine
+// that wrote it used (the column extraction reads both marks alike).
+bool continuesColumn(QStringView line, QChar decimalSeparator)
+{
+    return IsNumberText(line, decimalSeparator) || IsNumberText(line, QLatin1Char('.'))
+           || IsNumberText(line, QLatin1Char(','));
+}
+
 // Places the body lines one after another: a number continues the current
 // column, any other line opens the next column as its name.
 class BodyPlacer {
@@ -51,7 +60,7 @@ public:
     template <typename Line>
     void place(Line&& line)
     {
-        if (!IsNumberText(line, separator_)) {
+        if (!continuesColumn(line, separator_)) {
             if (!first_)
                 ++column_;
             row_ = 0;
@@ -59,7 +68,12 @@ public:
         first_ = false;
         table_.setCell(column_, row_, std::forward<Line>(line));
         ++row_;
+        rows_ = std::max(rows_, row_);
     }
+
+    // The columns and rows the placed lines take (0 and 0 before the first).
+    int columns() const noexcept { return first_ ? 0 : column_ + 1; }
+    int rows() const noexcept { return rows_; }
 
 private:
     TDataTable& table_;
@@ -67,7 +81,28 @@ private:
     bool first_ = true;
     int column_ = 0;
     int row_ = 0;
+    int rows_ = 0;
 };
+
+// Raises the declared counts to hold every placed cell, so that nothing
+// read is hidden, within what the windows can show; returns the notice for
+// the user, or the empty text when the counts held the body.
+QString raiseCountsToTheBody(TDataTable& table, const BodyPlacer& body)
+{
+    const int declaredColumns = table.ColCount();
+    const int declaredRows = table.RowCount();
+    if (body.columns() <= declaredColumns && body.rows() <= declaredRows)
+        return {};
+    table.setColCount(std::min(std::max(declaredColumns, body.columns()), TDataTable::kMaxShownColumns));
+    table.setRowCount(std::min(std::max(declaredRows, body.rows()), TDataTable::kMaxShownRows));
+    QString notice = QStringLiteral("The file declares %1 column(s) and %2 row(s), but holds %3 column(s) and %4 row(s): "
+                                    "the table was enlarged to %5 column(s) and %6 row(s) to show them.")
+                         .arg(declaredColumns).arg(declaredRows).arg(body.columns()).arg(body.rows())
+                         .arg(table.ColCount()).arg(table.RowCount());
+    if (table.ColCount() < body.columns() || table.RowCount() < body.rows())
+        notice += QStringLiteral(" The cells beyond them are kept but not shown.");
+    return notice;
+}
 
 }
 
@@ -78,7 +113,7 @@ void ReadTableBody(const QStringList& lines, int first, TDataTable& table, QChar
         body.place(lines[k]);
 }
 
-void LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSeparator)
+QString LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSeparator)
 {
     // The lines go into the table as they are read: lines 1 and 2 are the
     // counts, the body starts at line 3.
@@ -95,6 +130,7 @@ void LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSepar
     });
     if (index < 2)
         throw Failure(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return raiseCountsToTheBody(table, body);
 }
 
 void SaveDataBaseFile(const TDataTable& table, const QString& path, QChar decimalSeparator)
@@ -112,13 +148,15 @@ void SaveDataBaseFile(const TDataTable& table, const QString& path, QChar decima
             const QString& cell = table.Cells(c, r);
             if (cell.isEmpty())
                 continue;
+            // A number is written cleaned (its spaces removed, its decimal
+            // mark the user's); names, dates and every other text exactly.
             const QStringView cleaned = CleanNumberText(cell, decimalSeparator, buffer);
-            // A name of spaces alone still writes its (empty) line, which
-            // opens the column on reading; an empty value line would open a
-            // spurious column instead, so a value of spaces writes nothing.
+            // An empty value line would open a spurious column on reading,
+            // so a value of spaces alone writes nothing; a name of spaces
+            // keeps its line, which opens its column.
             if (cleaned.isEmpty() && r > 0)
                 continue;
-            writer.writeLine(cleaned);
+            writer.writeLine(IsNumberText(cleaned, decimalSeparator) ? cleaned : QStringView(cell));
         }
     }
     writer.commit();

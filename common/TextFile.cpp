@@ -23,7 +23,9 @@ QString decode(const QByteArray& bytes)
         QStringDecoder decoder(*encoding);
         return decoder.decode(bytes);
     }
-    QStringDecoder utf8(QStringConverter::Utf8);
+    // Stateless: the bytes are the whole file, so a sequence cut off at its
+    // end is an error too, never bytes silently held back.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;

@@ -34,6 +34,10 @@ TEST_F(ReadTextFileTest, EncodingsAndLineEndings)
         {"UTF-16 BE mark", QByteArray("\xFE\xFF\x04\x12\x04\x40\x04\x35\x04\x3C\x04\x4F\0\r\0\n\0" "1", 18),
          {time, "1"}},
         {"Windows-1251", "\xC2\xF0\xE5\xEC\xFF\r\n1,5\r\n", {time, "1,5"}},
+        // valid UTF-8 up to a last byte that opens a sequence: not UTF-8
+        {"Windows-1251 ending in what would open UTF-8", "U, \xC2", {QStringLiteral("U, В")}},
+        {"UTF-8 cut in its last character", "\xD0\x92\xD1\x80\xD0\xB5\xD0\xBC\xD1",
+         {QStringLiteral("Р’СЂРµРјС")}},
         {"a zero byte stays in its line", QByteArray("a\0b\r\n", 5), {QString(QStringLiteral("a") + QChar(0) + "b")}},
     };
     for (const auto& c : cases) {
