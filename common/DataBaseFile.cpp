@@ -4,6 +4,7 @@
 #include "NumberText.h"
 #include "TextFile.h"
 #include "TextFileWriter.h"
+#include "Utf8Text.h"
 #include "tvcalc.h"
 #include <algorithm>
 #include <limits>
@@ -104,6 +105,43 @@ QString raiseCountsToTheBody(TDataTable& table, const BodyPlacer& body)
     return notice;
 }
 
+// CleanNumberText (ProbelDel, then TchkVZpt) on a cell as the table keeps
+// it. Spaces and decimal marks are single bytes in UTF-8, never part of
+// another character, so with an ASCII separator the bytes are cleaned as
+// they stand; any other separator goes through the text.
+class CellCleaner {
+public:
+    explicit CellCleaner(QChar decimalSeparator) : separator_(decimalSeparator) {}
+
+    // Valid until the next call.
+    QUtf8StringView clean(QUtf8StringView cell)
+    {
+        if (separator_.unicode() >= 0x80) {
+            bytes_ = CleanNumberText(DecodeUtf8(cell, text_), separator_, cleaned_).toUtf8();
+            return bytes_;
+        }
+        const char separator = static_cast<char>(separator_.unicode());
+        const auto changes = [separator](char c) { return c == ' ' || ((c == '.' || c == ',') && c != separator); };
+        const char* const end = cell.data() + cell.size();
+        const char* first = std::find_if(cell.data(), end, changes);
+        if (first == end)
+            return cell;
+        bytes_.resize(cell.size());
+        char* out = std::copy(cell.data(), first, bytes_.data());
+        for (; first != end; ++first) {
+            if (*first != ' ')
+                *out++ = *first == '.' || *first == ',' ? separator : *first;
+        }
+        return QUtf8StringView(bytes_.constData(), out - bytes_.constData());
+    }
+
+private:
+    QChar separator_;
+    QByteArray bytes_;
+    QString text_;
+    QString cleaned_;
+};
+
 }
 
 void ReadTableBody(const QStringList& lines, int first, TDataTable& table, QChar decimalSeparator)
@@ -141,22 +179,22 @@ void SaveDataBaseFile(const TDataTable& table, const QString& path, QChar decima
     // Only stored cells can be non-empty: the walk stays within them even
     // when the counts declare a far larger table.
     const int columns = std::min(table.ColCount(), table.storedColumns());
-    QString buffer;
+    CellCleaner cleaner(decimalSeparator);
     for (int c = 0; c < columns; ++c) {
         const int rows = std::min(table.RowCount(), table.storedRows(c));
         for (int r = 0; r < rows; ++r) {
-            const QString& cell = table.Cells(c, r);
+            const QUtf8StringView cell = table.cellUtf8(c, r);
             if (cell.isEmpty())
                 continue;
             // A number is written cleaned (its spaces removed, its decimal
             // mark the user's); names, dates and every other text exactly.
-            const QStringView cleaned = CleanNumberText(cell, decimalSeparator, buffer);
+            const QUtf8StringView cleaned = cleaner.clean(cell);
             // An empty value line would open a spurious column on reading,
             // so a value of spaces alone writes nothing; a name of spaces
             // keeps its line, which opens its column.
             if (cleaned.isEmpty() && r > 0)
                 continue;
-            writer.writeLine(IsNumberText(cleaned, decimalSeparator) ? cleaned : QStringView(cell));
+            writer.writeLine(IsNumberText(cleaned, decimalSeparator) ? cleaned : cell);
         }
     }
     writer.commit();

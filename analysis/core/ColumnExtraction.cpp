@@ -15,9 +15,12 @@ std::optional<ColumnSeries> CM(const TDataTable& table, int column, QChar decima
     // after cleaning (ProbelDel, then TchkVZpt), so cells kept outside the
     // counts are read too. Past the stored cells every cell is empty, so it
     // always ends.
+    // Cells are read through two buffers that keep their room from cell to
+    // cell: no string is made for each.
+    QString cell;
     QString buffer;
     for (int row = 1;; ++row) {
-        const QStringView text = CleanNumberText(table.Cells(column, row), decimalSeparator, buffer);
+        const QStringView text = CleanNumberText(table.cellText(column, row, cell), decimalSeparator, buffer);
         if (text.isEmpty())
             break;
         const std::optional<double> value = NumberFromText(text, decimalSeparator);

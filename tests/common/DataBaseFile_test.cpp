@@ -199,6 +199,18 @@ TEST_F(DataBaseFileTest, SaveCleansNumbersAndKeepsEveryOtherText)
                                            "Time, ms\r\n1.234,5\r\n x \r\n-0,5E-3\r\n"));
 }
 
+// A separator beyond ASCII (Arabic, for one) cleans the same way.
+TEST_F(DataBaseFileTest, SaveCleansUnderASeparatorBeyondAscii)
+{
+    const QChar separator(0x066B);
+    TDataTable table(1, 3);
+    table.setCell(0, 0, QStringLiteral("Time s"));
+    table.setCell(0, 1, QStringLiteral(" 1 234.5 "));
+    table.setCell(0, 2, QStringLiteral("15.03.2024"));
+    SaveDataBaseFile(table, path("out.tsdb"), separator);
+    EXPECT_EQ(read("out.tsdb"), QByteArray("1\r\n3\r\nTime s\r\n1234\xD9\xAB" "5\r\n15.03.2024\r\n"));
+}
+
 // A value of spaces alone writes no line: an empty value line would open a
 // spurious column on reading and push the later columns to the right.
 TEST_F(DataBaseFileTest, ValueOfSpacesDoesNotShiftTheColumns)
