@@ -31,9 +31,9 @@ int countFromLine(const QString& line)
 // Both programs show every row and column inside the counts, and offer a
 // chooser item for every column: a count beyond what they can show would
 // stall them for minutes on a file of a few bytes.
-int declaredCount(const QString& path, const QString& line, int limit, const char* what)
+int declaredCount(const QString& path, QUtf8StringView line, int limit, const char* what)
 {
-    const int count = countFromLine(line);
+    const int count = countFromLine(QString::fromUtf8(line.data(), line.size()));
     if (count > limit)
         throw Failure(QStringLiteral("Cannot open file \"%1\". It declares %2 %3, more than the %4 a table can show.")
                           .arg(MessageQuote(path))
@@ -46,11 +46,15 @@ int declaredCount(const QString& path, const QString& line, int limit, const cha
 // A line continues the current column when it is a number under either
 // decimal mark: a file keeps its columns whichever separator the machine
 // that wrote it used (the column extraction reads both marks alike).
-bool continuesColumn(QStringView line, QChar decimalSeparator)
+template <typename Text>
+bool continuesColumn(Text line, QChar decimalSeparator)
 {
     return IsNumberText(line, decimalSeparator) || IsNumberText(line, QLatin1Char('.'))
            || IsNumberText(line, QLatin1Char(','));
 }
+
+void store(TDataTable& table, int column, int row, QStringView line) { table.setCell(column, row, line); }
+void store(TDataTable& table, int column, int row, QUtf8StringView line) { table.setCellUtf8(column, row, line); }
 
 // Places the body lines one after another: a number continues the current
 // column, any other line opens the next column as its name.
@@ -58,8 +62,10 @@ class BodyPlacer {
 public:
     BodyPlacer(TDataTable& table, QChar decimalSeparator) : table_(table), separator_(decimalSeparator) {}
 
+    // Lines are texts (QStringView) or, as the file reader gives them,
+    // UTF-8 (QUtf8StringView).
     template <typename Line>
-    void place(Line&& line)
+    void place(Line line)
     {
         if (!continuesColumn(line, separator_)) {
             if (!first_)
@@ -67,7 +73,7 @@ public:
             row_ = 0;
         }
         first_ = false;
-        table_.setCell(column_, row_, std::forward<Line>(line));
+        store(table_, column_, row_, line);
         ++row_;
         rows_ = std::max(rows_, row_);
     }
@@ -148,24 +154,27 @@ void ReadTableBody(const QStringList& lines, int first, TDataTable& table, QChar
 {
     BodyPlacer body(table, decimalSeparator);
     for (qsizetype k = std::max(first, 1) - 1; k < lines.size(); ++k)
-        body.place(lines[k]);
+        body.place(QStringView(lines[k]));
 }
 
-QString LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSeparator)
+QString LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSeparator, qsizetype pieceSize)
 {
     // The lines go into the table as they are read: lines 1 and 2 are the
     // counts, the body starts at line 3.
     BodyPlacer body(table, decimalSeparator);
     qsizetype index = 0;
-    ReadTextFileLines(path, [&](QString&& line) {
-        if (index == 0)
-            table.setColCount(declaredCount(path, line, TDataTable::kMaxShownColumns, "columns"));
-        else if (index == 1)
-            table.setRowCount(declaredCount(path, line, TDataTable::kMaxShownRows, "rows"));
-        else
-            body.place(std::move(line));
-        ++index;
-    });
+    ReadTextFileLines(
+        path,
+        [&](QUtf8StringView line) {
+            if (index == 0)
+                table.setColCount(declaredCount(path, line, TDataTable::kMaxShownColumns, "columns"));
+            else if (index == 1)
+                table.setRowCount(declaredCount(path, line, TDataTable::kMaxShownRows, "rows"));
+            else
+                body.place(line);
+            ++index;
+        },
+        pieceSize);
     if (index < 2)
         throw Failure(QStringLiteral("List index out of bounds (%1)").arg(index));
     return raiseCountsToTheBody(table, body);

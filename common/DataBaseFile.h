@@ -1,5 +1,6 @@
 #pragma once
 #include "DataTable.h"
+#include "TextFile.h"
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -19,8 +20,10 @@ void ReadTableBody(const QStringList& lines, int first, TDataTable& table, QChar
 // table keeps what was set before the failure. A body of more columns or
 // rows than declared raises the counts to show it (up to kMaxShownColumns
 // and kMaxShownRows); the result is then the notice telling the user so,
-// otherwise the empty text.
-QString LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSeparator);
+// otherwise the empty text. The file is read in pieces of pieceSize bytes
+// (see ReadTextFileLines).
+QString LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSeparator,
+                         qsizetype pieceSize = kTextFilePiece);
 
 // Writes the counts and every non-empty cell inside them, column by column:
 // a cell whose text cleaned by ProbelDel and TchkVZpt is a number writes

@@ -110,3 +110,55 @@ QStringView DecodeUtf8(QUtf8StringView bytes, QString& buffer)
     widenAscii(bytes.data(), bytes.size(), reinterpret_cast<char16_t*>(buffer.data()));
     return buffer;
 }
+
+bool Utf8Check::take(const char* bytes, qsizetype size) noexcept
+{
+    const auto* c = reinterpret_cast<const unsigned char*>(bytes);
+    const auto* const end = c + size;
+    while (valid_ && c < end) {
+        if (needed_ > 0) {
+            if (*c < low_ || *c > high_)
+                return valid_ = false;
+            low_ = 0x80;
+            high_ = 0xBF;
+            --needed_;
+            ++c;
+            continue;
+        }
+#ifdef __SSE2__
+        // Runs of ASCII, the bulk of any table file, sixteen bytes at a time.
+        while (end - c >= 16 && _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(c))) == 0)
+            c += 16;
+        if (c == end)
+            break;
+#endif
+        const unsigned char lead = *c++;
+        if (lead < 0x80)
+            continue;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            needed_ = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            needed_ = 2;
+            if (lead == 0xE0)
+                low_ = 0xA0;  // no overlong forms
+            else if (lead == 0xED)
+                high_ = 0x9F;  // no surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            needed_ = 3;
+            if (lead == 0xF0)
+                low_ = 0x90;
+            else if (lead == 0xF4)
+                high_ = 0x8F;  // nothing beyond U+10FFFF
+        } else {
+            valid_ = false;
+        }
+    }
+    return valid_;
+}
+
+bool IsValidUtf8(QUtf8StringView bytes) noexcept
+{
+    Utf8Check check;
+    check.take(bytes.data(), bytes.size());
+    return check.complete();
+}

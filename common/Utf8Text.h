@@ -23,3 +23,22 @@ QStringView DecodeUtf8(QUtf8StringView bytes, QString& buffer);
 
 // Whether every byte is ASCII.
 bool IsAscii(QUtf8StringView bytes) noexcept;
+
+// Tells whether bytes handed over piece by piece, split anywhere, are valid
+// UTF-8 as a whole (no overlong forms, no surrogates, nothing beyond
+// U+10FFFF, no sequence cut off at the end).
+class Utf8Check {
+public:
+    // False from the first invalid byte on.
+    bool take(const char* bytes, qsizetype size) noexcept;
+    // Whether all bytes taken were valid and the last sequence is complete.
+    bool complete() const noexcept { return valid_ && needed_ == 0; }
+
+private:
+    bool valid_ = true;
+    int needed_ = 0;  // continuation bytes still due
+    unsigned char low_ = 0x80, high_ = 0xBF;  // the range of the next one
+};
+
+// Whether the bytes are valid UTF-8.
+bool IsValidUtf8(QUtf8StringView bytes) noexcept;

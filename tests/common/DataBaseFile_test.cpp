@@ -199,6 +199,32 @@ TEST_F(DataBaseFileTest, SaveCleansNumbersAndKeepsEveryOtherText)
                                            "Time, ms\r\n1.234,5\r\n x \r\n-0,5E-3\r\n"));
 }
 
+// A file read in pieces of any size gives the table of a file read at once,
+// whichever encoding it is in and wherever a line, a character or a CR LF
+// is split between two pieces.
+TEST_F(DataBaseFileTest, ReadInPiecesGivesTheSameTable)
+{
+    const QByteArray files[] = {
+        "2\r\n4\r\n\xD0\x92\xD1\x80\xD0\xB5\xD0\xBC\xD1\x8F, \xD1\x81\r\n1,5\r\n2.5\r\n\xF0\x9D\x9C\x8B\r\n-3\r\n4",
+        "2\r\n4\r\n\xC2\xF0\xE5\xEC\xFF\r\n1,5\r\n2.5\n\xCA\xEE\xE4\r-3\r\n\r\n4\r\n",
+        QByteArray("\xFF\xFE" "2\0\r\0\n\0" "4\0\r\0\n\0" "\x12\x04\r\0\n\0" "1\0,\0" "5\0\r\0\n\0" "x\0", 32),
+    };
+    for (const QByteArray& bytes : files) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        const QString file = write("in.tsdb", bytes);
+        TDataTable whole;
+        LoadDataBaseFile(file, whole, QLatin1Char(','));
+        EXPECT_GE(storedCells(whole).size(), 3u);
+        for (qsizetype piece = 1; piece <= 9; ++piece) {
+            TDataTable table;
+            LoadDataBaseFile(file, table, QLatin1Char(','), piece);
+            EXPECT_EQ(storedCells(table), storedCells(whole)) << "pieces of " << piece;
+            EXPECT_EQ(table.ColCount(), whole.ColCount());
+            EXPECT_EQ(table.RowCount(), whole.RowCount());
+        }
+    }
+}
+
 // A separator beyond ASCII (Arabic, for one) cleans the same way.
 TEST_F(DataBaseFileTest, SaveCleansUnderASeparatorBeyondAscii)
 {

@@ -2,7 +2,10 @@
 #include "../support/FileSizeLimit.h"
 #include "TempFolder.h"
 #include "TextFile.h"
+#include "Utf8Text.h"
 #include <QDir>
+#include <QStringDecoder>
+#include <random>
 #include <cerrno>
 
 namespace {
@@ -42,7 +45,35 @@ TEST_F(ReadTextFileTest, EncodingsAndLineEndings)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ReadTextFile(write("in.txt", c.bytes)), c.lines);
+        const QString file = write("in.txt", c.bytes);
+        EXPECT_EQ(ReadTextFile(file), c.lines);
+        // Read in pieces of every small size, each line, character and
+        // CR LF is split between two pieces somewhere, and joined again.
+        for (qsizetype piece = 1; piece <= 9; ++piece)
+            EXPECT_EQ(ReadTextFile(file, piece), c.lines) << "pieces of " << piece;
+    }
+}
+
+// The encoding test agrees with the system's decoder on every short run of
+// the bytes that matter (leads, continuations, bytes never valid, ASCII),
+// wherever the runs are split.
+TEST(Utf8Check, AgreesWithTheSystemsDecoder)
+{
+    const char bytes[] = {'a', '\x80', '\xBF', '\xC2', '\xC1', '\xDF', '\xE0', '\xA0', '\xED', '\x9F', '\xEF',
+                          '\xF0', '\x90', '\xF4', '\x8F', '\xF5', '\xFF'};
+    std::mt19937 random(8);
+    for (int trial = 0; trial < 20000; ++trial) {
+        QByteArray text;
+        for (int i = static_cast<int>(random() % 7); i > 0; --i)
+            text.append(bytes[random() % std::size(bytes)]);
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString decoded = decoder.decode(text);
+        const bool valid = !decoder.hasError();
+        Utf8Check check;
+        const qsizetype split = text.isEmpty() ? 0 : static_cast<qsizetype>(random() % text.size());
+        check.take(text.constData(), split);
+        check.take(text.constData() + split, text.size() - split);
+        EXPECT_EQ(check.complete(), valid) << text.toHex().toStdString();
     }
 }
 
