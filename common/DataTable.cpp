@@ -27,7 +27,7 @@ QStringView TDataTable::cellText(int column, int row, QString& buffer) const
 
 DataTableColumn& TDataTable::columnFor(int column)
 {
-    if (static_cast<std::size_t>(column) >= columns_.size())
+    if (static_cast<std::size_t>(column) >= columns_.size()) [[unlikely]]
         columns_.resize(static_cast<std::size_t>(column) + 1);
     return columns_[column];
 }
@@ -48,6 +48,8 @@ void TDataTable::setCellUtf8(int column, int row, QUtf8StringView text)
     if (text.isEmpty() && row >= storedRows(column))
         return;
     DataTableColumn& cells = columnFor(column);
+    if (cells.append(row, text))
+        return;
     char* out = cells.startText(row, static_cast<std::size_t>(text.size()));
     std::memcpy(out, text.data(), static_cast<std::size_t>(text.size()));
     cells.endText(row, out + text.size());

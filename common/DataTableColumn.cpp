@@ -1,7 +1,6 @@
 #include "DataTableColumn.h"
 #include "Failure.h"
 #include <algorithm>
-#include <limits>
 
 void DataTableColumn::failTooLarge()
 {
@@ -11,7 +10,7 @@ void DataTableColumn::failTooLarge()
 char* DataTableColumn::startText(int row, std::size_t bytes)
 {
     const auto r = static_cast<std::size_t>(row);
-    constexpr std::size_t kLimit = std::numeric_limits<std::uint32_t>::max();
+    constexpr std::size_t kLimit = kMaxBytes;
     if (r >= ends_.size()) {
         // Rows skipped between the last stored one and this are empty; the
         // new row's text starts (and for now ends) at the end of the block.

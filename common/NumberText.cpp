@@ -24,10 +24,16 @@ struct NumberParts {
 template <typename Char>
 constexpr bool isDigit(Char c) noexcept { return c >= '0' && c <= '9'; }
 
-// Gathers a run of digits into the mantissa; returns the run's end.
-template <typename Char>
+// Gathers a run of digits into the mantissa (when the value is wanted);
+// returns the run's end.
+template <bool Value, typename Char>
 const Char* gatherDigits(const Char* i, const Char* end, std::uint64_t& mantissa) noexcept
 {
+    if constexpr (!Value) {
+        while (i < end && isDigit(*i))
+            ++i;
+        return i;
+    }
     for (; i < end && isDigit(*i); ++i)
         mantissa = mantissa * 10 + static_cast<unsigned>(*i - '0');  // wraps past 19 digits: then not held
     return i;
@@ -37,7 +43,7 @@ const Char* gatherDigits(const Char* i, const Char* end, std::uint64_t& mantissa
 // one separator and at least one digit, an exponent of "E" or "e", a sign
 // and digits, spaces); fills the parts when it does. The texts are UTF-16
 // or, with an ASCII separator, UTF-8: the syntax is all ASCII.
-template <typename Char>
+template <bool Value = true, typename Char>
 bool split(const Char* begin, const Char* end, Char separator, NumberParts<Char>& parts) noexcept
 {
     while (begin < end && *begin == ' ')
@@ -55,7 +61,7 @@ bool split(const Char* begin, const Char* end, Char separator, NumberParts<Char>
     while (i < end && *i == '0')
         ++i;
     const Char* const significantStart = i;
-    i = gatherDigits(i, end, parts.mantissa);
+    i = gatherDigits<Value>(i, end, parts.mantissa);
     long long significant = i - significantStart;
     bool digits = i > integerStart;
     if (i < end && *i == separator) {
@@ -65,7 +71,7 @@ bool split(const Char* begin, const Char* end, Char separator, NumberParts<Char>
                 ++i;
         }
         const Char* fractionDigits = i;
-        i = gatherDigits(i, end, parts.mantissa);
+        i = gatherDigits<Value>(i, end, parts.mantissa);
         significant += i - fractionDigits;
         parts.exponent -= i - fractionStart;
         digits = digits || i > fractionStart;
@@ -142,6 +148,20 @@ std::optional<double> roundedValue(const NumberParts<Char>& parts, Char separato
     return value;
 }
 
+// The test alone: a text of the syntax is a number unless its value lies
+// beyond the largest double, which only a text of a first significant
+// digit at 10^308 or above can reach. Only those are converted.
+template <typename Char>
+bool isNumber(const Char* begin, const Char* end, Char separator)
+{
+    NumberParts<Char> parts;
+    if (!split<false>(begin, end, separator, parts))
+        return false;
+    if (parts.significant == 0 || parts.exponent + parts.significant - 1 < 308)
+        return true;
+    return roundedValue(parts, separator).has_value();
+}
+
 template <typename Char>
 std::optional<double> numberFrom(const Char* begin, const Char* end, Char separator)
 {
@@ -158,7 +178,7 @@ std::optional<double> numberFrom(const Char* begin, const Char* end, Char separa
 
 bool IsNumberText(QStringView text, QChar decimalSeparator)
 {
-    return NumberFromText(text, decimalSeparator).has_value();
+    return isNumber(text.utf16(), text.utf16() + text.size(), decimalSeparator.unicode());
 }
 
 std::optional<double> NumberFromText(QStringView text, QChar decimalSeparator)
@@ -168,7 +188,9 @@ std::optional<double> NumberFromText(QStringView text, QChar decimalSeparator)
 
 bool IsNumberText(QUtf8StringView text, QChar decimalSeparator)
 {
-    return NumberFromText(text, decimalSeparator).has_value();
+    if (decimalSeparator.unicode() >= 0x80)
+        return IsNumberText(QString::fromUtf8(text.data(), text.size()), decimalSeparator);
+    return isNumber(text.data(), text.data() + text.size(), static_cast<char>(decimalSeparator.unicode()));
 }
 
 std::optional<double> NumberFromText(QUtf8StringView text, QChar decimalSeparator)

@@ -9,6 +9,9 @@
 #include <optional>
 #include <utility>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -55,6 +58,34 @@ private:
     QByteArray piece_;
 };
 
+// The first CR or LF from `c` on, or `end`.
+template <typename Unit>
+const Unit* findBreak(const Unit* c, const Unit* end) noexcept
+{
+    while (c < end && *c != '\n' && *c != '\r')
+        ++c;
+    return c;
+}
+
+#ifdef __SSE2__
+// Bytes sixteen at a time: a table file's lines are a few bytes each.
+template <>
+const char* findBreak(const char* c, const char* end) noexcept
+{
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; end - c >= 16; c += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+        const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
+        if (hits != 0)
+            return c + __builtin_ctz(static_cast<unsigned>(hits));
+    }
+    while (c < end && *c != '\n' && *c != '\r')
+        ++c;
+    return c;
+}
+#endif
+
 // Splits text handed over in pieces into lines ending at CR LF, LF or CR;
 // a line or a CR LF split between two pieces is joined again. Units are
 // bytes or UTF-16 units: the breaks are the same in both.
@@ -74,9 +105,7 @@ public:
             afterCr_ = false;
         }
         const Unit* start = c;
-        for (; c < end; ++c) {
-            if (*c != '\n' && *c != '\r')
-                continue;
+        for (; (c = findBreak(c, end)) < end; ++c) {
             hand(start, c);
             if (*c == '\r') {
                 if (c + 1 == end)
