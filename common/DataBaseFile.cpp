@@ -1,11 +1,10 @@
 #include "DataBaseFile.h"
+#include "CellCleaner.h"
 #include "Failure.h"
 #include "MessageText.h"
 #include "NumberText.h"
 #include "TextFile.h"
 #include "TextFileWriter.h"
-#include "Utf8Text.h"
-#include "tvcalc.h"
 #include <algorithm>
 #include <limits>
 
@@ -111,43 +110,6 @@ QString raiseCountsToTheBody(TDataTable& table, const BodyPlacer& body)
     return notice;
 }
 
-// CleanNumberText (ProbelDel, then TchkVZpt) on a cell as the table keeps
-// it. Spaces and decimal marks are single bytes in UTF-8, never part of
-// another character, so with an ASCII separator the bytes are cleaned as
-// they stand; any other separator goes through the text.
-class CellCleaner {
-public:
-    explicit CellCleaner(QChar decimalSeparator) : separator_(decimalSeparator) {}
-
-    // Valid until the next call.
-    QUtf8StringView clean(QUtf8StringView cell)
-    {
-        if (separator_.unicode() >= 0x80) {
-            bytes_ = CleanNumberText(DecodeUtf8(cell, text_), separator_, cleaned_).toUtf8();
-            return bytes_;
-        }
-        const char separator = static_cast<char>(separator_.unicode());
-        const auto changes = [separator](char c) { return c == ' ' || ((c == '.' || c == ',') && c != separator); };
-        const char* const end = cell.data() + cell.size();
-        const char* first = std::find_if(cell.data(), end, changes);
-        if (first == end)
-            return cell;
-        bytes_.resize(cell.size());
-        char* out = std::copy(cell.data(), first, bytes_.data());
-        for (; first != end; ++first) {
-            if (*first != ' ')
-                *out++ = *first == '.' || *first == ',' ? separator : *first;
-        }
-        return QUtf8StringView(bytes_.constData(), out - bytes_.constData());
-    }
-
-private:
-    QChar separator_;
-    QByteArray bytes_;
-    QString text_;
-    QString cleaned_;
-};
-
 }
 
 void ReadTableBody(const QStringList& lines, int first, TDataTable& table, QChar decimalSeparator)
@@ -203,7 +165,8 @@ void SaveDataBaseFile(const TDataTable& table, const QString& path, QChar decima
             // keeps its line, which opens its column.
             if (cleaned.isEmpty() && r > 0)
                 continue;
-            writer.writeLine(IsNumberText(cleaned, decimalSeparator) ? cleaned : cell);
+            const bool changed = cleaned.data() != cell.data();
+            writer.writeLine(changed && IsNumberText(cleaned, decimalSeparator) ? cleaned : cell);
         }
     }
     writer.commit();
