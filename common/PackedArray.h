@@ -46,7 +46,7 @@ public:
     T* grow(std::size_t size)
     {
         if (size > capacity_)
-            reserve(std::max(size, capacity_ + capacity_ / 2 + 16));
+            reserve(std::max(size, capacity_ + capacity_ / 2 + 4));  // small first: many columns hold one cell
         T* oldEnd = data_ + size_;
         size_ = size;
         return oldEnd;
