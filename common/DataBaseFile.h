@@ -8,9 +8,9 @@
 // Places lines[first - 1 ...] (first counts lines from 1; below 1 counts
 // as 1) into the table: a number by IsNumberText under the given separator,
 // "." or "," continues the current column, any other line opens the next
-// column as its name; the first body
-// line always lands in (0, 0). Lines are stored exactly as read; the counts
-// are not changed, so cells may land outside them.
+// column as its name; the first body line always lands in (0, 0). Lines are
+// stored exactly as read; the counts are not changed, so cells may land
+// outside them.
 void ReadTableBody(const QStringList& lines, int first, TDataTable& table, QChar decimalSeparator);
 
 // Line 1 ColCount, line 2 RowCount (decimal integers of 32 bits, spaces
@@ -30,6 +30,7 @@ QString LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSe
 // the cleaned text, any other cell its text exactly. A value (row 1 or
 // below) that is empty after cleaning writes no line, since an empty line
 // would open a spurious column on reading; a name of spaces alone writes
-// its line as it stands, which opens its column. The file is replaced only when complete (see
-// WriteTextFile); fails with "Cannot create file \"%s\". %s".
+// its line as it stands, which opens its column. The file is replaced only
+// when complete (see WriteTextFile); fails with
+// "Cannot create file \"%s\". %s".
 void SaveDataBaseFile(const TDataTable& table, const QString& path, QChar decimalSeparator);
