@@ -89,10 +89,10 @@ const char* findBreak(const char* c, const char* end) noexcept
 // Splits text handed over in pieces into lines ending at CR LF, LF or CR;
 // a line or a CR LF split between two pieces is joined again. Units are
 // bytes or UTF-16 units: the breaks are the same in both.
-template <typename Unit>
+template <typename Unit, typename Line>
 class LineSplitter {
 public:
-    using Line = std::function<void(const Unit*, qsizetype)>;
+    // `line(units, size)` takes each line.
     LineSplitter(const QString& path, Line line) : path_(path), line_(std::move(line)) {}
 
     void take(const Unit* data, qsizetype size)
@@ -199,7 +199,7 @@ bool readsAsUtf8(Pieces& pieces)
 template <typename Convert>
 void splitBytes(const QString& path, Pieces& pieces, Convert convert)
 {
-    LineSplitter<char> lines(path, convert);
+    LineSplitter<char, Convert> lines(path, convert);
     for (QByteArrayView piece = pieces.next(); !piece.isEmpty(); piece = pieces.next())
         lines.take(piece.data(), piece.size());
     lines.finish();
@@ -209,11 +209,12 @@ void splitBytes(const QString& path, Pieces& pieces, Convert convert)
 void splitDecoded(const QString& path, Pieces& pieces, QStringConverter::Encoding encoding, const LineRead& lineRead)
 {
     QByteArray utf8;
-    LineSplitter<char16_t> lines(path, [&](const char16_t* units, qsizetype size) {
+    const auto encode = [&](const char16_t* units, qsizetype size) {
         utf8.resize(MaxUtf8Size(size));
         const char* end = AppendUtf8(utf8.data(), QStringView(units, size));
         lineRead(QUtf8StringView(utf8.constData(), end - utf8.constData()));
-    });
+    };
+    LineSplitter<char16_t, decltype(encode)> lines(path, encode);
     QStringDecoder decoder(encoding);  // drops the mark itself
     for (QByteArrayView piece = pieces.next(); !piece.isEmpty(); piece = pieces.next()) {
         const QString text = decoder.decode(piece);
