@@ -1,10 +1,10 @@
 #include "DataBaseFile.h"
+#include "CellCleaner.h"
 #include "Failure.h"
 #include "MessageText.h"
 #include "NumberText.h"
 #include "TextFile.h"
 #include "TextFileWriter.h"
-#include "tvcalc.h"
 #include <algorithm>
 #include <limits>
 
@@ -30,12 +30,25 @@ int countFromLine(const QString& line)
 // Both programs show every row and column inside the counts, and offer a
 // chooser item for every column: a count beyond what they can show would
 // stall them for minutes on a file of a few bytes.
-int declaredCount(const QString& path, const QString& line, int limit, const char* what)
+int declaredCount(const QString& path, QUtf8StringView line, int limit, const char* what)
 {
-    const int count = countFromLine(line);
+    const int count = countFromLine(QString::fromUtf8(line.data(), line.size()));
     CheckDeclaredCount(path, count, limit, what);
     return count;
 }
+
+// A line continues the current column when it is a number under either
+// decimal mark: a file keeps its columns whichever separator the machine
+// that wrote it used (the column extraction reads both marks alike).
+template <typename Text>
+bool continuesColumn(Text line, QChar decimalSeparator)
+{
+    return IsNumberText(line, decimalSeparator) || IsNumberText(line, QLatin1Char('.'))
+           || IsNumberText(line, QLatin1Char(','));
+}
+
+void store(TDataTable& table, int column, int row, QStringView line) { table.setCell(column, row, line); }
+void store(TDataTable& table, int column, int row, QUtf8StringView line) { table.setCellUtf8(column, row, line); }
 
 // Places the body lines one after another: a number continues the current
 // column, any other line opens the next column as its name.
@@ -43,18 +56,25 @@ class BodyPlacer {
 public:
     BodyPlacer(TDataTable& table, QChar decimalSeparator) : table_(table), separator_(decimalSeparator) {}
 
+    // Lines are texts (QStringView) or, as the file reader gives them,
+    // UTF-8 (QUtf8StringView).
     template <typename Line>
-    void place(Line&& line)
+    void place(Line line)
     {
-        if (!IsNumberText(line, separator_)) {
+        if (!continuesColumn(line, separator_)) {
             if (!first_)
                 ++column_;
             row_ = 0;
         }
         first_ = false;
-        table_.setCell(column_, row_, std::forward<Line>(line));
+        store(table_, column_, row_, line);
         ++row_;
+        rows_ = std::max(rows_, row_);
     }
+
+    // The columns and rows the placed lines take (0 and 0 before the first).
+    int columns() const noexcept { return first_ ? 0 : column_ + 1; }
+    int rows() const noexcept { return rows_; }
 
 private:
     TDataTable& table_;
@@ -62,7 +82,28 @@ private:
     bool first_ = true;
     int column_ = 0;
     int row_ = 0;
+    int rows_ = 0;
 };
+
+// Raises the declared counts to hold every placed cell, so that nothing
+// read is hidden, within what the windows can show; returns the notice for
+// the user, or the empty text when the counts held the body.
+QString raiseCountsToTheBody(TDataTable& table, const BodyPlacer& body)
+{
+    const int declaredColumns = table.ColCount();
+    const int declaredRows = table.RowCount();
+    if (body.columns() <= declaredColumns && body.rows() <= declaredRows)
+        return {};
+    table.setColCount(std::min(std::max(declaredColumns, body.columns()), TDataTable::kMaxShownColumns));
+    table.setRowCount(std::min(std::max(declaredRows, body.rows()), TDataTable::kMaxShownRows));
+    QString notice = QStringLiteral("The file declares %1 column(s) and %2 row(s), but holds %3 column(s) and %4 row(s): "
+                                    "the table was enlarged to %5 column(s) and %6 row(s) to show them.")
+                         .arg(declaredColumns).arg(declaredRows).arg(body.columns()).arg(body.rows())
+                         .arg(table.ColCount()).arg(table.RowCount());
+    if (table.ColCount() < body.columns() || table.RowCount() < body.rows())
+        notice += QStringLiteral(" The cells beyond them are kept but not shown.");
+    return notice;
+}
 
 }
 
@@ -80,26 +121,30 @@ void ReadTableBody(const QStringList& lines, int first, TDataTable& table, QChar
 {
     BodyPlacer body(table, decimalSeparator);
     for (qsizetype k = std::max(first, 1) - 1; k < lines.size(); ++k)
-        body.place(lines[k]);
+        body.place(QStringView(lines[k]));
 }
 
-void LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSeparator)
+QString LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSeparator, qsizetype pieceSize)
 {
     // The lines go into the table as they are read: lines 1 and 2 are the
     // counts, the body starts at line 3.
     BodyPlacer body(table, decimalSeparator);
     qsizetype index = 0;
-    ReadTextFileLines(path, [&](QString&& line) {
-        if (index == 0)
-            table.setColCount(declaredCount(path, line, TDataTable::kMaxShownColumns, "columns"));
-        else if (index == 1)
-            table.setRowCount(declaredCount(path, line, TDataTable::kMaxShownRows, "rows"));
-        else
-            body.place(std::move(line));
-        ++index;
-    });
+    ReadTextFileLines(
+        path,
+        [&](QUtf8StringView line) {
+            if (index == 0)
+                table.setColCount(declaredCount(path, line, TDataTable::kMaxShownColumns, "columns"));
+            else if (index == 1)
+                table.setRowCount(declaredCount(path, line, TDataTable::kMaxShownRows, "rows"));
+            else
+                body.place(line);
+            ++index;
+        },
+        pieceSize);
     if (index < 2)
         throw Failure(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return raiseCountsToTheBody(table, body);
 }
 
 void SaveDataBaseFile(const TDataTable& table, const QString& path, QChar decimalSeparator)
@@ -110,20 +155,23 @@ void SaveDataBaseFile(const TDataTable& table, const QString& path, QChar decima
     // Only stored cells can be non-empty: the walk stays within them even
     // when the counts declare a far larger table.
     const int columns = std::min(table.ColCount(), table.storedColumns());
-    QString buffer;
+    CellCleaner cleaner(decimalSeparator);
     for (int c = 0; c < columns; ++c) {
         const int rows = std::min(table.RowCount(), table.storedRows(c));
         for (int r = 0; r < rows; ++r) {
-            const QString& cell = table.Cells(c, r);
+            const QUtf8StringView cell = table.cellUtf8(c, r);
             if (cell.isEmpty())
                 continue;
-            const QStringView cleaned = CleanNumberText(cell, decimalSeparator, buffer);
-            // A name of spaces alone still writes its (empty) line, which
-            // opens the column on reading; an empty value line would open a
-            // spurious column instead, so a value of spaces writes nothing.
+            // A number is written cleaned (its spaces removed, its decimal
+            // mark the user's); names, dates and every other text exactly.
+            const QUtf8StringView cleaned = cleaner.clean(cell);
+            // An empty value line would open a spurious column on reading,
+            // so a value of spaces alone writes nothing; a name of spaces
+            // keeps its line, which opens its column.
             if (cleaned.isEmpty() && r > 0)
                 continue;
-            writer.writeLine(cleaned);
+            const bool changed = cleaned.data() != cell.data();
+            writer.writeLine(changed && IsNumberText(cleaned, decimalSeparator) ? cleaned : cell);
         }
     }
     writer.commit();

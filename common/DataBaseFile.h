@@ -1,14 +1,16 @@
 #pragma once
 #include "DataTable.h"
+#include "TextFile.h"
 #include <QChar>
 #include <QString>
 #include <QStringList>
 
 // Places lines[first - 1 ...] (first counts lines from 1; below 1 counts
-// as 1) into the table: a number by IsNumberText continues the current
-// column, any other line opens the next column as its name; the first body
-// line always lands in (0, 0). Lines are stored exactly as read; the counts
-// are not changed, so cells may land outside them.
+// as 1) into the table: a number by IsNumberText under the given separator,
+// "." or "," continues the current column, any other line opens the next
+// column as its name; the first body line always lands in (0, 0). Lines are
+// stored exactly as read; the counts are not changed, so cells may land
+// outside them.
 void ReadTableBody(const QStringList& lines, int first, TDataTable& table, QChar decimalSeparator);
 
 // A table's column or row count declared by a file: fails with "Cannot open
@@ -21,13 +23,20 @@ void CheckDeclaredCount(const QString& path, int count, int limit, const char* w
 // around allowed), then the body from line 3. Fails with
 // "Cannot open file \"%s\". %s", "''%s'' is not a valid integer value" or
 // "List index out of bounds (%d)" for a file of fewer than two lines; the
-// table keeps what was set before the failure.
-void LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSeparator);
+// table keeps what was set before the failure. A body of more columns or
+// rows than declared raises the counts to show it (up to kMaxShownColumns
+// and kMaxShownRows); the result is then the notice telling the user so,
+// otherwise the empty text. The file is read in pieces of pieceSize bytes
+// (see ReadTextFileLines).
+QString LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSeparator,
+                         qsizetype pieceSize = kTextFilePiece);
 
-// Writes the counts and every non-empty cell inside them, column by column,
-// each cleaned by ProbelDel and TchkVZpt. A value (row 1 or below) that is
-// empty after cleaning writes no line, since an empty line would open a
-// spurious column on reading; a name of spaces alone writes its empty line,
-// which opens its column. The file is replaced only when complete (see
-// WriteTextFile); fails with "Cannot create file \"%s\". %s".
+// Writes the counts and every non-empty cell inside them, column by column:
+// a cell whose text cleaned by ProbelDel and TchkVZpt is a number writes
+// the cleaned text, any other cell its text exactly. A value (row 1 or
+// below) that is empty after cleaning writes no line, since an empty line
+// would open a spurious column on reading; a name of spaces alone writes
+// its line as it stands, which opens its column. The file is replaced only
+// when complete (see WriteTextFile); fails with
+// "Cannot create file \"%s\". %s".
 void SaveDataBaseFile(const TDataTable& table, const QString& path, QChar decimalSeparator);

@@ -1,7 +1,7 @@
 #include "DataTable.h"
 #include "Failure.h"
-
-const QString TDataTable::empty_;
+#include "Utf8Text.h"
+#include <cstring>
 
 void TDataTable::failOutOfBounds(int index)
 {
@@ -14,34 +14,52 @@ TDataTable::TDataTable(int colCount, int rowCount)
     setRowCount(rowCount);
 }
 
-void TDataTable::setCell(int column, int row, const QString& text)
+QString TDataTable::Cells(int column, int row) const
 {
-    setCell(column, row, QString(text));
+    const QUtf8StringView text = cellUtf8(column, row);
+    return QString::fromUtf8(text.data(), text.size());
 }
 
-void TDataTable::setCell(int column, int row, QString&& text)
+QStringView TDataTable::cellText(int column, int row, QString& buffer) const
 {
-    if (column < 0 || row < 0)
-        failOutOfBounds(column < 0 ? column : row);
-    if (static_cast<std::size_t>(column) >= columns_.size()) {
-        if (text.isEmpty())
-            return;
+    return DecodeUtf8(cellUtf8(column, row), buffer);
+}
+
+DataTableColumn& TDataTable::columnFor(int column)
+{
+    if (static_cast<std::size_t>(column) >= columns_.size()) [[unlikely]]
         columns_.resize(static_cast<std::size_t>(column) + 1);
-    }
-    auto& cells = columns_[column];
-    if (static_cast<std::size_t>(row) >= cells.size()) {
-        if (text.isEmpty())
-            return;
-        cells.resize(static_cast<std::size_t>(row) + 1);
-    }
-    cells[row] = std::move(text);
+    return columns_[column];
+}
+
+void TDataTable::setCell(int column, int row, QStringView text)
+{
+    checkIndexes(column, row);
+    // An empty text where no cell is stored stores nothing.
+    if (text.isEmpty() && row >= storedRows(column))
+        return;
+    DataTableColumn& cells = columnFor(column);
+    cells.endText(row, AppendUtf8(cells.startText(row, static_cast<std::size_t>(MaxUtf8Size(text.size()))), text));
+}
+
+void TDataTable::setCellUtf8(int column, int row, QUtf8StringView text)
+{
+    checkIndexes(column, row);
+    if (text.isEmpty() && row >= storedRows(column))
+        return;
+    DataTableColumn& cells = columnFor(column);
+    if (cells.append(row, text))
+        return;
+    char* out = cells.startText(row, static_cast<std::size_t>(text.size()));
+    std::memcpy(out, text.data(), static_cast<std::size_t>(text.size()));
+    cells.endText(row, out + text.size());
 }
 
 int TDataTable::storedRows(int column) const noexcept
 {
     if (column < 0 || static_cast<std::size_t>(column) >= columns_.size())
         return 0;
-    return static_cast<int>(columns_[column].size());
+    return columns_[column].rows();
 }
 
 void TDataTable::Clear()

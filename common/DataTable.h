@@ -1,11 +1,16 @@
 #pragma once
+#include "DataTableColumn.h"
 #include <QString>
+#include <QStringView>
+#include <QUtf8StringView>
 #include <vector>
 
 // The table of text cells shared by the analysis program and the converter.
 // Row 0 holds the column names, rows 1 downward the values. Cells are kept
 // apart from the counts: a cell set outside them is kept and reads back,
-// and changing a count neither creates nor removes a cell.
+// and changing a count neither creates nor removes a cell. Each column
+// keeps its texts packed in UTF-8 (see DataTableColumn), so a table of
+// millions of cells takes little more than its texts.
 class TDataTable {
 public:
     // The most columns and rows a table read from a file may declare: as
@@ -24,18 +29,26 @@ public:
     void setRowCount(int count) noexcept { rowCount_ = count < 1 ? 1 : count; }
 
     // The text at (column, row); a cell never set reads as the empty text.
-    // A negative index fails with "List index out of bounds (%d)".
-    const QString& Cells(int column, int row) const
+    // A negative index fails with "List index out of bounds (%d)" here and
+    // in every other accessor of a cell.
+    QString Cells(int column, int row) const;
+    // The cell's text as kept, in UTF-8: no string is made. Valid until the
+    // table changes.
+    QUtf8StringView cellUtf8(int column, int row) const
     {
-        if (column < 0 || row < 0)
-            failOutOfBounds(column < 0 ? column : row);
-        if (static_cast<std::size_t>(column) >= columns_.size())
-            return empty_;
-        const auto& cells = columns_[static_cast<std::size_t>(column)];
-        return static_cast<std::size_t>(row) < cells.size() ? cells[static_cast<std::size_t>(row)] : empty_;
+        checkIndexes(column, row);
+        return static_cast<std::size_t>(column) < columns_.size() ? columns_[column].text(row) : QUtf8StringView();
     }
-    void setCell(int column, int row, const QString& text);
-    void setCell(int column, int row, QString&& text);
+    // The cell's text decoded into `buffer`, which keeps its room from cell
+    // to cell: readers of many cells allocate nothing per cell. Valid while
+    // the table and the buffer are unchanged.
+    QStringView cellText(int column, int row, QString& buffer) const;
+
+    void setCell(int column, int row, const QString& text) { setCell(column, row, QStringView(text)); }
+    void setCell(int column, int row, QStringView text);
+    // The same for a text already in UTF-8 (it must be valid UTF-8): the
+    // bytes are kept as they are, with no string made on the way.
+    void setCellUtf8(int column, int row, QUtf8StringView text);
 
     // Highest row + 1 that holds a stored cell in the column (0 if none):
     // lets readers of the whole column stop without probing row by row.
@@ -47,10 +60,16 @@ public:
     void Clear();
 
 private:
+    static void checkIndexes(int column, int row)
+    {
+        if (column < 0 || row < 0)
+            failOutOfBounds(column < 0 ? column : row);
+    }
     [[noreturn]] static void failOutOfBounds(int index);
+    // The column to store a non-empty text in, made when missing.
+    DataTableColumn& columnFor(int column);
 
-    static const QString empty_;
-    std::vector<std::vector<QString>> columns_;
+    std::vector<DataTableColumn> columns_;
     int colCount_ = 1;
     int rowCount_ = 1;
 };

@@ -1,4 +1,5 @@
 #include "NumberText.h"
+#include <QString>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -9,8 +10,10 @@ namespace {
 // A text split into its parts by the number syntax. The significant digits
 // are gathered into `mantissa` as they are checked, so that most texts of
 // measured values convert without a second look at the characters.
+template <typename Char>
 struct NumberParts {
-    QStringView body;        // the text without its surrounding spaces
+    const Char* bodyBegin = nullptr;  // the text without its surrounding spaces
+    const Char* bodyEnd = nullptr;
     bool negative = false;
     std::uint64_t mantissa = 0;
     long long significant = 0;  // digits from the first one not 0 on
@@ -18,48 +21,57 @@ struct NumberParts {
     long long exponent = 0;    // value = mantissa * 10^exponent
 };
 
-constexpr bool isDigit(char16_t c) noexcept { return c >= u'0' && c <= u'9'; }
+template <typename Char>
+constexpr bool isDigit(Char c) noexcept { return c >= '0' && c <= '9'; }
 
-// Gathers a run of digits into the mantissa; returns the run's end.
-const char16_t* gatherDigits(const char16_t* i, const char16_t* end, std::uint64_t& mantissa) noexcept
+// Gathers a run of digits into the mantissa (when the value is wanted);
+// returns the run's end.
+template <bool Value, typename Char>
+const Char* gatherDigits(const Char* i, const Char* end, std::uint64_t& mantissa) noexcept
 {
+    if constexpr (!Value) {
+        while (i < end && isDigit(*i))
+            ++i;
+        return i;
+    }
     for (; i < end && isDigit(*i); ++i)
-        mantissa = mantissa * 10 + (*i - u'0');  // wraps past 19 digits: then not held
+        mantissa = mantissa * 10 + static_cast<unsigned>(*i - '0');  // wraps past 19 digits: then not held
     return i;
 }
 
 // Whether the text follows the syntax (spaces, a sign, digits with at most
 // one separator and at least one digit, an exponent of "E" or "e", a sign
-// and digits, spaces); fills the parts when it does.
-bool split(QStringView text, char16_t separator, NumberParts& parts) noexcept
+// and digits, spaces); fills the parts when it does. The texts are UTF-16
+// or, with an ASCII separator, UTF-8: the syntax is all ASCII.
+template <bool Value = true, typename Char>
+bool split(const Char* begin, const Char* end, Char separator, NumberParts<Char>& parts) noexcept
 {
-    const char16_t* begin = text.utf16();
-    const char16_t* end = begin + text.size();
-    while (begin < end && *begin == u' ')
+    while (begin < end && *begin == ' ')
         ++begin;
-    while (end > begin && end[-1] == u' ')
+    while (end > begin && end[-1] == ' ')
         --end;
-    parts.body = QStringView(begin, end);
+    parts.bodyBegin = begin;
+    parts.bodyEnd = end;
 
-    const char16_t* i = begin;
-    if (i < end && (*i == u'+' || *i == u'-'))
-        parts.negative = *i++ == u'-';
+    const Char* i = begin;
+    if (i < end && (*i == '+' || *i == '-'))
+        parts.negative = *i++ == '-';
 
-    const char16_t* const integerStart = i;
-    while (i < end && *i == u'0')
+    const Char* const integerStart = i;
+    while (i < end && *i == '0')
         ++i;
-    const char16_t* const significantStart = i;
-    i = gatherDigits(i, end, parts.mantissa);
+    const Char* const significantStart = i;
+    i = gatherDigits<Value>(i, end, parts.mantissa);
     long long significant = i - significantStart;
     bool digits = i > integerStart;
     if (i < end && *i == separator) {
-        const char16_t* fractionStart = ++i;
+        const Char* fractionStart = ++i;
         if (significant == 0) {  // zeros after the separator lead too
-            while (i < end && *i == u'0')
+            while (i < end && *i == '0')
                 ++i;
         }
-        const char16_t* fractionDigits = i;
-        i = gatherDigits(i, end, parts.mantissa);
+        const Char* fractionDigits = i;
+        i = gatherDigits<Value>(i, end, parts.mantissa);
         significant += i - fractionDigits;
         parts.exponent -= i - fractionStart;
         digits = digits || i > fractionStart;
@@ -69,16 +81,16 @@ bool split(QStringView text, char16_t separator, NumberParts& parts) noexcept
     parts.significant = significant;
     parts.mantissaHeld = significant <= 19;
 
-    if (i < end && (*i == u'E' || *i == u'e')) {
+    if (i < end && (*i == 'E' || *i == 'e')) {
         ++i;
         bool negativeExponent = false;
-        if (i < end && (*i == u'+' || *i == u'-'))
-            negativeExponent = *i++ == u'-';
-        const char16_t* const exponentStart = i;
+        if (i < end && (*i == '+' || *i == '-'))
+            negativeExponent = *i++ == '-';
+        const Char* const exponentStart = i;
         long long exponent = 0;
         for (; i < end && isDigit(*i); ++i)
             if (exponent < 1'000'000'000)  // far beyond any double: saturate
-                exponent = exponent * 10 + (*i - u'0');
+                exponent = exponent * 10 + (*i - '0');
         if (i == exponentStart)
             return false;
         parts.exponent += negativeExponent ? -exponent : exponent;
@@ -89,7 +101,8 @@ bool split(QStringView text, char16_t separator, NumberParts& parts) noexcept
 // Exact when the mantissa and the power of ten are both exact doubles: one
 // correctly rounded multiplication or division then gives the nearest double.
 // (A plain result rather than an optional keeps this path out of memory.)
-bool exactValue(const NumberParts& parts, double& value) noexcept
+template <typename Char>
+bool exactValue(const NumberParts<Char>& parts, double& value) noexcept
 {
     static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -112,14 +125,15 @@ bool exactValue(const NumberParts& parts, double& value) noexcept
 // Every other number: the body in the C spelling, read by from_chars. A
 // value too small for a double is 0; one too large is no number, since the
 // system never shows an infinity.
-std::optional<double> roundedValue(const NumberParts& parts, char16_t separator)
+template <typename Char>
+std::optional<double> roundedValue(const NumberParts<Char>& parts, Char separator)
 {
-    QStringView body = parts.body;
-    if (body.front() == u'+')
-        body = body.sliced(1);
-    std::string chars(static_cast<std::size_t>(body.size()), '\0');
-    for (qsizetype i = 0; i < body.size(); ++i)
-        chars[i] = body[i] == separator ? '.' : static_cast<char>(body[i].unicode());
+    const Char* begin = parts.bodyBegin;
+    if (*begin == '+')
+        ++begin;
+    std::string chars(static_cast<std::size_t>(parts.bodyEnd - begin), '\0');
+    for (std::size_t i = 0; i < chars.size(); ++i)
+        chars[i] = begin[i] == separator ? '.' : static_cast<char>(begin[i]);
 
     double value = 0;
     const auto result = std::from_chars(chars.data(), chars.data() + chars.size(), value);
@@ -134,20 +148,54 @@ std::optional<double> roundedValue(const NumberParts& parts, char16_t separator)
     return value;
 }
 
+// The test alone: a text of the syntax is a number unless its value lies
+// beyond the largest double, which only a text of a first significant
+// digit at 10^308 or above can reach. Only those are converted.
+template <typename Char>
+bool isNumber(const Char* begin, const Char* end, Char separator)
+{
+    NumberParts<Char> parts;
+    if (!split<false>(begin, end, separator, parts))
+        return false;
+    if (parts.significant == 0 || parts.exponent + parts.significant - 1 < 308)
+        return true;
+    return roundedValue(parts, separator).has_value();
 }
 
-bool IsNumberText(QStringView text, QChar decimalSeparator)
+template <typename Char>
+std::optional<double> numberFrom(const Char* begin, const Char* end, Char separator)
 {
-    return NumberFromText(text, decimalSeparator).has_value();
-}
-
-std::optional<double> NumberFromText(QStringView text, QChar decimalSeparator)
-{
-    NumberParts parts;
-    if (!split(text, decimalSeparator.unicode(), parts))
+    NumberParts<Char> parts;
+    if (!split(begin, end, separator, parts))
         return std::nullopt;
     double value;
     if (exactValue(parts, value))
         return value;
-    return roundedValue(parts, decimalSeparator.unicode());
+    return roundedValue(parts, separator);
+}
+
+}
+
+bool IsNumberText(QStringView text, QChar decimalSeparator)
+{
+    return isNumber(text.utf16(), text.utf16() + text.size(), decimalSeparator.unicode());
+}
+
+std::optional<double> NumberFromText(QStringView text, QChar decimalSeparator)
+{
+    return numberFrom(text.utf16(), text.utf16() + text.size(), decimalSeparator.unicode());
+}
+
+bool IsNumberText(QUtf8StringView text, QChar decimalSeparator)
+{
+    if (decimalSeparator.unicode() >= 0x80)
+        return IsNumberText(QString::fromUtf8(text.data(), text.size()), decimalSeparator);
+    return isNumber(text.data(), text.data() + text.size(), static_cast<char>(decimalSeparator.unicode()));
+}
+
+std::optional<double> NumberFromText(QUtf8StringView text, QChar decimalSeparator)
+{
+    if (decimalSeparator.unicode() >= 0x80)
+        return NumberFromText(QString::fromUtf8(text.data(), text.size()), decimalSeparator);
+    return numberFrom(text.data(), text.data() + text.size(), static_cast<char>(decimalSeparator.unicode()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QChar>
 #include <QStringView>
+#include <QUtf8StringView>
 #include <optional>
 
 // The number test of the table files: optional leading spaces, an optional
@@ -12,3 +13,7 @@ bool IsNumberText(QStringView text, QChar decimalSeparator);
 
 // The value of a text that passes the number test, nullopt for any other text.
 std::optional<double> NumberFromText(QStringView text, QChar decimalSeparator);
+
+// The same for a text in UTF-8, such as a cell as the table keeps it.
+bool IsNumberText(QUtf8StringView text, QChar decimalSeparator);
+std::optional<double> NumberFromText(QUtf8StringView text, QChar decimalSeparator);

@@ -1,10 +1,17 @@
 #include "TextFile.h"
 #include "Failure.h"
 #include "TextFileWriter.h"
+#include "Utf8Text.h"
 #include <QFile>
 #include <QStringDecoder>
+#include <array>
 #include <limits>
+#include <optional>
 #include <utility>
+#include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -13,66 +20,249 @@ Failure cannotOpen(const QString& path, const QString& reason)
     return Failure(QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason));
 }
 
-// The text of the file's bytes: a byte-order mark decides the encoding;
-// without one, valid UTF-8 is UTF-8 and anything else Windows-1251.
-QString decode(const QByteArray& bytes)
-{
-    const auto encoding = QStringConverter::encodingForData(bytes);
-    if (encoding) {
-        // The decoder drops the mark itself.
-        QStringDecoder decoder(*encoding);
-        return decoder.decode(bytes);
+// The file, read piece by piece from a given place.
+class Pieces {
+public:
+    Pieces(const QString& path, qsizetype pieceSize) : file_(path), piece_(std::max<qsizetype>(pieceSize, 1), 0)
+    {
+        if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            throw cannotOpen(path, file_.errorString());
     }
-    QStringDecoder utf8(QStringConverter::Utf8);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder cp1251("windows-1251");
-    return cp1251.decode(bytes);
-}
 
-}
+    void seek(qint64 at)
+    {
+        if (!file_.seek(at))
+            failed();
+    }
+    // The next piece, empty at the end of the file.
+    QByteArrayView next()
+    {
+        const qint64 read = file_.read(piece_.data(), piece_.size());
+        if (read < 0)
+            failed();
+        return QByteArrayView(piece_.constData(), read);
+    }
+    // The first bytes, enough to see a byte-order mark.
+    QByteArray head()
+    {
+        const QByteArray bytes = file_.read(4);
+        if (file_.error() != QFileDevice::NoError)
+            failed();
+        return bytes;
+    }
 
-void ReadTextFileLines(const QString& path, const std::function<void(QString&&)>& lineRead)
+private:
+    [[noreturn]] void failed() { throw cannotOpen(file_.fileName(), file_.errorString()); }
+
+    QFile file_;
+    QByteArray piece_;
+};
+
+// The first CR or LF from `c` on, or `end`.
+template <typename Unit>
+const Unit* findBreak(const Unit* c, const Unit* end) noexcept
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw cannotOpen(path, file.errorString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw cannotOpen(path, file.errorString());
-    file.close();
-    const QString text = decode(bytes);
-    bytes = QByteArray();  // only the text is needed from here on
+    while (c < end && *c != '\n' && *c != '\r')
+        ++c;
+    return c;
+}
 
-    // Lines end at CR LF, LF or CR; a last line without a break still counts.
-    // Tables count their rows and columns in 32 bits.
-    const QChar* const data = text.constData();
-    const qsizetype size = text.size();
-    qsizetype count = 0;
-    const auto take = [&](qsizetype start, qsizetype end) {
-        if (++count > std::numeric_limits<int>::max())
-            throw cannotOpen(path, QStringLiteral("It has more lines than a table can hold."));
-        lineRead(start == end ? QString() : QString(data + start, end - start));
+#ifdef __SSE2__
+// Bytes sixteen at a time: a table file's lines are a few bytes each.
+template <>
+const char* findBreak(const char* c, const char* end) noexcept
+{
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; end - c >= 16; c += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+        const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
+        if (hits != 0)
+            return c + __builtin_ctz(static_cast<unsigned>(hits));
+    }
+    while (c < end && *c != '\n' && *c != '\r')
+        ++c;
+    return c;
+}
+#endif
+
+// Splits text handed over in pieces into lines ending at CR LF, LF or CR;
+// a line or a CR LF split between two pieces is joined again. Units are
+// bytes or UTF-16 units: the breaks are the same in both.
+template <typename Unit, typename Line>
+class LineSplitter {
+public:
+    // `line(units, size)` takes each line.
+    LineSplitter(const QString& path, Line line) : path_(path), line_(std::move(line)) {}
+
+    void take(const Unit* data, qsizetype size)
+    {
+        const Unit* const end = data + size;
+        const Unit* c = data;
+        if (afterCr_ && c < end) {
+            if (*c == '\n')
+                ++c;  // the LF of a CR LF
+            afterCr_ = false;
+        }
+        const Unit* start = c;
+        for (; (c = findBreak(c, end)) < end; ++c) {
+            hand(start, c);
+            if (*c == '\r') {
+                if (c + 1 == end)
+                    afterCr_ = true;  // its LF may open the next piece
+                else if (c[1] == '\n')
+                    ++c;
+            }
+            start = c + 1;
+        }
+        held_.insert(held_.end(), start, end);
+    }
+
+    // The last line, when the file does not end in a break.
+    void finish()
+    {
+        if (!held_.empty())
+            hand(nullptr, nullptr);
+    }
+
+private:
+    // Hands over the held start of a line and the rest up to `end`.
+    void hand(const Unit* start, const Unit* end)
+    {
+        // Tables count their rows and columns in 32 bits.
+        if (++count_ > std::numeric_limits<int>::max())
+            throw cannotOpen(path_, QStringLiteral("It has more lines than a table can hold."));
+        if (held_.empty()) {
+            line_(start, end - start);
+            return;
+        }
+        held_.insert(held_.end(), start, end);
+        line_(held_.data(), static_cast<qsizetype>(held_.size()));
+        held_.clear();
+    }
+
+    const QString& path_;
+    Line line_;
+    std::vector<Unit> held_;  // the start of a line that goes on in the next piece
+    bool afterCr_ = false;
+    qint64 count_ = 0;
+};
+
+// The UTF-8 form of each Windows-1251 byte, as the system's converter
+// gives it.
+class Windows1251 {
+public:
+    Windows1251()
+    {
+        QStringDecoder decoder("windows-1251");
+        for (int byte = 0; byte < 256; ++byte) {
+            const char c = static_cast<char>(byte);
+            const QString text = decoder.decode(QByteArrayView(&c, 1));
+            forms_[byte] = text.toUtf8();
+        }
+    }
+
+    QUtf8StringView toUtf8(const char* bytes, qsizetype size, QByteArray& out) const
+    {
+        out.resize(3 * size);
+        char* o = out.data();
+        for (qsizetype i = 0; i < size; ++i) {
+            const auto byte = static_cast<unsigned char>(bytes[i]);
+            if (byte < 0x80) {
+                *o++ = static_cast<char>(byte);
+                continue;
+            }
+            const QByteArray& form = forms_[byte];
+            o = std::copy(form.cbegin(), form.cend(), o);
+        }
+        return QUtf8StringView(out.constData(), o - out.constData());
+    }
+
+private:
+    std::array<QByteArray, 256> forms_;
+};
+
+using LineRead = std::function<void(QUtf8StringView)>;
+
+// A file without a mark, whose bytes are UTF-8 when all of them are valid.
+bool readsAsUtf8(Pieces& pieces)
+{
+    pieces.seek(0);
+    Utf8Check check;
+    for (QByteArrayView piece = pieces.next(); !piece.isEmpty(); piece = pieces.next())
+        if (!check.take(piece.data(), piece.size()))
+            return false;
+    return check.complete();
+}
+
+// Hands the lines of bytes over through `convert`, piece by piece.
+template <typename Convert>
+void splitBytes(const QString& path, Pieces& pieces, Convert convert)
+{
+    LineSplitter<char, Convert> lines(path, convert);
+    for (QByteArrayView piece = pieces.next(); !piece.isEmpty(); piece = pieces.next())
+        lines.take(piece.data(), piece.size());
+    lines.finish();
+}
+
+// A file with a mark of UTF-16 (or UTF-32): decoded piece by piece.
+void splitDecoded(const QString& path, Pieces& pieces, QStringConverter::Encoding encoding, const LineRead& lineRead)
+{
+    QByteArray utf8;
+    const auto encode = [&](const char16_t* units, qsizetype size) {
+        utf8.resize(MaxUtf8Size(size));
+        const char* end = AppendUtf8(utf8.data(), QStringView(units, size));
+        lineRead(QUtf8StringView(utf8.constData(), end - utf8.constData()));
     };
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = data[i].unicode();
-        if (c != u'\n' && c != u'\r')
-            continue;
-        take(start, i);
-        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
+    LineSplitter<char16_t, decltype(encode)> lines(path, encode);
+    QStringDecoder decoder(encoding);  // drops the mark itself
+    for (QByteArrayView piece = pieces.next(); !piece.isEmpty(); piece = pieces.next()) {
+        const QString text = decoder.decode(piece);
+        lines.take(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
     }
-    if (start < size)
-        take(start, size);
+    lines.finish();
 }
 
-QStringList ReadTextFile(const QString& path)
+}
+
+void ReadTextFileLines(const QString& path, const LineRead& lineRead, qsizetype pieceSize)
+{
+    Pieces pieces(path, pieceSize);
+    const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(pieces.head());
+    QByteArray converted;
+    if (marked && *marked != QStringConverter::Utf8) {
+        pieces.seek(0);
+        splitDecoded(path, pieces, *marked, lineRead);
+        return;
+    }
+    if (marked || readsAsUtf8(pieces)) {
+        // A marked file may still hold invalid bytes: as the system's
+        // decoder does, each such sequence becomes U+FFFD, so that the
+        // table holds nothing but valid UTF-8.
+        pieces.seek(marked ? 3 : 0);
+        splitBytes(path, pieces, [&](const char* bytes, qsizetype size) {
+            const QUtf8StringView line(bytes, size);
+            if (!marked || IsValidUtf8(line)) {
+                lineRead(line);
+                return;
+            }
+            converted = QString::fromUtf8(bytes, size).toUtf8();
+            lineRead(converted);
+        });
+        return;
+    }
+    static const Windows1251 windows1251;
+    pieces.seek(0);
+    splitBytes(path, pieces, [&](const char* bytes, qsizetype size) {
+        lineRead(windows1251.toUtf8(bytes, size, converted));
+    });
+}
+
+QStringList ReadTextFile(const QString& path, qsizetype pieceSize)
 {
     QStringList lines;
-    ReadTextFileLines(path, [&lines](QString&& line) { lines.append(std::move(line)); });
+    ReadTextFileLines(
+        path, [&lines](QUtf8StringView line) { lines.append(QString::fromUtf8(line.data(), line.size())); }, pieceSize);
     return lines;
 }
 

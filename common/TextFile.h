@@ -1,19 +1,27 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QUtf8StringView>
 #include <functional>
 
-// Reads the lines of a text file of the system. A UTF-8 or UTF-16 byte-order
-// mark is honoured; otherwise valid UTF-8 is read as UTF-8, anything else as
-// Windows-1251. Lines end at CR LF, LF or CR; a last line without a break
-// still counts; any bytes give lines (binary ones too). Fails with
+// How many bytes of a text file are read at a time: the readers hold one
+// piece and the line it ends in, never the whole file.
+constexpr qsizetype kTextFilePiece = 1 << 20;
+
+// Reads the lines of a text file of the system and hands them over one by
+// one, in order, in UTF-8; each is valid until the next. A UTF-8 or UTF-16
+// byte-order mark is honoured; otherwise a file that is valid UTF-8 to its
+// last byte is read as UTF-8, any other as Windows-1251. Lines end at CR LF,
+// LF or CR; a last line without a break still counts; any bytes give lines
+// (binary ones too). The file is read in pieces of `pieceSize` bytes (a
+// file without a mark twice: once to tell its encoding). Fails with
 // "Cannot open file \"%s\". %s" carrying the system's reason, or for a
 // file of more lines than a 32-bit count holds.
-QStringList ReadTextFile(const QString& path);
+void ReadTextFileLines(const QString& path, const std::function<void(QUtf8StringView)>& lineRead,
+                       qsizetype pieceSize = kTextFilePiece);
 
-// The same lines handed over one by one, in order, for readers that place
-// them at once: they then need no list of every line beside the text.
-void ReadTextFileLines(const QString& path, const std::function<void(QString&&)>& lineRead);
+// All the lines at once, for callers that want them as a list.
+QStringList ReadTextFile(const QString& path, qsizetype pieceSize = kTextFilePiece);
 
 // Writes the lines, each followed by CR LF, in UTF-8 without a byte-order
 // mark, through TextFileWriter: a failed write leaves the previous file

@@ -2,8 +2,8 @@
 #include "AtomicFile.h"
 #include <QByteArray>
 #include <QString>
-#include <QStringEncoder>
 #include <QStringView>
+#include <QUtf8StringView>
 
 // Writes a text file of the system line by line: UTF-8 without a byte-order
 // mark, CR LF after every line, through an AtomicFile: a failed or abandoned
@@ -15,15 +15,20 @@ public:
     TextFileWriter& operator=(const TextFileWriter&) = delete;
 
     void writeLine(QStringView line);
+    // A line already in UTF-8, such as a cell of the table, as it stands.
+    void writeLine(QUtf8StringView line);
     // Writes what is left and puts the file in place of the target.
     void commit();
 
 private:
     void flush();
+    // Room for a line of that many bytes and its break; endLine puts the
+    // break after the bytes written there.
+    char* room(qsizetype bytes);
+    void endLine(char* end);
     const char* chunkEnd() const { return chunk_.constData() + chunk_.size(); }
 
     AtomicFile file_;
-    QStringEncoder utf8_{QStringConverter::Utf8};
     QByteArray chunk_;  // encoded lines not yet handed to the file
     char* out_ = nullptr;
 };

@@ -17,7 +17,7 @@ out=build-fuzz
 mkdir -p "$out"
 flags=(-std=c++20 -O1 -g -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
        -Icommon -Itvcalc -Ianalysis/core $(pkg-config --cflags Qt6Core))
-sources=(common/DataTable.cpp common/DataBaseFile.cpp common/MessageText.cpp common/NumberFormat.cpp common/NumberText.cpp
+sources=(common/DataTable.cpp common/DataTableColumn.cpp common/CellCleaner.cpp common/Utf8Text.cpp common/AtomicFile.cpp common/DataBaseFile.cpp common/MessageText.cpp common/NumberFormat.cpp common/NumberText.cpp
          common/TextFile.cpp common/TextFileWriter.cpp common/TextTableFile.cpp tvcalc/tvcalc.cpp
          analysis/core/ColumnExtraction.cpp)
 # The workbook readers (the writer needs libxlsxwriter and is left out).

@@ -1,4 +1,5 @@
 #include "ColumnExtraction.h"
+#include "CellCleaner.h"
 #include "Failure.h"
 #include "MessageText.h"
 #include "NumberText.h"
@@ -15,14 +16,17 @@ std::optional<ColumnSeries> CM(const TDataTable& table, int column, QChar decima
     // after cleaning (ProbelDel, then TchkVZpt), so cells kept outside the
     // counts are read too. Past the stored cells every cell is empty, so it
     // always ends.
-    QString buffer;
+    // Cells are cleaned as the table keeps them, in UTF-8: no string is
+    // made for each.
+    CellCleaner cleaner(decimalSeparator);
     for (int row = 1;; ++row) {
-        const QStringView text = CleanNumberText(table.Cells(column, row), decimalSeparator, buffer);
+        const QUtf8StringView text = cleaner.clean(table.cellUtf8(column, row));
         if (text.isEmpty())
             break;
         const std::optional<double> value = NumberFromText(text, decimalSeparator);
         if (!value)
-            throw Failure(QStringLiteral("'%1' is not a valid floating point value").arg(MessageQuote(text.toString())));
+            throw Failure(QStringLiteral("'%1' is not a valid floating point value")
+                              .arg(MessageQuote(QString::fromUtf8(text.data(), text.size()))));
         result.rawSeries.push_back(*value);
     }
     if (result.rawSeries.empty())

@@ -65,7 +65,7 @@ void SaveProjectFile(const QString& path, const QStringList& settingLines, const
     for (int c = 0; c < columns; ++c) {
         const int rows = std::min(table.RowCount(), table.storedRows(c));
         for (int r = 0; r < rows; ++r) {
-            const QString& cell = table.Cells(c, r);
+            const QUtf8StringView cell = table.cellUtf8(c, r);
             if (!cell.isEmpty())
                 writer.writeLine(cell);
         }

@@ -375,7 +375,11 @@ void TForm1::setCaptionForFile(const QString& path)
 
 void TForm1::readWorkbook(const QString& path)
 {
-    const QString notice = WorkbookReadNotice(ReadWorkbook(table_, path, userDecimalSeparator()));
+    showReadNotice(WorkbookReadNotice(ReadWorkbook(table_, path, userDecimalSeparator())));
+}
+
+void TForm1::showReadNotice(const QString& notice)
+{
     if (!notice.isEmpty())
         ShowMessage(this, MessageKind::Information, notice);
 }
@@ -399,7 +403,7 @@ void TForm1::openCommandLineFile(const QString& argument)
                 return;
             break;
         case FileKind::DataBase:
-            LoadDataBaseFile(argument, table_, userDecimalSeparator());
+            showReadNotice(LoadDataBaseFile(argument, table_, userDecimalSeparator()));
             break;
         case FileKind::Text:
             LoadTextFile(argument, table_);
@@ -457,7 +461,7 @@ void TForm1::readChosenFile(const ChosenFile& file)
         readWorkbook(file.path);
         break;
     case 2:
-        LoadDataBaseFile(file.path, table_, userDecimalSeparator());
+        showReadNotice(LoadDataBaseFile(file.path, table_, userDecimalSeparator()));
         break;
     default:
         LoadTextFile(file.path, table_);

@@ -76,6 +76,8 @@ private:
     void OpenActionExecute();
     void readChosenFile(const ChosenFile& file);
     void readWorkbook(const QString& path);
+    // What a reader could not carry over as the file says, told the user.
+    void showReadNotice(const QString& notice);
     void emptyChoosers();
     void abortDrawings();
     void setCaptionForFile(const QString& path);

@@ -56,9 +56,9 @@ int RunBatchConversion(const QStringList& arguments, QTextStream& out, QTextStre
         return wrongArguments(err, QStringLiteral("Cannot tell the format to write \"%1\" in by its extension.").arg(output));
 
     try {
-        WorkbookReadReport report;
-        const TDataTable table = ReadTableFile(*kind, input, decimalSeparator, &report);
-        if (const QString notice = WorkbookReadNotice(report); !notice.isEmpty())
+        QString notice;
+        const TDataTable table = ReadTableFile(*kind, input, decimalSeparator, &notice);
+        if (!notice.isEmpty())
             err << notice << '\n';
         const QString written = OutputPath(output, *format);
         WriteTableFile(*format, table, written, decimalSeparator);

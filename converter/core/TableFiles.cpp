@@ -14,23 +14,23 @@ std::optional<SourceKind> SourceKindOfPath(const QString& path)
     return std::nullopt;
 }
 
-TDataTable ReadTableFile(SourceKind kind, const QString& path, QChar decimalSeparator, WorkbookReadReport* report)
+TDataTable ReadTableFile(SourceKind kind, const QString& path, QChar decimalSeparator, QString* notice)
 {
     TDataTable table;
+    QString said;
     switch (kind) {
-    case SourceKind::Workbook: {
-        const WorkbookReadReport read = ReadWorkbook(table, path, decimalSeparator);
-        if (report)
-            *report = read;
+    case SourceKind::Workbook:
+        said = WorkbookReadNotice(ReadWorkbook(table, path, decimalSeparator));
         break;
-    }
     case SourceKind::DataBase:
-        LoadDataBaseFile(path, table, decimalSeparator);
+        said = LoadDataBaseFile(path, table, decimalSeparator);
         break;
     case SourceKind::Text:
         LoadTextFile(path, table);
         break;
     }
+    if (notice)
+        *notice = said;
     return table;
 }
 

@@ -14,9 +14,10 @@ enum class SourceKind { Workbook, DataBase, Text };
 std::optional<SourceKind> SourceKindOfPath(const QString& path);
 
 // Reads the file with the reader of its kind into a new table (a table
-// after Clear, so nothing of an earlier file stays). report, when given,
-// receives what a workbook read could not carry over.
-TDataTable ReadTableFile(SourceKind kind, const QString& path, QChar decimalSeparator, WorkbookReadReport* report = nullptr);
+// after Clear, so nothing of an earlier file stays). notice, when given,
+// receives the reader's notice for the user (what a workbook read could not
+// carry over, the counts a data-base file did not declare), or the empty text.
+TDataTable ReadTableFile(SourceKind kind, const QString& path, QChar decimalSeparator, QString* notice = nullptr);
 
 // Writes the table in the format to exactly that path (see OutputPath).
 void WriteTableFile(TargetFormat format, const TDataTable& table, const QString& path, QChar decimalSeparator);

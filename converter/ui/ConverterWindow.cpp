@@ -168,17 +168,17 @@ void TForm1::OpenActionExecute()
     guarded([&] {
         // The new table replaces the shown one only once it is read whole;
         // a failed read changes nothing in the window.
-        WorkbookReadReport report;
+        QString notice;
         TDataTable table = [&] {
             const WaitCursor busy;
-            return ReadTableFile(kindOfOpenFilter(choice->filterIndex), choice->path, userDecimalSeparator(), &report);
+            return ReadTableFile(kindOfOpenFilter(choice->filterIndex), choice->path, userDecimalSeparator(), &notice);
         }();
         if (loaded_)
             convertAction_->setEnabled(false);
         model_->setTable(std::move(table));
         loaded_ = true;
         saveAction_->setEnabled(true);
-        if (const QString notice = WorkbookReadNotice(report); !notice.isEmpty())
+        if (!notice.isEmpty())
             dialogs_.message(this, MessageKind::Information, notice);
     });
 }

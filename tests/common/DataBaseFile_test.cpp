@@ -1,7 +1,6 @@
 #include "DataBaseFile.h"
 #include "Failure.h"
 #include "TempFolder.h"
-#include "tvcalc.h"
 
 namespace {
 
@@ -52,10 +51,13 @@ TEST(ReadTableBody, PlacesLinesByTheNumberTest)
          {{0, 0, "t"}, {0, 1, "1"}, {1, 1, "2"}}},
         {"a line of spaces is a name", {"t", "1", "   ", "2"}, 1, u',',
          {{0, 0, "t"}, {0, 1, "1"}, {1, 0, "   "}, {1, 1, "2"}}},
-        {"the other separator's value opens a column", {"t", "1,5", "2.5", "3,5"}, 1, u',',
-         {{0, 0, "t"}, {0, 1, "1,5"}, {1, 0, "2.5"}, {1, 1, "3,5"}}},
+        // A file written under either separator keeps its columns.
+        {"either decimal mark continues the column", {"t", "1,5", "2.5", "3,5", "v", "1e3"}, 1, u',',
+         {{0, 0, "t"}, {0, 1, "1,5"}, {0, 2, "2.5"}, {0, 3, "3,5"}, {1, 0, "v"}, {1, 1, "1e3"}}},
         {"the same file under a dot", {"t", "1,5", "2.5", "3,5"}, 1, u'.',
-         {{0, 0, "t"}, {1, 0, "1,5"}, {1, 1, "2.5"}, {2, 0, "3,5"}}},
+         {{0, 0, "t"}, {0, 1, "1,5"}, {0, 2, "2.5"}, {0, 3, "3,5"}}},
+        {"two marks make no number", {"t", "1.234,5", "15.03.2024"}, 1, u',',
+         {{0, 0, "t"}, {1, 0, "1.234,5"}, {2, 0, "15.03.2024"}}},
         {"lines stored as read", {" a ", " 1 ", "2e3"}, 1, u'.',
          {{0, 0, " a "}, {0, 1, " 1 "}, {0, 2, "2e3"}}},
         {"starting at a later line", {"2", "3", "t", "1"}, 3, u',', {{0, 0, "t"}, {0, 1, "1"}}},
@@ -138,23 +140,101 @@ TEST_F(DataBaseFileTest, BodyFromLineThree)
     EXPECT_EQ(table.RowCount(), 3);
 }
 
-// Cleaning, emptiness and the counts decide which lines a table writes.
-TEST_F(DataBaseFileTest, SaveWritesCleanedCellsInsideTheCounts)
+// A file written under "." and read under "," (and the other way) gives
+// the same table, and a body beyond the declared counts raises them, with
+// one notice, so that no cell read is hidden from the grid and the writers.
+TEST_F(DataBaseFileTest, BodyBeyondTheCountsRaisesThemWithANotice)
 {
-    TDataTable table(3, 4);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        char16_t separator;
+        int colCount, rowCount;
+        bool notice;
+    } cases[] = {
+        {"written under a dot, read under a comma", "2\r\n3\r\nt\r\n1.5\r\n2.5\r\nv\r\n-2.25\r\n3\r\n", u',', 2, 3, false},
+        {"written under a comma, read under a dot", "2\r\n3\r\nt\r\n1,5\r\n2,5\r\nv\r\n-2,25\r\n3\r\n", u'.', 2, 3, false},
+        {"more rows than declared", "2\r\n2\r\nt\r\n1.5\r\n2.5\r\nv\r\n-2.25\r\n3\r\n", u',', 2, 3, true},
+        {"more columns than declared", "1\r\n3\r\nt\r\n1.5\r\n2.5\r\nv\r\n-2.25\r\n3\r\n", u',', 2, 3, true},
+        {"declared larger than the body", "5\r\n9\r\nt\r\n1.5\r\n2.5\r\nv\r\n-2.25\r\n3\r\n", u',', 5, 9, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDataTable table;
+        const QString notice = LoadDataBaseFile(write("in.tsdb", c.bytes), table, QChar(c.separator));
+        EXPECT_EQ(table.ColCount(), c.colCount);
+        EXPECT_EQ(table.RowCount(), c.rowCount);
+        EXPECT_EQ(table.Cells(0, 0), QStringLiteral("t"));
+        EXPECT_EQ(table.Cells(0, 2), c.bytes.contains(',') ? QStringLiteral("2,5") : QStringLiteral("2.5"));
+        EXPECT_EQ(table.Cells(1, 0), QStringLiteral("v"));
+        EXPECT_EQ(table.Cells(1, 2), QStringLiteral("3"));
+        EXPECT_EQ(table.storedColumns(), 2);
+        EXPECT_EQ(notice.isEmpty(), !c.notice) << notice.toStdString();
+    }
+    TDataTable table;
+    EXPECT_EQ(LoadDataBaseFile(write("in.tsdb", "1\r\n2\r\nt\r\n1\r\n2\r\nv\r\nw\r\n"), table, QLatin1Char(',')),
+              QStringLiteral("The file declares 1 column(s) and 2 row(s), but holds 3 column(s) and 3 row(s): "
+                             "the table was enlarged to 3 column(s) and 3 row(s) to show them."));
+}
+
+// Numbers are written cleaned; names, dates and every other text exactly;
+// emptiness and the counts decide which cells write a line.
+TEST_F(DataBaseFileTest, SaveCleansNumbersAndKeepsEveryOtherText)
+{
+    TDataTable table(4, 4);
     const Cell cells[] = {
         {0, 0, "Time s"}, {0, 1, " 1 234.5 "}, {0, 2, ""}, {0, 3, "7"},
         {1, 0, "   "},    {1, 1, "2,5"},       {1, 2, "   "}, {1, 3, "3"},
-        {2, 0, "Temp. C"}, {2, 1, "1e3"},
-        {3, 0, "outside"}, {0, 4, "below"},
+        {2, 0, "Temp. C"}, {2, 1, "1e3"}, {2, 2, "15.03.2024"}, {2, 3, "15 Mar 2024 08:30:45"},
+        {3, 0, "Time, ms"}, {3, 1, "1.234,5"}, {3, 2, " x "}, {3, 3, "-0.5E-3 "},
+        {4, 0, "outside"}, {0, 4, "below"},
     };
     for (const Cell& cell : cells)
         table.setCell(cell.column, cell.row, QString::fromUtf8(cell.text));
     SaveDataBaseFile(table, path("out.tsdb"), QLatin1Char(','));
-    EXPECT_EQ(read("out.tsdb"), QByteArray("3\r\n4\r\n"
-                                           "Times\r\n1234,5\r\n7\r\n"
-                                           "\r\n2,5\r\n3\r\n"
-                                           "Temp,C\r\n1e3\r\n"));
+    EXPECT_EQ(read("out.tsdb"), QByteArray("4\r\n4\r\n"
+                                           "Time s\r\n1234,5\r\n7\r\n"
+                                           "   \r\n2,5\r\n3\r\n"
+                                           "Temp. C\r\n1e3\r\n15.03.2024\r\n15 Mar 2024 08:30:45\r\n"
+                                           "Time, ms\r\n1.234,5\r\n x \r\n-0,5E-3\r\n"));
+}
+
+// A file read in pieces of any size gives the table of a file read at once,
+// whichever encoding it is in and wherever a line, a character or a CR LF
+// is split between two pieces.
+TEST_F(DataBaseFileTest, ReadInPiecesGivesTheSameTable)
+{
+    const QByteArray files[] = {
+        "2\r\n4\r\n\xD0\x92\xD1\x80\xD0\xB5\xD0\xBC\xD1\x8F, \xD1\x81\r\n1,5\r\n2.5\r\n\xF0\x9D\x9C\x8B\r\n-3\r\n4",
+        "2\r\n4\r\n\xC2\xF0\xE5\xEC\xFF\r\n1,5\r\n2.5\n\xCA\xEE\xE4\r-3\r\n\r\n4\r\n",
+        QByteArray("\xFF\xFE" "2\0\r\0\n\0" "4\0\r\0\n\0" "\x12\x04\r\0\n\0" "1\0,\0" "5\0\r\0\n\0" "x\0", 32),
+    };
+    for (const QByteArray& bytes : files) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        const QString file = write("in.tsdb", bytes);
+        TDataTable whole;
+        LoadDataBaseFile(file, whole, QLatin1Char(','));
+        EXPECT_GE(storedCells(whole).size(), 3u);
+        for (qsizetype piece = 1; piece <= 9; ++piece) {
+            TDataTable table;
+            LoadDataBaseFile(file, table, QLatin1Char(','), piece);
+            EXPECT_EQ(storedCells(table), storedCells(whole)) << "pieces of " << piece;
+            EXPECT_EQ(table.ColCount(), whole.ColCount());
+            EXPECT_EQ(table.RowCount(), whole.RowCount());
+        }
+    }
+}
+
+// A separator beyond ASCII (Arabic, for one) cleans the same way.
+TEST_F(DataBaseFileTest, SaveCleansUnderASeparatorBeyondAscii)
+{
+    const QChar separator(0x066B);
+    TDataTable table(1, 3);
+    table.setCell(0, 0, QStringLiteral("Time s"));
+    table.setCell(0, 1, QStringLiteral(" 1 234.5 "));
+    table.setCell(0, 2, QStringLiteral("15.03.2024"));
+    SaveDataBaseFile(table, path("out.tsdb"), separator);
+    EXPECT_EQ(read("out.tsdb"), QByteArray("1\r\n3\r\nTime s\r\n1234\xD9\xAB" "5\r\n15.03.2024\r\n"));
 }
 
 // A value of spaces alone writes no line: an empty value line would open a
@@ -189,7 +269,7 @@ TEST_F(DataBaseFileTest, WellFormedTableSurvivesARoundTrip)
         EXPECT_EQ(back.RowCount(), 4);
         for (int c = 0; c < 3; ++c)
             for (int r = 0; r < 4; ++r)
-                EXPECT_EQ(back.Cells(c, r), ProbelDel(table.Cells(c, r))) << c << ", " << r;
+                EXPECT_EQ(back.Cells(c, r), table.Cells(c, r)) << c << ", " << r;
     }
 }
 

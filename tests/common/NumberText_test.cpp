@@ -27,6 +27,9 @@ TEST_P(NumberTextTest, TestAndValueAgree)
     if (c.number) {
         EXPECT_DOUBLE_EQ(*value, c.value);
     }
+    // The table's UTF-8 texts take the same test.
+    const QByteArray utf8 = text.toUtf8();
+    EXPECT_EQ(NumberFromText(QUtf8StringView(utf8), QChar(c.separator)), value);
 }
 
 const NumberCase kCases[] = {

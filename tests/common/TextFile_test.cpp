@@ -2,7 +2,10 @@
 #include "../support/FileSizeLimit.h"
 #include "TempFolder.h"
 #include "TextFile.h"
+#include "Utf8Text.h"
 #include <QDir>
+#include <QStringDecoder>
+#include <random>
 #include <cerrno>
 
 namespace {
@@ -34,11 +37,43 @@ TEST_F(ReadTextFileTest, EncodingsAndLineEndings)
         {"UTF-16 BE mark", QByteArray("\xFE\xFF\x04\x12\x04\x40\x04\x35\x04\x3C\x04\x4F\0\r\0\n\0" "1", 18),
          {time, "1"}},
         {"Windows-1251", "\xC2\xF0\xE5\xEC\xFF\r\n1,5\r\n", {time, "1,5"}},
+        // valid UTF-8 up to a last byte that opens a sequence: not UTF-8
+        {"Windows-1251 ending in what would open UTF-8", "U, \xC2", {QStringLiteral("U, В")}},
+        {"UTF-8 cut in its last character", "\xD0\x92\xD1\x80\xD0\xB5\xD0\xBC\xD1",
+         {QStringLiteral("Р’СЂРµРјС")}},
         {"a zero byte stays in its line", QByteArray("a\0b\r\n", 5), {QString(QStringLiteral("a") + QChar(0) + "b")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ReadTextFile(write("in.txt", c.bytes)), c.lines);
+        const QString file = write("in.txt", c.bytes);
+        EXPECT_EQ(ReadTextFile(file), c.lines);
+        // Read in pieces of every small size, each line, character and
+        // CR LF is split between two pieces somewhere, and joined again.
+        for (qsizetype piece = 1; piece <= 9; ++piece)
+            EXPECT_EQ(ReadTextFile(file, piece), c.lines) << "pieces of " << piece;
+    }
+}
+
+// The encoding test agrees with the system's decoder on every short run of
+// the bytes that matter (leads, continuations, bytes never valid, ASCII),
+// wherever the runs are split.
+TEST(Utf8Check, AgreesWithTheSystemsDecoder)
+{
+    const char bytes[] = {'a', '\x80', '\xBF', '\xC2', '\xC1', '\xDF', '\xE0', '\xA0', '\xED', '\x9F', '\xEF',
+                          '\xF0', '\x90', '\xF4', '\x8F', '\xF5', '\xFF'};
+    std::mt19937 random(8);
+    for (int trial = 0; trial < 20000; ++trial) {
+        QByteArray text;
+        for (int i = static_cast<int>(random() % 7); i > 0; --i)
+            text.append(bytes[random() % std::size(bytes)]);
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString decoded = decoder.decode(text);
+        const bool valid = !decoder.hasError();
+        Utf8Check check;
+        const qsizetype split = text.isEmpty() ? 0 : static_cast<qsizetype>(random() % text.size());
+        check.take(text.constData(), split);
+        check.take(text.constData() + split, text.size() - split);
+        EXPECT_EQ(check.complete(), valid) << text.toHex().toStdString();
     }
 }
 

@@ -302,6 +302,20 @@ private slots:
         QCOMPARE(w.tableModel().table().Cells(2, 2), QStringLiteral("Имя"));
     }
 
+    void bodyBeyondTheDeclaredCountsIsShownAndReported()
+    {
+        Script s;
+        TForm1 w(s.dialogs());
+        WriteTextFile(path(QStringLiteral("short.tsdb")), {"1", "2", "t", "1.5", "2.5", "v", "3"});
+        open(w, s, path(QStringLiteral("short.tsdb")), 2);
+        QCOMPARE(s.messages.size(), std::size_t(1));
+        QVERIFY(s.messages[0].kind == MessageKind::Information);
+        QVERIFY(s.messages[0].text.startsWith(QLatin1String("The file declares 1 column(s) and 2 row(s)")));
+        QCOMPARE(w.tableModel().columnCount(), 2);
+        QCOMPARE(w.tableModel().rowCount(), 3);
+        QCOMPARE(w.tableModel().table().Cells(1, 1), QStringLiteral("3"));
+    }
+
     void hideToolbarTogglesWithItsCheckMark()
     {
         Script s;

@@ -1,0 +1,55 @@
+#pragma once
+#include "PackedArray.h"
+#include <QUtf8StringView>
+#include <cstdint>
+#include <cstring>
+
+// The cells of one table column, packed: their UTF-8 texts one after
+// another in one block, and for each row the end of its text there. A cell
+// costs its bytes and one end; an empty cell only its end; rows past the
+// last stored one nothing. Cells filled row after row, as the readers fill
+// them, are appended; a cell changed above the last one moves the texts
+// below it.
+class DataTableColumn {
+public:
+    // Rows up to the last one stored (empty ones included).
+    int rows() const noexcept { return static_cast<int>(ends_.size()); }
+
+    QUtf8StringView text(int row) const noexcept
+    {
+        const auto r = static_cast<std::size_t>(row);
+        if (r >= ends_.size())
+            return {};
+        const std::uint32_t start = r == 0 ? 0 : ends_[r - 1];
+        return QUtf8StringView(bytes_.data() + start, ends_[r] - start);
+    }
+
+    // The text of the row after the last stored one, as the readers place
+    // row after row: the plain append, kept apart from the general path.
+    bool append(int row, QUtf8StringView text)
+    {
+        const std::size_t end = bytes_.size();
+        if (static_cast<std::size_t>(row) != ends_.size() || std::size_t(text.size()) > kMaxBytes - end)
+            return false;
+        char* out = bytes_.grow(end + static_cast<std::size_t>(text.size()));
+        std::memcpy(out, text.data(), static_cast<std::size_t>(text.size()));
+        ends_.push_back(static_cast<std::uint32_t>(end + static_cast<std::size_t>(text.size())));
+        return true;
+    }
+
+    // Room for `bytes` bytes of the text of `row`, whose old text goes; the
+    // caller writes the text there and ends it with endText. `bytes` is at
+    // least the text's length.
+    char* startText(int row, std::size_t bytes);
+    void endText(int row, const char* end) noexcept;
+
+private:
+    static constexpr std::size_t kMaxBytes = UINT32_MAX;  // the offsets are 32-bit
+    [[noreturn]] static void failTooLarge();
+
+    PackedArray<char> bytes_;
+    PackedArray<std::uint32_t> ends_;
+    // While a text is being written: where it starts and the room left.
+    std::size_t roomAt_ = 0;
+    std::size_t room_ = 0;
+};
