@@ -36,7 +36,7 @@ Extent usedExtent(const TDataTable& table)
     Extent extent;
     for (int column = 0; column < table.ColCount(); ++column)
         for (int row = std::min(table.storedRows(column), table.RowCount()); row > 0; --row)
-            if (!table.Cells(column, row - 1).isEmpty()) {
+            if (!table.cellUtf8(column, row - 1).isEmpty()) {
                 extent.rows = std::max(extent.rows, row);
                 extent.columns = column + 1;
                 break;
@@ -230,10 +230,11 @@ void writeSheet(const TDataTable& table, const Extent& extent, QChar decimalSepa
     std::vector<std::string> letters(static_cast<std::size_t>(extent.columns));
     for (int column = 0; column < extent.columns; ++column)
         letters[column] = columnLetters(column);
+    QString buffer;  // one decoding buffer for every cell, not a string each
     for (int row = 0; row < extent.rows; ++row) {
         bool rowOpen = false;
         for (int column = 0; column < extent.columns; ++column) {
-            const QString& text = table.Cells(column, row);
+            const QStringView text = table.cellText(column, row, buffer);
             if (text.isEmpty())
                 continue;
             if (!rowOpen) {
