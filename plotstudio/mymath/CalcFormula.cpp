@@ -110,9 +110,9 @@ void stripOuterPair(QString& text)
 
 QString CalcFormula(const QString& formula)
 {
-    QString s = PrepareFormula(u'(' + formula + u')');
-    if (!nestsProperly(s))
-        s = QStringLiteral("0");
+    // The pair put around the formula would make "x)+(x" look balanced:
+    // the nesting is the formula's own.
+    QString s = nestsProperly(formula) ? PrepareFormula(u'(' + formula + u')') : QStringLiteral("0");
 
     while (!isPure(s)) {
         const qsizetype close = s.indexOf(u')');

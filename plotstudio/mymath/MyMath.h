@@ -29,6 +29,7 @@ QString PrepareFormula(const QString& formula);
 // Evaluates a prepared formula whose variable has been replaced by numbers.
 // Returns a number text with "-" as its sign, or, when the text cannot be
 // reduced to a number, a text that is not a number and holds the remainder.
+// Parentheses that do not balance, or that close before they open, give "0".
 QString CalcFormula(const QString& formula);
 
 // Applies the operator at 1-based position `position` of `text`; `tag` is

@@ -137,14 +137,17 @@ INSTANTIATE_TEST_SUITE_P(Unreducible, Formula, testing::Values(
     FormulaCase{"x ", 1, "(1 )"},
     FormulaCase{"0.5+x", 1, "(0.6)"}));
 
-// Parentheses that balance in number but close before they open end the
-// evaluation with "0" instead of looping; the outer pair still repairs
-// "x)+(x".
+// Parentheses that balance in number but close before they open give "0",
+// as unbalanced ones do, whether or not the pair put around the whole
+// formula would make them look balanced.
 INSTANTIATE_TEST_SUITE_P(Parentheses, Formula, testing::Values(
     FormulaCase{"x))+((x", 1, "0"},
     FormulaCase{"))x((", 1, "0"},
-    FormulaCase{"x)+(x", 2, "4"},
-    FormulaCase{"((x)", 1, "0"}));
+    FormulaCase{"x)+(x", 2, "0"},
+    FormulaCase{"(x))(x", 2, "0"},
+    FormulaCase{"x)*(2", 2, "0"},
+    FormulaCase{"((x)", 1, "0"},
+    FormulaCase{"(x)*(2)", 2, "4"}));
 
 // A negative x is put in so that the formula means what it says at every x.
 INSTANTIATE_TEST_SUITE_P(NegativeVariable, Formula, testing::Values(

@@ -162,6 +162,8 @@ void PlotStudioWindowTest::windowAtStart()
 {
     QCOMPARE(window->windowTitle(), QStringLiteral("Plot studio"));
     QCOMPARE(window->centralWidget()->size(), QSize(754, 465));
+    // A drawn curve's values are heights in the drawing area.
+    QCOMPARE(find<QWidget>("PaintBox1")->size(), QSize(746, 414));
     QCOMPARE(window->minimumSize(), QSize(500, 300));
 
     const auto* tabs = find<QTabWidget>("PageControl1");
