@@ -1,20 +1,36 @@
 #include "MyMath.h"
+#include "Operand.h"
+#include <QStringBuilder>
 #include <algorithm>
 #include <array>
 #include <span>
+#include <vector>
 
 TOtv Otv;
 
+// Every rule below is one walk from the left over the text, so an
+// evaluation costs about as much as its formula is long. The rules say
+// "find the first item, reduce it, start again": an item reduced turns into
+// a number text, which starts no item, and what stands before it was already
+// passed, so each walk goes on from the result instead of starting again,
+// and gives the same text.
+
 namespace {
+
+bool isPureChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || u == u',' || u == u'(' || u == u')' || u == u'~';
+}
+
+qsizetype impureCount(QStringView text)
+{
+    return std::count_if(text.begin(), text.end(), [](QChar c) { return !isPureChar(c); });
+}
 
 bool isPure(QStringView text)
 {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (!((u >= u'0' && u <= u'9') || u == u',' || u == u'(' || u == u')' || u == u'~'))
-            return false;
-    }
-    return true;
+    return std::all_of(text.begin(), text.end(), isPureChar);
 }
 
 // Parentheses that close before they open ("x))+((x") would leave a ")"
@@ -50,52 +66,78 @@ constexpr std::array<std::array<Operator, 2>, kLevels> kOperators = {{
 constexpr QStringView kShortFunctions[] = {u"cos ", u"sin ", u"tan ", u"ctg ", u"log "};
 constexpr QStringView kLongFunctions[] = {u"cosh ", u"sinh "};
 
-void replaceReduced(QString& group)
-{
-    group.replace(Otv.StartStr - 1, Otv.EndStr - Otv.StartStr + 1, Otv.Resh);
-}
-
-// The first position holding one of the names (all of one width, tested in
-// their order at each position); a name must end before the last character.
-bool reduceFunction(QString& group, std::span<const QStringView> names)
-{
-    const qsizetype width = names.front().size();
-    const QChar* const text = group.constData();
-    for (qsizetype i = 0; i + width < group.size(); ++i) {
-        if (text[i + width - 1] != u' ')
-            continue;
-        for (const QStringView name : names) {
-            if (std::equal(name.begin(), name.end(), text + i)) {
-                CalcFunction(group, i + 1, name.chopped(1));
-                replaceReduced(group);
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-bool reduceOperator(QString& group, const std::array<Operator, 2>& operators)
+// Each operator of the level from the left, its left operand being the end
+// of what is already reduced, so a chain "1+2+3" is one walk.
+void reduceOperators(QString& group, const std::array<Operator, 2>& operators)
 {
     const QChar first(operators[0].character);
     const QChar second(operators[1].character);
+    const auto isOperator = [&](QChar c) { return c == first || (c == second && second != QChar()); };
     const QChar* const text = group.constData();
-    for (qsizetype i = 0; i < group.size(); ++i) {
-        if (text[i] == first || (text[i] == second && second != QChar())) {
-            CalcOperation(group, i + 1, text[i] == first ? operators[0].tag : operators[1].tag);
-            replaceReduced(group);
-            return true;
+    const qsizetype size = group.size();
+    qsizetype i = std::find_if(text, text + size, isOperator) - text;
+    if (i == size)
+        return;
+    QString reduced(text, i);
+    reduced.reserve(size);
+    while (i < size) {
+        if (!isOperator(text[i])) {
+            reduced.append(text[i++]);
+            continue;
         }
+        const qsizetype leftStart = OperandStartBefore(reduced, reduced.size());
+        const qsizetype rightEnd = OperandEndFrom(group, i + 1);
+        const QString step = QStringView(reduced).sliced(leftStart) % QStringView(group).sliced(i, rightEnd - i);
+        CalcOperation(step, reduced.size() - leftStart + 1, text[i] == first ? operators[0].tag : operators[1].tag);
+        reduced.truncate(leftStart);
+        reduced.append(Otv.Resh);
+        i = rightEnd;
     }
-    return false;
+    group = reduced;
 }
 
-// Runs one reduction step at the level and reports whether it found one.
-bool reduceOnce(QString& group, int level)
+// Each function of these names (all of one width, tested in their order at
+// each position) from the left; a name must end before the last character.
+void reduceFunctions(QString& group, std::span<const QStringView> names)
 {
-    if (level == kFunctionLevel)
-        return reduceFunction(group, kShortFunctions) || reduceFunction(group, kLongFunctions);
-    return reduceOperator(group, kOperators[level - 1]);
+    const qsizetype width = names.front().size();
+    const QChar* const text = group.constData();
+    const qsizetype size = group.size();
+    QString reduced;
+    qsizetype copied = 0; // what is not yet in `reduced`
+    for (qsizetype i = 0; i + width < size;) {
+        const auto name = text[i + width - 1] != u' '
+            ? names.end()
+            : std::find_if(names.begin(), names.end(),
+                           [&](QStringView n) { return std::equal(n.begin(), n.end(), text + i); });
+        if (name == names.end()) {
+            ++i;
+            continue;
+        }
+        const qsizetype argumentEnd = OperandEndFrom(group, i + width);
+        CalcFunction(group.sliced(i, argumentEnd - i), 1, name->chopped(1));
+        if (reduced.isNull())
+            reduced.reserve(size);
+        reduced.append(text + copied, i - copied);
+        reduced.append(Otv.Resh);
+        i = copied = argumentEnd;
+    }
+    if (reduced.isNull())
+        return;
+    reduced.append(text + copied, size - copied);
+    group = reduced;
+}
+
+void reduceLevel(QString& group, int level)
+{
+    if (level != kFunctionLevel) {
+        reduceOperators(group, kOperators[level - 1]);
+        return;
+    }
+    // A long name's result starts no short name, so the short names are all
+    // gone before the long ones are looked for.
+    reduceFunctions(group, kShortFunctions);
+    reduceFunctions(group, kLongFunctions);
 }
 
 void stripOuterPair(QString& text)
@@ -106,42 +148,70 @@ void stripOuterPair(QString& text)
         text.chop(1);
 }
 
+// A group reduced level by level, without its own parentheses.
+QString reducedGroup(QString group)
+{
+    for (int level = 1; level <= kLevels; ++level)
+        reduceLevel(group, level);
+    stripOuterPair(group);
+    return group;
+}
+
 }
 
 QString CalcFormula(const QString& formula)
 {
     // The pair put around the formula would make "x)+(x" look balanced:
     // the nesting is the formula's own.
-    QString s = nestsProperly(formula) ? PrepareFormula(u'(' + formula + u')') : QStringLiteral("0");
+    const QString s = nestsProperly(formula) ? PrepareFormula(u'(' + formula + u')') : QStringLiteral("0");
 
-    while (!isPure(s)) {
-        const qsizetype close = s.indexOf(u')');
-        const bool positioned = close >= 0;
-        const qsizetype open = positioned ? s.lastIndexOf(u'(', close) : 0;
-        const qsizetype length = positioned ? close - open + 1 : s.size();
-        QString group = s.mid(open, length);
-        if (isPure(group)) {
-            s.replace(open, length, group.constData() + 1, length - 2);
+    // The innermost group is the one that the first ")" closes: walking
+    // from the left, each ")" closes the group its "(" opened, and the
+    // reduced group stands in its place. The walk stops as soon as the
+    // whole text, reduced part and rest, is pure.
+    qsizetype impure = impureCount(s);
+    QString text;
+    text.reserve(s.size());
+    std::vector<qsizetype> opens;
+    qsizetype i = 0;
+    for (; i < s.size() && impure > 0; ++i) {
+        const QChar c = s[i];
+        if (c != u')') {
+            if (c == u'(')
+                opens.push_back(text.size());
+            text.append(c);
             continue;
         }
-        for (int level = 1; level <= kLevels; ++level)
-            while (reduceOnce(group, level)) {
-            }
-        stripOuterPair(group);
-        if (!positioned && !isPure(group)) {
+        const qsizetype open = opens.back();
+        opens.pop_back();
+        text.append(c);
+        const QStringView group = QStringView(text).sliced(open);
+        const qsizetype groupImpure = impureCount(group);
+        // A parenthesised number such as «(~5)» only loses its parentheses.
+        const QString reduced = groupImpure == 0 ? group.sliced(1, group.size() - 2).toString()
+                                                 : reducedGroup(group.toString());
+        impure += impureCount(reduced) - groupImpure;
+        text.truncate(open);
+        text.append(reduced);
+    }
+    text.append(QStringView(s).sliced(i));
+
+    if (impure > 0) {
+        // No ")" is left: the whole text is the last group.
+        text = reducedGroup(text);
+        if (!isPure(text)) {
             // Nothing is left that these rules can reduce: hand back the
             // remainder, bracketed so it never reads as a number.
-            group.replace(u'~', u'-');
-            return u'(' + group + u')';
+            text.replace(u'~', u'-');
+            return u'(' + text + u')';
         }
-        s.replace(open, length, group);
     }
     // A number the user wrapped in parentheses of its own, «(x)» or
     // «((2))», is already reduced: only its brackets are left to drop.
     do
-        stripOuterPair(s);
-    while (s.startsWith(u'(') && s.endsWith(u')'));
-    if (s.startsWith(u'~'))
-        s[0] = u'-';
-    return s;
+        stripOuterPair(text);
+    while (text.startsWith(u'(') && text.endsWith(u')'));
+    if (text.startsWith(u'~'))
+        text[0] = u'-';
+    return text;
 }

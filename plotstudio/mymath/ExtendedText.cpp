@@ -1,5 +1,6 @@
 #include "ExtendedText.h"
 #include "Failure.h"
+#include "MessageText.h"
 #include <QVarLengthArray>
 #include <array>
 #include <cmath>
@@ -163,9 +164,10 @@ QString ExtendedToPlainText(long double value, QChar decimalSeparator)
 
 namespace {
 
+// A long text is quoted by its start only, so the box stays readable.
 Failure notAFloat(QStringView text)
 {
-    return Failure(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return Failure(QStringLiteral("'%1' is not a valid floating point value").arg(MessageQuote(text.toString())));
 }
 
 // The C library's conversion, independent of the process locale.

@@ -141,4 +141,36 @@ TEST(FormulaOfX, ReadsTheUsersSeparatorInTheFormula)
     }
 }
 
+// A formula up to the longest one allowed is evaluated; one character more
+// is refused before any point. A failure quotes only the start of a long
+// text.
+TEST(FormulaOfX, LongFormulasStayWithinTheirBound)
+{
+    const auto chain = [](QString piece, QString end, qsizetype length) {
+        return piece.repeated((length - end.size()) / piece.size()) + end;
+    };
+    const QString sum = chain(QStringLiteral("x+"), QStringLiteral("x"), FormulaOfX::kLongestFormula);
+    ASSERT_EQ(sum.size(), FormulaOfX::kLongestFormula);
+    EXPECT_EQ(FormulaOfX(sum, kComma).At(1), 32768.0L);
+    const QString functions = chain(QStringLiteral("2sin "), QStringLiteral("x"), FormulaOfX::kLongestFormula);
+    EXPECT_EQ(FormulaOfX(functions, kComma).At(0), 0.0L);
+
+    try {
+        FormulaOfX(sum + u'x', kComma);
+        FAIL();
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.message(),
+                  QStringLiteral("The formula is 65536 characters long; a formula may have at most 65535"));
+    }
+
+    const QString unknown = QStringLiteral("a").repeated(1000);
+    try {
+        FormulaOfX(unknown, kComma).At(0);
+        FAIL();
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.message(), QStringLiteral("'(") + unknown.left(99) + QChar(0x2026)
+                                         + QStringLiteral("' is not a valid floating point value"));
+    }
+}
+
 }
