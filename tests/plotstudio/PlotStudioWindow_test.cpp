@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -72,6 +73,7 @@ private slots:
     void drawingSaveThatFailsKeepsTheDrawing();
     void digitizingReadsThePickedColourOffThePicture();
     void digitizingLooksForBlackBeforeAnyPick();
+    void digitizingToleranceFindsAnAntiAliasedCurve();
     void digitizingClickBesideThePictureMatchesNothing();
     void digitizingRefusesAFileThatIsNoBitmap();
     void editClearOnCreationClearsDigitizingOnly();
@@ -312,6 +314,41 @@ QByteArray PlotStudioWindowTest::digitize()
     trigger("ToolButton3");
     trigger("ToolButton4");
     return contents(chosenFile);
+}
+
+// The shades of an anti-aliased curve: only column 0 holds the picked
+// colour exactly, the others stray by up to 12 in a channel.
+void PlotStudioWindowTest::digitizingToleranceFindsAnAntiAliasedCurve()
+{
+    const QRgb picked = qRgb(200, 40, 40);
+    QImage picture(4, 6, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+    picture.setPixel(0, 2, picked);
+    picture.setPixel(1, 3, qRgb(206, 36, 44));
+    picture.setPixel(2, 4, qRgb(188, 52, 40));
+    picture.setPixel(3, 5, qRgb(187, 40, 40));
+    openPicture(picture);
+    auto* tolerance = find<QSpinBox>("Tolerance");
+    QCOMPARE(tolerance->value(), 0);
+    QCOMPARE(tolerance->minimum(), 0);
+    QCOMPARE(tolerance->maximum(), 255);
+    QVERIFY(tolerance->isVisible());
+    QVERIFY(tolerance->toolTip().startsWith(QStringLiteral("Colour tolerance")));
+    const struct {
+        int tolerance;
+        QByteArray written;
+    } cases[] = {
+        {0, "default\r\n4\r\n"},
+        {12, "default\r\n4\r\n3\r\n2\r\n"},
+        {13, "default\r\n4\r\n3\r\n2\r\n1\r\n"},
+    };
+    for (const auto& c : cases) {
+        openPicture(picture);
+        sendMouse(find<QWidget>("Image1"), QEvent::MouseButtonPress, {0, 2});
+        tolerance->setValue(c.tolerance);
+        QCOMPARE(digitize(), c.written);
+        QCOMPARE(tolerance->value(), c.tolerance); // kept for the next picture
+    }
 }
 
 void PlotStudioWindowTest::digitizingLooksForBlackBeforeAnyPick()
