@@ -61,8 +61,7 @@ int tabulate(const QStringList& a, QChar separator, QTextStream& err)
         return kFailed;
     }
     Tabulation tabulation(FormulaOfX(formula, separator), interval, step);
-    while (!tabulation.finished())
-        tabulation.EvaluateNext();
+    tabulation.EvaluateNext(tabulation.count());
     WriteSeriesFile(a[5], formula, tabulation.plotY, separator);
     return kDone;
 }

@@ -1,12 +1,11 @@
 #include "MyMath.h"
 #include "Operand.h"
-#include <QStringBuilder>
 #include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
 
-TOtv Otv;
+thread_local TOtv Otv;
 
 // Every rule below is one walk from the left over the text, so an
 // evaluation costs about as much as its formula is long. The rules say
@@ -67,7 +66,8 @@ constexpr QStringView kShortFunctions[] = {u"cos ", u"sin ", u"tan ", u"ctg ", u
 constexpr QStringView kLongFunctions[] = {u"cosh ", u"sinh "};
 
 // Each operator of the level from the left, its left operand being the end
-// of what is already reduced, so a chain "1+2+3" is one walk.
+// of what is already reduced, so a chain "1+2+3" is one walk. The step works
+// on the reduced text with the operator and its right operand put after it.
 void reduceOperators(QString& group, const std::array<Operator, 2>& operators)
 {
     const QChar first(operators[0].character);
@@ -78,22 +78,23 @@ void reduceOperators(QString& group, const std::array<Operator, 2>& operators)
     qsizetype i = std::find_if(text, text + size, isOperator) - text;
     if (i == size)
         return;
-    QString reduced(text, i);
-    reduced.reserve(size);
+    QString reduced;
+    reduced.reserve(size + 32);
+    reduced.append(text, i);
     while (i < size) {
-        if (!isOperator(text[i])) {
-            reduced.append(text[i++]);
-            continue;
-        }
-        const qsizetype leftStart = OperandStartBefore(reduced, reduced.size());
-        const qsizetype rightEnd = OperandEndFrom(group, i + 1);
-        const QString step = QStringView(reduced).sliced(leftStart) % QStringView(group).sliced(i, rightEnd - i);
-        CalcOperation(step, reduced.size() - leftStart + 1, text[i] == first ? operators[0].tag : operators[1].tag);
-        reduced.truncate(leftStart);
+        const qsizetype next = std::find_if(text + i, text + size, isOperator) - text;
+        reduced.append(text + i, next - i);
+        if (next == size)
+            break;
+        const qsizetype rightEnd = OperandEndFrom(group, next + 1);
+        const qsizetype position = reduced.size() + 1;
+        reduced.append(text + next, rightEnd - next);
+        CalcOperation(reduced, position, text[next] == first ? operators[0].tag : operators[1].tag);
+        reduced.truncate(Otv.StartStr - 1);
         reduced.append(Otv.Resh);
         i = rightEnd;
     }
-    group = reduced;
+    group.swap(reduced);
 }
 
 // Each function of these names (all of one width, tested in their order at
@@ -115,17 +116,20 @@ void reduceFunctions(QString& group, std::span<const QStringView> names)
             continue;
         }
         const qsizetype argumentEnd = OperandEndFrom(group, i + width);
-        CalcFunction(group.sliced(i, argumentEnd - i), 1, name->chopped(1));
         if (reduced.isNull())
-            reduced.reserve(size);
+            reduced.reserve(size + 32);
         reduced.append(text + copied, i - copied);
+        const qsizetype position = reduced.size() + 1;
+        reduced.append(text + i, argumentEnd - i);
+        CalcFunction(reduced, position, name->chopped(1));
+        reduced.truncate(Otv.StartStr - 1);
         reduced.append(Otv.Resh);
         i = copied = argumentEnd;
     }
     if (reduced.isNull())
         return;
     reduced.append(text + copied, size - copied);
-    group = reduced;
+    group.swap(reduced);
 }
 
 void reduceLevel(QString& group, int level)
@@ -170,31 +174,38 @@ QString CalcFormula(const QString& formula)
     // reduced group stands in its place. The walk stops as soon as the
     // whole text, reduced part and rest, is pure.
     qsizetype impure = impureCount(s);
+    const QChar* const source = s.constData();
+    const qsizetype size = s.size();
     QString text;
-    text.reserve(s.size());
+    text.reserve(size + 32);
     std::vector<qsizetype> opens;
     qsizetype i = 0;
-    for (; i < s.size() && impure > 0; ++i) {
-        const QChar c = s[i];
-        if (c != u')') {
-            if (c == u'(')
-                opens.push_back(text.size());
-            text.append(c);
-            continue;
-        }
+    while (i < size && impure > 0) {
+        qsizetype close = i;
+        for (; close < size && source[close] != u')'; ++close)
+            if (source[close] == u'(')
+                opens.push_back(text.size() + close - i);
+        text.append(source + i, close - i);
+        i = close;
+        if (close == size)
+            break;
         const qsizetype open = opens.back();
         opens.pop_back();
-        text.append(c);
+        text.append(source[i++]);
         const QStringView group = QStringView(text).sliced(open);
         const qsizetype groupImpure = impureCount(group);
         // A parenthesised number such as «(~5)» only loses its parentheses.
-        const QString reduced = groupImpure == 0 ? group.sliced(1, group.size() - 2).toString()
-                                                 : reducedGroup(group.toString());
+        if (groupImpure == 0) {
+            text.chop(1);
+            text.remove(open, 1);
+            continue;
+        }
+        const QString reduced = reducedGroup(group.toString());
         impure += impureCount(reduced) - groupImpure;
         text.truncate(open);
         text.append(reduced);
     }
-    text.append(QStringView(s).sliced(i));
+    text.append(source + i, size - i);
 
     if (impure > 0) {
         // No ")" is left: the whole text is the last group.

@@ -17,9 +17,10 @@ struct TOtv {
     qsizetype EndStr = 0;
 };
 
-// The one result record shared by the routines below (so they are not
-// reentrant: one evaluation runs at a time).
-extern TOtv Otv;
+// The result record shared by the routines below: one per thread, so one
+// evaluation runs at a time on each thread, and threads evaluate points of
+// a tabulation side by side.
+extern thread_local TOtv Otv;
 
 // Makes implicit products explicit ("2x" -> "2&x", "2sin x" -> "2*sin x"),
 // puts "0" before a "," that follows no digit and marks the "-" of negative
