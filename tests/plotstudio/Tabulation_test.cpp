@@ -127,6 +127,37 @@ TEST(Construct, StopsAtTheFirstFailingPoint)
     EXPECT_FALSE(tabulation.finished());
 }
 
+// Points computed in blocks on all cores are those of one point after
+// another, and the first failing point ends the run there, whichever block
+// failed first in time.
+TEST(Construct, BlocksOnAllCoresGiveThePointsOfOneAfterAnother)
+{
+    const TabulationInterval interval{-5000, 5000, false};
+    Tabulation oneByOne(FormulaOfX(QStringLiteral("2x^2+sin (x/2)"), kComma), interval, 0.5L);
+    while (!oneByOne.finished())
+        oneByOne.EvaluateNext();
+    Tabulation inBlocks(FormulaOfX(QStringLiteral("2x^2+sin (x/2)"), kComma), interval, 0.5L);
+    inBlocks.EvaluateNext(7);
+    inBlocks.EvaluateNext(inBlocks.count());
+    EXPECT_TRUE(inBlocks.finished());
+    EXPECT_EQ(inBlocks.plotX, oneByOne.plotX);
+    EXPECT_EQ(inBlocks.plotY, oneByOne.plotY);
+
+    // 1/(x+3000) fails at x = -3000 (point 2000), (x-4000)/(x-4000) at x =
+    // 4000 (point 9000) with another message.
+    Tabulation failing(FormulaOfX(QStringLiteral("1/(x+3000)+(x-4000)/(x-4000)"), kComma), interval, 1);
+    try {
+        failing.EvaluateNext(failing.count());
+        FAIL();
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.message(), QStringLiteral("Floating point division by zero"));
+    }
+    EXPECT_EQ(failing.done(), 2000u);
+    EXPECT_EQ(failing.plotY[1999], 0.0L); // x = -3001: -1 + 1
+    EXPECT_THROW(failing.EvaluateNext(failing.count()), Failure);
+    EXPECT_EQ(failing.done(), 2000u);
+}
+
 TEST(FormulaOfX, ReadsTheUsersSeparatorInTheFormula)
 {
     EXPECT_EQ(FormulaOfX(QStringLiteral("0.5x"), kPoint).At(3), 1.5L);
