@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <exception>
 #include <thread>
@@ -10,9 +11,11 @@
 unsigned UsableCores();
 
 // Calls work(i) for every i of [from, to), which must not depend on one
-// another, spread over the usable cores: each core takes one contiguous
-// block and goes through it in order. A run of fewer than
-// kLeastPerCore points a core stays on the calling thread.
+// another, spread over the usable cores. The range is cut into blocks that
+// the cores take in turn as they become free, each going through its block
+// in order, so a core slowed by other programs holds up no more than its
+// block. A run of fewer than kLeastPerCore points a core stays on the
+// calling thread.
 //
 // The outcome is that of a plain loop in order: when work throws for some
 // i, the points before the first such i are all done, the failure of that
@@ -30,32 +33,44 @@ void ForEachInOrder(std::size_t from, std::size_t to, std::size_t& done, Work wo
             work(done);
         return;
     }
-    struct Block {
-        std::size_t failedAt;
+    constexpr std::size_t kBlocksPerCore = 16;
+    const std::size_t blockSize = std::max(kLeastPerCore, count / (cores * kBlocksPerCore));
+    const std::size_t blockCount = (count + blockSize - 1) / blockSize;
+    struct Failed {
+        std::size_t at;
         std::exception_ptr failure;
     };
-    std::vector<Block> blocks(cores, Block{to, nullptr});
+    std::vector<Failed> failed(blockCount, Failed{to, nullptr});
+    std::atomic<std::size_t> nextBlock{0};
+    // No block after a failed one is started: its points are not needed.
+    std::atomic<std::size_t> firstFailedBlock{blockCount};
+    const auto takeBlocks = [&] {
+        for (std::size_t b; (b = nextBlock.fetch_add(1)) < blockCount;) {
+            if (b > firstFailedBlock.load())
+                return;
+            const std::size_t last = std::min(to, from + (b + 1) * blockSize);
+            for (std::size_t i = from + b * blockSize; i < last; ++i) {
+                try {
+                    work(i);
+                } catch (...) {
+                    failed[b] = {i, std::current_exception()};
+                    for (std::size_t seen = firstFailedBlock.load();
+                         b < seen && !firstFailedBlock.compare_exchange_weak(seen, b);) {
+                    }
+                    break;
+                }
+            }
+        }
+    };
     {
         std::vector<std::jthread> threads;
         threads.reserve(cores);
-        for (std::size_t b = 0; b < cores; ++b) {
-            threads.emplace_back([&, b] {
-                const std::size_t first = from + count * b / cores;
-                const std::size_t last = from + count * (b + 1) / cores;
-                for (std::size_t i = first; i < last; ++i) {
-                    try {
-                        work(i);
-                    } catch (...) {
-                        blocks[b] = {i, std::current_exception()};
-                        return;
-                    }
-                }
-            });
-        }
+        for (std::size_t c = 0; c < cores; ++c)
+            threads.emplace_back(takeBlocks);
     }
-    for (const Block& block : blocks) {
+    for (const Failed& block : failed) {
         if (block.failure) {
-            done = block.failedAt;
+            done = block.at;
             std::rethrow_exception(block.failure);
         }
     }

@@ -532,7 +532,8 @@ void PlotStudioWindowTest::creationClearEmptiesTheChart()
 void PlotStudioWindowTest::creationLongConstructKeepsTheWindowAnswering()
 {
     showTab("TabSheet3");
-    construct(QStringLiteral("2x^2+sin (x/2)"), QStringLiteral("0"), QStringLiteral("49999"), QStringLiteral("1"));
+    // Enough points that all cores need more than one slice for them.
+    construct(QStringLiteral("2x^2+sin (x/2)"), QStringLiteral("0"), QStringLiteral("499999"), QStringLiteral("1"));
     const auto* gauge = find<QProgressBar>("Gauge1");
     QVERIFY(!find<QPushButton>("Button3")->isEnabled());
     QVERIFY(gauge->value() < gauge->maximum());
@@ -540,23 +541,23 @@ void PlotStudioWindowTest::creationLongConstructKeepsTheWindowAnswering()
     QTRY_VERIFY_WITH_TIMEOUT(gauge->value() > afterFirstSlice, 5000);
     QVERIFY(series()->dataCount() > afterFirstSlice);
     QTRY_VERIFY_WITH_TIMEOUT(find<QPushButton>("Button3")->isEnabled(), 60000);
-    QCOMPARE(series()->dataCount(), 50000);
-    QCOMPARE(gauge->value(), 49999);
+    QCOMPARE(series()->dataCount(), 500000);
+    QCOMPARE(gauge->value(), 499999);
     QVERIFY(messages.isEmpty());
 }
 
 void PlotStudioWindowTest::creationClearAbandonsARunningConstruct()
 {
     showTab("TabSheet3");
-    construct(QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("199999"), QStringLiteral("1"));
-    QVERIFY(series()->dataCount() < 200000);
+    construct(QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("1999999"), QStringLiteral("1"));
+    QVERIFY(series()->dataCount() < 2000000);
     click("Button2");
     QTest::qWait(100);
     QCOMPARE(series()->dataCount(), 0);
     QVERIFY(!find<QPushButton>("Button3")->isEnabled());
 
     // A new Construct starts afresh.
-    construct(QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("199999"), QStringLiteral("1"));
+    construct(QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("1999999"), QStringLiteral("1"));
     construct(QStringLiteral("-x"), QStringLiteral("0"), QStringLiteral("9"), QStringLiteral("1"));
     QTest::qWait(100);
     QCOMPARE(series()->dataCount(), 10);
