@@ -35,7 +35,7 @@ public:
     bool finished() const { return done_ == plotX.size(); }
 
     // Computes the next `count` points (at most the points left) on all
-    // usable cores, each core a block of them in order. The outcome is that
+    // usable cores, in blocks each gone through in order. The outcome is that
     // of one point after another: a failure of the formula leaves the
     // failing point and those after it undone, and is rethrown.
     void EvaluateNext(std::size_t count = 1);

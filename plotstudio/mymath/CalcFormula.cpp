@@ -161,6 +161,67 @@ QString reducedGroup(QString group)
     return group;
 }
 
+// The middle of a group's unreducible remainder, such as the "(a )" of
+// «((a )A )», can take part in no later step: its operators are all gone,
+// it holds no function name any more, and no name from outside reaches
+// more than four characters into it, nor an operand past a character that
+// is none. Such a middle is kept aside and one placeholder stands for it, so
+// the enclosing groups do not read it again at every level; the remainder
+// handed back has it put back.
+class Middles {
+public:
+    explicit Middles(QStringView formula)
+        : usable_(std::none_of(formula.begin(), formula.end(), isPlaceholder))
+    {
+    }
+
+    QString keptAside(QString remainder)
+    {
+        qsizetype first = kReach;
+        while (first < remainder.size() && isOperandChar(remainder[first]))
+            ++first;
+        qsizetype last = remainder.size() - kReach;
+        while (last > first && isOperandChar(remainder[last - 1]))
+            --last;
+        if (!usable_ || last - first < kShortest || kept_.size() == kPlaceholders)
+            return remainder;
+        kept_.push_back(remainder.sliced(first, last - first));
+        remainder.replace(first, last - first, QChar(kFirstPlaceholder + static_cast<char16_t>(kept_.size() - 1)));
+        return remainder;
+    }
+
+    QString putBack(QStringView text) const
+    {
+        QString whole;
+        whole.reserve(text.size());
+        for (const QChar c : text) {
+            if (usable_ && isPlaceholder(c))
+                whole.append(putBack(kept_[c.unicode() - kFirstPlaceholder]));
+            else
+                whole.append(c);
+        }
+        return whole;
+    }
+
+private:
+    static constexpr qsizetype kReach = 4;     // the longest name and its space, but one
+    static constexpr qsizetype kShortest = 16; // shorter middles are read again
+    static constexpr char16_t kFirstPlaceholder = 0xE000; // the private-use characters
+    static constexpr std::size_t kPlaceholders = 0xF900 - 0xE000;
+
+    static bool isPlaceholder(QChar c)
+    {
+        return c.unicode() >= kFirstPlaceholder && c.unicode() < kFirstPlaceholder + kPlaceholders;
+    }
+    static bool isOperandChar(QChar c)
+    {
+        return (c >= u'0' && c <= u'9') || c == u',' || c == u'~';
+    }
+
+    bool usable_;
+    std::vector<QString> kept_;
+};
+
 }
 
 QString CalcFormula(const QString& formula)
@@ -173,6 +234,7 @@ QString CalcFormula(const QString& formula)
     // from the left, each ")" closes the group its "(" opened, and the
     // reduced group stands in its place. The walk stops as soon as the
     // whole text, reduced part and rest, is pure.
+    Middles middles(s);
     qsizetype impure = impureCount(s);
     const QChar* const source = s.constData();
     const qsizetype size = s.size();
@@ -200,7 +262,9 @@ QString CalcFormula(const QString& formula)
             text.remove(open, 1);
             continue;
         }
-        const QString reduced = reducedGroup(group.toString());
+        QString reduced = reducedGroup(group.toString());
+        if (!isPure(reduced))
+            reduced = middles.keptAside(std::move(reduced));
         impure += impureCount(reduced) - groupImpure;
         text.truncate(open);
         text.append(reduced);
@@ -213,6 +277,7 @@ QString CalcFormula(const QString& formula)
         if (!isPure(text)) {
             // Nothing is left that these rules can reduce: hand back the
             // remainder, bracketed so it never reads as a number.
+            text = middles.putBack(text);
             text.replace(u'~', u'-');
             return u'(' + text + u')';
         }
