@@ -178,10 +178,10 @@ public:
     QString keptAside(QString remainder)
     {
         qsizetype first = kReach;
-        while (first < remainder.size() && isOperandChar(remainder[first]))
+        while (first < remainder.size() && IsOperandChar(remainder[first]))
             ++first;
         qsizetype last = remainder.size() - kReach;
-        while (last > first && isOperandChar(remainder[last - 1]))
+        while (last > first && IsOperandChar(remainder[last - 1]))
             --last;
         if (!usable_ || last - first < kShortest || kept_.size() == kPlaceholders)
             return remainder;
@@ -212,10 +212,6 @@ private:
     static bool isPlaceholder(QChar c)
     {
         return c.unicode() >= kFirstPlaceholder && c.unicode() < kFirstPlaceholder + kPlaceholders;
-    }
-    static bool isOperandChar(QChar c)
-    {
-        return (c >= u'0' && c <= u'9') || c == u',' || c == u'~';
     }
 
     bool usable_;
