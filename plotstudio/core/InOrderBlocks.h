@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <exception>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -63,10 +64,16 @@ void ForEachInOrder(std::size_t from, std::size_t to, std::size_t& done, Work wo
         }
     };
     {
-        std::vector<std::jthread> threads;
-        threads.reserve(cores);
-        for (std::size_t c = 0; c < cores; ++c)
-            threads.emplace_back(takeBlocks);
+        // The calling thread takes blocks too, so the work gets done even
+        // where the system starts fewer threads than asked for.
+        std::vector<std::jthread> helpers;
+        helpers.reserve(cores - 1);
+        try {
+            for (std::size_t c = 1; c < cores; ++c)
+                helpers.emplace_back(takeBlocks);
+        } catch (const std::system_error&) {
+        }
+        takeBlocks();
     }
     for (const Failed& block : failed) {
         if (block.failure) {
