@@ -4,6 +4,7 @@
 #include "FieldNumber.h"
 #include "Failure.h"
 #include "FormulaOfX.h"
+#include "MessageText.h"
 #include "SeriesFile.h"
 #include "Tabulation.h"
 #include <new>
@@ -80,12 +81,14 @@ int digitize(const QStringList& a, QTextStream& err)
 {
     const std::optional<QRgb> colour = colourFromText(a[2]);
     if (!colour) {
-        err << QStringLiteral("'%1' is not a colour: give R,G,B, each from 0 to 255").arg(a[2]) << Qt::endl;
+        err << QStringLiteral("'%1' is not a colour: give R,G,B, each from 0 to 255").arg(MessageQuote(a[2]))
+            << Qt::endl;
         return kNotUnderstood;
     }
     const std::optional<int> tolerance = a.size() > 4 ? toleranceFromText(a[5]) : 0;
     if (!tolerance) {
-        err << QStringLiteral("'%1' is not a tolerance: give a whole number from 0 to 255").arg(a[5]) << Qt::endl;
+        err << QStringLiteral("'%1' is not a tolerance: give a whole number from 0 to 255").arg(MessageQuote(a[5]))
+            << Qt::endl;
         return kNotUnderstood;
     }
     const QImage picture = LoadBitmapPicture(a[1]);
