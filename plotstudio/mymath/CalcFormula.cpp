@@ -1,8 +1,10 @@
 #include "MyMath.h"
 #include "Operand.h"
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <span>
+#include <optional>
 #include <vector>
 
 thread_local TOtv Otv;
@@ -171,7 +173,7 @@ QString reducedGroup(QString group)
 class Middles {
 public:
     explicit Middles(QStringView formula)
-        : usable_(std::none_of(formula.begin(), formula.end(), isPlaceholder))
+        : formula_(formula)
     {
     }
 
@@ -183,7 +185,7 @@ public:
         qsizetype last = remainder.size() - kReach;
         while (last > first && IsOperandChar(remainder[last - 1]))
             --last;
-        if (!usable_ || last - first < kShortest || kept_.size() == kPlaceholders)
+        if (last - first < kShortest || kept_.size() == kPlaceholders || !usable())
             return remainder;
         kept_.push_back(remainder.sliced(first, last - first));
         remainder.replace(first, last - first, QChar(kFirstPlaceholder + static_cast<char16_t>(kept_.size() - 1)));
@@ -195,7 +197,7 @@ public:
         QString whole;
         whole.reserve(text.size());
         for (const QChar c : text) {
-            if (usable_ && isPlaceholder(c))
+            if (!kept_.empty() && isPlaceholder(c))
                 whole.append(putBack(kept_[c.unicode() - kFirstPlaceholder]));
             else
                 whole.append(c);
@@ -214,7 +216,16 @@ private:
         return c.unicode() >= kFirstPlaceholder && c.unicode() < kFirstPlaceholder + kPlaceholders;
     }
 
-    bool usable_;
+    // A formula that holds placeholder characters of its own keeps all.
+    bool usable()
+    {
+        if (!usable_)
+            usable_ = std::none_of(formula_.begin(), formula_.end(), isPlaceholder);
+        return *usable_;
+    }
+
+    QStringView formula_;
+    std::optional<bool> usable_;
     std::vector<QString> kept_;
 };
 
@@ -236,7 +247,7 @@ QString CalcFormula(const QString& formula)
     const qsizetype size = s.size();
     QString text;
     text.reserve(size + 32);
-    std::vector<qsizetype> opens;
+    QVarLengthArray<qsizetype, 64> opens;
     qsizetype i = 0;
     while (i < size && impure > 0) {
         qsizetype close = i;
@@ -248,7 +259,7 @@ QString CalcFormula(const QString& formula)
         if (close == size)
             break;
         const qsizetype open = opens.back();
-        opens.pop_back();
+        opens.removeLast();
         text.append(source[i++]);
         const QStringView group = QStringView(text).sliced(open);
         const qsizetype groupImpure = impureCount(group);
