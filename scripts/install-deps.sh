@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqcustomplot-dev liborcus-dev libxlsxwriter-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth imagemagick xdotool locales
-  python3 python3-numpy python3-scipy python3-pandas python3-openpyxl python3-xlsxwriter xlsx2csv
+  python3 python3-numpy python3-scipy python3-pandas python3-openpyxl python3-xlsxwriter xlsx2csv gnuplot-nox
   zlib1g-dev libixion-dev
 )
 

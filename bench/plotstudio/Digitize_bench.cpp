@@ -35,16 +35,18 @@ QImage graphPicture()
     return picture;
 }
 
-// The Digitize command's work on a loaded picture: the scan and the file.
+// The Digitize command's work on a loaded picture: the scan and the file,
+// for the exact colour (0) and with a tolerance.
 void BM_DigitizeLoadedPicture(benchmark::State& state)
 {
     const QImage picture = graphPicture().convertToFormat(QImage::Format_ARGB32);
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("curve.txt"));
+    const auto tolerance = static_cast<int>(state.range(0));
     for (auto _ : state)
-        WriteSeriesFile(output, QStringLiteral("default"), ColumnHeights(picture, picture.size(), kCurve));
+        WriteSeriesFile(output, QStringLiteral("default"), ColumnHeights(picture, picture.size(), kCurve, tolerance));
 }
-BENCHMARK(BM_DigitizeLoadedPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DigitizeLoadedPicture)->Arg(0)->Arg(16)->Unit(benchmark::kMillisecond);
 
 // As the batch mode does it: the .bmp file read as well.
 void BM_DigitizeBitmapFile(benchmark::State& state)

@@ -6,8 +6,8 @@
 // Plot studio without its window:
 //   --tabulate FORMULA START END STEP OUTPUT  writes the series file that
 //       "Save as..." writes after a Construct with those fields;
-//   --digitize PICTURE R,G,B OUTPUT  writes the file that Digitize writes
-//       for that colour;
+//   --digitize PICTURE R,G,B OUTPUT [--tolerance N]  writes the file that
+//       Digitize writes for that colour and tolerance;
 //   --help  explains both.
 // `arguments` excludes the program's name. Failures go to `err` with the
 // system's message; the result is the exit code: 0 done, 1 failed, 2 the

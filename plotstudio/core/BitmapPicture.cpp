@@ -1,10 +1,19 @@
 #include "BitmapPicture.h"
+#include "BitmapLayout.h"
 #include "Failure.h"
+#include "SixteenBitPixels.h"
 #include <QFile>
 #include <QImageReader>
 
 namespace {
+
 constexpr int kAllocationLimitMB = 1024;
+
+Failure notValid()
+{
+    return Failure(QStringLiteral("Bitmap image is not valid"));
+}
+
 }
 
 QImage LoadBitmapPicture(const QString& path)
@@ -13,13 +22,29 @@ QImage LoadBitmapPicture(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
     const QByteArray bytes = file.readAll();
+    // A picture cut short is refused before any pixel is decoded, however
+    // large its headers say it is.
+    const std::optional<BitmapLayout> layout = ReadBitmapLayout(bytes);
+    if (layout && !PixelDataWhole(bytes, *layout))
+        throw notValid();
+    constexpr std::int64_t kMostPixels = std::int64_t{kAllocationLimitMB} * 1024 * 1024 / 4;
+    if (layout && layout->bitsPerPixel == 16
+        && (layout->compression == BitmapLayout::kUncompressed || layout->compression == BitmapLayout::kBitFields
+            || layout->compression == BitmapLayout::kAlphaBitFields)) {
+        if (layout->width * layout->height > kMostPixels)
+            throw notValid();
+        const QImage picture = SixteenBitPixels(bytes, *layout);
+        if (picture.isNull())
+            throw notValid();
+        return picture;
+    }
     // The toolkit refuses by default any picture whose pixels take more than
     // 128 MB, which a page scanned at 600 dpi already does; allow what a
     // 32-bit picture of 16384 by 16384 pixels takes.
     QImageReader::setAllocationLimit(kAllocationLimitMB);
     QImage picture;
     if (!picture.loadFromData(bytes, "BMP"))
-        throw Failure(QStringLiteral("Bitmap image is not valid"));
+        throw notValid();
     // 32 bits a pixel and not premultiplied, so every colour is kept as the
     // file gives it.
     if (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32)

@@ -1,6 +1,7 @@
 #include "FieldNumber.h"
 #include "ExtendedText.h"
 #include "Failure.h"
+#include "MessageText.h"
 
 QString FormulaText(const QString& text, QChar userSeparator)
 {
@@ -15,6 +16,6 @@ long double FieldNumber(const QString& text, QChar userSeparator)
     try {
         return ExtendedFromText(FormulaText(text, userSeparator), QLatin1Char(','));
     } catch (const Failure&) {
-        throw Failure(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw Failure(QStringLiteral("'%1' is not a valid floating point value").arg(MessageQuote(text)));
     }
 }

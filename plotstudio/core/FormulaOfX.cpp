@@ -1,11 +1,25 @@
 #include "FormulaOfX.h"
 #include "ExtendedText.h"
+#include "Failure.h"
 #include "FieldNumber.h"
 #include "MyMath.h"
 #include "SubstituteVariable.h"
 
+namespace {
+
+const QString& checkedLength(const QString& formula)
+{
+    if (formula.size() > FormulaOfX::kLongestFormula)
+        throw Failure(QStringLiteral("The formula is %1 characters long; a formula may have at most %2")
+                          .arg(formula.size())
+                          .arg(FormulaOfX::kLongestFormula));
+    return formula;
+}
+
+}
+
 FormulaOfX::FormulaOfX(const QString& formula, QChar userSeparator)
-    : prepared_(PrepareFormula(FormulaText(formula, userSeparator)))
+    : prepared_(PrepareFormula(FormulaText(checkedLength(formula), userSeparator)))
 {
 }
 

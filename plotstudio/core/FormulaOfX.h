@@ -6,10 +6,16 @@
 // the variable is put in (SubstituteVariable), the text evaluated
 // (CalcFormula) and its result converted to a number, which fails with
 // "'%s' is not a valid floating point value" when the evaluation could not
-// reduce it to one. Evaluations share the evaluator's result record, so one
-// runs at a time.
+// reduce it to one. At may run on several threads at once: each thread has
+// the evaluator's result record to itself.
+//
+// A formula is at most kLongestFormula characters long; a longer one is
+// refused at once, before any point. Within it a point costs about as much
+// as the formula is long.
 class FormulaOfX {
 public:
+    static constexpr qsizetype kLongestFormula = 65535;
+
     FormulaOfX(const QString& formula, QChar userSeparator);
     long double At(long double x) const;
 

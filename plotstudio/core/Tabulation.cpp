@@ -2,6 +2,8 @@
 #include "FieldNumber.h"
 #include "Failure.h"
 #include "FloatFailures.h"
+#include "InOrderBlocks.h"
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -52,10 +54,12 @@ Tabulation::Tabulation(const FormulaOfX& formula, const TabulationInterval& inte
     plotY.resize(n);
 }
 
-void Tabulation::EvaluateNext()
+void Tabulation::EvaluateNext(std::size_t count)
 {
-    const long double x = static_cast<long double>(done_) * plotStep + plotStart;
-    plotX[done_] = x;
-    plotY[done_] = formula_.At(x);
-    ++done_;
+    const std::size_t to = done_ + std::min(count, plotX.size() - done_);
+    ForEachInOrder(done_, to, done_, [this](std::size_t i) {
+        const long double x = static_cast<long double>(i) * plotStep + plotStart;
+        plotX[i] = x;
+        plotY[i] = formula_.At(x);
+    });
 }

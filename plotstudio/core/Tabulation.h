@@ -21,7 +21,7 @@ QString InvalidStepMessage();
 bool StepFits(long double step, const TabulationInterval& interval);
 
 // The points of one Construct: x[i] = i * step + start, computed from i (not
-// by adding the step up), and the formula's value at each, filled in order.
+// by adding the step up), and the formula's value at each, done in order.
 // There are (integer part of |end - start| / step) + 1 points: a step of 0
 // fails with "Floating point division by zero" (or "Invalid floating point
 // operation" on an empty interval), and a count beyond what memory holds
@@ -34,8 +34,11 @@ public:
     std::size_t done() const { return done_; }
     bool finished() const { return done_ == plotX.size(); }
 
-    // Computes the next point; a failure of the formula leaves it undone.
-    void EvaluateNext();
+    // Computes the next `count` points (at most the points left) on all
+    // usable cores, in blocks each gone through in order. The outcome is that
+    // of one point after another: a failure of the formula leaves the
+    // failing point and those after it undone, and is rethrown.
+    void EvaluateNext(std::size_t count = 1);
 
     long double plotStart;
     long double plotEnd;

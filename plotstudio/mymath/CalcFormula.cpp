@@ -1,20 +1,37 @@
 #include "MyMath.h"
+#include "Operand.h"
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <span>
+#include <optional>
+#include <vector>
 
-TOtv Otv;
+thread_local TOtv Otv;
+
+// Every rule below is one walk from the left over the text, so an
+// evaluation costs about as much as its formula is long. The rules say
+// "find the first item, reduce it, start again": an item reduced turns into
+// a number text, which starts no item, and what stands before it was already
+// passed, so each walk goes on from the result instead of starting again,
+// and gives the same text.
 
 namespace {
 
+bool isPureChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || u == u',' || u == u'(' || u == u')' || u == u'~';
+}
+
+qsizetype impureCount(QStringView text)
+{
+    return std::count_if(text.begin(), text.end(), [](QChar c) { return !isPureChar(c); });
+}
+
 bool isPure(QStringView text)
 {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (!((u >= u'0' && u <= u'9') || u == u',' || u == u'(' || u == u')' || u == u'~'))
-            return false;
-    }
-    return true;
+    return std::all_of(text.begin(), text.end(), isPureChar);
 }
 
 // Parentheses that close before they open ("x))+((x") would leave a ")"
@@ -50,52 +67,83 @@ constexpr std::array<std::array<Operator, 2>, kLevels> kOperators = {{
 constexpr QStringView kShortFunctions[] = {u"cos ", u"sin ", u"tan ", u"ctg ", u"log "};
 constexpr QStringView kLongFunctions[] = {u"cosh ", u"sinh "};
 
-void replaceReduced(QString& group)
-{
-    group.replace(Otv.StartStr - 1, Otv.EndStr - Otv.StartStr + 1, Otv.Resh);
-}
-
-// The first position holding one of the names (all of one width, tested in
-// their order at each position); a name must end before the last character.
-bool reduceFunction(QString& group, std::span<const QStringView> names)
-{
-    const qsizetype width = names.front().size();
-    const QChar* const text = group.constData();
-    for (qsizetype i = 0; i + width < group.size(); ++i) {
-        if (text[i + width - 1] != u' ')
-            continue;
-        for (const QStringView name : names) {
-            if (std::equal(name.begin(), name.end(), text + i)) {
-                CalcFunction(group, i + 1, name.chopped(1));
-                replaceReduced(group);
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-bool reduceOperator(QString& group, const std::array<Operator, 2>& operators)
+// Each operator of the level from the left, its left operand being the end
+// of what is already reduced, so a chain "1+2+3" is one walk. The step works
+// on the reduced text with the operator and its right operand put after it.
+void reduceOperators(QString& group, const std::array<Operator, 2>& operators)
 {
     const QChar first(operators[0].character);
     const QChar second(operators[1].character);
+    const auto isOperator = [&](QChar c) { return c == first || (c == second && second != QChar()); };
     const QChar* const text = group.constData();
-    for (qsizetype i = 0; i < group.size(); ++i) {
-        if (text[i] == first || (text[i] == second && second != QChar())) {
-            CalcOperation(group, i + 1, text[i] == first ? operators[0].tag : operators[1].tag);
-            replaceReduced(group);
-            return true;
-        }
+    const qsizetype size = group.size();
+    qsizetype i = std::find_if(text, text + size, isOperator) - text;
+    if (i == size)
+        return;
+    QString reduced;
+    reduced.reserve(size + 32);
+    reduced.append(text, i);
+    while (i < size) {
+        const qsizetype next = std::find_if(text + i, text + size, isOperator) - text;
+        reduced.append(text + i, next - i);
+        if (next == size)
+            break;
+        const qsizetype rightEnd = OperandEndFrom(group, next + 1);
+        const qsizetype position = reduced.size() + 1;
+        reduced.append(text + next, rightEnd - next);
+        CalcOperation(reduced, position, text[next] == first ? operators[0].tag : operators[1].tag);
+        reduced.truncate(Otv.StartStr - 1);
+        reduced.append(Otv.Resh);
+        i = rightEnd;
     }
-    return false;
+    group.swap(reduced);
 }
 
-// Runs one reduction step at the level and reports whether it found one.
-bool reduceOnce(QString& group, int level)
+// Each function of these names (all of one width, tested in their order at
+// each position) from the left; a name must end before the last character.
+void reduceFunctions(QString& group, std::span<const QStringView> names)
 {
-    if (level == kFunctionLevel)
-        return reduceFunction(group, kShortFunctions) || reduceFunction(group, kLongFunctions);
-    return reduceOperator(group, kOperators[level - 1]);
+    const qsizetype width = names.front().size();
+    const QChar* const text = group.constData();
+    const qsizetype size = group.size();
+    QString reduced;
+    qsizetype copied = 0; // what is not yet in `reduced`
+    for (qsizetype i = 0; i + width < size;) {
+        const auto name = text[i + width - 1] != u' '
+            ? names.end()
+            : std::find_if(names.begin(), names.end(),
+                           [&](QStringView n) { return std::equal(n.begin(), n.end(), text + i); });
+        if (name == names.end()) {
+            ++i;
+            continue;
+        }
+        const qsizetype argumentEnd = OperandEndFrom(group, i + width);
+        if (reduced.isNull())
+            reduced.reserve(size + 32);
+        reduced.append(text + copied, i - copied);
+        const qsizetype position = reduced.size() + 1;
+        reduced.append(text + i, argumentEnd - i);
+        CalcFunction(reduced, position, name->chopped(1));
+        reduced.truncate(Otv.StartStr - 1);
+        reduced.append(Otv.Resh);
+        i = copied = argumentEnd;
+    }
+    if (reduced.isNull())
+        return;
+    reduced.append(text + copied, size - copied);
+    group.swap(reduced);
+}
+
+void reduceLevel(QString& group, int level)
+{
+    if (level != kFunctionLevel) {
+        reduceOperators(group, kOperators[level - 1]);
+        return;
+    }
+    // A long name's result starts no short name, so the short names are all
+    // gone before the long ones are looked for.
+    reduceFunctions(group, kShortFunctions);
+    reduceFunctions(group, kLongFunctions);
 }
 
 void stripOuterPair(QString& text)
@@ -106,42 +154,147 @@ void stripOuterPair(QString& text)
         text.chop(1);
 }
 
+// A group reduced level by level, without its own parentheses.
+QString reducedGroup(QString group)
+{
+    for (int level = 1; level <= kLevels; ++level)
+        reduceLevel(group, level);
+    stripOuterPair(group);
+    return group;
+}
+
+// The middle of a group's unreducible remainder, such as the "(a )" of
+// «((a )A )», can take part in no later step: its operators are all gone,
+// it holds no function name any more, and no name from outside reaches
+// more than four characters into it, nor an operand past a character that
+// is none. Such a middle is kept aside and one placeholder stands for it, so
+// the enclosing groups do not read it again at every level; the remainder
+// handed back has it put back.
+class Middles {
+public:
+    explicit Middles(QStringView formula)
+        : formula_(formula)
+    {
+    }
+
+    QString keptAside(QString remainder)
+    {
+        qsizetype first = kReach;
+        while (first < remainder.size() && IsOperandChar(remainder[first]))
+            ++first;
+        qsizetype last = remainder.size() - kReach;
+        while (last > first && IsOperandChar(remainder[last - 1]))
+            --last;
+        if (last - first < kShortest || kept_.size() == kPlaceholders || !usable())
+            return remainder;
+        kept_.push_back(remainder.sliced(first, last - first));
+        remainder.replace(first, last - first, QChar(kFirstPlaceholder + static_cast<char16_t>(kept_.size() - 1)));
+        return remainder;
+    }
+
+    QString putBack(QStringView text) const
+    {
+        QString whole;
+        whole.reserve(text.size());
+        for (const QChar c : text) {
+            if (!kept_.empty() && isPlaceholder(c))
+                whole.append(putBack(kept_[c.unicode() - kFirstPlaceholder]));
+            else
+                whole.append(c);
+        }
+        return whole;
+    }
+
+private:
+    static constexpr qsizetype kReach = 4;     // the longest name and its space, but one
+    static constexpr qsizetype kShortest = 16; // shorter middles are read again
+    static constexpr char16_t kFirstPlaceholder = 0xE000; // the private-use characters
+    static constexpr std::size_t kPlaceholders = 0xF900 - 0xE000;
+
+    static bool isPlaceholder(QChar c)
+    {
+        return c.unicode() >= kFirstPlaceholder && c.unicode() < kFirstPlaceholder + kPlaceholders;
+    }
+
+    // A formula that holds placeholder characters of its own keeps all.
+    bool usable()
+    {
+        if (!usable_)
+            usable_ = std::none_of(formula_.begin(), formula_.end(), isPlaceholder);
+        return *usable_;
+    }
+
+    QStringView formula_;
+    std::optional<bool> usable_;
+    std::vector<QString> kept_;
+};
+
 }
 
 QString CalcFormula(const QString& formula)
 {
-    QString s = PrepareFormula(u'(' + formula + u')');
-    if (!nestsProperly(s))
-        s = QStringLiteral("0");
+    // The pair put around the formula would make "x)+(x" look balanced:
+    // the nesting is the formula's own.
+    const QString s = nestsProperly(formula) ? PrepareFormula(u'(' + formula + u')') : QStringLiteral("0");
 
-    while (!isPure(s)) {
-        const qsizetype close = s.indexOf(u')');
-        const bool positioned = close >= 0;
-        const qsizetype open = positioned ? s.lastIndexOf(u'(', close) : 0;
-        const qsizetype length = positioned ? close - open + 1 : s.size();
-        QString group = s.mid(open, length);
-        if (isPure(group)) {
-            s.replace(open, length, group.constData() + 1, length - 2);
+    // The innermost group is the one that the first ")" closes: walking
+    // from the left, each ")" closes the group its "(" opened, and the
+    // reduced group stands in its place. The walk stops as soon as the
+    // whole text, reduced part and rest, is pure.
+    Middles middles(s);
+    qsizetype impure = impureCount(s);
+    const QChar* const source = s.constData();
+    const qsizetype size = s.size();
+    QString text;
+    text.reserve(size + 32);
+    QVarLengthArray<qsizetype, 64> opens;
+    qsizetype i = 0;
+    while (i < size && impure > 0) {
+        qsizetype close = i;
+        for (; close < size && source[close] != u')'; ++close)
+            if (source[close] == u'(')
+                opens.push_back(text.size() + close - i);
+        text.append(source + i, close - i);
+        i = close;
+        if (close == size)
+            break;
+        const qsizetype open = opens.back();
+        opens.removeLast();
+        text.append(source[i++]);
+        const QStringView group = QStringView(text).sliced(open);
+        const qsizetype groupImpure = impureCount(group);
+        // A parenthesised number such as «(~5)» only loses its parentheses.
+        if (groupImpure == 0) {
+            text.chop(1);
+            text.remove(open, 1);
             continue;
         }
-        for (int level = 1; level <= kLevels; ++level)
-            while (reduceOnce(group, level)) {
-            }
-        stripOuterPair(group);
-        if (!positioned && !isPure(group)) {
+        QString reduced = reducedGroup(group.toString());
+        if (!isPure(reduced))
+            reduced = middles.keptAside(std::move(reduced));
+        impure += impureCount(reduced) - groupImpure;
+        text.truncate(open);
+        text.append(reduced);
+    }
+    text.append(source + i, size - i);
+
+    if (impure > 0) {
+        // No ")" is left: the whole text is the last group.
+        text = reducedGroup(text);
+        if (!isPure(text)) {
             // Nothing is left that these rules can reduce: hand back the
             // remainder, bracketed so it never reads as a number.
-            group.replace(u'~', u'-');
-            return u'(' + group + u')';
+            text = middles.putBack(text);
+            text.replace(u'~', u'-');
+            return u'(' + text + u')';
         }
-        s.replace(open, length, group);
     }
     // A number the user wrapped in parentheses of its own, «(x)» or
     // «((2))», is already reduced: only its brackets are left to drop.
     do
-        stripOuterPair(s);
-    while (s.startsWith(u'(') && s.endsWith(u')'));
-    if (s.startsWith(u'~'))
-        s[0] = u'-';
-    return s;
+        stripOuterPair(text);
+    while (text.startsWith(u'(') && text.endsWith(u')'));
+    if (text.startsWith(u'~'))
+        text[0] = u'-';
+    return text;
 }

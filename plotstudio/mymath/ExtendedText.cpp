@@ -1,5 +1,6 @@
 #include "ExtendedText.h"
 #include "Failure.h"
+#include "MessageText.h"
 #include <QVarLengthArray>
 #include <array>
 #include <cmath>
@@ -91,6 +92,37 @@ Rounded roundExact(long double a)
 
 namespace {
 
+// The 15 digits of a rounded value, two at a time from a table and in two
+// halves that do not wait on each other: the step runs for every result of
+// every formula step.
+void writeDigits(std::uint64_t value, char (&digits)[kDigits])
+{
+    static constexpr auto kPairs = [] {
+        std::array<char, 200> pairs{};
+        for (int n = 0; n < 100; ++n) {
+            pairs[2 * n] = static_cast<char>('0' + n / 10);
+            pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+        }
+        return pairs;
+    }();
+    constexpr std::uint64_t kLow = 100'000'000; // the last 8 digits
+    auto high = static_cast<std::uint32_t>(value / kLow);
+    auto low = static_cast<std::uint32_t>(value % kLow);
+    for (int i = kDigits - 2; i >= 7; i -= 2) {
+        const std::uint32_t pair = low % 100;
+        low /= 100;
+        digits[i] = kPairs[2 * pair];
+        digits[i + 1] = kPairs[2 * pair + 1];
+    }
+    for (int i = 5; i >= 1; i -= 2) {
+        const std::uint32_t pair = high % 100;
+        high /= 100;
+        digits[i] = kPairs[2 * pair];
+        digits[i + 1] = kPairs[2 * pair + 1];
+    }
+    digits[0] = static_cast<char>('0' + high);
+}
+
 // The rounded digits written out: in the general form, or always plainly.
 QString format(long double value, QChar decimalSeparator, bool alwaysPlain)
 {
@@ -108,10 +140,7 @@ QString format(long double value, QChar decimalSeparator, bool alwaysPlain)
 
     char digits[kDigits];
     int count = kDigits;
-    for (int i = kDigits - 1; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + r.digits % 10);
-        r.digits /= 10;
-    }
+    writeDigits(r.digits, digits);
     while (count > 1 && digits[count - 1] == '0')
         --count;
 
@@ -163,9 +192,10 @@ QString ExtendedToPlainText(long double value, QChar decimalSeparator)
 
 namespace {
 
+// A long text is quoted by its start only, so the box stays readable.
 Failure notAFloat(QStringView text)
 {
-    return Failure(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return Failure(QStringLiteral("'%1' is not a valid floating point value").arg(MessageQuote(text.toString())));
 }
 
 // The C library's conversion, independent of the process locale.

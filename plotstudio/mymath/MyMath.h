@@ -17,9 +17,10 @@ struct TOtv {
     qsizetype EndStr = 0;
 };
 
-// The one result record shared by the routines below (so they are not
-// reentrant: one evaluation runs at a time).
-extern TOtv Otv;
+// The result record shared by the routines below: one per thread, so one
+// evaluation runs at a time on each thread, and threads evaluate points of
+// a tabulation side by side.
+extern thread_local TOtv Otv;
 
 // Makes implicit products explicit ("2x" -> "2&x", "2sin x" -> "2*sin x"),
 // puts "0" before a "," that follows no digit and marks the "-" of negative
@@ -29,6 +30,7 @@ QString PrepareFormula(const QString& formula);
 // Evaluates a prepared formula whose variable has been replaced by numbers.
 // Returns a number text with "-" as its sign, or, when the text cannot be
 // reduced to a number, a text that is not a number and holds the remainder.
+// Parentheses that do not balance, or that close before they open, give "0".
 QString CalcFormula(const QString& formula);
 
 // Applies the operator at 1-based position `position` of `text`; `tag` is

@@ -2,18 +2,9 @@
 #include "ExtendedText.h"
 #include <QVarLengthArray>
 
-namespace {
-
-bool isOperandChar(QChar c)
-{
-    return (c >= u'0' && c <= u'9') || c == u',' || c == u'~';
-}
-
-}
-
 qsizetype OperandStartBefore(const QString& text, qsizetype index)
 {
-    while (index > 0 && isOperandChar(text[index - 1]))
+    while (index > 0 && IsOperandChar(text[index - 1]))
         --index;
     return index;
 }
@@ -21,7 +12,7 @@ qsizetype OperandStartBefore(const QString& text, qsizetype index)
 qsizetype OperandEndFrom(const QString& text, qsizetype index)
 {
     const qsizetype size = text.size();
-    while (index < size && isOperandChar(text[index]))
+    while (index < size && IsOperandChar(text[index]))
         ++index;
     return index;
 }

@@ -5,6 +5,12 @@
 // An operand of a reduction step: the run of digits, "," and "~" that
 // stands next to an operator or after a function's space.
 
+// Whether the character belongs to an operand: a digit, "," or "~".
+inline bool IsOperandChar(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || c == u',' || c == u'~';
+}
+
 // 0-based index of the first character of the run that ends just before
 // `index` (equal to `index` when the run is empty).
 qsizetype OperandStartBefore(const QString& text, qsizetype index);

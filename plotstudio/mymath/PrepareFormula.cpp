@@ -1,5 +1,6 @@
 #include "MyMath.h"
 #include "TextMatch.h"
+#include <algorithm>
 
 namespace {
 
@@ -42,19 +43,29 @@ QString PrepareFormula(const QString& formula)
     // A digit or ")" directly before a function name: the product binds as
     // loosely as "*" ("2sin x" is 2*sin(x)). Each rule adds at most one
     // character per character read, so the copies are sized beforehand.
-    QString named(2 * formula.size(), Qt::Uninitialized);
-    QChar* out = named.data();
-    for (qsizetype i = 0; i < formula.size(); ++i) {
+    // A prepared text, as the evaluator prepares once more, has them all.
+    const auto needsProduct = [&](qsizetype i) {
         const QChar c = formula.at(i);
-        *out++ = c;
-        if ((isDigit(c) || c == u')') && functionNameAt(formula, i + 1))
-            *out++ = u'*';
+        return (isDigit(c) || c == u')') && functionNameAt(formula, i + 1);
+    };
+    qsizetype firstProduct = 0;
+    while (firstProduct < formula.size() && !needsProduct(firstProduct))
+        ++firstProduct;
+    QString named = formula;
+    if (firstProduct < formula.size()) {
+        named = QString(2 * formula.size(), Qt::Uninitialized);
+        QChar* out = std::copy(formula.cbegin(), formula.cbegin() + firstProduct, named.data());
+        for (qsizetype i = firstProduct; i < formula.size(); ++i) {
+            *out++ = formula.at(i);
+            if (needsProduct(i))
+                *out++ = u'*';
+        }
+        named.truncate(out - named.constData());
     }
-    named.truncate(out - named.constData());
 
     QString text(2 * named.size(), Qt::Uninitialized);
     QChar* const first = text.data();
-    out = first;
+    QChar* out = first;
     for (qsizetype i = 0; i < named.size(); ++i) {
         QChar d = named.at(i);
         if (out != first) {

@@ -18,6 +18,7 @@ namespace {
 // Long enough to compute many points at a time, short enough for the
 // window to answer at once.
 constexpr qint64 kSliceMilliseconds = 30;
+constexpr std::size_t kLargestBlock = 1 << 16;
 constexpr int kChartLeft = 152;
 constexpr int kChartTop = 3;
 
@@ -112,6 +113,7 @@ void CreationTab::construct()
     tabulation_.reset();
     tabulation_.emplace(FormulaOfX(Edit2->text(), userSeparator_), interval, step);
     Gauge1->setMaximum(static_cast<int>(tabulation_->count() - 1));
+    block_ = 1;
     tabulateSlice();
 }
 
@@ -129,8 +131,15 @@ void CreationTab::tabulateSlice()
     clock.start();
     try {
         while (!t.finished()) {
-            t.EvaluateNext();
-            if (t.done() % 256 == 0 && clock.elapsed() >= kSliceMilliseconds)
+            QElapsedTimer blockClock;
+            blockClock.start();
+            t.EvaluateNext(block_);
+            // Blocks grow while they take well under a slice, so a fast
+            // formula keeps every core busy and a slow one (a long formula
+            // costs milliseconds a point) never holds the window long.
+            if (blockClock.elapsed() * 4 < kSliceMilliseconds && block_ < kLargestBlock)
+                block_ *= 2;
+            if (clock.elapsed() >= kSliceMilliseconds)
                 break;
         }
     } catch (...) {

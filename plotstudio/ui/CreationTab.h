@@ -17,8 +17,9 @@ class SeriesChart;
 //
 // A Construct is worked off in slices of a few tens of milliseconds, one per
 // pass of the event loop, so the window stays painted and the progress bar
-// moves while many points are computed. A new Construct or a Clear abandons
-// one still running.
+// moves while many points are computed; within a slice the points are
+// computed in blocks on all cores. A new Construct or a Clear abandons one
+// still running.
 class CreationTab : public QWidget {
     Q_OBJECT
 public:
@@ -57,5 +58,6 @@ private:
 
     // The last Construct: its bounds, step and points.
     std::optional<Tabulation> tabulation_;
+    std::size_t block_ = 1; // points of the next block
     QTimer slices_;
 };

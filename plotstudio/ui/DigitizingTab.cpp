@@ -8,6 +8,8 @@
 #include "RunCommand.h"
 #include "SeriesFile.h"
 #include "TabToolBar.h"
+#include <QLabel>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 DigitizingTab::DigitizingTab(QWidget* parent)
@@ -29,6 +31,23 @@ DigitizingTab::DigitizingTab(QWidget* parent)
     Panel1->setFixedSize(22, 22);
     Panel1->setToolTip(QStringLiteral("Graph color"));
     toolBar->addWidget(Panel1);
+
+    // How far a pixel's colour may stray from the picked one and still count:
+    // anti-aliased and compressed pictures draw a curve in many shades.
+    toolBar->addSeparator();
+    auto* toleranceLabel = new QLabel(QStringLiteral(" Tolerance "), toolBar);
+    toleranceLabel->setObjectName(QStringLiteral("ToleranceLabel"));
+    toolBar->addWidget(toleranceLabel);
+    Tolerance = new QSpinBox(toolBar);
+    Tolerance->setObjectName(QStringLiteral("Tolerance"));
+    Tolerance->setRange(0, 255);
+    Tolerance->setValue(0);
+    const QString toleranceHint = QStringLiteral(
+        "Colour tolerance: the largest difference in red, green or blue from the graph color that still "
+        "counts as the graph color (0: exactly the color)");
+    Tolerance->setToolTip(toleranceHint);
+    toleranceLabel->setToolTip(toleranceHint);
+    toolBar->addWidget(Tolerance);
 
     Image1 = new PictureArea(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -88,7 +107,7 @@ void DigitizingTab::ToolButton4Click()
         return;
     RunCommand(this, [this] {
         const QList<int> heights =
-            graphColor ? ColumnHeights(pictureBitmap, pictureBitmap.size(), *graphColor) : QList<int>{};
+            graphColor ? ColumnHeights(pictureBitmap, pictureBitmap.size(), *graphColor, Tolerance->value()) : QList<int>{};
         WriteSeriesFile(digitizeFileName, QStringLiteral("default"), heights);
         digitizeFileName.clear();
         ShowMessage(this, MessageKind::Information, QStringLiteral("Ready"));

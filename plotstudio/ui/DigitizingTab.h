@@ -8,11 +8,14 @@
 class PictureArea;
 class QAction;
 class ColourSwatch;
+class QSpinBox;
 
 // The "Digitizing" tab: the user opens a bitmap picture of a graph, picks
 // the graph's colour with a click, chooses the output file, and Digitize
 // writes, for each column of the whole picture that holds the colour, the
-// height of its highest pixel of that colour.
+// height of its highest pixel of that colour. The tolerance beside the
+// swatch lets shades near the colour count as well (0, the start value, is
+// the exact colour).
 class DigitizingTab : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +33,7 @@ private:
     QAction* ToolButton4;
     QAction* ToolButton9;
     ColourSwatch* Panel1;
+    QSpinBox* Tolerance;
     PictureArea* Image1;
 
     // The picked colour; none after a click beside the picture, where no

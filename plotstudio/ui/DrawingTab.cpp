@@ -7,7 +7,12 @@
 #include "SeriesFile.h"
 #include "TabToolBar.h"
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
+
+namespace {
+constexpr int kPaperSide = 2;
+}
 
 DrawingTab::DrawingTab(QWidget* parent)
     : QWidget(parent)
@@ -22,11 +27,16 @@ DrawingTab::DrawingTab(QWidget* parent)
     PaintBox1 = new DrawingArea(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
 
+    // The page is 750 wide: the area keeps the 746 by 414 it is designed
+    // for at the start size, since a drawn curve's values are heights in it.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(toolBar);
-    layout->addWidget(PaintBox1, 1);
+    auto* paper = new QHBoxLayout;
+    paper->setContentsMargins(kPaperSide, 0, kPaperSide, 0);
+    paper->addWidget(PaintBox1);
+    layout->addLayout(paper, 1);
 
     connect(save1, &QAction::triggered, this, &DrawingTab::save1Click);
     connect(ToolButton8, &QAction::triggered, this, &DrawingTab::ToolButton8Click);

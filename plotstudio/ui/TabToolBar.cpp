@@ -7,6 +7,9 @@ TabToolBar::TabToolBar(QWidget* parent)
     setIconSize(QSize(16, 16));
     setMovable(false);
     setFloatable(false);
+    // As tall as a 16-pixel button needs and no taller: the rest of the tab
+    // belongs to the drawing or the picture below.
+    setFixedHeight(kHeight);
 }
 
 QAction* TabToolBar::addButton(const QString& name, ImageIndex picture, const QString& hint)

@@ -8,6 +8,8 @@ class TabToolBar : public QToolBar {
 public:
     explicit TabToolBar(QWidget* parent);
 
+    static constexpr int kHeight = 24;
+
     // A button, reachable as the action of that object name.
     QAction* addButton(const QString& name, ImageIndex picture, const QString& hint);
 };

@@ -58,6 +58,17 @@ TEST_F(BatchMode, DigitizeWritesWhatDigitizeWrites)
     const BatchRun run = runBatch({"--digitize", path("p.bmp"), "10,20,30", path("d.txt")});
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_EQ(contents(path("d.txt")), QByteArray("default\r\n3\r\n4\r\n"));
+
+    // A shade of the colour counts within the tolerance.
+    picture.setPixel(1, 2, qRgb(14, 16, 30));
+    ASSERT_TRUE(picture.save(path("p.bmp"), "BMP"));
+    for (const auto& [tolerance, written] :
+         {std::pair{"0", "default\r\n3\r\n4\r\n"}, std::pair{"4", "default\r\n3\r\n2\r\n4\r\n"}}) {
+        const BatchRun near =
+            runBatch({"--digitize", path("p.bmp"), "10,20,30", path("t.txt"), "--tolerance", tolerance});
+        EXPECT_EQ(near.code, 0) << near.err.toStdString();
+        EXPECT_EQ(contents(path("t.txt")), QByteArray(written)) << tolerance;
+    }
 }
 
 TEST_F(BatchMode, FailuresGoToStandardErrorWithTheSystemsMessage)
@@ -78,6 +89,10 @@ TEST_F(BatchMode, FailuresGoToStandardErrorWithTheSystemsMessage)
         {{"--digitize", path("n.bmp"), "0,0,0", path("o.txt")}, 1, "Bitmap image is not valid\n"},
         {{"--digitize", path("n.bmp"), "0,0,256", path("o.txt")}, 2,
          "'0,0,256' is not a colour: give R,G,B, each from 0 to 255\n"},
+        {{"--digitize", path("n.bmp"), "0,0,0", path("o.txt"), "--tolerance", "256"}, 2,
+         "'256' is not a tolerance: give a whole number from 0 to 255\n"},
+        {{"--digitize", path("n.bmp"), "0,0,0", path("o.txt"), "--tolerance", "-1"}, 2,
+         "'-1' is not a tolerance: give a whole number from 0 to 255\n"},
     };
     for (const auto& c : cases) {
         const BatchRun run = runBatch(c.arguments);
@@ -96,8 +111,10 @@ TEST_F(BatchMode, HelpExplainsBothModesAndWrongArgumentsShowIt)
     const BatchRun help = runBatch({"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_TRUE(help.out.contains("--tabulate FORMULA START END STEP OUTPUT"));
-    EXPECT_TRUE(help.out.contains("--digitize PICTURE R,G,B OUTPUT"));
-    for (const QStringList& wrong : {QStringList{"--tabulate", "x"}, QStringList{"--draw"}, QStringList{"file.txt"}}) {
+    EXPECT_TRUE(help.out.contains("--digitize PICTURE R,G,B OUTPUT [--tolerance N]"));
+    for (const QStringList& wrong : {QStringList{"--tabulate", "x"}, QStringList{"--draw"}, QStringList{"file.txt"},
+                                     QStringList{"--digitize", "p.bmp", "0,0,0", "o.txt", "--tolerance"},
+                                     QStringList{"--digitize", "p.bmp", "0,0,0", "o.txt", "--level", "2"}}) {
         const BatchRun run = runBatch(wrong);
         EXPECT_EQ(run.code, 2);
         EXPECT_TRUE(run.err.contains("Usage:"));

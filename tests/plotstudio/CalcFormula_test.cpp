@@ -137,14 +137,31 @@ INSTANTIATE_TEST_SUITE_P(Unreducible, Formula, testing::Values(
     FormulaCase{"x ", 1, "(1 )"},
     FormulaCase{"0.5+x", 1, "(0.6)"}));
 
-// Parentheses that balance in number but close before they open end the
-// evaluation with "0" instead of looping; the outer pair still repairs
-// "x)+(x".
+// Parentheses that balance in number but close before they open give "0",
+// as unbalanced ones do, whether or not the pair put around the whole
+// formula would make them look balanced.
 INSTANTIATE_TEST_SUITE_P(Parentheses, Formula, testing::Values(
     FormulaCase{"x))+((x", 1, "0"},
     FormulaCase{"))x((", 1, "0"},
-    FormulaCase{"x)+(x", 2, "4"},
-    FormulaCase{"((x)", 1, "0"}));
+    FormulaCase{"x)+(x", 2, "0"},
+    FormulaCase{"(x))(x", 2, "0"},
+    FormulaCase{"x)*(2", 2, "0"},
+    FormulaCase{"((x)", 1, "0"},
+    FormulaCase{"(x)*(2)", 2, "4"}));
+
+// Deeply nested parts that no rule reduces come back whole, however long
+// the remainder: «(((a )A )A )A» gives «(a A A A)».
+TEST(CalcFormula, ANestedUnreducibleRemainderComesBackWhole)
+{
+    for (const qsizetype depth : {3, 12, 16383}) {
+        const QString formula = QString(depth, u'(') + u'a' + QStringLiteral(" )A").repeated(depth);
+        const QString remainder = QStringLiteral("(a") + QStringLiteral(" A").repeated(depth) + u')';
+        EXPECT_EQ(CalcFormula(PrepareFormula(formula)), remainder) << depth;
+    }
+    // A name outside still meets its argument at the start of the part.
+    EXPECT_EQ(CalcFormula(PrepareFormula(QStringLiteral("sin(( 2 q w e r t y u i o p a s d))"))).toStdString(),
+              "(0,909297426825682 q w e r t y u i o p a s d)");
+}
 
 // A negative x is put in so that the formula means what it says at every x.
 INSTANTIATE_TEST_SUITE_P(NegativeVariable, Formula, testing::Values(

@@ -69,6 +69,31 @@ TEST(ColumnHeights, BlackIsSearchedWhenNoColourWasPicked)
     EXPECT_EQ(ColumnHeights(picture, picture.size(), 0), QList<int>{1});
 }
 
+// An anti-aliased red curve: each column holds a different shade of red at
+// its highest point, and the exact red only in column 0.
+TEST(ColumnHeights, AToleranceCountsTheShadesNearTheColour)
+{
+    QImage area = whiteArea(5, 10);
+    const QRgb shades[] = {kRed, qRgb(250, 6, 3), qRgb(239, 16, 16), qRgb(255, 17, 0), qRgb(128, 0, 0)};
+    for (int x = 0; x < 5; ++x)
+        area.setPixel(x, x + 1, shades[x]);
+    area.setPixel(3, 9, kRed); // below the shade of column 3
+    const struct {
+        int tolerance;
+        QList<int> heights;
+    } cases[] = {
+        {0, {9, 1}},           // the exact colour, as without a tolerance
+        {6, {9, 8, 1}},        // at most 6 off in each channel
+        {16, {9, 8, 7, 1}},    // 17 green is one too far
+        {17, {9, 8, 7, 6}},
+        {127, {9, 8, 7, 6, 5}},
+        {255, {10, 10, 10, 10, 10}}, // white too
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ColumnHeights(area, area.size(), kRed, c.tolerance), c.heights) << "tolerance " << c.tolerance;
+    EXPECT_EQ(ColumnHeights(area, area.size(), kRed), ColumnHeights(area, area.size(), kRed, 0));
+}
+
 TEST(LoadBitmapPicture, KeepsTheExactColoursOfABitmap)
 {
     QTemporaryDir dir;

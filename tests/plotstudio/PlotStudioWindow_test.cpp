@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -72,6 +73,7 @@ private slots:
     void drawingSaveThatFailsKeepsTheDrawing();
     void digitizingReadsThePickedColourOffThePicture();
     void digitizingLooksForBlackBeforeAnyPick();
+    void digitizingToleranceFindsAnAntiAliasedCurve();
     void digitizingClickBesideThePictureMatchesNothing();
     void digitizingRefusesAFileThatIsNoBitmap();
     void editClearOnCreationClearsDigitizingOnly();
@@ -162,6 +164,8 @@ void PlotStudioWindowTest::windowAtStart()
 {
     QCOMPARE(window->windowTitle(), QStringLiteral("Plot studio"));
     QCOMPARE(window->centralWidget()->size(), QSize(754, 465));
+    // A drawn curve's values are heights in the drawing area.
+    QCOMPARE(find<QWidget>("PaintBox1")->size(), QSize(746, 414));
     QCOMPARE(window->minimumSize(), QSize(500, 300));
 
     const auto* tabs = find<QTabWidget>("PageControl1");
@@ -310,6 +314,41 @@ QByteArray PlotStudioWindowTest::digitize()
     trigger("ToolButton3");
     trigger("ToolButton4");
     return contents(chosenFile);
+}
+
+// The shades of an anti-aliased curve: only column 0 holds the picked
+// colour exactly, the others stray by up to 12 in a channel.
+void PlotStudioWindowTest::digitizingToleranceFindsAnAntiAliasedCurve()
+{
+    const QRgb picked = qRgb(200, 40, 40);
+    QImage picture(4, 6, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+    picture.setPixel(0, 2, picked);
+    picture.setPixel(1, 3, qRgb(206, 36, 44));
+    picture.setPixel(2, 4, qRgb(188, 52, 40));
+    picture.setPixel(3, 5, qRgb(187, 40, 40));
+    openPicture(picture);
+    auto* tolerance = find<QSpinBox>("Tolerance");
+    QCOMPARE(tolerance->value(), 0);
+    QCOMPARE(tolerance->minimum(), 0);
+    QCOMPARE(tolerance->maximum(), 255);
+    QVERIFY(tolerance->isVisible());
+    QVERIFY(tolerance->toolTip().startsWith(QStringLiteral("Colour tolerance")));
+    const struct {
+        int tolerance;
+        QByteArray written;
+    } cases[] = {
+        {0, "default\r\n4\r\n"},
+        {12, "default\r\n4\r\n3\r\n2\r\n"},
+        {13, "default\r\n4\r\n3\r\n2\r\n1\r\n"},
+    };
+    for (const auto& c : cases) {
+        openPicture(picture);
+        sendMouse(find<QWidget>("Image1"), QEvent::MouseButtonPress, {0, 2});
+        tolerance->setValue(c.tolerance);
+        QCOMPARE(digitize(), c.written);
+        QCOMPARE(tolerance->value(), c.tolerance); // kept for the next picture
+    }
 }
 
 void PlotStudioWindowTest::digitizingLooksForBlackBeforeAnyPick()
@@ -493,7 +532,8 @@ void PlotStudioWindowTest::creationClearEmptiesTheChart()
 void PlotStudioWindowTest::creationLongConstructKeepsTheWindowAnswering()
 {
     showTab("TabSheet3");
-    construct(QStringLiteral("2x^2+sin (x/2)"), QStringLiteral("0"), QStringLiteral("49999"), QStringLiteral("1"));
+    // Enough points that all cores need more than one slice for them.
+    construct(QStringLiteral("2x^2+sin (x/2)"), QStringLiteral("0"), QStringLiteral("499999"), QStringLiteral("1"));
     const auto* gauge = find<QProgressBar>("Gauge1");
     QVERIFY(!find<QPushButton>("Button3")->isEnabled());
     QVERIFY(gauge->value() < gauge->maximum());
@@ -501,23 +541,23 @@ void PlotStudioWindowTest::creationLongConstructKeepsTheWindowAnswering()
     QTRY_VERIFY_WITH_TIMEOUT(gauge->value() > afterFirstSlice, 5000);
     QVERIFY(series()->dataCount() > afterFirstSlice);
     QTRY_VERIFY_WITH_TIMEOUT(find<QPushButton>("Button3")->isEnabled(), 60000);
-    QCOMPARE(series()->dataCount(), 50000);
-    QCOMPARE(gauge->value(), 49999);
+    QCOMPARE(series()->dataCount(), 500000);
+    QCOMPARE(gauge->value(), 499999);
     QVERIFY(messages.isEmpty());
 }
 
 void PlotStudioWindowTest::creationClearAbandonsARunningConstruct()
 {
     showTab("TabSheet3");
-    construct(QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("199999"), QStringLiteral("1"));
-    QVERIFY(series()->dataCount() < 200000);
+    construct(QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("1999999"), QStringLiteral("1"));
+    QVERIFY(series()->dataCount() < 2000000);
     click("Button2");
     QTest::qWait(100);
     QCOMPARE(series()->dataCount(), 0);
     QVERIFY(!find<QPushButton>("Button3")->isEnabled());
 
     // A new Construct starts afresh.
-    construct(QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("199999"), QStringLiteral("1"));
+    construct(QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("1999999"), QStringLiteral("1"));
     construct(QStringLiteral("-x"), QStringLiteral("0"), QStringLiteral("9"), QStringLiteral("1"));
     QTest::qWait(100);
     QCOMPARE(series()->dataCount(), 10);

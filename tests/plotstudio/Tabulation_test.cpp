@@ -127,6 +127,37 @@ TEST(Construct, StopsAtTheFirstFailingPoint)
     EXPECT_FALSE(tabulation.finished());
 }
 
+// Points computed in blocks on all cores are those of one point after
+// another, and the first failing point ends the run there, whichever block
+// failed first in time.
+TEST(Construct, BlocksOnAllCoresGiveThePointsOfOneAfterAnother)
+{
+    const TabulationInterval interval{-5000, 5000, false};
+    Tabulation oneByOne(FormulaOfX(QStringLiteral("2x^2+sin (x/2)"), kComma), interval, 0.5L);
+    while (!oneByOne.finished())
+        oneByOne.EvaluateNext();
+    Tabulation inBlocks(FormulaOfX(QStringLiteral("2x^2+sin (x/2)"), kComma), interval, 0.5L);
+    inBlocks.EvaluateNext(7);
+    inBlocks.EvaluateNext(inBlocks.count());
+    EXPECT_TRUE(inBlocks.finished());
+    EXPECT_EQ(inBlocks.plotX, oneByOne.plotX);
+    EXPECT_EQ(inBlocks.plotY, oneByOne.plotY);
+
+    // 1/(x+3000) fails at x = -3000 (point 2000), (x-4000)/(x-4000) at x =
+    // 4000 (point 9000) with another message.
+    Tabulation failing(FormulaOfX(QStringLiteral("1/(x+3000)+(x-4000)/(x-4000)"), kComma), interval, 1);
+    try {
+        failing.EvaluateNext(failing.count());
+        FAIL();
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.message(), QStringLiteral("Floating point division by zero"));
+    }
+    EXPECT_EQ(failing.done(), 2000u);
+    EXPECT_EQ(failing.plotY[1999], 0.0L); // x = -3001: -1 + 1
+    EXPECT_THROW(failing.EvaluateNext(failing.count()), Failure);
+    EXPECT_EQ(failing.done(), 2000u);
+}
+
 TEST(FormulaOfX, ReadsTheUsersSeparatorInTheFormula)
 {
     EXPECT_EQ(FormulaOfX(QStringLiteral("0.5x"), kPoint).At(3), 1.5L);
@@ -138,6 +169,38 @@ TEST(FormulaOfX, ReadsTheUsersSeparatorInTheFormula)
         FAIL();
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.message(), QStringLiteral("'(sin0)' is not a valid floating point value"));
+    }
+}
+
+// A formula up to the longest one allowed is evaluated; one character more
+// is refused before any point. A failure quotes only the start of a long
+// text.
+TEST(FormulaOfX, LongFormulasStayWithinTheirBound)
+{
+    const auto chain = [](QString piece, QString end, qsizetype length) {
+        return piece.repeated((length - end.size()) / piece.size()) + end;
+    };
+    const QString sum = chain(QStringLiteral("x+"), QStringLiteral("x"), FormulaOfX::kLongestFormula);
+    ASSERT_EQ(sum.size(), FormulaOfX::kLongestFormula);
+    EXPECT_EQ(FormulaOfX(sum, kComma).At(1), 32768.0L);
+    const QString functions = chain(QStringLiteral("2sin "), QStringLiteral("x"), FormulaOfX::kLongestFormula);
+    EXPECT_EQ(FormulaOfX(functions, kComma).At(0), 0.0L);
+
+    try {
+        FormulaOfX(sum + u'x', kComma);
+        FAIL();
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.message(),
+                  QStringLiteral("The formula is 65536 characters long; a formula may have at most 65535"));
+    }
+
+    const QString unknown = QStringLiteral("a").repeated(1000);
+    try {
+        FormulaOfX(unknown, kComma).At(0);
+        FAIL();
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.message(), QStringLiteral("'(") + unknown.left(99) + QChar(0x2026)
+                                         + QStringLiteral("' is not a valid floating point value"));
     }
 }
 
