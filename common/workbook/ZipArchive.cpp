@@ -1,15 +1,12 @@
 #include "ZipArchive.h"
 #include "WorkbookFailure.h"
+#include "ZipSignatures.h"
 #include <zlib.h>
 #include <algorithm>
 
 namespace {
 
-constexpr std::uint32_t kLocalHeader = 0x04034b50;
-constexpr std::uint32_t kCentralHeader = 0x02014b50;
-constexpr std::uint32_t kEndOfDirectory = 0x06054b50;
-constexpr std::uint32_t kZip64EndOfDirectory = 0x06064b50;
-constexpr std::uint32_t kZip64Locator = 0x07064b50;
+using namespace ZipSignature;
 
 // Sheets of a million rows inflate to several hundred megabytes; nothing a
 // workbook holds comes near the absolute limit. Real parts compress about

@@ -1,5 +1,6 @@
 #include "ZipWriter.h"
 #include "AtomicFile.h"
+#include "ZipSignatures.h"
 #include <zlib.h>
 #include <algorithm>
 #include <limits>
@@ -8,12 +9,7 @@
 
 namespace {
 
-constexpr std::uint32_t kLocalHeader = 0x04034b50;
-constexpr std::uint32_t kDataDescriptor = 0x08074b50;
-constexpr std::uint32_t kDirectoryEntry = 0x02014b50;
-constexpr std::uint32_t kZip64End = 0x06064b50;
-constexpr std::uint32_t kZip64Locator = 0x07064b50;
-constexpr std::uint32_t kEnd = 0x06054b50;
+using namespace ZipSignature;
 constexpr std::uint64_t k32 = 0xFFFFFFFF;
 constexpr std::uint16_t kSizesAfterData = 0x0008;
 constexpr std::uint16_t kDeflated = 8;
@@ -184,7 +180,7 @@ void ZipWriter::writeDirectoryEntry(const Entry& entry)
         extra += zip64;
     }
     const std::uint16_t version = zip64.empty() ? kVersion : kVersionZip64;
-    append32(output_, kDirectoryEntry);
+    append32(output_, kCentralHeader);
     append16(output_, version);
     append16(output_, version);
     append16(output_, kSizesAfterData);
@@ -210,7 +206,7 @@ void ZipWriter::writeEnd(std::uint64_t directoryOffset, std::uint64_t directoryS
     const std::uint64_t count = entries_.size();
     if (directoryOffset >= k32 || directorySize >= k32) {
         const std::uint64_t zip64End = offset_ + output_.size();
-        append32(output_, kZip64End);
+        append32(output_, kZip64EndOfDirectory);
         append64(output_, 44);  // the size of the rest of this record
         append16(output_, kVersionZip64);
         append16(output_, kVersionZip64);
@@ -225,7 +221,7 @@ void ZipWriter::writeEnd(std::uint64_t directoryOffset, std::uint64_t directoryS
         append64(output_, zip64End);
         append32(output_, 1);
     }
-    append32(output_, kEnd);
+    append32(output_, kEndOfDirectory);
     append16(output_, 0);
     append16(output_, 0);
     append16(output_, static_cast<std::uint16_t>(count));
