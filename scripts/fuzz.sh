@@ -36,6 +36,7 @@ field() { # field TABLE KEY COLUMN: one cell of a table, trimmed
   awk -F'|' -v key="$2" -v column="$3" '{ gsub(/^ +| +$/, "", $1) } $1 == key { gsub(/^ +| +$/, "", $column); print $column }' <<<"$1"
 }
 
+# shellcheck disable=SC2054 # one flag names two sanitizers
 compiler=(clang++ -std=c++20 -O1 -g -fPIC -fsanitize=address,undefined -fno-sanitize-recover=undefined)
 
 if [ "${1:-}" = --check ]; then
@@ -49,23 +50,24 @@ shift || true
 selected=("$@")
 [ ${#selected[@]} -gt 0 ] || read -ra selected <<<"$(awk -F'|' 'NF > 1 { printf "%s ", $1 }' <<<"$targets")"
 
-# Every header folder of every piece, so any target finds what it includes.
-includes=(-Ifuzz)
-for folder in $(awk -F'|' 'NF > 1 { print $2 }' <<<"$pieces" | xargs -n1 dirname | sort -u); do includes+=("-I$folder"); done
+# The source folders of all pieces: every target finds the headers of each.
+read -ra folders <<<"$(awk -F'|' 'NF > 1 { print $2 }' <<<"$pieces" | xargs -n1 dirname | sort -u | xargs)"
+includes=(-Ifuzz "${folders[@]/#/-I}")
 modules() { for piece in "$@"; do field "$pieces" "$piece" 3; done | xargs; }
 
-# An archive is rebuilt when any source or header of the tree is newer.
+# An archive is rebuilt when any source or header of those folders is newer.
 build_piece() {
   local piece=$1 archive="$out/lib$1.a"
-  if [ -f "$archive" ] && [ -z "$(find common tvcalc analysis/core plotstudio -newer "$archive" -name '*.[ch]*' -print -quit)" ]; then
+  if [ -f "$archive" ] && [ -z "$(find "${folders[@]}" -maxdepth 1 -newer "$archive" -name '*.[ch]*' -print -quit)" ]; then
     return
   fi
   echo "Building $piece"
   local objects="$out/obj/$piece" flags
   rm -rf "$objects" && mkdir -p "$objects"
+  # shellcheck disable=SC2046 # module lists and the table's globs are meant to split
   flags="${compiler[*]} -fsanitize=fuzzer-no-link ${includes[*]} $(pkg-config --cflags $(modules "$piece") Qt6Core)"
-  # shellcheck disable=SC2086
-  ls $(field "$pieces" "$piece" 2) | xargs -P "${FUZZ_JOBS:-3}" -I{} sh -c "$flags -c {} -o $objects/\$(echo {} | tr / _).o"
+  # shellcheck disable=SC2046
+  printf '%s\n' $(field "$pieces" "$piece" 2) | xargs -P "${FUZZ_JOBS:-3}" -I{} sh -c "$flags -c {} -o $objects/\$(echo {} | tr / _).o"
   rm -f "$archive" && ar rcs "$archive" "$objects"/*.o
 }
 
@@ -91,9 +93,9 @@ for target in "${selected[@]}"; do
   for seed in $(field "$targets" "$target" 3); do
     if [ -d "$seed" ]; then cp -n "$seed"/* "$corpus/"; else cp -n "$seed" "$corpus/"; fi
   done
-  # shellcheck disable=SC2046
   read -ra options <<<"$(field "$targets" "$target" 4 | sed "s|=fuzz/|=$PWD/fuzz/|g") ${FUZZ_OPTIONS:-}"
   echo "Running $target for $seconds s"
+  # The memory limit lets through the 1 GB picture the bitmap reader allows.
   if (cd "$out/$target.findings" && ASAN_OPTIONS=detect_leaks=0 "../$target" "../$target.corpus" \
         -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -malloc_limit_mb=1100 -timeout=10 \
         -print_final_stats=1 "${options[@]}" >"../$target.log" 2>&1); then

@@ -35,6 +35,7 @@ def xlsxwriter_book():
     import xlsxwriter
     buffer = io.BytesIO()
     book = xlsxwriter.Workbook(buffer, {"in_memory": True})
+    book.set_properties({"created": datetime.datetime(2024, 3, 15)})  # the same bytes on every run
     sheet = book.add_worksheet("Данные")
     sheet.write_row(0, 0, ["Время", "Значение", "Флаг"])
     sheet.write_datetime(1, 0, datetime.datetime(2024, 3, 15, 8, 30), book.add_format({"num_format": "dd.mm.yyyy hh:mm"}))
@@ -71,8 +72,8 @@ def stream_seeds():
 
 
 FORMULAS = {
-    "polynomial": "0,5\n2x^2+sin (x/2)",
-    "functions": "1,25\ncos x*tan x-ctg x+log (x)",
+    "polynomial": "0.5\n2x^2+sin (x/2)",
+    "functions": "1.25\ncos x*tan x-ctg x+log (x)",
     "hyperbolic": "-2\nsinh (x)/cosh (x)^3",
     "exponent": "3\n2,5E-3x+1E5/(x-1)",
     "implicit": "2\n(x+1)(x-1)2sin x\\2",
