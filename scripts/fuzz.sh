@@ -1,46 +1,113 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the table-file, number and legacy workbook
-# readers with
-# clang (address and undefined-behaviour sanitizers on) and runs each for a
-# while. Not part of CI.
-#   scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]
-# Targets: DataBaseFileFuzz TextFileFuzz NumberTextFuzz XlsFileFuzz (all by default).
-# Corpora and findings stay in build-fuzz/<target>/.
+# Builds the libFuzzer targets of the file readers and the formula evaluator
+# with clang (address and undefined-behaviour sanitizers on) and runs each for
+# a while on its seeds and the corpus that earlier runs grew.
+#   scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]   (all targets by default;
+#                                                      0 seconds only builds)
+#   scripts/fuzz.sh --check    whether clang and its fuzzer runtime are there
+# More libFuzzer options may come in FUZZ_OPTIONS (e.g. "-fork=1
+# -ignore_crashes=1"). Corpora, logs and findings stay in build-fuzz/<target>.*
+# and the script fails when a target finds a fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+out=build-fuzz
+
+# The code the targets link, in pieces each built once into an archive:
+#   piece | sources | pkg-config modules
+pieces='
+common     | common/*.cpp tvcalc/*.cpp                 | Qt6Core
+columns    | analysis/core/ColumnExtraction.cpp        |
+workbook   | common/workbook/*.cpp                     | zlib
+plotstudio | plotstudio/mymath/*.cpp plotstudio/core/*.cpp | Qt6Gui
+'
+# target | pieces (users before what they use) | seeds (files or folders) | libFuzzer options
+targets='
+DataBaseFileFuzz    | columns common    | examples                                 |
+TextFileFuzz        | columns common    | examples                                 |
+NumberTextFuzz      | common            | examples                                 |
+WorkbookPackageFuzz | workbook common   | fuzz/seeds/WorkbookPackageFuzz tests/workbook/fixtures/openpyxl.xlsx tests/workbook/fixtures/sheet.ods |
+WorkbookPartsFuzz   | workbook common   | fuzz/seeds/WorkbookPartsFuzz             | -dict=fuzz/seeds/workbook.dict
+XlsFileFuzz         | workbook common   | tests/workbook/fixtures/*.xls tests/workbook/fixtures/hostile |
+CompoundFileFuzz    | workbook common   | fuzz/seeds/CompoundFileFuzz tests/workbook/fixtures/small.xls tests/workbook/fixtures/formulas.xls tests/workbook/fixtures/encrypted.xlsx |
+FormulaFuzz         | plotstudio common | fuzz/seeds/FormulaFuzz                   |
+BitmapFuzz          | plotstudio common | fuzz/seeds/BitmapFuzz                    |
+'
+
+field() { # field TABLE KEY COLUMN: one cell of a table, trimmed
+  awk -F'|' -v key="$2" -v column="$3" '{ gsub(/^ +| +$/, "", $1) } $1 == key { gsub(/^ +| +$/, "", $column); print $column }' <<<"$1"
+}
+
+# shellcheck disable=SC2054 # one flag names two sanitizers
+compiler=(clang++ -std=c++20 -O1 -g -fPIC -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+
+if [ "${1:-}" = --check ]; then
+  mkdir -p "$out"
+  echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' >"$out/probe.cpp"
+  exec "${compiler[@]}" -fsanitize=fuzzer "$out/probe.cpp" -o "$out/probe" 2>/dev/null
+fi
+
 seconds=${1:-60}
 shift || true
-targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(DataBaseFileFuzz TextFileFuzz NumberTextFuzz XlsFileFuzz)
+selected=("$@")
+[ ${#selected[@]} -gt 0 ] || read -ra selected <<<"$(awk -F'|' 'NF > 1 { printf "%s ", $1 }' <<<"$targets")"
 
-out=build-fuzz
-mkdir -p "$out"
-flags=(-std=c++20 -O1 -g -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
-       -Icommon -Itvcalc -Ianalysis/core $(pkg-config --cflags Qt6Core))
-sources=(common/DataTable.cpp common/DataTableColumn.cpp common/CellCleaner.cpp common/Utf8Text.cpp common/AtomicFile.cpp common/DataBaseFile.cpp common/MessageText.cpp common/NumberFormat.cpp common/NumberText.cpp
-         common/TextFile.cpp common/TextFileWriter.cpp common/TextTableFile.cpp tvcalc/tvcalc.cpp
-         analysis/core/ColumnExtraction.cpp)
-# The workbook readers (the writer needs libxlsxwriter and is left out).
-workbook_sources=(common/DataTable.cpp common/MessageText.cpp common/NumberFormat.cpp common/NumberText.cpp
-                  $(ls common/workbook/*.cpp | grep -v WorkbookWriter))
+# The source folders of all pieces: every target finds the headers of each.
+read -ra folders <<<"$(awk -F'|' 'NF > 1 { print $2 }' <<<"$pieces" | xargs -n1 dirname | sort -u | xargs)"
+includes=(-Ifuzz "${folders[@]/#/-I}")
+modules() { for piece in "$@"; do field "$pieces" "$piece" 3; done | xargs; }
 
-for target in "${targets[@]}"; do
-  binary="$out/$target"
-  if [ ! -x "$binary" ] || [ -n "$(find fuzz common tvcalc analysis/core -newer "$binary" -name '*.[ch]*' -print -quit)" ]; then
-    echo "Building $target"
-    case "$target" in
-      XlsFileFuzz) clang++ "${flags[@]}" -Icommon/workbook "fuzz/$target.cpp" "${workbook_sources[@]}" \
-                     $(pkg-config --libs Qt6Core zlib) -o "$binary" ;;
-      *) clang++ "${flags[@]}" "fuzz/$target.cpp" "${sources[@]}" $(pkg-config --libs Qt6Core) -o "$binary" ;;
-    esac
+# An archive is rebuilt when any source or header of those folders is newer.
+build_piece() {
+  local piece=$1 archive="$out/lib$1.a"
+  if [ -f "$archive" ] && [ -z "$(find "${folders[@]}" -maxdepth 1 -newer "$archive" -name '*.[ch]*' -print -quit)" ]; then
+    return
   fi
-  mkdir -p "$out/$target.corpus" "$out/$target.findings"
-  case "$target" in
-    XlsFileFuzz) cp -n tests/workbook/fixtures/*.xls tests/workbook/fixtures/hostile/*.xls "$out/$target.corpus/" ;;
-    *) cp -n examples/* "$out/$target.corpus/" 2>/dev/null || true ;;
-  esac
+  echo "Building $piece"
+  local objects="$out/obj/$piece" flags
+  rm -rf "$objects" && mkdir -p "$objects"
+  # shellcheck disable=SC2046 # module lists and the table's globs are meant to split
+  flags="${compiler[*]} -fsanitize=fuzzer-no-link ${includes[*]} $(pkg-config --cflags $(modules "$piece") Qt6Core)"
+  # shellcheck disable=SC2046
+  printf '%s\n' $(field "$pieces" "$piece" 2) | xargs -P "${FUZZ_JOBS:-3}" -I{} sh -c "$flags -c {} -o $objects/\$(echo {} | tr / _).o"
+  rm -f "$archive" && ar rcs "$archive" "$objects"/*.o
+}
+
+build_target() {
+  local target=$1 binary="$out/$1" piece archives=()
+  read -ra used <<<"$(field "$targets" "$target" 2)"
+  [ ${#used[@]} -gt 0 ] || { echo "No fuzz target $target" >&2; exit 2; }
+  for piece in "${used[@]}"; do build_piece "$piece"; archives+=("$out/lib$piece.a"); done
+  if [ ! -x "$binary" ] || [ -n "$(find "fuzz/$target.cpp" fuzz/*.h "${archives[@]}" -newer "$binary" -print -quit)" ]; then
+    echo "Building $target"
+    # shellcheck disable=SC2046
+    "${compiler[@]}" -fsanitize=fuzzer "${includes[@]}" $(pkg-config --cflags $(modules "${used[@]}")) "fuzz/$target.cpp" \
+      -Wl,--start-group "${archives[@]}" -Wl,--end-group $(pkg-config --libs $(modules "${used[@]}")) -o "$binary"
+  fi
+}
+
+failed=()
+for target in "${selected[@]}"; do
+  build_target "$target"
+  [ "$seconds" != 0 ] || continue
+  corpus="$out/$target.corpus"
+  mkdir -p "$corpus" "$out/$target.findings"
+  for seed in $(field "$targets" "$target" 3); do
+    if [ -d "$seed" ]; then cp -n "$seed"/* "$corpus/"; else cp -n "$seed" "$corpus/"; fi
+  done
+  read -ra options <<<"$(field "$targets" "$target" 4 | sed "s|=fuzz/|=$PWD/fuzz/|g") ${FUZZ_OPTIONS:-}"
   echo "Running $target for $seconds s"
-  (cd "$out/$target.findings" && ASAN_OPTIONS=detect_leaks=0 "../$target" "../$target.corpus" \
-      -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -malloc_limit_mb=512 -timeout=10 \
-      -print_final_stats=1 2>&1 | tail -15)
+  # The memory limit lets through the 1 GB picture the bitmap reader allows.
+  if (cd "$out/$target.findings" && ASAN_OPTIONS=detect_leaks=0 "../$target" "../$target.corpus" \
+        -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -malloc_limit_mb=1100 -timeout=10 \
+        -print_final_stats=1 "${options[@]}" >"../$target.log" 2>&1); then
+    grep -E 'cov: ' "$out/$target.log" | tail -1
+    grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' "$out/$target.log" || true
+  else
+    tail -40 "$out/$target.log"
+    failed+=("$target")
+  fi
 done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "Faults found by: ${failed[*]} (inputs in $out/<target>.findings)" >&2
+  exit 1
+fi

@@ -11,6 +11,7 @@ packages=(
   xvfb xauth imagemagick xdotool locales
   python3 python3-numpy python3-scipy python3-pandas python3-openpyxl python3-xlsxwriter xlsx2csv gnuplot-nox
   zlib1g-dev libixion-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()
