@@ -30,9 +30,9 @@ int countFromLine(const QString& line)
 // Both programs show every row and column inside the counts, and offer a
 // chooser item for every column: a count beyond what they can show would
 // stall them for minutes on a file of a few bytes.
-int declaredCount(const QString& path, QUtf8StringView line, int limit, const char* what)
+int declaredCount(const QString& path, const QString& line, int limit, const char* what)
 {
-    const int count = countFromLine(QString::fromUtf8(line.data(), line.size()));
+    const int count = countFromLine(line);
     CheckDeclaredCount(path, count, limit, what);
     return count;
 }
@@ -40,15 +40,11 @@ int declaredCount(const QString& path, QUtf8StringView line, int limit, const ch
 // A line continues the current column when it is a number under either
 // decimal mark: a file keeps its columns whichever separator the machine
 // that wrote it used (the column extraction reads both marks alike).
-template <typename Text>
-bool continuesColumn(Text line, QChar decimalSeparator)
+bool continuesColumn(QUtf8StringView line, QChar decimalSeparator)
 {
     return IsNumberText(line, decimalSeparator) || IsNumberText(line, QLatin1Char('.'))
            || IsNumberText(line, QLatin1Char(','));
 }
-
-void store(TDataTable& table, int column, int row, QStringView line) { table.setCell(column, row, line); }
-void store(TDataTable& table, int column, int row, QUtf8StringView line) { table.setCellUtf8(column, row, line); }
 
 // Places the body lines one after another: a number continues the current
 // column, any other line opens the next column as its name.
@@ -56,10 +52,7 @@ class BodyPlacer {
 public:
     BodyPlacer(TDataTable& table, QChar decimalSeparator) : table_(table), separator_(decimalSeparator) {}
 
-    // Lines are texts (QStringView) or, as the file reader gives them,
-    // UTF-8 (QUtf8StringView).
-    template <typename Line>
-    void place(Line line)
+    void place(QUtf8StringView line)
     {
         if (!continuesColumn(line, separator_)) {
             if (!first_)
@@ -67,14 +60,13 @@ public:
             row_ = 0;
         }
         first_ = false;
-        store(table_, column_, row_, line);
+        table_.setCellUtf8(column_, row_, line);
         ++row_;
         rows_ = std::max(rows_, row_);
     }
 
     // The columns and rows the placed lines take (0 and 0 before the first).
-    int columns() const noexcept { return first_ ? 0 : column_ + 1; }
-    int rows() const noexcept { return rows_; }
+    TableBodyExtent extent() const noexcept { return {first_ ? 0 : column_ + 1, rows_}; }
 
 private:
     TDataTable& table_;
@@ -88,19 +80,19 @@ private:
 // Raises the declared counts to hold every placed cell, so that nothing
 // read is hidden, within what the windows can show; returns the notice for
 // the user, or the empty text when the counts held the body.
-QString raiseCountsToTheBody(TDataTable& table, const BodyPlacer& body)
+QString raiseCountsToTheBody(TDataTable& table, TableBodyExtent body)
 {
     const int declaredColumns = table.ColCount();
     const int declaredRows = table.RowCount();
-    if (body.columns() <= declaredColumns && body.rows() <= declaredRows)
+    if (body.columns <= declaredColumns && body.rows <= declaredRows)
         return {};
-    table.setColCount(std::min(std::max(declaredColumns, body.columns()), TDataTable::kMaxShownColumns));
-    table.setRowCount(std::min(std::max(declaredRows, body.rows()), TDataTable::kMaxShownRows));
+    table.setColCount(std::min(std::max(declaredColumns, body.columns), TDataTable::kMaxShownColumns));
+    table.setRowCount(std::min(std::max(declaredRows, body.rows), TDataTable::kMaxShownRows));
     QString notice = QStringLiteral("The file declares %1 column(s) and %2 row(s), but holds %3 column(s) and %4 row(s): "
                                     "the table was enlarged to %5 column(s) and %6 row(s) to show them.")
-                         .arg(declaredColumns).arg(declaredRows).arg(body.columns()).arg(body.rows())
+                         .arg(declaredColumns).arg(declaredRows).arg(body.columns).arg(body.rows)
                          .arg(table.ColCount()).arg(table.RowCount());
-    if (table.ColCount() < body.columns() || table.RowCount() < body.rows())
+    if (table.ColCount() < body.columns || table.RowCount() < body.rows)
         notice += QStringLiteral(" The cells beyond them are kept but not shown.");
     return notice;
 }
@@ -117,34 +109,49 @@ void CheckDeclaredCount(const QString& path, int count, int limit, const char* w
                           .arg(limit));
 }
 
-void ReadTableBody(const QStringList& lines, int first, TDataTable& table, QChar decimalSeparator)
+TableBodyExtent ReadHeadedTableFile(const QString& path, int headerLines,
+                                    const std::function<void(const QStringList&)>& headerRead, TDataTable& table,
+                                    QChar decimalSeparator, qsizetype pieceSize)
 {
+    // The body goes into the table as it is read; only the few header
+    // lines are kept as texts.
     BodyPlacer body(table, decimalSeparator);
-    for (qsizetype k = std::max(first, 1) - 1; k < lines.size(); ++k)
-        body.place(QStringView(lines[k]));
+    QStringList header;
+    bool headerHandedOver = false;
+    const auto handOverHeader = [&] {
+        headerHandedOver = true;
+        headerRead(header);
+    };
+    if (headerLines <= 0)
+        handOverHeader();
+    ReadTextFileLines(
+        path,
+        [&](QUtf8StringView line) {
+            if (headerHandedOver) {
+                body.place(line);
+                return;
+            }
+            header << QString::fromUtf8(line.data(), line.size());
+            if (header.size() == headerLines)
+                handOverHeader();
+        },
+        pieceSize);
+    if (!headerHandedOver)
+        handOverHeader();
+    return body.extent();
 }
 
 QString LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSeparator, qsizetype pieceSize)
 {
-    // The lines go into the table as they are read: lines 1 and 2 are the
-    // counts, the body starts at line 3.
-    BodyPlacer body(table, decimalSeparator);
-    qsizetype index = 0;
-    ReadTextFileLines(
-        path,
-        [&](QUtf8StringView line) {
-            if (index == 0)
-                table.setColCount(declaredCount(path, line, TDataTable::kMaxShownColumns, "columns"));
-            else if (index == 1)
-                table.setRowCount(declaredCount(path, line, TDataTable::kMaxShownRows, "rows"));
-            else
-                body.place(line);
-            ++index;
-        },
-        pieceSize);
-    if (index < 2)
-        throw Failure(QStringLiteral("List index out of bounds (%1)").arg(index));
-    return raiseCountsToTheBody(table, body);
+    // Lines 1 and 2 are the counts, the body starts at line 3.
+    const auto counts = [&](const QStringList& lines) {
+        if (!lines.isEmpty())
+            table.setColCount(declaredCount(path, lines[0], TDataTable::kMaxShownColumns, "columns"));
+        if (lines.size() < 2)
+            throw Failure(QStringLiteral("List index out of bounds (%1)").arg(lines.size()));
+        table.setRowCount(declaredCount(path, lines[1], TDataTable::kMaxShownRows, "rows"));
+    };
+    return raiseCountsToTheBody(table, ReadHeadedTableFile(path, 2, counts, table, decimalSeparator, pieceSize));
 }
 
 void SaveDataBaseFile(const TDataTable& table, const QString& path, QChar decimalSeparator)

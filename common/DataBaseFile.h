@@ -4,14 +4,27 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
-// Places lines[first - 1 ...] (first counts lines from 1; below 1 counts
-// as 1) into the table: a number by IsNumberText under the given separator,
-// "." or "," continues the current column, any other line opens the next
-// column as its name; the first body line always lands in (0, 0). Lines are
-// stored exactly as read; the counts are not changed, so cells may land
-// outside them.
-void ReadTableBody(const QStringList& lines, int first, TDataTable& table, QChar decimalSeparator);
+struct TableBodyExtent {
+    int columns = 0;
+    int rows = 0;
+};
+
+// Reads a file of `headerLines` header lines followed by a table body, in
+// pieces of pieceSize bytes (see ReadTextFileLines), holding neither the
+// file nor its lines whole. The header lines go to headerRead once, as
+// texts: when all are read, or at the end of a shorter file (at once for
+// none); it may fail, which ends the reading, and may set the counts. Body
+// lines are placed as read: a number by IsNumberText under the given
+// separator, "." or "," continues the current column, any other line opens
+// the next column as its name; the first body line always lands in (0, 0).
+// Lines are stored exactly as read; the counts are not changed, so cells may
+// land outside them. Returns the columns and rows the body takes. Fails with
+// "Cannot open file \"%s\". %s".
+TableBodyExtent ReadHeadedTableFile(const QString& path, int headerLines,
+                                    const std::function<void(const QStringList&)>& headerRead, TDataTable& table,
+                                    QChar decimalSeparator, qsizetype pieceSize = kTextFilePiece);
 
 // A table's column or row count declared by a file: fails with "Cannot open
 // file \"%s\". It declares ..." when it exceeds what a table can show

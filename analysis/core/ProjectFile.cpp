@@ -3,9 +3,9 @@
 #include "DataBaseFile.h"
 #include "Failure.h"
 #include "MessageText.h"
-#include "TextFile.h"
 #include "TextFileWriter.h"
 #include <algorithm>
+#include <optional>
 
 namespace {
 const QString kNone = QStringLiteral("-1");
@@ -75,13 +75,15 @@ void SaveProjectFile(const QString& path, const QStringList& settingLines, const
 
 ProjectFile LoadProjectFile(const QString& path, QChar decimalSeparator)
 {
-    QStringList lines = ReadTextFile(path);
-    ProjectFile project{ProjectSettings(lines.mid(0, ProjectLine::Settings)), TDataTable()};
-    const ProjectSettings& settings = project.settings;
-    CheckDeclaredCount(path, settings.value(ProjectLine::ColCount), TDataTable::kMaxShownColumns, "columns");
-    CheckDeclaredCount(path, settings.value(ProjectLine::RowCount), TDataTable::kMaxShownRows, "rows");
-    project.table.setColCount(settings.value(ProjectLine::ColCount));
-    project.table.setRowCount(settings.value(ProjectLine::RowCount));
-    ReadTableBody(lines, ProjectLine::FirstBody, project.table, decimalSeparator);
-    return project;
+    std::optional<ProjectSettings> settings;
+    TDataTable table;
+    const auto settingsRead = [&](const QStringList& lines) {
+        settings.emplace(lines);
+        CheckDeclaredCount(path, settings->value(ProjectLine::ColCount), TDataTable::kMaxShownColumns, "columns");
+        CheckDeclaredCount(path, settings->value(ProjectLine::RowCount), TDataTable::kMaxShownRows, "rows");
+        table.setColCount(settings->value(ProjectLine::ColCount));
+        table.setRowCount(settings->value(ProjectLine::RowCount));
+    };
+    ReadHeadedTableFile(path, ProjectLine::Settings, settingsRead, table, decimalSeparator);
+    return ProjectFile{std::move(*settings), std::move(table)};
 }

@@ -38,7 +38,18 @@ struct BodyCase {
     std::initializer_list<Cell> cells;
 };
 
-TEST(ReadTableBody, PlacesLinesByTheNumberTest)
+using ReadHeadedTableFileTest = TempFolder;
+
+// The lines of the cases, each ended by CR LF, as a file holds them.
+QByteArray fileOf(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    return bytes;
+}
+
+TEST_F(ReadHeadedTableFileTest, PlacesLinesByTheNumberTest)
 {
     const BodyCase cases[] = {
         {"names open columns", {"t", "1", "2", "x", "3"}, 1, u',',
@@ -67,7 +78,10 @@ TEST(ReadTableBody, PlacesLinesByTheNumberTest)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TDataTable table(2, 2);
-        ReadTableBody(c.lines, c.first, table, QChar(c.separator));
+        QStringList header;
+        ReadHeadedTableFile(write("in.txt", fileOf(c.lines)), c.first - 1, [&](const QStringList& lines) { header = lines; },
+                            table, QChar(c.separator));
+        EXPECT_EQ(header, c.lines.mid(0, c.first - 1));
         EXPECT_EQ(storedCells(table), expected(c.cells));
         EXPECT_EQ(table.ColCount(), 2);  // counts untouched
         EXPECT_EQ(table.RowCount(), 2);
