@@ -11,7 +11,7 @@ set(CPACK_PACKAGE_DESCRIPTION [[
 TORVELL is a desktop tool set for looking at measured series: columns of
 numbers kept in a spreadsheet workbook, in TORVELL's own data-base file or
 in a plain text file.
- .
+.
 TORVELL system draws the columns of a table as time graphs, raw or smoothed
 by a least-squares polynomial or a natural cubic spline and optionally
 differentiated, as phase and pseudo-phase portraits and as five stacked
@@ -37,5 +37,12 @@ foreach(script_step postinst:configure:installed postrm:remove:removed)
   list(APPEND CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_BINARY_DIR}/debian/${SCRIPT})
 endforeach()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# The package's change log, compressed as Debian keeps it.
+set(changelog ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog)
+configure_file(changelog.in ${changelog} @ONLY)
+torvell_compress(${changelog})
+install(FILES ${changelog}.gz DESTINATION share/doc/torvell)
+
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR})
 include(CPack)
