@@ -1,5 +1,6 @@
 #include "LanguageSwitch.h"
 #include "ActionButton.h"
+#include "AddedCaptions.h"
 #include "FileDialogTitles.h"
 #include <QAction>
 #include <QGroupBox>
@@ -306,4 +307,5 @@ private:
 void ApplyLanguage(const QStringList& lines, const LanguageWindows& windows)
 {
     Switch(lines, windows).run();
+    AddedCaptions::current().load(lines);
 }
