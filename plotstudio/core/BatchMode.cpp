@@ -1,4 +1,5 @@
 #include "BatchMode.h"
+#include "TorvellVersion.h"
 #include "BitmapPicture.h"
 #include "ColumnScan.h"
 #include "FieldNumber.h"
@@ -33,6 +34,8 @@ const char* const kUsage =
     "      shades of an anti-aliased or compressed curve; 0 is the exact colour.\n"
     "  Plot_studio --help\n"
     "      shows this text.\n"
+    "  Plot_studio --version\n"
+    "      shows Plot studio's version.\n"
     "Numbers may be written with \",\" or with the user's decimal separator;\n"
     "the values in a series file use the user's decimal separator.\n"
     "A formula may have at most 65535 characters.\n";
@@ -103,6 +106,10 @@ int RunBatch(const QStringList& arguments, QChar userSeparator, QTextStream& out
     const QString command = arguments.value(0);
     if (command == u"--help" && arguments.size() == 1) {
         out << kUsage;
+        return kDone;
+    }
+    if (command == u"--version" && arguments.size() == 1) {
+        out << "Plot_studio " << kTorvellVersion << '\n';
         return kDone;
     }
     try {

@@ -2,6 +2,7 @@
 #include "BatchConversion.h"
 #include "TableFiles.h"
 #include "TextFile.h"
+#include "TorvellVersion.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -31,21 +32,27 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST(BatchInvocation, OnlyTheToolkitsOwnOptionsLeaveTheWindowOn)
+TEST(BatchInvocation, TheToolkitsOwnOptionsAndOneFileToOpenLeaveTheWindowOn)
 {
     EXPECT_FALSE(IsBatchInvocation({}));
     EXPECT_FALSE(IsBatchInvocation({QStringLiteral("-platform"), QStringLiteral("offscreen")}));
+    EXPECT_FALSE(IsBatchInvocation({QStringLiteral("table.xlsx")}));
     EXPECT_TRUE(IsBatchInvocation({QStringLiteral("--convert"), QStringLiteral("a.txt"), QStringLiteral("b.tsdb")}));
     EXPECT_TRUE(IsBatchInvocation({QStringLiteral("--help")}));
-    EXPECT_TRUE(IsBatchInvocation({QStringLiteral("table.xlsx")}));
+    EXPECT_TRUE(IsBatchInvocation({QStringLiteral("--version")}));
+    EXPECT_TRUE(IsBatchInvocation({QStringLiteral("a.xlsx"), QStringLiteral("b.tsdb")}));
 }
 
-TEST_F(Batch, HelpExplainsTheModeAndSucceeds)
+TEST_F(Batch, HelpAndVersionSucceed)
 {
     const Outcome outcome = run({QStringLiteral("--help")});
     EXPECT_EQ(outcome.code, 0);
     EXPECT_TRUE(outcome.out.contains(QLatin1String("--convert INPUT OUTPUT")));
     EXPECT_TRUE(outcome.err.isEmpty());
+
+    const Outcome version = run({QStringLiteral("--version")});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, QStringLiteral("TORVELL_converter %1\n").arg(QLatin1String(kTorvellVersion)));
 }
 
 TEST_F(Batch, WrongArgumentsExitWithTwoAndTheUsage)

@@ -5,6 +5,7 @@
 #include "SeriesChart.h"
 #include "TForm1.h"
 #include "TextTableFile.h"
+#include "TorvellVersion.h"
 #include "UserLocale.h"
 #include <QAction>
 #include <QDialog>
@@ -619,6 +620,7 @@ void PlotStudioWindowTest::aboutBoxShowsTheProgram()
     QCOMPARE(title, QStringLiteral("About"));
     QCOMPARE(size, QSize(331, 182));
     QVERIFY(texts.contains(QStringLiteral("Plot studio")));
+    QVERIFY(texts.contains(QStringLiteral("Version %1").arg(QLatin1String(kTorvellVersion))));
     QVERIFY(picture);
 }
 

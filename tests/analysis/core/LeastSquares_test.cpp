@@ -1,3 +1,4 @@
+#include "../../support/CaseName.h"
 #include "FailureMessage.h"
 #include "LeastSquares.h"
 #include <gtest/gtest.h>
@@ -55,7 +56,12 @@ TEST_P(StraightLine, ComesBackWithItsSlopeAsDerivative)
 INSTANTIATE_TEST_SUITE_P(DegreeOneAndTwo, StraightLine,
                          testing::Values(LineCase{2.5, 0.75, 10, 1}, LineCase{2.5, 0.75, 10, 2},
                                          LineCase{-3, -2, 200, 1}, LineCase{-3, -2, 200, 2},
-                                         LineCase{0, 1, 2, 1}, LineCase{100, 0.001, 1000, 2}));
+                                         LineCase{0, 1, 2, 1}, LineCase{100, 0.001, 1000, 2}),
+                         [](const auto& info) {
+                             const LineCase& p = info.param;
+                             return "Alpha" + CaseName(p.alpha) + "_Beta" + CaseName(p.beta) + "_N" +
+                                    std::to_string(p.n) + "_Degree" + std::to_string(p.m);
+                         });
 
 // ---- Degree 1 is the least-squares line through the points ------------
 
@@ -106,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Degrees, Interpolation,
                          testing::Values(InterpolationCase{1, 1e-12}, InterpolationCase{2, 1e-12},
                                          InterpolationCase{3, 1e-12}, InterpolationCase{5, 1e-12},
                                          InterpolationCase{7, 1e-12}, InterpolationCase{9, 1e-11},
-                                         InterpolationCase{10, 1e-11}));
+                                         InterpolationCase{10, 1e-11}),
+                         [](const auto& info) { return "Degree" + std::to_string(info.param.m); });
 
 // ---- Fewer samples than the degree needs: the polynomial through them --
 
@@ -141,7 +148,8 @@ TEST_P(Constant, HasAVanishingDerivative)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Degrees, Constant, testing::Values(1, 2, 3, 5));
+INSTANTIATE_TEST_SUITE_P(Degrees, Constant, testing::Values(1, 2, 3, 5),
+                         [](const auto& info) { return "Degree" + std::to_string(info.param); });
 
 // ---- Floating-point failures end the fit with the system's message ----
 
