@@ -5,7 +5,7 @@
 #   scripts/install-deps.sh [build|package|test]
 # build:   building and running the programs (scripts/run.sh);
 # package: that and the Debian package's tools (scripts/package.sh);
-# test:    everything CI uses (scripts/test.sh), the default.
+# test:    building and what CI tests with (scripts/test.sh), the default.
 set -euo pipefail
 use=${1:-test}
 
@@ -33,7 +33,7 @@ test=(
 case "$use" in
   build) packages=("${build[@]}") ;;
   package) packages=("${build[@]}" "${package[@]}") ;;
-  test) packages=("${build[@]}" "${package[@]}" "${test[@]}") ;;
+  test) packages=("${build[@]}" "${test[@]}") ;;
   *) echo "install-deps.sh: no such use \"$use\"; one of build, package, test" >&2; exit 2 ;;
 esac
 
