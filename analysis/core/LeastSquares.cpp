@@ -31,17 +31,6 @@ void ChebyshevBasis(double t, int last, double* basis)
         basis[p] = 2 * t * basis[p - 1] - basis[p - 2];
 }
 
-// c[0]*T_0 + ... + c[m]*T_m with the constant added last: on offset data c[0]
-// is by far the largest, and adding the small terms to it one by one would
-// round each sum to the offset's ulp.
-double ChebyshevSeries(const TArray& c, const double* basis)
-{
-    double variation = 0;
-    for (std::size_t l = 1; l < c.size(); ++l)
-        variation += c[l] * basis[l];
-    return c[0] + variation;
-}
-
 // Since T_i * T_j = (T_(i+j) + T_|i-j|) / 2, every element of the normal
 // matrix is a combination of the sums of T_p over the samples for p up to
 // 2m. One pass over the samples forms T_0 .. T_2m, no further than the last
@@ -67,8 +56,10 @@ void SumNormalEquations(const TArray& y, std::size_t n, int m, TArray& basisSums
 // y[k] minus c at sample k. Small changes on a large offset (a temperature
 // in kelvin, a timestamp) lose their digits in the sums of y[k]*T_i, which
 // carry the offset; the residuals carry no offset, and the fit solved for
-// them restores what the first solution lost. Each residual is exact where
-// the fit is within a factor of two of the sample.
+// them restores what the first solution lost. Each residual is formed in
+// extended precision before it is rounded: a fit rounded to the offset's
+// ulp first would pass that rounding on to the correction, and on a few
+// samples the derivative magnifies it.
 TArray SumResidualRightHandSide(const TArray& y, std::size_t n, const TArray& c)
 {
     const UnitAbscissa abscissa(n);
@@ -77,7 +68,10 @@ TArray SumResidualRightHandSide(const TArray& y, std::size_t n, const TArray& c)
     TArray basis(m + 1);
     for (std::size_t k = 0; k < n; ++k) {
         ChebyshevBasis(abscissa.at(k), m, basis.data());
-        const double residual = y[k] - ChebyshevSeries(c, basis.data());
+        long double variation = 0;
+        for (int l = 1; l <= m; ++l)
+            variation += static_cast<long double>(c[l]) * basis[l];
+        const double residual = static_cast<double>(static_cast<long double>(y[k]) - c[0] - variation);
         for (int i = 0; i <= m; ++i)
             rhs[i] += residual * basis[i];
     }
@@ -174,7 +168,10 @@ void PolynomialAtSamples(const TArray& c, std::size_t n, TArray& values, TArray&
     derivs.resize(n);
     for (std::size_t k = 0; k < n; ++k) {
         const double t = abscissa.at(k);
-        double variation = 0;  // the constant c[0] is added last, see ChebyshevSeries
+        // The constant is added last: on offset data c[0] is by far the
+        // largest, and adding the small terms to it one by one would round
+        // each sum to the offset's ulp.
+        double variation = 0;
         double deriv = 0;
         double firstKind[2] = {1, t};          // T_(l-1), T_l
         double secondKind[2] = {0, 1};         // U_(l-2), U_(l-1)
