@@ -1,6 +1,6 @@
 #include "FifteenDigits.h"
-#include <array>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
@@ -9,23 +9,23 @@ namespace {
 
 constexpr std::uint64_t kDigitsLimit = 1'000'000'000'000'000ULL; // 10^15
 
-constexpr std::array<long double, kExactPowersOfTen + 1> makePowers()
+// The binary exponent as frexp gives it for a normal number (a subnormal one
+// comes out far below every exponent the fast rounding takes), read from the
+// 80-bit format's sign-and-exponent field without a library call.
+int binaryExponent(long double a)
 {
-    std::array<long double, kExactPowersOfTen + 1> p{};
-    p[0] = 1.0L;
-    for (int k = 1; k <= kExactPowersOfTen; ++k)
-        p[k] = p[k - 1] * 10.0L;
-    return p;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&a) + sizeof(std::uint64_t),
+                sizeof signAndExponent);
+    return (signAndExponent & 0x7FFF) - 16382;
 }
-constexpr auto kPow10 = makePowers();
 
 // One exact scaling by a power of ten and a rounding to an integer. It is
 // refused where the scaled value lies so near a half that the scaling's
 // own rounding could tip it.
 bool roundFast(long double a, FifteenDigits& out)
 {
-    int e2 = 0;
-    std::frexp(a, &e2);
+    const int e2 = binaryExponent(a);
     // The decimal exponent is floor((e2 - 1) * log10(2)) or one more; the
     // integer form of that product is exact for binary exponents this small,
     // and the powers of ten at hand reach no further.
@@ -42,11 +42,12 @@ bool roundFast(long double a, FifteenDigits& out)
             return false;
         m = ScaledByPowerOfTen(a, k);
     }
-    const long double whole = std::floor(m);
-    const long double fraction = m - whole;
+    // m is positive: its truncation is its integer part.
+    const auto whole = static_cast<std::uint64_t>(m);
+    const long double fraction = m - static_cast<long double>(whole);
     if (std::fabs(fraction - 0.5L) < 1e-3L)
         return false;
-    std::uint64_t digits = static_cast<std::uint64_t>(whole) + (fraction > 0.5L ? 1 : 0);
+    std::uint64_t digits = whole + (fraction > 0.5L ? 1 : 0);
     if (digits >= kDigitsLimit) {
         digits /= 10;
         ++exponent;
@@ -68,11 +69,6 @@ FifteenDigits roundExact(long double a)
     return {digits, std::atoi(p + 1)};
 }
 
-}
-
-long double ScaledByPowerOfTen(long double a, int k)
-{
-    return k >= 0 ? a * kPow10[k] : a / kPow10[-k];
 }
 
 FifteenDigits RoundToFifteenDigits(long double magnitude)
