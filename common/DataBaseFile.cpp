@@ -37,15 +37,6 @@ int declaredCount(const QString& path, const QString& line, int limit, const cha
     return count;
 }
 
-// A line continues the current column when it is a number under either
-// decimal mark: a file keeps its columns whichever separator the machine
-// that wrote it used (the column extraction reads both marks alike).
-bool continuesColumn(QUtf8StringView line, QChar decimalSeparator)
-{
-    return IsNumberText(line, decimalSeparator) || IsNumberText(line, QLatin1Char('.'))
-           || IsNumberText(line, QLatin1Char(','));
-}
-
 // Places the body lines one after another: a number continues the current
 // column, any other line opens the next column as its name.
 class BodyPlacer {
@@ -54,7 +45,9 @@ public:
 
     void place(QUtf8StringView line)
     {
-        if (!continuesColumn(line, separator_)) {
+        // A number under either mark continues the current column (the
+        // column extraction reads both marks alike).
+        if (!IsNumberTextUnderEitherMark(line, separator_)) {
             if (!first_)
                 ++column_;
             row_ = 0;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of the file readers and the formula evaluator
+# (and of its compiled steps against its text rewriting)
 # with clang (address and undefined-behaviour sanitizers on) and runs each for
 # a while on its seeds and the corpus that earlier runs grew.
 #   scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]   (all targets by default;
@@ -30,6 +31,7 @@ WorkbookPartsFuzz   | workbook common   | fuzz/seeds/WorkbookPartsFuzz          
 XlsFileFuzz         | workbook common   | tests/workbook/fixtures/*.xls tests/workbook/fixtures/hostile |
 CompoundFileFuzz    | workbook common   | fuzz/seeds/CompoundFileFuzz tests/workbook/fixtures/small.xls tests/workbook/fixtures/formulas.xls tests/workbook/fixtures/encrypted.xlsx |
 FormulaFuzz         | plotstudio common | fuzz/seeds/FormulaFuzz                   |
+CompiledFormulaFuzz | plotstudio common | fuzz/seeds/CompiledFormulaFuzz fuzz/seeds/FormulaFuzz |
 BitmapFuzz          | plotstudio common | fuzz/seeds/BitmapFuzz                    |
 '
 

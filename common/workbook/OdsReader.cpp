@@ -92,20 +92,20 @@ class ContentHandler : public XmlHandler {
 public:
     ContentHandler(SheetBuilder& builder, QChar decimalSeparator) : builder_(builder), separator_(decimalSeparator) {}
 
-    void startElement(std::string_view name, const char** attributes) override
+    void startElement(XmlName name, const char** attributes) override
     {
         ++depth_;
         if (tablesSeen_ > 1)
             return;
         if (cellDepth_ > 0) {
             if (paragraphDepth_ > 0) {
-                if (name == "s")
+                if (name.is(XmlSpace::OdfText, "s"))
                     paragraph_.append(std::string(static_cast<std::size_t>(std::min<std::int64_t>(repeatCount(XmlAttribute(attributes, "c")), 65536)), ' '));
-                else if (name == "tab")
+                else if (name.is(XmlSpace::OdfText, "tab"))
                     paragraph_ += '\t';
-                else if (name == "line-break")
+                else if (name.is(XmlSpace::OdfText, "line-break"))
                     paragraph_ += '\n';
-            } else if (depth_ == cellDepth_ + 1 && name == "p") {
+            } else if (depth_ == cellDepth_ + 1 && name.is(XmlSpace::OdfText, "p")) {
                 if (paragraphs_ > 0)
                     paragraph_ += '\n';
                 ++paragraphs_;
@@ -113,14 +113,14 @@ public:
             }
             return;
         }
-        if (name == "table") {
+        if (name.is(XmlSpace::OdfTable, "table")) {
             ++tablesSeen_;
             tableDepth_ = depth_;
-        } else if (tablesSeen_ == 1 && name == "table-row") {
+        } else if (tablesSeen_ == 1 && name.is(XmlSpace::OdfTable, "table-row")) {
             rowRepeat_ = repeatCount(XmlAttribute(attributes, "number-rows-repeated"));
             column_ = 0;
             rowCells_.clear();
-        } else if (tablesSeen_ == 1 && (name == "table-cell" || name == "covered-table-cell")) {
+        } else if (tablesSeen_ == 1 && (name.is(XmlSpace::OdfTable, "table-cell") || name.is(XmlSpace::OdfTable, "covered-table-cell"))) {
             cellDepth_ = depth_;
             cellRepeat_ = repeatCount(XmlAttribute(attributes, "number-columns-repeated"));
             value_ = attributeValue(attributes, separator_);
@@ -131,7 +131,7 @@ public:
         }
     }
 
-    void endElement(std::string_view name) override
+    void endElement(XmlName name) override
     {
         const int depth = depth_--;
         if (tablesSeen_ != 1)
@@ -147,7 +147,7 @@ public:
                 for (std::int64_t i = 0; i < cellRepeat_ && column_ + i <= SheetBuilder::kMaxColumns; ++i)
                     rowCells_.emplace_back(column_ + i, text);
             column_ += cellRepeat_;
-        } else if (cellDepth_ == 0 && name == "table-row") {
+        } else if (cellDepth_ == 0 && name.is(XmlSpace::OdfTable, "table-row")) {
             for (std::int64_t r = 0; r < rowRepeat_ && row_ + r <= SheetBuilder::kMaxRows && !rowCells_.empty(); ++r)
                 for (const auto& [column, text] : rowCells_)
                     builder_.put(row_ + r, column, QString(text));
@@ -185,18 +185,18 @@ private:
 // password-protected document (whose manifest stays in the clear).
 class ManifestHandler : public XmlHandler {
 public:
-    void startElement(std::string_view name, const char** attributes) override
+    void startElement(XmlName name, const char** attributes) override
     {
-        if (name == "file-entry") {
+        if (name.is(XmlSpace::OdfManifest, "file-entry")) {
             const char* part = XmlAttribute(attributes, "full-path");
             inContent_ = part && std::string_view(part) == "content.xml";
-        } else if (name == "encryption-data" && inContent_) {
+        } else if (name.is(XmlSpace::OdfManifest, "encryption-data") && inContent_) {
             encrypted = true;
         }
     }
-    void endElement(std::string_view name) override
+    void endElement(XmlName name) override
     {
-        if (name == "file-entry")
+        if (name.is(XmlSpace::OdfManifest, "file-entry"))
             inContent_ = false;
     }
 

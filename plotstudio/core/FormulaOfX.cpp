@@ -2,6 +2,7 @@
 #include "ExtendedText.h"
 #include "Failure.h"
 #include "FieldNumber.h"
+#include "FormulaCompiler.h"
 #include "MyMath.h"
 #include "SubstituteVariable.h"
 
@@ -20,10 +21,16 @@ const QString& checkedLength(const QString& formula)
 
 FormulaOfX::FormulaOfX(const QString& formula, QChar userSeparator)
     : prepared_(PrepareFormula(FormulaText(checkedLength(formula), userSeparator)))
+    , negative_(CompileFormula(prepared_, true))
+    , nonNegative_(CompileFormula(prepared_, false))
 {
 }
 
 long double FormulaOfX::At(long double x) const
 {
+    const std::optional<FormulaSteps>& steps = x < 0 ? negative_ : nonNegative_;
+    if (steps)
+        if (const std::optional<long double> value = EvaluateSteps(*steps, x))
+            return *value;
     return ExtendedFromText(CalcFormula(SubstituteVariable(prepared_, x)), QLatin1Char(','));
 }

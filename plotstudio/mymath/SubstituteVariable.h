@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringView>
 
 // Puts the value in place of every "x" and "X" of a prepared formula, always
 // as a plain decimal number with its 15 significant digits (never in
@@ -12,3 +13,29 @@
 // - right after "^" or "\", where a "-" reads as a subtraction, the value is
 //   written with the evaluator's own sign "~" ("2^x" at -1 is "2^~1").
 QString SubstituteVariable(const QString& prepared, long double x);
+
+// The value that the magnitude put in for x reads back as.
+long double SubstitutedMagnitude(long double x);
+
+// The rules above for any writer of the outcome, which offers count(), the
+// last() character written, dropLast(), put(QChar) and putMagnitude().
+template <typename Writer>
+void SubstituteVariableInto(QStringView prepared, bool negative, Writer& out)
+{
+    for (const QChar c : prepared) {
+        if (c != u'x' && c != u'X') {
+            out.put(c);
+            continue;
+        }
+        if (negative) {
+            const QChar before = out.count() == 0 ? QChar() : out.last();
+            if (before == u'~' || (out.count() == 1 && before == u'-'))
+                out.dropLast();
+            else if (before == u'^' || before == u'\\')
+                out.put(u'~');
+            else
+                out.put(u'-');
+        }
+        out.putMagnitude();
+    }
+}

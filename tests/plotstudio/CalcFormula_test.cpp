@@ -1,5 +1,7 @@
 #include "../support/CaseName.h"
+#include "ExtendedText.h"
 #include "Failure.h"
+#include "FormulaCompiler.h"
 #include "MyMath.h"
 #include "SubstituteVariable.h"
 #include <gtest/gtest.h>
@@ -46,6 +48,25 @@ TEST_P(Formula, EvaluatesByTheRewritingRules)
     } catch (const Failure& failure) {
         EXPECT_TRUE(c.fails) << "failed with " << failure.message().toStdString();
         EXPECT_EQ(failure.message().toStdString(), c.expected);
+    }
+}
+
+// The formula read into its steps gives the number of the result text, or
+// nothing where the text evaluator fails or gives no number: the text
+// evaluator then answers for that point.
+TEST_P(Formula, TheStepsGiveTheSameNumber)
+{
+    const FormulaCase& c = GetParam();
+    const std::optional<FormulaSteps> steps = CompileFormula(PrepareFormula(QString::fromUtf8(c.formula)), c.x < 0);
+    const std::optional<long double> bySteps = steps ? EvaluateSteps(*steps, c.x) : std::nullopt;
+    std::optional<long double> expected;
+    try {
+        if (!c.fails)
+            expected = ExtendedFromText(QString::fromUtf8(c.expected), QLatin1Char(','));
+    } catch (const Failure&) {
+    }
+    if (bySteps) {
+        EXPECT_EQ(bySteps, expected);
     }
 }
 
