@@ -29,11 +29,11 @@ layout=(
   share/doc/torvell/copyright share/doc/torvell/changelog.gz
 )
 for app in System Converter PlotStudio; do
-  layout+=(share/applications/org.torvell.$app.desktop share/icons/hicolor/scalable/apps/org.torvell.$app.svg
-    share/icons/hicolor/48x48/apps/org.torvell.$app.png share/icons/hicolor/256x256/apps/org.torvell.$app.png)
+  layout+=("share/applications/org.torvell.$app.desktop" "share/icons/hicolor/scalable/apps/org.torvell.$app.svg"
+    "share/icons/hicolor/48x48/apps/org.torvell.$app.png" "share/icons/hicolor/256x256/apps/org.torvell.$app.png")
 done
 for page in torvell-system TORVELL_system torvell-converter TORVELL_converter plot-studio Plot_studio; do
-  layout+=(share/man/man1/$page.1.gz)
+  layout+=("share/man/man1/$page.1.gz")
 done
 for file in "${layout[@]}"; do
   [ -f "$P/$file" ] || fail "not installed: $file"
@@ -53,7 +53,9 @@ done
 env -u DISPLAY -u WAYLAND_DISPLAY "$P/bin/torvell-system" --render "$P/share/torvell/examples/oscillation.tsp" "$stage/rendered" 2>/dev/null ||
   fail "the installed sample project did not render"
 for name in graph phase pseudo-phase; do
-  [ -s "$stage/rendered/$name.png" ] && [ -s "$stage/rendered/$name.csv" ] || fail "rendered no $name picture or points"
+  for file in "$name.png" "$name.csv"; do
+    [ -s "$stage/rendered/$file" ] || fail "rendered no $file"
+  done
 done
 
 for entry in "$P"/share/applications/*.desktop; do

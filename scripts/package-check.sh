@@ -40,12 +40,14 @@ mount --bind /dev/pts "$root/dev/pts"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 cp "$package" "$root/tmp/"
 deb=/tmp/$(basename "$package")
-before=$(in_root dpkg-query -W -f='${Package}\n' | wc -l)
+# shellcheck disable=SC2016 # the format is dpkg-query's, not the shell's
+packages() { in_root dpkg-query -W -f='${Package}\n' | wc -l; }
+before=$(packages)
 
 step "apt-get install $deb"
 quietly in_root apt-get update
 quietly in_root apt-get install -y "$deb" || fail "apt-get install $deb"
-step "installed with $(( $(in_root dpkg-query -W -f='${Package}\n' | wc -l) - before - 1 )) dependencies"
+step "installed with $(( $(packages) - before - 1 )) dependencies"
 
 version=$(in_root torvell-system --version 2>/dev/null)
 echo "  torvell-system --version: $version"
@@ -56,7 +58,9 @@ done
 quietly in_root torvell-system --render /usr/share/torvell/examples/oscillation.tsp /tmp/rendered ||
   fail "the installed sample project did not render"
 for name in graph phase pseudo-phase; do
-  [ -s "$root/tmp/rendered/$name.png" ] && [ -s "$root/tmp/rendered/$name.csv" ] || fail "no $name picture or points"
+  for file in "$name.png" "$name.csv"; do
+    [ -s "$root/tmp/rendered/$file" ] || fail "the sample project rendered no $file"
+  done
 done
 step "the commands answer; the sample project renders"
 
