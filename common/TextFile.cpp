@@ -1,5 +1,6 @@
 #include "TextFile.h"
 #include "Failure.h"
+#include "RegularFile.h"
 #include "TextFileWriter.h"
 #include "Utf8Text.h"
 #include <QFile>
@@ -25,6 +26,7 @@ class Pieces {
 public:
     Pieces(const QString& path, qsizetype pieceSize) : file_(path), piece_(std::max<qsizetype>(pieceSize, 1), 0)
     {
+        RequireRegularFile(path);
         if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             throw cannotOpen(path, file_.errorString());
     }

@@ -1,6 +1,7 @@
 #include "BitmapPicture.h"
 #include "BitmapLayout.h"
 #include "Failure.h"
+#include "RegularFile.h"
 #include "SixteenBitPixels.h"
 #include <QFile>
 #include <QImageReader>
@@ -18,6 +19,7 @@ Failure notValid()
 
 QImage LoadBitmapPicture(const QString& path)
 {
+    RequireRegularFile(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
