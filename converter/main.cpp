@@ -1,6 +1,7 @@
 #include "BatchConversion.h"
 #include "ConverterWindow.h"
-#include "SplashWindow.h"
+#include "Messages.h"
+#include "Splash.h"
 #include "UserLocale.h"
 #include <QApplication>
 #include <QTimer>
@@ -19,6 +20,9 @@ int main(int argc, char** argv)
     }
 
     QApplication application(argc, argv);
+    // The boxes take the window's title, and a notice shows the
+    // information icon.
+    SetMessageBoxLook({QString(), true});
     TForm1 window;
     if (qEnvironmentVariableIntValue("TORVELL_NO_SPLASH") == 1) {
         window.show();

@@ -1,4 +1,5 @@
 #include "BatchMode.h"
+#include "Messages.h"
 #include "TForm1.h"
 #include "UserLocale.h"
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plot studio"));
+    SetMessageBoxLook({QStringLiteral("Plot studio")});
     TForm1 window(userDecimalSeparator());
     window.show();
     return app.exec();

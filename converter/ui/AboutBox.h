@@ -1,9 +1,9 @@
 #pragma once
-#include <QDialog>
+#include "AboutBoxFrame.h"
 
 // The converter's fixed "About" dialog: its picture, its title in Verdana
 // and an "OK" button that closes it.
-class TAboutBox : public QDialog {
+class TAboutBox : public AboutBoxFrame {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget* parent = nullptr);

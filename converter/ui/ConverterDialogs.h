@@ -1,31 +1,21 @@
 #pragma once
+#include "FileDialog.h"
 #include <QString>
 #include <functional>
 #include <optional>
 
 class QWidget;
 
-// A file chosen in the open or save dialog, with the filter (from 1) that
-// was selected.
-struct FileChoice {
-    QString path;
-    int filterIndex = 1;
-};
-
-enum class MessageKind { Plain, Information, Error };
-
-// Everything of the converter window that waits for the user, behind one
-// replaceable set of functions, so window tests can answer dialogs and read
-// message texts without a nested event loop.
+// The converter window's open and save dialogs, behind one replaceable set
+// of functions, so window tests can answer them without a nested event
+// loop. (Its message boxes go through Messages.h, as in every program.)
 struct ConverterDialogs {
     // The open dialog; nullopt when cancelled.
-    std::function<std::optional<FileChoice>(QWidget* parent)> open;
+    std::function<std::optional<ChosenFile>(QWidget* parent)> open;
     // The save dialog with its default extension ("" for none); nullopt when cancelled.
-    std::function<std::optional<FileChoice>(QWidget* parent, const QString& defaultSuffix)> save;
-    // A modal message box with one OK button.
-    std::function<void(QWidget* parent, MessageKind kind, const QString& text)> message;
+    std::function<std::optional<ChosenFile>(QWidget* parent, const QString& defaultSuffix)> save;
 
-    // The real file dialogs and message boxes.
+    // The real file dialogs.
     static ConverterDialogs standard();
 };
 

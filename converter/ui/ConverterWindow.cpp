@@ -1,6 +1,6 @@
 #include "ConverterWindow.h"
 #include "AboutBox.h"
-#include "Failure.h"
+#include "Messages.h"
 #include "Pictures.h"
 #include "TableFiles.h"
 #include "TableModel.h"
@@ -14,7 +14,6 @@
 #include <QScreen>
 #include <QTableView>
 #include <QToolBar>
-#include <new>
 
 namespace {
 
@@ -148,24 +147,12 @@ void TForm1::buildToolBar()
     toolBar_->addAction(convertAction_);
 }
 
-template <typename Command>
-void TForm1::guarded(Command command)
-{
-    try {
-        command();
-    } catch (const Failure& failure) {
-        dialogs_.message(this, MessageKind::Error, failure.message());
-    } catch (const std::bad_alloc&) {
-        dialogs_.message(this, MessageKind::Error, QStringLiteral("Out of memory"));
-    }
-}
-
 void TForm1::OpenActionExecute()
 {
-    const std::optional<FileChoice> choice = dialogs_.open(this);
+    const std::optional<ChosenFile> choice = dialogs_.open(this);
     if (!choice)
         return;
-    guarded([&] {
+    RunCommand(this, [&] {
         // The new table replaces the shown one only once it is read whole;
         // a failed read changes nothing in the window.
         QString notice;
@@ -179,13 +166,13 @@ void TForm1::OpenActionExecute()
         loaded_ = true;
         saveAction_->setEnabled(true);
         if (!notice.isEmpty())
-            dialogs_.message(this, MessageKind::Information, notice);
+            ShowMessage(this, MessageKind::Information, notice);
     });
 }
 
 void TForm1::SaveActionExecute()
 {
-    const std::optional<FileChoice> choice = dialogs_.save(this, saveDefaultSuffix_);
+    const std::optional<ChosenFile> choice = dialogs_.save(this, saveDefaultSuffix_);
     if (!choice)
         return;
     target_ = choice->path;
@@ -197,7 +184,7 @@ void TForm1::ConvertActionExecute()
 {
     const std::optional<TargetFormat> format = FormatOfBoxText(formatBox_->currentText());
     if (!format) {
-        dialogs_.message(this, MessageKind::Error,
+        ShowMessage(this, MessageKind::Error,
                          QStringLiteral("\"%1\" is not a format to convert to: choose \"%2\" or \"%3\".")
                              .arg(formatBox_->currentText(), kDataBaseItem, kWorkbookItem));
         return;
@@ -211,12 +198,12 @@ void TForm1::convertTo(TargetFormat format)
 {
     if (target_.isEmpty())
         return;
-    guarded([&] {
+    RunCommand(this, [&] {
         {
             const WaitCursor busy;
             WriteTableFile(format, model_->table(), OutputPath(target_, format), userDecimalSeparator());
         }
-        dialogs_.message(this, MessageKind::Plain, QStringLiteral("Converting completed"));
+        ShowMessage(this, MessageKind::Plain, QStringLiteral("Converting completed"));
     });
 }
 

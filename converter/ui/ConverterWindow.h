@@ -33,9 +33,6 @@ private:
     QAction* makeAction(const char* objectName, const QString& caption, void (TForm1::*handler)());
     void buildMenus();
     void buildToolBar();
-    // Runs the command; a failure ends it with the error box.
-    template <typename Command>
-    void guarded(Command command);
     void convertTo(TargetFormat format);
 
     ConverterDialogs dialogs_;

@@ -1,4 +1,5 @@
 #include "Pictures.h"
+#include "PaintedPictures.h"
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -38,16 +39,6 @@ void drawSheet(QPainter& painter, const QRectF& page, const QColor& lines)
     painter.drawLine(QPointF(page.center().x(), page.top() + 1), QPointF(page.center().x(), page.bottom() - 1));
 }
 
-QIcon iconFrom(void (*draw)(QPainter&))
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter);
-    return QIcon(pixmap);
-}
-
 }
 
 namespace Pictures {
@@ -84,46 +75,35 @@ QPixmap splash(int width, int height)
 
 QPixmap about(int size)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(230, 237, 247));
-    painter.drawRoundedRect(QRectF(2, 2, size - 4, size - 4), size / 8.0, size / 8.0);
-    drawSheet(painter, QRectF(size * 0.14, size * 0.18, size * 0.42, size * 0.56), QColor(160, 180, 210));
-    drawSeries(painter, QRectF(size * 0.30, size * 0.20, size * 0.62, size * 0.60), kAccent, 0.6, size / 32.0);
-    return pixmap;
+    return PaintedPicture(size, [size](QPainter& painter) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(230, 237, 247));
+        painter.drawRoundedRect(QRectF(2, 2, size - 4, size - 4), size / 8.0, size / 8.0);
+        drawSheet(painter, QRectF(size * 0.14, size * 0.18, size * 0.42, size * 0.56), QColor(160, 180, 210));
+        drawSeries(painter, QRectF(size * 0.30, size * 0.20, size * 0.62, size * 0.60), kAccent, 0.6, size / 32.0);
+    });
 }
 
 QIcon open()
 {
-    return iconFrom([](QPainter& p) {
+    return QIcon(PaintedPicture(32, [](QPainter& p) {
         p.setPen(QPen(kInk, 2));
         p.setBrush(QColor(246, 206, 110));
         p.drawRect(QRectF(3, 9, 24, 18));
         p.setBrush(QColor(252, 226, 150));
         const QPointF flap[] = {{3, 27}, {9, 14}, {31, 14}, {27, 27}};
         p.drawPolygon(flap, 4);
-    });
+    }));
 }
 
 QIcon save()
 {
-    return iconFrom([](QPainter& p) {
-        p.setPen(QPen(kInk, 2));
-        p.setBrush(QColor(90, 130, 190));
-        p.drawRoundedRect(QRectF(4, 4, 24, 24), 2, 2);
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(9, 5, 14, 9));
-        p.setBrush(QColor(200, 210, 225));
-        p.drawRect(QRectF(9, 19, 14, 8));
-    });
+    return QIcon(PaintedPicture(32, [](QPainter& p) { DrawDisk(p, QPen(kInk, 2), QColor(90, 130, 190), QColor(200, 210, 225), 2); }));
 }
 
 QIcon convert()
 {
-    return iconFrom([](QPainter& p) {
+    return QIcon(PaintedPicture(32, [](QPainter& p) {
         drawSheet(p, QRectF(2, 4, 12, 16), QColor(160, 180, 210));
         drawSheet(p, QRectF(18, 12, 12, 16), QColor(160, 180, 210));
         p.setPen(QPen(kAccent, 3));
@@ -131,7 +111,7 @@ QIcon convert()
         p.drawLine(QPointF(12, 22), QPointF(15, 26));
         p.drawLine(QPointF(17, 6), QPointF(24, 6));
         p.drawLine(QPointF(17, 6), QPointF(20, 10));
-    });
+    }));
 }
 
 }

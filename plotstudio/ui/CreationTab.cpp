@@ -3,7 +3,6 @@
 #include "FileDialogs.h"
 #include "FormulaOfX.h"
 #include "Messages.h"
-#include "RunCommand.h"
 #include "SeriesChart.h"
 #include "SeriesFile.h"
 #include <QElapsedTimer>

@@ -5,7 +5,6 @@
 #include "FileDialogs.h"
 #include "Messages.h"
 #include "PictureArea.h"
-#include "RunCommand.h"
 #include "SeriesFile.h"
 #include "TabToolBar.h"
 #include <QLabel>

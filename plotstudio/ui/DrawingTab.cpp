@@ -3,7 +3,6 @@
 #include "FileDialogs.h"
 #include "ImageList.h"
 #include "Messages.h"
-#include "RunCommand.h"
 #include "SeriesFile.h"
 #include "TabToolBar.h"
 #include <QFileInfo>

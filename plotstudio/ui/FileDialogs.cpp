@@ -1,18 +1,11 @@
 #include "FileDialogs.h"
-#include <QFileDialog>
 
 namespace {
 
 QString runDialog(QWidget* parent, const FileDialog& dialog)
 {
-    QFileDialog box(parent, dialog.title, QString(), dialog.filter);
-    const bool saving = dialog.mode == FileDialog::Mode::Save;
-    box.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    box.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    box.setDefaultSuffix(dialog.defaultSuffix);
-    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
-        return QString();
-    return box.selectedFiles().front();
+    const std::optional<ChosenFile> chosen = RunFileDialog(parent, dialog);
+    return chosen ? chosen->path : QString();
 }
 
 FileChooser& currentChooser()
@@ -25,22 +18,22 @@ FileChooser& currentChooser()
 
 const FileDialog& SaveDialog1()
 {
-    static const FileDialog dialog{FileDialog::Mode::Save, QStringLiteral("Save"), QStringLiteral("TXT (*.txt)"),
-                                   QStringLiteral("txt")};
+    static const FileDialog dialog =
+        FileDialog::save(QStringLiteral("Save"), {QStringLiteral("TXT (*.txt)")}, QStringLiteral("txt"));
     return dialog;
 }
 
 const FileDialog& OpenDialog1()
 {
-    static const FileDialog dialog{FileDialog::Mode::Open, QStringLiteral("Open picture"),
-                                   QStringLiteral("Bitmap file (*.bmp)"), QString()};
+    static const FileDialog dialog =
+        FileDialog::open(QStringLiteral("Open picture"), {QStringLiteral("Bitmap file (*.bmp)")});
     return dialog;
 }
 
 const FileDialog& SaveDialog2()
 {
-    static const FileDialog dialog{FileDialog::Mode::Save, QStringLiteral("Save as..."),
-                                   QStringLiteral("TXT (*.txt)"), QStringLiteral("txt")};
+    static const FileDialog dialog =
+        FileDialog::save(QStringLiteral("Save as..."), {QStringLiteral("TXT (*.txt)")}, QStringLiteral("txt"));
     return dialog;
 }
 

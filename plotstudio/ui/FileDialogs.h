@@ -1,4 +1,5 @@
 #pragma once
+#include "FileDialog.h"
 #include <QString>
 #include <functional>
 
@@ -6,13 +7,6 @@ class QWidget;
 
 // The open and save dialogs of Plot studio. They are run through one
 // replaceable function, so tests choose files without a nested event loop.
-struct FileDialog {
-    enum class Mode { Open, Save };
-    Mode mode;
-    QString title;
-    QString filter;        // in the form "TXT (*.txt)"
-    QString defaultSuffix; // added to a typed name without extension
-};
 
 // The drawing's save dialog.
 const FileDialog& SaveDialog1();

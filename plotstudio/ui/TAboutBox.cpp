@@ -4,10 +4,9 @@
 #include <QPushButton>
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : AboutBoxFrame(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+                    QStringLiteral("AboutBox"), ProgramPicture(), QStringLiteral("Plot studio"), productFont(21))
 {
-    setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
     setFixedSize(331, 182);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     QPalette background = palette();
@@ -15,22 +14,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     setPalette(background);
     setAutoFillBackground(true);
 
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("ProgramIcon"));
-    picture->setPixmap(ProgramPicture());
-    picture->setGeometry(8, 8, 128, 128);
-
-    auto* name = new QLabel(QStringLiteral("Plot studio"), this);
-    name->setObjectName(QStringLiteral("ProductName"));
-    QFont verdana(QStringLiteral("Verdana"));
-    verdana.setPixelSize(21);
-    verdana.setBold(true);
-    name->setFont(verdana);
-    name->setGeometry(148, 40, 175, 40);
-
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKButton"));
-    ok->setDefault(true);
-    ok->setGeometry(248, 148, 75, 25);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    picture_->setGeometry(8, 8, 128, 128);
+    productName_->setGeometry(148, 40, 175, 40);
+    ok_->setGeometry(248, 148, 75, 25);
 }

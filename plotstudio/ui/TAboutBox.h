@@ -1,8 +1,8 @@
 #pragma once
-#include <QDialog>
+#include "AboutBoxFrame.h"
 
 // The About box: the program's picture and name, and an OK button.
-class TAboutBox : public QDialog {
+class TAboutBox : public AboutBoxFrame {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget* parent = nullptr);

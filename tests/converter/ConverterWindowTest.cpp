@@ -1,4 +1,5 @@
 #include "ConverterWindow.h"
+#include "Messages.h"
 #include "TableModel.h"
 #include "TextFile.h"
 #include "UserLocale.h"
@@ -26,8 +27,8 @@ struct Message {
 
 // Dialog answers queued by a test, and the messages the window showed.
 struct Script {
-    std::deque<std::optional<FileChoice>> opens;
-    std::deque<std::optional<FileChoice>> saves;
+    std::deque<std::optional<ChosenFile>> opens;
+    std::deque<std::optional<ChosenFile>> saves;
     std::vector<Message> messages;
     QStringList saveSuffixes;
 
@@ -45,9 +46,11 @@ struct Script {
             saves.pop_front();
             return answer;
         };
-        d.message = [this](QWidget*, MessageKind kind, const QString& text) { messages.push_back({kind, text}); };
+        SetMessageFunction([this](QWidget*, MessageKind kind, const QString& text) { messages.push_back({kind, text}); });
         return d;
     }
+
+    ~Script() { SetMessageFunction({}); }
 };
 
 }
@@ -71,13 +74,13 @@ class ConverterWindowTest : public QObject {
     // Opens a file through the open dialog's filter.
     void open(TForm1& w, Script& s, const QString& file, int filter)
     {
-        s.opens.push_back(FileChoice{file, filter});
+        s.opens.push_back(ChosenFile{file, filter});
         RunAction(action(w, "OpenAction"));
     }
 
     void saveAs(TForm1& w, Script& s, const QString& file, int filter)
     {
-        s.saves.push_back(FileChoice{file, filter});
+        s.saves.push_back(ChosenFile{file, filter});
         RunAction(action(w, "SaveAction"));
     }
 

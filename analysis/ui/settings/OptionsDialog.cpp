@@ -1,0 +1,330 @@
+#include "OptionsDialog.h"
+#include "AnalysisState.h"
+#include "AnalysisView.h"
+#include "Chart.h"
+#include "LanguageFile.h"
+#include "LanguageSwitch.h"
+#include "Messages.h"
+#include "StoredOptions.h"
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QToolBar>
+
+namespace {
+constexpr int kGraphsPropertiesLeft = 204;
+constexpr int kGraphsCoveringLeft = 139;
+
+QGroupBox* newGroup(const char* name, const char* title, QWidget* parent, QBoxLayout::Direction direction)
+{
+    auto* group = new QGroupBox(QString::fromUtf8(title), parent);
+    group->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QBoxLayout(direction, group);
+    layout->setContentsMargins(5, 0, 5, 1);
+    layout->setSpacing(direction == QBoxLayout::TopToBottom ? 0 : 6);
+    return group;
+}
+
+void addTo(QWidget* group, QWidget* child)
+{
+    static_cast<QBoxLayout*>(group->layout())->addWidget(child);
+}
+
+void replot(Chart* chart)
+{
+    chart->replot(QCustomPlot::rpQueuedReplot);
+}
+}
+
+TForm4::TForm4(QWidget* parent)
+    : QDialog(parent), languageFolder_(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Languages")))
+{
+    setObjectName(QStringLiteral("TForm4"));
+    setWindowModality(Qt::ApplicationModal);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Options"));
+    setFixedSize(396, 268);
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(227, 242, 251));
+    setPalette(background);
+    // The dialog's small fixed area holds every option in both languages
+    // in the small type of dialogs.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+    buildControls();
+    connectEffects();
+}
+
+QCheckBox* TForm4::newCheck(const char* name, const char* caption, bool checked, QWidget* parent)
+{
+    auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setChecked(checked);
+    addTo(parent, box);
+    return box;
+}
+
+TForm4::LineType TForm4::newLineType(const char* group, const char* thin, const char* fat, QWidget* parent)
+{
+    QGroupBox* box = newGroup(group, "Line type", parent, QBoxLayout::TopToBottom);
+    addTo(parent, box);
+    LineType type{new QRadioButton(QStringLiteral("Thin"), box), new QRadioButton(QStringLiteral("Fat"), box)};
+    type.thin->setObjectName(QString::fromLatin1(thin));
+    type.fat->setObjectName(QString::fromLatin1(fat));
+    type.thin->setChecked(true);
+    addTo(box, type.thin);
+    addTo(box, type.fat);
+    return type;
+}
+
+QGroupBox* TForm4::newPortraitGroup(const PortraitNames& names, QCheckBox*& legend, LineType& line, QGroupBox*& visual)
+{
+    QGroupBox* group = newGroup(names.group, names.title, this, QBoxLayout::LeftToRight);
+    visual = newGroup(names.visual, "Visual", group, QBoxLayout::TopToBottom);
+    addTo(group, visual);
+    legend = newCheck(names.legend, "Legend", false, visual);
+    line = newLineType(names.lineType, names.thin, names.fat, group);
+    return group;
+}
+
+void TForm4::buildControls()
+{
+    auto* columns = new QHBoxLayout(this);
+    columns->setContentsMargins(6, 2, 6, 4);
+    columns->setSpacing(6);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    left->setSpacing(4);
+    right->setSpacing(1);
+    columns->addLayout(left, 0);
+    columns->addLayout(right, 1);
+
+    QGroupBox* general = newGroup("GroupBox8", "General", this, QBoxLayout::TopToBottom);
+    languageGroup_ = newGroup("GroupBox3", "Language", general, QBoxLayout::TopToBottom);
+    addTo(general, languageGroup_);
+    english_ = new QRadioButton(QStringLiteral("English"), languageGroup_);
+    english_->setObjectName(QStringLiteral("RadioButton3"));
+    english_->setChecked(true);
+    russian_ = new QRadioButton(QStringLiteral("Russian"), languageGroup_);
+    russian_->setObjectName(QStringLiteral("RadioButton4"));
+    addTo(languageGroup_, english_);
+    addTo(languageGroup_, russian_);
+    QGroupBox* menu = newGroup("GroupBox7", "Menu", general, QBoxLayout::TopToBottom);
+    addTo(general, menu);
+    hideToolbar_ = newCheck("CheckBox3", "Hide Toolbar", false, menu);
+    left->addWidget(general);
+
+    QGroupBox* five = newGroup("GroupBox13", "5 Graphs", this, QBoxLayout::TopToBottom);
+    fiveLine_ = newLineType("GroupBox14", "RadioButton9", "RadioButton10", five);
+    graphsProperties_ = newCheck("CheckBox6", "Graphs properties", true, five);
+    showTime_ = newCheck("CheckBox7", "Show time", true, five);
+    left->addWidget(five);
+    left->addStretch(1);
+
+    QGroupBox* graph = newGroup("GroupBox4", "Graph", this, QBoxLayout::LeftToRight);
+    QGroupBox* graphVisual = newGroup("GroupBox1", "Visual", graph, QBoxLayout::TopToBottom);
+    addTo(graph, graphVisual);
+    graph3D_ = newCheck("CheckBox1", "3D", false, graphVisual);
+    graphLegend_ = newCheck("CheckBox2", "Legend", true, graphVisual);
+    graphLine_ = newLineType("GroupBox2", "RadioButton1", "RadioButton2", graph);
+    right->addWidget(graph);
+
+    QGroupBox* phaseVisual = nullptr;
+    QGroupBox* pseudoVisual = nullptr;
+    right->addWidget(newPortraitGroup({"GroupBox5", "Phase portrait", "GroupBox9", "CheckBox4", "GroupBox6",
+                                       "RadioButton5", "RadioButton6"},
+                                      phaseLegend_, phaseLine_, phaseVisual));
+    right->addWidget(newPortraitGroup({"GroupBox10", "Pseudo-phase portait", "GroupBox12", "CheckBox5",
+                                       "GroupBox11", "RadioButton7", "RadioButton8"},
+                                      pseudoLegend_, pseudoLine_, pseudoVisual));
+
+    for (QGroupBox* visual : {graphVisual, phaseVisual, pseudoVisual})
+        static_cast<QBoxLayout*>(visual->layout())->addStretch(1);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Button1"));
+    ok->setDefault(true);
+    ok->setFixedSize(80, 22);
+    right->addStretch(1);
+    right->addWidget(ok, 0, Qt::AlignRight);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TForm4::attach(const OptionTargets& targets, QWidget& about)
+{
+    targets_ = targets;
+    about_ = &about;
+}
+
+void TForm4::connectEffects()
+{
+    // Each check box toggles its target once per change of its own state.
+    auto toggles = [this](QCheckBox* box, std::function<void(const OptionTargets&)> toggle) {
+        connect(box, &QCheckBox::toggled, this, [this, toggle] {
+            if (targets_.window)
+                toggle(targets_);
+        });
+    };
+    toggles(hideToolbar_, [](const OptionTargets& t) {
+        t.toolbar->setHidden(!t.toolbar->isHidden());
+        // The tabs take the freed height (or give it back) at once.
+        t.window->layout()->activate();
+    });
+    toggles(graph3D_, [](const OptionTargets& t) {
+        t.graph->setDepthShown(!t.graph->depthShown());
+        replot(t.graph);
+    });
+    for (auto [box, chart] : {std::pair{graphLegend_, &OptionTargets::graph}, std::pair{phaseLegend_, &OptionTargets::phase},
+                              std::pair{pseudoLegend_, &OptionTargets::pseudoPhase}}) {
+        toggles(box, [chart](const OptionTargets& t) {
+            Chart* target = t.*chart;
+            target->setLegendShown(!target->legendShown());
+            replot(target);
+        });
+    }
+    connect(graphsProperties_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!targets_.window)
+            return;
+        targets_.state->fiveGraphsLeft = on ? kGraphsPropertiesLeft : kGraphsCoveringLeft;
+        targets_.fiveView->layoutForWindow(targets_.window->frameGeometry().size());
+    });
+    connect(showTime_, &QCheckBox::toggled, this, [this](bool on) {
+        if (targets_.window)
+            targets_.fiveTime->setHidden(!on);
+    });
+
+    onLineType(graphLine_, [this](int width) {
+        targets_.graph->setPenWidth(width);
+        replot(targets_.graph);
+    });
+    onLineType(phaseLine_, [this](int width) {
+        targets_.phase->setSeriesPenWidth(0, width);
+        replot(targets_.phase);
+    });
+    onLineType(pseudoLine_, [this](int width) {
+        targets_.pseudoPhase->setSeriesPenWidth(0, width);
+        replot(targets_.pseudoPhase);
+    });
+    onLineType(fiveLine_, [this](int width) {
+        for (int k = 0; k < OptionTargets::kFiveCharts; ++k) {
+            targets_.five[k]->setSeriesPenWidth(k, width);
+            replot(targets_.five[k]);
+        }
+    });
+
+    connect(english_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            languageClicked(kEnglish);
+    });
+    connect(russian_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            languageClicked(kRussian);
+    });
+}
+
+// A line-type button acts when it becomes checked: Thin 1 pixel, Fat 2.
+void TForm4::onLineType(const LineType& type, const std::function<void(int width)>& setWidth)
+{
+    for (auto [button, width] : {std::pair{type.thin, 1}, std::pair{type.fat, 2}}) {
+        connect(button, &QRadioButton::toggled, this, [this, setWidth, width = width](bool on) {
+            if (on && targets_.window)
+                setWidth(width);
+        });
+    }
+}
+
+StoredControls TForm4::storedControls() const
+{
+    auto checked = [](const QAbstractButton* button) { return [button] { return button->isChecked(); }; };
+    auto notChecked = [](const QAbstractButton* button) { return [button] { return !button->isChecked(); }; };
+    return {{
+        {hideToolbar_, checked(hideToolbar_)},
+        {graphLegend_, checked(graphLegend_)},
+        {graph3D_, checked(graph3D_)},
+        {phaseLegend_, checked(phaseLegend_)},
+        {pseudoLegend_, checked(pseudoLegend_)},
+        {graphsProperties_, checked(graphsProperties_)},
+        {showTime_, checked(showTime_)},
+        {graphLine_.thin, checked(graphLine_.thin)},
+        {graphLine_.fat, notChecked(graphLine_.thin)},
+        {phaseLine_.thin, checked(phaseLine_.thin)},
+        {phaseLine_.fat, notChecked(phaseLine_.thin)},
+        {pseudoLine_.thin, checked(pseudoLine_.thin)},
+        {pseudoLine_.fat, notChecked(pseudoLine_.thin)},
+        {fiveLine_.thin, checked(fiveLine_.thin)},
+        {fiveLine_.fat, notChecked(fiveLine_.thin)},
+    }};
+}
+
+void TForm4::razm()
+{
+    if (!LoadStoredOptions(storedControls(), languageName_)) {
+        // Without its subkey the store cannot keep a language.
+        english_->setEnabled(false);
+        russian_->setEnabled(false);
+    }
+}
+
+void TForm4::loadAtStart()
+{
+    razm();
+    if (languageName_ == kRussian)
+        landvibor(kRussian);
+}
+
+void TForm4::saveOptions() const
+{
+    SaveStoredOptions(storedControls());
+}
+
+QRadioButton* TForm4::languageButton(const QString& lan) const
+{
+    return lan == kRussian ? russian_ : english_;
+}
+
+void TForm4::landvibor(const QString& lan)
+{
+    if (lan.isEmpty())
+        return;
+    showLanguage(lan, ReadLanguageFile(LanguageFilePath(languageFolder_, lan)));
+}
+
+void TForm4::showLanguage(const QString& lan, const QStringList& lines)
+{
+    {
+        const QScopedValueRollback<bool> switching(switching_, true);
+        if (lan == kRussian || lan == kEnglish)
+            languageButton(lan)->setChecked(true);
+    }
+    if (targets_.window)
+        ApplyLanguage(lines, {targets_.window, this, about_, targets_.dialogTitles});
+}
+
+void TForm4::languageClicked(const QString& lan)
+{
+    if (switching_)
+        return;
+    const QString previous = languageName_;
+    const bool switched = (previous == kEnglish || previous == kRussian) && RunCommand(this, [&] {
+        // The file is checked before the language is kept or shown.
+        const QStringList lines = ReadLanguageFile(LanguageFilePath(languageFolder_, lan));
+        StoreLanguage(lan);
+        languageName_ = lan;
+        showLanguage(lan, lines);
+    });
+    if (!switched) {
+        // Nothing changed: the button of the captions shown stays checked.
+        const QScopedValueRollback<bool> switching(switching_, true);
+        languageButton(lan == kRussian ? kEnglish : kRussian)->setChecked(true);
+    }
+}

@@ -1,0 +1,42 @@
+#include "DesktopServices.h"
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+
+QStringList DialogFilters(const QString& filters)
+{
+    const QStringList parts = filters.split(QLatin1Char('|'));
+    QStringList result;
+    for (qsizetype k = 0; k + 1 < parts.size(); k += 2) {
+        // A caption that shows its patterns already ("bitmap file(*.bmp)")
+        // is taken as it stands.
+        if (parts[k].endsWith(QLatin1Char(')')) && parts[k].contains(QLatin1Char('('))) {
+            result << parts[k];
+            continue;
+        }
+        QString patterns = parts[k + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        result << parts[k] + QStringLiteral(" (") + patterns + QStringLiteral(")");
+    }
+    return result;
+}
+
+DesktopServices SystemDesktopServices()
+{
+    DesktopServices services;
+    services.chooseFileToOpen = [](QWidget* parent, const QString& title, const QString& filters) {
+        return RunFileDialog(parent, FileDialog::open(title, DialogFilters(filters)));
+    };
+    // The picture and project commands add their own extensions to the
+    // chosen name and decide themselves about an existing file.
+    services.chooseFileToSave = [](QWidget* parent, const QString& title, const QString& filters) {
+        FileDialog dialog = FileDialog::save(title, DialogFilters(filters));
+        dialog.confirmOverwrite = false;
+        return RunFileDialog(parent, dialog);
+    };
+    services.openDocument = [](const QUrl& document) { return QDesktopServices::openUrl(document); };
+    services.startProgram = [](const QString& program) {
+        return QProcess::startDetached(program, {}, QFileInfo(program).absolutePath());
+    };
+    return services;
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include "FileDialog.h"
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// What the main window asks of the desktop: file dialogs, opening a
+// document with its default viewer and starting a program. Tests replace
+// them to drive the window without modal dialogs or outside processes.
+struct DesktopServices {
+    // filters: "Excel files|*.xls;*.xlsx|..." pairs of caption and patterns.
+    std::function<std::optional<ChosenFile>(QWidget* parent, const QString& title, const QString& filters)> chooseFileToOpen;
+    std::function<std::optional<ChosenFile>(QWidget* parent, const QString& title, const QString& filters)> chooseFileToSave;
+    std::function<bool(const QUrl& document)> openDocument;
+    std::function<bool(const QString& program)> startProgram;
+};
+
+// The real dialogs, QDesktopServices and detached processes.
+DesktopServices SystemDesktopServices();
+
+// "Caption|*.a;*.b|Other|*.c" as the file dialogs of this toolkit want it:
+// "Caption (*.a *.b)", "Other (*.c)".
+QStringList DialogFilters(const QString& filters);

@@ -1,0 +1,509 @@
+#include "MainWindow.h"
+#include "AboutBox.h"
+#include "ActionButton.h"
+#include "AnimationControls.h"
+#include "Chart.h"
+#include "ChartPictures.h"
+#include "ChartPrinting.h"
+#include "DataBaseFile.h"
+#include "DataTableModel.h"
+#include "DrawingLock.h"
+#include "Failure.h"
+#include "FileKind.h"
+#include "FiveGraphsView.h"
+#include "GraphView.h"
+#include "Messages.h"
+#include "OptionsDialog.h"
+#include "PhaseView.h"
+#include "Pictures.h"
+#include "PseudoPhaseView.h"
+#include "TextTableFile.h"
+#include "UserLocale.h"
+#include "Workbook.h"
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <limits>
+
+namespace {
+const QString kCaption = QStringLiteral("\"TORVELL\" system");
+const QString kOpenFilters = QStringLiteral("Excel files|*.xls;*.xlsx;*.ods|TORVELL system data base|*.tsdb|TXT|*.txt");
+
+// The toolbar's Save project button shows no tooltip, unlike its neighbours.
+class NoToolTip : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
+};
+
+// The tab area reports its size changes after its pages have their new
+// geometry, so that the layout rules see the final sizes.
+class ViewTabs : public QTabWidget {
+public:
+    explicit ViewTabs(std::function<void()> resized) : resized_(std::move(resized)) {}
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QTabWidget::resizeEvent(event);
+        resized_();
+    }
+
+private:
+    std::function<void()> resized_;
+};
+
+QString siblingPath(const QString& program)
+{
+#ifdef Q_OS_WIN
+    const QString name = program + QStringLiteral(".exe");
+#else
+    const QString& name = program;
+#endif
+    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+}
+}
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), lock_(new DrawingLock(this)), desktop_(SystemDesktopServices())
+{
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(kCaption);
+    setWindowIcon(ToolIconPicture(ToolIcon::SavePicture));
+    setMinimumSize(800, 500);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    options_ = std::make_unique<TForm4>();
+    about_ = std::make_unique<TAboutBox>();
+    lock_->setLanguageGroup(options_->languageGroup());
+
+    createTabs();
+    createActions();
+    createMenus();
+    createToolBar();
+
+    options_->attach(OptionTargets::Of(*this, state_, dialogTitles_), *about_);
+
+    resize(934, 657 + menuBar()->sizeHint().height());
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setDesktopServices(DesktopServices services)
+{
+    desktop_ = std::move(services);
+}
+
+QList<AnalysisView*> TForm1::views() const
+{
+    return {graph_, phase_, pseudo_, five_};
+}
+
+QAction* TForm1::newAction(const char* name, const QString& caption, const QString& hint,
+                           const QKeySequence& shortcut, const QIcon& icon)
+{
+    auto* action = new QAction(icon, caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setToolTip(hint);
+    action->setStatusTip(hint);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    return action;
+}
+
+void TForm1::createActions()
+{
+    open_ = newAction("OpenAction", QStringLiteral("&Open data base"), QStringLiteral("Open data base"),
+                      QKeySequence(Qt::CTRL | Qt::Key_O), ToolIconPicture(ToolIcon::OpenDataBase));
+    openProject_ = newAction("OpenProjectAction", QStringLiteral("Open project"), QStringLiteral("Open project"),
+                             QKeySequence(Qt::CTRL | Qt::Key_F11), ToolIconPicture(ToolIcon::OpenProject));
+    saveProject_ = newAction("SaveProjectAction", QStringLiteral("Save project"), QStringLiteral("Save project"),
+                             QKeySequence(Qt::CTRL | Qt::Key_S), ToolIconPicture(ToolIcon::SaveProject));
+    saveProjectAs_ = newAction("SaveProjectasAction", QStringLiteral("Save project as"), QStringLiteral("Save project as"),
+                               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+    saveToBitmap_ = newAction("SaveToBitmapAction", QStringLiteral("&Save to file"), QStringLiteral("Save as a picture"),
+                              QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_S), ToolIconPicture(ToolIcon::SavePicture));
+    print_ = newAction("PrintAction", QStringLiteral("&Print"), QStringLiteral("Print"),
+                       QKeySequence(Qt::CTRL | Qt::Key_P), ToolIconPicture(ToolIcon::Print));
+    exit_ = newAction("ExitAction", QStringLiteral("E&xit"), QStringLiteral("Exit"),
+                      QKeySequence(Qt::ALT | Qt::Key_F4), ToolIconPicture(ToolIcon::Exit));
+    optionsAction_ = newAction("OptionsAction", QStringLiteral("Options"), QStringLiteral("Options"),
+                               QKeySequence(Qt::SHIFT | Qt::Key_F1), ToolIconPicture(ToolIcon::Options));
+    help_ = newAction("HelpAction", QStringLiteral("TORVELL system help"), QStringLiteral("Help"),
+                      QKeySequence(Qt::Key_F1), ToolIconPicture(ToolIcon::Help));
+    aboutAction_ = newAction("AboutAction", QStringLiteral("&About"), QStringLiteral("About"),
+                             QKeySequence(Qt::CTRL | Qt::Key_A), ToolIconPicture(ToolIcon::About));
+    converter_ = newAction("Converter1", QStringLiteral("TORVELL converter"), QString(), {});
+    plotStudio_ = newAction("Plotstudio1", QStringLiteral("Plot studio"), QString(), {});
+
+    // The menu item of the picture command reads differently from the
+    // command's own caption; it shows the command's shortcut beside it.
+    saveToBitmapItem_ = new QAction(saveToBitmap_->icon(),
+                                    QStringLiteral("&Save as a picture\t") + saveToBitmap_->shortcut().toString(QKeySequence::NativeText),
+                                    this);
+    saveToBitmapItem_->setObjectName(QStringLiteral("Save1"));
+    connect(saveToBitmapItem_, &QAction::triggered, saveToBitmap_, &QAction::trigger);
+
+    saveProject_->setEnabled(false);
+    saveProjectAs_->setEnabled(false);
+
+    connect(open_, &QAction::triggered, this, [this] { RunCommand(this, [this] { OpenActionExecute(); }); });
+    connect(openProject_, &QAction::triggered, this, [this] { RunCommand(this, [this] { OpenProjectActionExecute(); }); });
+    connect(saveProject_, &QAction::triggered, this, [this] { RunCommand(this, [this] { SaveProjectActionExecute(); }); });
+    connect(saveProjectAs_, &QAction::triggered, this,
+            [this] { RunCommand(this, [this] { SaveProjectasActionExecute(); }); });
+    connect(saveToBitmap_, &QAction::triggered, this, [this] { RunCommand(this, [this] { SaveToBitmapActionExecute(); }); });
+    connect(print_, &QAction::triggered, this, [this] { RunCommand(this, [this] { PrintActionExecute(); }); });
+    connect(exit_, &QAction::triggered, this, &QWidget::close);
+    connect(optionsAction_, &QAction::triggered, this, &TForm1::showOptions);
+    connect(help_, &QAction::triggered, this, [this] { RunCommand(this, [this] { HelpActionExecute(); }); });
+    connect(aboutAction_, &QAction::triggered, this, &TForm1::showAbout);
+    connect(converter_, &QAction::triggered, this,
+            [this] { RunCommand(this, [this] { startSibling(QStringLiteral("TORVELL_converter")); }); });
+    connect(plotStudio_, &QAction::triggered, this,
+            [this] { RunCommand(this, [this] { startSibling(QStringLiteral("Plot_studio")); }); });
+
+    connect(graph_, &GraphView::graphRecorded, this, [this] { saveProject_->setEnabled(true); });
+    connect(graph_, &GraphView::historyCleared, this, [this] { saveProject_->setEnabled(false); });
+    for (PortraitView* portrait : {static_cast<PortraitView*>(phase_), static_cast<PortraitView*>(pseudo_)})
+        connect(portrait, &PortraitView::portraitConstructed, this, [this] { saveProject_->setEnabled(true); });
+}
+
+void TForm1::createMenus()
+{
+    auto addMenu = [this](const char* name, const QString& title) {
+        QMenu* menu = menuBar()->addMenu(title);
+        menu->setObjectName(QString::fromLatin1(name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(name));
+        return menu;
+    };
+    QMenu* file = addMenu("File1", QStringLiteral("File"));
+    file->addActions({open_, openProject_, saveProject_, saveProjectAs_, saveToBitmapItem_, print_});
+    file->addSeparator();
+    file->addAction(exit_);
+    QMenu* edit = addMenu("Edit7", QStringLiteral("Edit"));
+    edit->addActions({graph_->undoAction(), graph_->redoAction()});
+    QMenu* tools = addMenu("ools1", QStringLiteral("Tools"));
+    tools->addActions({converter_, plotStudio_});
+    QMenu* service = addMenu("Servise1", QStringLiteral("Service"));
+    service->addAction(optionsAction_);
+    QMenu* help = addMenu("Help2", QStringLiteral("Help"));
+    help->addActions({help_, aboutAction_});
+    // The graph view's commands answer their shortcuts anywhere in the window.
+    addActions({graph_->undoAction(), graph_->redoAction()});
+}
+
+void TForm1::createToolBar()
+{
+    QToolBar* bar = addToolBar(QStringLiteral("Toolbar"));
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setMovable(false);
+    bar->setFixedHeight(38);
+    bar->setIconSize(QSize(28, 28));
+    bar->addActions({open_, openProject_});
+    bar->addSeparator();
+    bar->addActions({saveProject_, saveToBitmap_, print_});
+    bar->addSeparator();
+    bar->addActions({optionsAction_, help_});
+    if (QWidget* saveButton = bar->widgetForAction(saveProject_))
+        saveButton->installEventFilter(new NoToolTip(saveButton));
+}
+
+void TForm1::createTabs()
+{
+    tabs_ = new ViewTabs([this] { layoutViews(); });
+    tabs_->setObjectName(QStringLiteral("PageControl1"));
+    setCentralWidget(tabs_);
+
+    model_ = new DataTableModel(table_, this);
+    grid_ = new QTableView;
+    grid_->setObjectName(QStringLiteral("StringGrid1"));
+    grid_->setModel(model_);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->verticalHeader()->setDefaultSectionSize(22);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    grid_->horizontalHeader()->setDefaultSectionSize(110);
+
+    const ViewContext context{state_, table_, *lock_, userDecimalSeparator()};
+    graph_ = new GraphView(context, tabs_);
+    phase_ = new PhaseView(context, tabs_);
+    pseudo_ = new PseudoPhaseView(context, tabs_);
+    five_ = new FiveGraphsView(context, tabs_);
+
+    struct Page {
+        QWidget* widget;
+        const char* name;
+        const char* caption;
+    };
+    const Page pages[] = {{grid_, "TabSheet1", "Data Base"},
+                          {graph_, "TabSheet2", "Graph"},
+                          {phase_, "TabSheet3", "Phase portrait"},
+                          {pseudo_, "TabSheet4", "Pseudo-phase portait"},
+                          {five_, "TabSheet5", "5 Graphs"}};
+    for (const Page& page : pages) {
+        if (page.widget != grid_)
+            page.widget->setObjectName(QString::fromLatin1(page.name));
+        page.widget->setAutoFillBackground(true);
+        page.widget->setPalette(palette());
+        tabs_->addTab(page.widget, QString::fromUtf8(page.caption));
+    }
+    // A long column name shows its beginning, not its end, in the narrow
+    // choosers. The text field takes a name of any length: cut at its
+    // default 32767 characters, the name would match no item and the
+    // column could not be drawn.
+    for (AnalysisView* view : views()) {
+        for (const AnalysisView::ColumnChooser& chooser : view->columnChoosers()) {
+            QComboBox* box = chooser.box;
+            box->setInsertPolicy(QComboBox::NoInsert);
+            if (box->lineEdit())
+                box->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+            connect(box, &QComboBox::currentIndexChanged, box, [box] {
+                if (box->lineEdit())
+                    box->lineEdit()->setCursorPosition(0);
+            });
+        }
+    }
+    tabs_->setCurrentWidget(graph_);
+}
+
+void TForm1::showOptions()
+{
+    options_->move(frameGeometry().center() - options_->rect().center());
+    options_->exec();
+}
+
+void TForm1::showAbout()
+{
+    if (const QScreen* screen = this->screen())
+        about_->move(screen->availableGeometry().center() - about_->rect().center());
+    about_->exec();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    layoutViews();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    layoutViews();
+    if (!optionsLoaded_) {
+        optionsLoaded_ = true;
+        RunCommand(this, [this] { options_->loadAtStart(); });
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // A store that cannot be written is reported; the program still ends.
+    RunCommand(this, [this] { options_->saveOptions(); });
+    QMainWindow::closeEvent(event);
+}
+
+void TForm1::layoutViews()
+{
+    // All tabs are of one size, the shown one's, so that a chart on a tab
+    // not shown has the size it would have on the screen.
+    const QRect area = tabs_->currentWidget()->geometry();
+    const QSize windowSize = frameGeometry().size();
+    for (AnalysisView* view : views()) {
+        view->setGeometry(area);
+        view->layoutForWindow(windowSize);
+    }
+}
+
+void TForm1::ZapolnenieComboboxov()
+{
+    QStringList names;
+    names.reserve(table_.ColCount());
+    for (int c = 0; c < table_.ColCount(); ++c)
+        names << table_.Cells(c, 0);
+    for (AnalysisView* view : views()) {
+        for (const AnalysisView::ColumnChooser& chooser : view->columnChoosers()) {
+            if (chooser.emptyFirstItem)
+                chooser.box->addItem(QString());
+            chooser.box->addItems(names);
+            chooser.box->setCurrentIndex(0);
+        }
+    }
+}
+
+void TForm1::emptyChoosers()
+{
+    for (AnalysisView* view : views()) {
+        for (const AnalysisView::ColumnChooser& chooser : view->columnChoosers())
+            chooser.box->clear();
+    }
+}
+
+void TForm1::ClearC2C3()
+{
+    phase_->clearForNewTable();
+    pseudo_->clearForNewTable();
+}
+
+void TForm1::abortDrawings()
+{
+    for (AnalysisView* view : views())
+        view->abortDrawing();
+}
+
+void TForm1::setCaptionForFile(const QString& path)
+{
+    setWindowTitle(kCaption + QStringLiteral(" - ") + QFileInfo(path).fileName());
+}
+
+void TForm1::readWorkbook(const QString& path)
+{
+    showReadNotice(WorkbookReadNotice(ReadWorkbook(table_, path, userDecimalSeparator())));
+}
+
+void TForm1::showReadNotice(const QString& notice)
+{
+    if (!notice.isEmpty())
+        ShowMessage(this, MessageKind::Information, notice);
+}
+
+void TForm1::openCommandLineFile(const QString& argument)
+{
+    if (argument.isEmpty() || !QFileInfo(argument).isFile())
+        return;
+    state_.dataLoaded = true;
+    state_.graphHistory.clear();
+    RunCommand(this, [&] {
+        const DataTableModel::Change change(*model_);
+        const FileKind kind = FileKindOf(argument);
+        switch (kind) {
+        case FileKind::Workbook:
+            readWorkbook(argument);
+            break;
+        case FileKind::Project:
+            // A project fills the choosers itself as it replays.
+            if (!openCommandLineProject(argument))
+                return;
+            break;
+        case FileKind::DataBase:
+            showReadNotice(LoadDataBaseFile(argument, table_, userDecimalSeparator()));
+            break;
+        case FileKind::Text:
+            LoadTextFile(argument, table_);
+            break;
+        case FileKind::None:
+            break;
+        }
+        if (kind != FileKind::None && kind != FileKind::Project)
+            ZapolnenieComboboxov();
+        // The graph view's Construct opens up only while fewer than six
+        // graphs are drawn (the lock asks the view).
+        if (kind != FileKind::None)
+            lock_->setConstructEnabled(graph_->constructButton(), true);
+        for (AnalysisView* view : {static_cast<AnalysisView*>(five_), static_cast<AnalysisView*>(phase_),
+                                   static_cast<AnalysisView*>(pseudo_)})
+            lock_->setConstructEnabled(view->constructButton(), true);
+        setCaptionForFile(argument);
+        saveProjectAs_->setEnabled(true);
+        saveProject_->setEnabled(false);
+    });
+}
+
+void TForm1::OpenActionExecute()
+{
+    const std::optional<ChosenFile> file = desktop_.chooseFileToOpen(this, dialogTitles_.openData, kOpenFilters);
+    if (!file)
+        return;
+    // One drawing at a time: a drawing in progress ends before its table goes.
+    abortDrawings();
+    if (state_.dataLoaded) {
+        if (graph_->clearAction()->isEnabled())
+            graph_->clearAction()->trigger();
+        const DataTableModel::Change change(*model_);
+        table_.Clear();
+        emptyChoosers();
+        graph_->redoAction()->setEnabled(false);
+    }
+    readChosenFile(*file);
+    ZapolnenieComboboxov();
+    lock_->setAllConstructsEnabled(true);
+    state_.dataLoaded = true;
+    setCaptionForFile(file->path);
+    lock_->setLanguageEnabled(true);
+    state_.graphHistory.clear();
+    state_.projectFileName.clear();
+    saveProjectAs_->setEnabled(true);
+    ClearC2C3();
+}
+
+void TForm1::readChosenFile(const ChosenFile& file)
+{
+    const DataTableModel::Change change(*model_);
+    switch (file.filterIndex) {
+    case 1:
+        readWorkbook(file.path);
+        break;
+    case 2:
+        showReadNotice(LoadDataBaseFile(file.path, table_, userDecimalSeparator()));
+        break;
+    default:
+        LoadTextFile(file.path, table_);
+        break;
+    }
+}
+
+void TForm1::SaveToBitmapActionExecute()
+{
+    const std::optional<ChosenFile> file = desktop_.chooseFileToSave(this, dialogTitles_.savePicture, PictureFilters());
+    if (!file)
+        return;
+    const PictureFormat format = PictureFormatOfFilter(file->filterIndex);
+    const QString extension = QLatin1Char('.') + PictureExtension(format);
+    const QString& name = file->path;
+    SaveChartPicture(*graph_->pictureChart(), name + extension, format);
+    SaveChartPicture(*phase_->pictureChart(), name + QStringLiteral("-pp") + extension, format);
+    SaveChartPicture(*pseudo_->pictureChart(), name + QStringLiteral("-ppp") + extension, format);
+}
+
+void TForm1::PrintActionExecute()
+{
+    PrintChartsOnDefaultPrinter({graph_->pictureChart(), phase_->pictureChart(), pseudo_->pictureChart()});
+}
+
+void TForm1::HelpActionExecute()
+{
+    const bool russian = graph_->constructButton()->text() == QStringLiteral("Построить");
+    const QString page = russian ? QStringLiteral("Help/Rus/TORVELL system help rus.htm")
+                                 : QStringLiteral("Help/Eng/TORVELL system help eng.htm");
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(page);
+    if (!QFileInfo(path).isFile())
+        throw Failure(QStringLiteral("The help page \"%1\" is missing; reinstall TORVELL system.").arg(path));
+    if (!desktop_.openDocument(QUrl::fromLocalFile(path)))
+        throw Failure(QStringLiteral("No program is set up to show the help page \"%1\".").arg(path));
+}
+
+void TForm1::startSibling(const QString& program)
+{
+    const QString path = siblingPath(program);
+    if (!QFileInfo(path).isExecutable())
+        throw Failure(QStringLiteral("\"%1\" is not installed beside TORVELL system (%2).").arg(program, path));
+    if (!desktop_.startProgram(path))
+        throw Failure(QStringLiteral("\"%1\" could not be started.").arg(path));
+}

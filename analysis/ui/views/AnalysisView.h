@@ -1,0 +1,85 @@
+#pragma once
+#include <QChar>
+#include <QList>
+#include <QWidget>
+
+class AnalysisState;
+class AnimationControls;
+class Chart;
+class DrawingLock;
+class QComboBox;
+class QPushButton;
+class TDataTable;
+
+// What every view gets from the main window, all owned by the window and
+// alive as long as the views:
+// - state: the analysis state the views share (series, extremes, counters,
+//   the Graph view's bookkeeping, the settings kept for projects);
+// - table: the data table the choosers name the columns of (read only);
+// - lock: the one-drawing-at-a-time lock over the four Construct buttons
+//   and the options dialog's Language group. Views enable and disable
+//   Construct buttons only through it, acquire it when an animated drawing
+//   starts and release it when the drawing ends, is aborted or fails;
+// - decimalSeparator: the user's decimal separator, for extraction and for
+//   the numbers the views show.
+// Views build their charts from Chart (fixed ranges, middle axes, zoom and
+// its undo, legend, 3D look, pen width, bitmap), their animation from one
+// AnimationControls (panel, speed, pause, abort, degree, progress, timer
+// with the catch-up ticks), and report failures through RunConstruct.h
+// around a Construct command, so that a failure returns the view to Idle,
+// and Messages.h's ShowMessage for the program's own messages.
+struct ViewContext {
+    AnalysisState& state;
+    const TDataTable& table;
+    DrawingLock& lock;
+    QChar decimalSeparator;
+};
+
+// One view (tab) of the analysis program. What the main window calls on a
+// view, and when:
+// - columnChoosers(): when a table arrives, to fill each chooser with the
+//   column names (ZapolnenieComboboxov), and before that to empty them;
+// - constructButton(): the view's Construct button, which the window
+//   enables through the lock when a table arrives;
+// - abortDrawing(): before a data file or a project is opened, to end a
+//   running or paused drawing as the abort control does (nothing when Idle);
+// - layoutForWindow(): on every change of the window's size, after the view
+//   has been given the size of the tabs' page area;
+// - clearForNewTable(): at the end of opening a data file and before a
+//   project is replayed (ClearC2C3: the portraits empty their series);
+// - pictureChart(): the chart "Save as a picture" and "Print" take, if any.
+class AnalysisView : public QWidget {
+    Q_OBJECT
+public:
+    struct ColumnChooser {
+        QComboBox* box;
+        // Item 0 is an empty entry that stands for no column.
+        bool emptyFirstItem;
+    };
+
+    AnalysisView(const ViewContext& context, QWidget* parent);
+
+    virtual QList<ColumnChooser> columnChoosers() const = 0;
+    virtual QPushButton* constructButton() const = 0;
+    virtual AnimationControls* animation() const = 0;
+    // W and H of the window's outer size, for rules that follow the window
+    // rather than the tab; the tab's own size is this widget's size.
+    virtual void layoutForWindow(const QSize& windowSize) = 0;
+    virtual void clearForNewTable() {}
+    virtual Chart* pictureChart() const { return nullptr; }
+
+    void abortDrawing();
+
+protected:
+    // The column extraction every Construct starts with: disables the
+    // Language group, clears columnError and extracts the column. When the
+    // column holds no number, shows "There is no number in column!" and
+    // returns false.
+    bool extractColumn(int combo);
+    // The item index a chooser stands for: -1 when the user has typed over
+    // its text so that it names no item (the extraction then fails with the
+    // index error).
+    static int chosenItem(const QComboBox* chooser);
+
+    ViewContext context_;
+};

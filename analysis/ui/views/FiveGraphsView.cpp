@@ -1,0 +1,302 @@
+#include "FiveGraphsView.h"
+#include "AnalysisState.h"
+#include "AnimationControls.h"
+#include "ColumnChooserBox.h"
+#include "CaptionFont.h"
+#include "Chart.h"
+#include "DrawingLock.h"
+#include "RunConstruct.h"
+#include "NumberFormat.h"
+#include "SeriesColours.h"
+#include "SmoothingGroup.h"
+#include "TimeText.h"
+#include "tvcalc.h"
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+constexpr int kColumnWidth = 139;
+constexpr int kInner = kColumnWidth - 8;
+constexpr int kLabelsLeft = 142;
+constexpr int kMaximumBelowName = 25;
+constexpr int kSplinePointsPerInterval = 50;
+const QCPRange kValueRange(-1.02, 1.02);
+// The horizontal maximum before the first construction.
+constexpr double kInitialPoints = 24;
+constexpr int kValueTimer = 0;
+constexpr int kSplineTimer = 1;
+}
+
+FiveGraphsView::FiveGraphsView(const ViewContext& context, QWidget* parent) : AnalysisView(context, parent)
+{
+    buildGraphs();
+    buildControls();
+}
+
+void FiveGraphsView::buildGraphs()
+{
+    const char* nameLabels[kCharts] = {"Label6", "Label24", "Label26", "Label28", "Label30"};
+    const char* maximumLabels[kCharts] = {"Label7", "Label25", "Label27", "Label29", "Label31"};
+    for (int k = 0; k < kCharts; ++k) {
+        Graph& graph = graphs_[k];
+        graph.chooser = new ColumnChooserBox(QStringLiteral("ComboBox%1").arg(5 + k), this);
+        graph.chooser->setGeometry(4, 8 + 28 * k, kInner, 24);
+
+        graph.chart = new Chart(this);
+        graph.chart->setObjectName(QStringLiteral("Chart%1").arg(4 + k));
+        graph.chart->setFixedRanges({0, kInitialPoints}, kValueRange);
+        graph.chart->setMiddleAxisShown(Qt::Horizontal, true);
+        graph.chart->setZoomAllowed(false);
+        // Every chart holds the six series of a time chart and draws only
+        // its own, so that each graph has a colour of its own.
+        for (const QColor& colour : kSeriesColours)
+            graph.chart->addLineSeries(colour);
+
+        graph.name = new QLabel(this);
+        graph.name->setObjectName(QString::fromLatin1(nameLabels[k]));
+        UseCaptionFont(graph.name);
+        graph.maximum = new QLabel(this);
+        graph.maximum->setObjectName(QString::fromLatin1(maximumLabels[k]));
+    }
+}
+
+void FiveGraphsView::buildControls()
+{
+    const int choosersBottom = graphs_.back().chooser->geometry().bottom();
+    smoothing_ = new SmoothingGroup(QStringLiteral("GroupBox8"),
+                                    {{Smoothing::No, QStringLiteral("RadioButton8"), QStringLiteral("No")},
+                                     {Smoothing::Lsm, QStringLiteral("RadioButton9"), QStringLiteral("LSM")},
+                                     {Smoothing::Spline, QStringLiteral("RadioButton10"), QStringLiteral("Spline")}},
+                                    this);
+    const int groupHeight = SmoothingGroup::heightFor(3);
+    smoothing_->setGeometry(4, choosersBottom + 6, kInner, groupHeight);
+
+    construct_ = new QPushButton(QStringLiteral("Construct"), this);
+    construct_->setObjectName(QStringLiteral("Button9"));
+    construct_->setGeometry(4, choosersBottom + groupHeight + 12, kInner, 27);
+    construct_->setEnabled(false);
+    context_.lock.addConstruct(construct_);
+    connect(construct_, &QPushButton::clicked, this,
+            [this] { RunConstruct(window(), [this] { Button9Click(); }, [this] { Button11Click(); }); });
+
+    AnimationControlNames names;
+    names.timer = QStringLiteral("Timer4");
+    names.secondTimer = QStringLiteral("Timer5");
+    names.trackBar = QStringLiteral("TrackBar4");
+    names.speedLabel = QStringLiteral("Label21");
+    names.pauseButton = QStringLiteral("Button10");
+    names.abortButton = QStringLiteral("Button11");
+    names.progressBar = QStringLiteral("ProgressBar4");
+    names.panel = QStringLiteral("GroupBox9");
+    names.panelHeightOff = 94;
+    names.panelHeightOn = 142;
+    names.upDown = QStringLiteral("UpDown4");
+    names.degreeLabel = QStringLiteral("Label19");
+    controls_ = new AnimationControls(names, this, smoothing_);
+    controls_->panel()->setGeometry(4, construct_->geometry().bottom() + 8, kInner, names.panelHeightOn);
+    smoothing_->attachDegree(controls_, QStringLiteral("Label17"));
+    // The view always animates: its panel shows a plain label where the
+    // other views have their Animate switch.
+    auto* animate = new QLabel(QStringLiteral("Animate"), controls_->panel());
+    animate->setObjectName(QStringLiteral("Label18"));
+    animate->setGeometry(8, 18, kInner - 16, 20);
+    controls_->setTickHandler([this] { context_.state.fiveSplineMode ? Timer5Timer() : Timer4Timer(); });
+    connect(controls_, &AnimationControls::aborted, this, &FiveGraphsView::Button11Click);
+    connect(controls_, &AnimationControls::ticksDone, this, &FiveGraphsView::replotGraphs);
+
+    time_ = new QLabel(TimeText(0), this);
+    time_->setObjectName(QStringLiteral("Label20"));
+    UseCaptionFont(time_);
+    time_->setGeometry(4, controls_->panel()->geometry().bottom() + 10, kInner, 26);
+}
+
+QList<AnalysisView::ColumnChooser> FiveGraphsView::columnChoosers() const
+{
+    QList<ColumnChooser> choosers;
+    for (const Graph& graph : graphs_)
+        choosers.append({graph.chooser, true});
+    return choosers;
+}
+
+void FiveGraphsView::layoutForWindow(const QSize&)
+{
+    const int left = context_.state.fiveGraphsLeft;
+    const int h = height() / kCharts;
+    for (int k = 0; k < kCharts; ++k) {
+        // Tops 0, h, 2h + 1, 3h + 2, 4h + 3.
+        const int top = k * h + std::max(0, k - 1);
+        graphs_[k].chart->setGeometry(left, top, width() - left, h);
+        graphs_[k].name->setGeometry(kLabelsLeft, top, left - kLabelsLeft, 24);
+        graphs_[k].maximum->setGeometry(kLabelsLeft, top + kMaximumBelowName, left - kLabelsLeft, 18);
+    }
+}
+
+bool FiveGraphsView::chosen(int k) const
+{
+    // Item 0, and a text typed over the chooser, choose no column.
+    return chosenItem(graphs_[k].chooser) > 0;
+}
+
+void FiveGraphsView::setChoicesEnabled(bool enabled)
+{
+    context_.lock.setLanguageEnabled(enabled);
+    for (const Graph& graph : graphs_)
+        graph.chooser->setEnabled(enabled);
+    smoothing_->setChoicesEnabled(enabled);
+}
+
+void FiveGraphsView::Button9Click()
+{
+    // Another drawing running (this view's or another view's) owns the
+    // shared series: a second one must not start.
+    if (controls_->state() != DrawingState::Idle || context_.lock.isHeld())
+        return;
+    AnalysisState& state = context_.state;
+    setChoicesEnabled(false);
+    context_.lock.acquire();
+    // Charts and labels are emptied on the screen before any column is
+    // read, so that a failure further on leaves them empty.
+    clearGraphs();
+    g5abort();
+    replotGraphs();
+
+    int longest = 0;
+    int longestValues = 0;
+    for (int k = 0; k < kCharts; ++k) {
+        if (!chosen(k))
+            continue;
+        if (!extractColumn(chosenItem(graphs_[k].chooser) - 1)) {
+            // The charts prepared before it end empty, as after an abort.
+            Button11Click();
+            return;
+        }
+        longestValues = std::max(longestValues, state.seriesLength);
+        prepareGraph(k);
+        longest = std::max(longest, graphs_[k].length);
+    }
+    if (longest == 0) {
+        t45e();
+        return;
+    }
+    // The drawing runs until the longest column is complete; each chart
+    // stops at the end of its own series.
+    drawingEnd_ = longest;
+    state.pointIndex = 0;
+    state.fiveSplineMode = smoothing_->chosen() == Smoothing::Spline;
+    controls_->start(longestValues, state.fiveSplineMode ? kSplineTimer : kValueTimer);
+    replotGraphs();
+}
+
+void FiveGraphsView::prepareGraph(int k)
+{
+    AnalysisState& state = context_.state;
+    Graph& graph = graphs_[k];
+    const int values = state.seriesLength;
+    const TArray* smoothed = &state.rawSeries;
+    int length = values;
+    switch (smoothing_->chosen()) {
+    case Smoothing::No:
+        break;
+    case Smoothing::Lsm:
+        state.mnk(controls_->degree());
+        smoothed = &state.lsmSeries;
+        break;
+    case Smoothing::Spline:
+        state.spline();
+        smoothed = &state.splineSeries;
+        length = state.splineCount;
+        break;
+    }
+    TArray& series = state.fiveSeries[k];
+    series.assign(static_cast<std::size_t>(length), 0.0);
+    state.graphspostr(series, *smoothed, length);
+    state.fiveMax[k] = Maxm(series, series.size());
+    state.fiveMin[k] = Mina(series, series.size());
+
+    graph.name->setText(graph.chooser->currentText());
+    graph.maximum->setText(NumberToText(Maxm(state.rawSeries, state.rawSeries.size()), context_.decimalSeparator));
+    // The last point stands at the right edge: the number of the last value,
+    // or the number of spline points. A single value stands at the left.
+    const int lastKey = smoothing_->chosen() == Smoothing::Spline ? length : values - 1;
+    graph.chart->setFixedRanges({0, static_cast<double>(std::max(1, lastKey))}, kValueRange);
+    graph.length = length;
+}
+
+void FiveGraphsView::appendPoint(int k)
+{
+    const AnalysisState& state = context_.state;
+    // Charts without a column have no series; each chart stops at its end.
+    const int i = state.pointIndex;
+    if (i >= graphs_[k].length)
+        return;
+    const double value = NormirMM(state.fiveSeries[k], static_cast<std::size_t>(i), state.fiveMax[k], state.fiveMin[k]);
+    graphs_[k].chart->lineSeries(k)->addData(i, value);
+}
+
+void FiveGraphsView::Timer4Timer()
+{
+    AnalysisState& state = context_.state;
+    controls_->progressBar()->setValue(state.pointIndex);
+    time_->setText(TimeText(state.pointIndex / 2));
+    for (int k = 0; k < kCharts; ++k)
+        appendPoint(k);
+    if (state.pointIndex >= drawingEnd_ - 1)
+        t45e();
+    ++state.pointIndex;
+}
+
+void FiveGraphsView::Timer5Timer()
+{
+    AnalysisState& state = context_.state;
+    controls_->progressBar()->setValue(state.pointIndex / kSplinePointsPerInterval);
+    time_->setText(TimeText(state.pointIndex / 100));
+    for (int p = 0; p < kSplinePointsPerInterval && state.pointIndex < drawingEnd_; ++p) {
+        for (int k = 0; k < kCharts; ++k)
+            appendPoint(k);
+        ++state.pointIndex;
+    }
+    if (state.pointIndex >= drawingEnd_)
+        t45e();
+}
+
+void FiveGraphsView::t45e()
+{
+    controls_->finish();
+    context_.lock.release();
+    setChoicesEnabled(true);
+}
+
+void FiveGraphsView::Button11Click()
+{
+    t45e();
+    clearGraphs();
+    time_->setText(TimeText(0));
+    g5abort();
+    replotGraphs();
+}
+
+void FiveGraphsView::g5abort()
+{
+    for (const Graph& graph : graphs_) {
+        graph.name->clear();
+        graph.maximum->clear();
+    }
+}
+
+void FiveGraphsView::clearGraphs()
+{
+    for (int k = 0; k < kCharts; ++k) {
+        graphs_[k].chart->clearSeries(k);
+        graphs_[k].length = 0;
+    }
+}
+
+void FiveGraphsView::replotGraphs()
+{
+    for (const Graph& graph : graphs_)
+        graph.chart->replot(QCustomPlot::rpQueuedReplot);
+}

@@ -1,0 +1,221 @@
+#include "PortraitView.h"
+#include "AnalysisState.h"
+#include "CaptionFont.h"
+#include "Chart.h"
+#include "DrawingLock.h"
+#include "RunConstruct.h"
+#include "SmoothingGroup.h"
+#include "UpDown.h"
+#include "tvcalc.h"
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+constexpr int kColumnWidth = 139;
+constexpr int kInner = kColumnWidth - 8;
+constexpr int kSplinePointsPerInterval = 50;
+const QCPRange kPortraitRange(-1.01, 1.01);
+// The portraits' series colour, a dark brown.
+const QColor kPortraitColour(64, 0, 0);
+}
+
+PortraitView::PortraitView(const ViewContext& context, const PortraitSetup& setup, int choosersBottom,
+                           QWidget* parent)
+    : AnalysisView(context, parent), setup_(setup)
+{
+    smoothing_ = new SmoothingGroup(setup.smoothingGroup,
+                                    {{Smoothing::Lsm, setup.lsmButton, QStringLiteral("LSM")},
+                                     {Smoothing::Spline, setup.splineButton, QStringLiteral("Spline")}},
+                                    this);
+    const int groupHeight = SmoothingGroup::heightFor(2);
+    smoothing_->setGeometry(4, choosersBottom + 6, kInner, groupHeight);
+
+    construct_ = new QPushButton(QStringLiteral("Construct"), this);
+    construct_->setObjectName(setup.construct);
+    construct_->setGeometry(4, choosersBottom + groupHeight + 12, kInner, 27);
+    construct_->setEnabled(false);
+    context_.lock.addConstruct(construct_);
+    connect(construct_, &QPushButton::clicked, this, &PortraitView::constructClicked);
+
+    controls_ = new AnimationControls(setup.animation, this, smoothing_);
+    controls_->panel()->setGeometry(4, construct_->geometry().bottom() + 8, kInner, setup.animation.panelHeightOff);
+    smoothing_->attachDegree(controls_, setup.degreeCaption);
+    controls_->setTickHandler([this] { tick(); });
+    connect(controls_, &AnimationControls::aborted, this, &PortraitView::aborted);
+
+    chart_ = new Chart(this);
+    chart_->setObjectName(setup.chart);
+    chart_->setFixedRanges(kPortraitRange, kPortraitRange);
+    chart_->setMiddleAxisShown(Qt::Horizontal, true);
+    chart_->setMiddleAxisShown(Qt::Vertical, true);
+    chart_->addCurveSeries(kPortraitColour);
+    connect(chart_, &Chart::zoomed, this, [this] { showZoomed(true); });
+    connect(chart_, &Chart::zoomUndone, this, [this] { showZoomed(false); });
+    connect(controls_, &AnimationControls::ticksDone, this, [this] { chart_->replot(QCustomPlot::rpQueuedReplot); });
+
+    verticalCaption_ = new QLabel(chart_);
+    verticalCaption_->setObjectName(setup.verticalCaption);
+    horizontalCaption_ = new QLabel(chart_);
+    horizontalCaption_->setObjectName(setup.horizontalCaption);
+    for (QLabel* caption : {verticalCaption_, horizontalCaption_})
+        UseCaptionFont(caption);
+}
+
+void PortraitView::layoutForWindow(const QSize& windowSize)
+{
+    chart_->setGeometry(kColumnWidth, 0, width() - kColumnWidth, height());
+    verticalCaption_->move(windowSize.width() / 2 - 60, 4);
+    horizontalCaption_->move(8, windowSize.height() / 2 - 60);
+}
+
+Chart* PortraitView::pictureChart() const
+{
+    return chart_;
+}
+
+bool PortraitView::mayStart() const
+{
+    return controls_->state() == DrawingState::Idle && !context_.lock.isHeld();
+}
+
+Smoothing PortraitView::smoothing() const
+{
+    return smoothing_->chosen();
+}
+
+int PortraitView::smoothingCode() const
+{
+    return smoothing() == Smoothing::Spline ? 2 : 1;
+}
+
+QString PortraitView::smoothingSuffix() const
+{
+    return smoothing_->suffix();
+}
+
+int PortraitView::degreeShown() const
+{
+    return controls_->degreeLabel()->text().toInt();
+}
+
+void PortraitView::holdChoices()
+{
+    smoothing_->setChoicesEnabled(false);
+}
+
+void PortraitView::setCaptions(const QString& vertical, const QString& horizontal)
+{
+    verticalCaption_->setText(vertical);
+    horizontalCaption_->setText(horizontal);
+    for (QLabel* caption : {verticalCaption_, horizontalCaption_})
+        caption->adjustSize();
+}
+
+void PortraitView::clearPortrait(const QString& title)
+{
+    chart_->clearSeries(0, title);
+    chart_->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void PortraitView::resetZoom()
+{
+    chart_->resetZoom();
+}
+
+void PortraitView::constructClicked()
+{
+    RunConstruct(window(), [this] { construct(); }, [this] { backToIdle(); });
+}
+
+void PortraitView::backToIdle()
+{
+    if (controls_->state() != DrawingState::Idle)
+        controls_->abort();
+    else
+        endOfDrawing();
+}
+
+void PortraitView::draw(const Source& source, int progressMaximum)
+{
+    AnalysisState& state = context_.state;
+    source_ = source;
+    source_.count = std::min({source.count, static_cast<int>(source.xs->size()), static_cast<int>(source.ys->size())});
+    pointsPerTick_ = smoothing() == Smoothing::Spline ? kSplinePointsPerInterval : 1;
+    controls_->progressBar()->setMaximum(progressMaximum);
+    if (!controls_->animated()) {
+        appendPoints(0, source_.count);
+        state.pointIndex = source_.count;
+        endOfDrawing();
+        chart_->replot(QCustomPlot::rpQueuedReplot);
+        return;
+    }
+    state.pointIndex = 0;
+    // The end test runs over the points of this drawing.
+    state.seriesLength = source_.count;
+    controls_->upDown()->setEnabled(false);
+    controls_->animateCheck()->setEnabled(false);
+    context_.lock.acquire();
+    controls_->start(progressMaximum);
+    chart_->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void PortraitView::appendPoints(int from, int to)
+{
+    QVector<QCPCurveData> points;
+    points.reserve(to - from);
+    for (int i = from; i < to; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        points.append(QCPCurveData(i, Normir(*source_.xs, index, source_.xMax),
+                                   Normir(*source_.ys, index, source_.yMax)));
+    }
+    chart_->curveSeries(0)->data()->add(points, true);
+}
+
+void PortraitView::tick()
+{
+    AnalysisState& state = context_.state;
+    const int end = std::min(state.pointIndex + pointsPerTick_, source_.count);
+    appendPoints(state.pointIndex, end);
+    state.pointIndex = end;
+    if (setup_.progressCountsTicks)
+        controls_->advanceProgress();
+    else
+        controls_->progressBar()->setValue(end - 1);
+    if (end >= source_.count)
+        endOfDrawing();
+}
+
+void PortraitView::endOfDrawing()
+{
+    controls_->finish();
+    smoothing_->setChoicesEnabled(true);
+    controls_->animateCheck()->setEnabled(true);
+    context_.lock.setLanguageEnabled(true);
+    context_.lock.release();
+}
+
+void PortraitView::aborted()
+{
+    chart_->clearSeries(0);
+    if (setup_.abortClearsCaptions)
+        setCaptions(QString(), QString());
+    endOfDrawing();
+    chart_->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void PortraitView::showZoomed(bool zoomed)
+{
+    // A zoomed portrait shows neither its axes nor their captions: they
+    // would stand somewhere inside the enlarged part.
+    for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
+        chart_->setMiddleAxisShown(orientation, !zoomed);
+    for (QCPAxis* frameAxis : {chart_->xAxis, chart_->yAxis})
+        frameAxis->setBasePen(Qt::NoPen);
+    verticalCaption_->setVisible(!zoomed);
+    horizontalCaption_->setVisible(!zoomed);
+    chart_->replot(QCustomPlot::rpQueuedReplot);
+}

@@ -1,0 +1,7 @@
+#include "Splash.h"
+#include "Pictures.h"
+
+TForm2::TForm2(QWidget* parent) : SplashWindow(Pictures::splash(837, 269), Centre::Screen, parent)
+{
+    setObjectName(QStringLiteral("Form2"));
+}

@@ -1,0 +1,30 @@
+#include "AboutBoxFrame.h"
+#include <QLabel>
+#include <QPushButton>
+
+AboutBoxFrame::AboutBoxFrame(QWidget* parent, Qt::WindowFlags flags, const QString& objectName, const QPixmap& picture,
+                             const QString& productName, const QFont& productFont)
+    : QDialog(parent, flags), picture_(new QLabel(this)), productName_(new QLabel(productName, this)),
+      ok_(new QPushButton(QStringLiteral("OK"), this))
+{
+    setObjectName(objectName);
+    setWindowTitle(QStringLiteral("About"));
+
+    picture_->setObjectName(QStringLiteral("ProgramIcon"));
+    picture_->setPixmap(picture);
+
+    productName_->setObjectName(QStringLiteral("ProductName"));
+    productName_->setFont(productFont);
+
+    ok_->setObjectName(QStringLiteral("OKButton"));
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QFont AboutBoxFrame::productFont(int pixelSize)
+{
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setPixelSize(pixelSize);
+    verdana.setBold(true);
+    return verdana;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// What every program's About box is made of: a dialog titled "About" with
+// the program's picture ("ProgramIcon"), its name ("ProductName") and an
+// "OK" button ("OKButton", the default) that closes it. Each program's box
+// places them, sizes itself and adds its own lines.
+class AboutBoxFrame : public QDialog {
+    Q_OBJECT
+public:
+    AboutBoxFrame(QWidget* parent, Qt::WindowFlags flags, const QString& objectName, const QPixmap& picture,
+                  const QString& productName, const QFont& productFont);
+
+    // The programs' name type: bold Verdana, pixelSize pixels high.
+    static QFont productFont(int pixelSize);
+
+protected:
+    QLabel* picture_;
+    QLabel* productName_;
+    QPushButton* ok_;
+};

@@ -1,0 +1,83 @@
+#include "Messages.h"
+#include "Failure.h"
+#include <QMessageBox>
+#include <exception>
+#include <new>
+
+namespace {
+MessageFunction& messageFunction()
+{
+    static MessageFunction function;
+    return function;
+}
+
+MessageBoxLook& boxLook()
+{
+    static MessageBoxLook look;
+    return look;
+}
+
+QMessageBox::Icon iconOf(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Error:
+        return QMessageBox::Critical;
+    case MessageKind::Information:
+        return boxLook().informationIcon ? QMessageBox::Information : QMessageBox::NoIcon;
+    case MessageKind::Plain:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+}
+
+void SetMessageBoxLook(MessageBoxLook look)
+{
+    boxLook() = std::move(look);
+}
+
+MessageFunction SetMessageFunction(MessageFunction function)
+{
+    return std::exchange(messageFunction(), std::move(function));
+}
+
+void ShowMessage(QWidget* parent, MessageKind kind, const QString& text)
+{
+    if (messageFunction())
+        messageFunction()(parent, kind, text);
+    else
+        ShowMessageBox(parent, kind, text);
+}
+
+void ShowMessageBox(QWidget* parent, MessageKind kind, const QString& text)
+{
+    const QString title = !boxLook().title.isEmpty() ? boxLook().title : parent ? parent->windowTitle() : QString();
+    QMessageBox box(iconOf(kind), title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+QString CurrentFailureMessage()
+{
+    try {
+        throw;
+    } catch (const Failure& failure) {
+        return failure.message();
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("Out of memory");
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown failure");
+    }
+}
+
+bool RunCommand(QWidget* parent, const std::function<void()>& command)
+{
+    try {
+        command();
+        return true;
+    } catch (...) {
+        ShowMessage(parent, MessageKind::Error, CurrentFailureMessage());
+        return false;
+    }
+}

@@ -1,0 +1,160 @@
+// The chart wrapper every view draws on: fixed ranges and the zoom reset,
+// the 3D look's copies, pen widths, legend, and printing.
+#include "Chart.h"
+#include "ChartPrinting.h"
+#include "Failure.h"
+#include "../../support/FileSizeLimit.h"
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+
+class ChartTest : public QObject {
+    Q_OBJECT
+private slots:
+    void resetZoomReturnsToTheFixedRanges()
+    {
+        Chart chart;
+        chart.setFixedRanges({-1.01, 1.01}, {-2, 2});
+        QSignalSpy undone(&chart, &Chart::zoomUndone);
+        chart.xAxis->setRange(0, 0.5);
+        chart.resetZoom();
+        QCOMPARE(undone.count(), 1);
+        QCOMPARE(chart.xAxis->range().lower, -1.01);
+        QCOMPARE(chart.yAxis->range().upper, 2.0);
+        QVERIFY(!chart.isZoomed());
+    }
+
+    void depthCopiesShareThePoints()
+    {
+        Chart chart;
+        chart.resize(400, 300);
+        QCPGraph* graph = chart.addLineSeries(Qt::red);
+        QCPCurve* curve = chart.addCurveSeries(Qt::blue);
+        QCOMPARE(chart.plottableCount(), 4);
+        chart.setDepthShown(true);
+        graph->addData(0.5, 0.5);
+        curve->addData(0.1, 0.2);
+        curve->addData(0.0, 0.1);
+        int visibleCopies = 0;
+        for (int k = 0; k < chart.plottableCount(); ++k) {
+            QCPAbstractPlottable* p = chart.plottable(k);
+            if (p == graph || p == curve)
+                continue;
+            visibleCopies += p->visible();
+            if (auto* copy = qobject_cast<QCPGraph*>(p))
+                QCOMPARE(copy->dataCount(), 1);
+            if (auto* copy = qobject_cast<QCPCurve*>(p))
+                QCOMPARE(copy->dataCount(), 2);
+        }
+        QCOMPARE(visibleCopies, 2);
+        QCOMPARE(chart.legend->itemCount(), 2);
+        chart.setDepthShown(false);
+        for (int k = 0; k < chart.plottableCount(); ++k)
+            QVERIFY(chart.plottable(k) == graph || chart.plottable(k) == curve || !chart.plottable(k)->visible());
+    }
+
+    void wideLinesDrawFast()
+    {
+        Chart chart;
+        for (int k = 0; k < 3; ++k)
+            chart.addLineSeries(Qt::black);
+        chart.setPenWidth(2);
+        QVERIFY(chart.plottingHints().testFlag(QCP::phFastPolylines));
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(chart.series(k)->pen().width(), 2);
+            QVERIFY(!chart.series(k)->antialiased());
+        }
+        chart.setSeriesPenWidth(0, 1);
+        QVERIFY(chart.plottingHints().testFlag(QCP::phFastPolylines));
+        chart.setPenWidth(1);
+        QVERIFY(!chart.plottingHints().testFlag(QCP::phFastPolylines));
+    }
+
+    void legendAndSeriesTitles()
+    {
+        Chart chart;
+        chart.addLineSeries(Qt::red);
+        QCOMPARE(chart.series(0)->name(), QString(" "));
+        QVERIFY(!chart.legendShown());
+        chart.setLegendShown(true);
+        QVERIFY(chart.legendShown());
+        chart.lineSeries(0)->addData(0, 0);
+        chart.clearSeries(0, "t");
+        QCOMPARE(chart.pointCount(0), 0);
+        QCOMPARE(chart.series(0)->name(), QString("t"));
+    }
+
+    void printsOneChartAPage()
+    {
+        QTemporaryDir dir;
+        Chart first;
+        Chart second;
+        for (Chart* chart : {&first, &second}) {
+            chart->resize(600, 400);
+            chart->addLineSeries(Qt::red)->addData(0.5, 0.5);
+        }
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setOutputFileName(dir.filePath("charts.pdf"));
+        PrintCharts({&first, &second}, printer);
+        QFile pdf(dir.filePath("charts.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray text = pdf.readAll();
+        QVERIFY(text.startsWith("%PDF"));
+        QCOMPARE(text.count("/Type /Page\n") + text.count("/Type /Page\r") + text.count("/Type /Page "), 2);
+    }
+
+    void savingIntoAnUnwritablePlaceFails()
+    {
+        Chart chart;
+        chart.resize(100, 100);
+        try {
+            chart.saveAsBitmap("/proc/no/such/picture.bmp");
+            QFAIL("no failure");
+        } catch (const Failure& failure) {
+            QVERIFY(failure.message().startsWith("Cannot create file \"/proc/no/such/picture.bmp\". "));
+        }
+    }
+
+    // A picture the disk cannot take (here: the file size limit) fails with
+    // the system's reason and leaves the previous picture as it was, small
+    // pictures included, whose bytes reach the disk only when the file closes.
+    void savingOntoAFullDiskFailsAndKeepsThePreviousPicture_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::newRow("smaller than a write buffer") << 50;
+        QTest::newRow("larger than a write buffer") << 300;
+    }
+
+    void savingOntoAFullDiskFailsAndKeepsThePreviousPicture()
+    {
+        QFETCH(int, side);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("picture.bmp");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        Chart chart;
+        chart.resize(side, side);
+        QString message;
+        try {
+            const FileSizeLimit limit(4096);
+            chart.saveAsBitmap(path);
+        } catch (const Failure& failure) {
+            message = failure.message();
+        }
+        QCOMPARE(message, QStringLiteral("Cannot create file \"%1\". %2").arg(path, qt_error_string(EFBIG)));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("picture.bmp")});
+    }
+};
+
+QTEST_MAIN(ChartTest)
+#include "ChartTest.moc"

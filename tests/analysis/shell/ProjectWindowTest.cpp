@@ -1,0 +1,456 @@
+// Projects through the window: an analysis saved, the program started
+// afresh and the project opened again shows the same charts, history,
+// settings and commands; the failures of a bad file or a failed save cost
+// nothing on screen or on disk; a project named on the command line.
+#include "../../support/FileSizeLimit.h"
+#include "AnalysisState.h"
+#include "AnimationControls.h"
+#include "Chart.h"
+#include "ProjectRender.h"
+#include "TextFile.h"
+#include "UpDown.h"
+#include "WindowFixture.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+std::vector<TableColumn> sampleColumns()
+{
+    QStringList wave;
+    QStringList bumps;
+    for (int k = 0; k < 40; ++k) {
+        wave << QString::number((k * 37) % 23 - 11);
+        bumps << QString::number((k * k) % 31);
+    }
+    return {{"t", WindowFixture::counting(40)}, {"wave", wave}, {"bumps", bumps}};
+}
+
+void showTab(WindowFixture& f, const char* page)
+{
+    auto* tabs = f.find<QTabWidget>("PageControl1");
+    tabs->setCurrentWidget(tabs->findChild<QWidget*>(page));
+}
+
+void stepDegree(WindowFixture& f, const char* upDown, int steps)
+{
+    auto* control = f.find<UpDown>(upDown);
+    for (int k = 0; k < std::abs(steps); ++k)
+        Click(steps > 0 ? control->upButton() : control->downButton());
+}
+
+void setBox(WindowFixture& f, const char* name, bool checked)
+{
+    auto* box = f.find<QCheckBox>(name);
+    if (box->isChecked() != checked)
+        ClickIndicator(box);
+}
+
+// A graph as the user draws it on the Graph tab.
+struct GraphChoice {
+    int column;
+    const char* smoothing;  // RadioButton3 No, RadioButton1 LSM, RadioButton2 Spline
+    bool derivative;
+    int degreeSteps;
+};
+
+void drawGraph(WindowFixture& f, const GraphChoice& graph)
+{
+    showTab(f, "TabSheet2");
+    f.find<QComboBox>("ComboBox1")->setCurrentIndex(graph.column);
+    ClickIndicator(f.find<QRadioButton>(graph.smoothing));
+    setBox(f, "CheckBox5", graph.derivative);
+    stepDegree(f, "UpDown2", graph.degreeSteps);
+    Click(f.find<QPushButton>("consGraph"));
+}
+
+void drawPhase(WindowFixture& f, int column, const char* smoothing, int degreeSteps)
+{
+    showTab(f, "TabSheet3");
+    f.find<QComboBox>("ComboBox2")->setCurrentIndex(column);
+    ClickIndicator(f.find<QRadioButton>(smoothing));
+    stepDegree(f, "UpDown3", degreeSteps);
+    Click(f.find<QPushButton>("Button5"));
+}
+
+void drawPseudoPhase(WindowFixture& f, int xColumn, int yColumn, const char* smoothing, int degreeSteps)
+{
+    showTab(f, "TabSheet4");
+    f.find<QComboBox>("ComboBox3")->setCurrentIndex(xColumn);
+    f.find<QComboBox>("ComboBox4")->setCurrentIndex(yColumn);
+    ClickIndicator(f.find<QRadioButton>(smoothing));
+    stepDegree(f, "UpDown1", degreeSteps);
+    Click(f.find<QPushButton>("Button6"));
+}
+
+// What the user sees of an analysis and what the next save would write.
+struct Analysis {
+    QStringList titles;
+    QList<QVector<QPointF>> graphs;
+    QStringList history;
+    QStringList labels;
+    QVector<QPointF> phase;
+    QVector<QPointF> pseudo;
+    QList<int> portraitSettings;
+
+    explicit Analysis(WindowFixture& f)
+    {
+        const Chart* chart = f.find<Chart>("Chart1");
+        for (int k = 0; k < chart->seriesCount(); ++k) {
+            titles << chart->series(k)->name();
+            graphs << SeriesPoints(chart->series(k));
+        }
+        for (const char* chartName : {"Chart2", "Chart3"})
+            titles << f.find<Chart>(chartName)->series(0)->name();
+        phase = SeriesPoints(f.find<Chart>("Chart2")->series(0));
+        pseudo = SeriesPoints(f.find<Chart>("Chart3")->series(0));
+        for (const char* label : {"Label1", "Label2", "Label22", "Label23", "Label11", "Label13", "Label15"})
+            labels << f.find<QLabel>(label)->text();
+        const AnalysisState& s = f.window().state();
+        history = s.graphHistory;
+        portraitSettings = {s.phaseBuilt, s.phaseColumn, s.phaseSmoothing, s.phaseDegree, s.pseudoBuilt,
+                            s.pseudoXColumn, s.pseudoYColumn, s.pseudoSmoothing, s.pseudoDegree};
+    }
+};
+
+void compareAnalyses(const Analysis& actual, const Analysis& expected)
+{
+    QCOMPARE(actual.titles, expected.titles);
+    QCOMPARE(actual.history, expected.history);
+    QCOMPARE(actual.labels, expected.labels);
+    QCOMPARE(actual.portraitSettings, expected.portraitSettings);
+    QCOMPARE(actual.graphs, expected.graphs);
+    QCOMPARE(actual.phase, expected.phase);
+    QCOMPARE(actual.pseudo, expected.pseudo);
+}
+
+bool enabled(WindowFixture& f, const char* name)
+{
+    if (QAction* action = f.action(name))
+        return action->isEnabled();
+    return f.find<QWidget>(name)->isEnabled();
+}
+
+QStringList noneLines(int count)
+{
+    QStringList lines;
+    for (int k = 0; k < count; ++k)
+        lines << "-1";
+    return lines;
+}
+
+const GraphChoice kSixGraphs[] = {
+    {1, "RadioButton3", false, 0},  // raw values
+    {1, "RadioButton1", false, -3}, // LSM of degree 4
+    {2, "RadioButton1", true, 0},   // its derivative
+    {0, "RadioButton2", false, 0},  // spline
+    {2, "RadioButton2", true, 0},   // spline derivative
+    {1, "RadioButton1", true, 2},   // LSM derivative of degree 6
+};
+}
+
+class ProjectWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        f = std::make_unique<WindowFixture>();
+        projects = std::make_unique<QTemporaryDir>();
+    }
+    void cleanup()
+    {
+        f.reset();
+        projects.reset();
+    }
+
+    void sixGraphsAndBothPortraitsComeBackAfterARestart()
+    {
+        openSample();
+        for (const GraphChoice& graph : kSixGraphs)
+            drawGraph(*f, graph);
+        drawPhase(*f, 2, "RadioButton4", -2);
+        drawPseudoPhase(*f, 0, 1, "RadioButton7", 0);
+        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+        const Analysis drawn(*f);
+        QCOMPARE(drawn.history.size(), 24);
+
+        const QString project = saveAs("analysis");
+        QCOMPARE(project, projectPath("analysis.tsp"));
+        QVERIFY(QFile::exists(project));
+        QVERIFY(!enabled(*f, "SaveProjectAction"));
+
+        restart();
+        f->openProject(project);
+        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+        compareAnalyses(Analysis(*f), drawn);
+        QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system - analysis.tsp"));
+        QCOMPARE(f->window().state().projectFileName, project);
+        QCOMPARE(f->window().state().seriesIndex, 6);
+        const struct {
+            const char* name;
+            bool enabled;
+        } commands[] = {{"SaveProjectAction", false}, {"SaveProjectasAction", true}, {"UndoAction", true},
+                        {"RedoAction", false},        {"ClearAction", true},         {"consGraph", false},
+                        {"Button5", true},            {"Button6", true},             {"Button9", false}};
+        for (const auto& command : commands)
+            QVERIFY2(enabled(*f, command.name) == command.enabled, command.name);
+        // Every replayed construction drew at once.
+        for (const char* animate : {"CheckBox1", "CheckBox2", "CheckBox3"})
+            QVERIFY2(!f->find<QCheckBox>(animate)->isChecked(), animate);
+
+        // Saved again unchanged, the project reads the same line for line.
+        const QStringList first = ReadTextFile(project);
+        f->window().state().projectFileName = projectPath("again.tsp");
+        setBox(*f, "CheckBox1", false);
+        f->action("UndoAction")->trigger();
+        drawGraph(*f, {1, "RadioButton1", true, 0});
+        f->action("SaveProjectAction")->trigger();
+        QCOMPARE(ReadTextFile(projectPath("again.tsp")), first);
+    }
+
+    void aProjectOfNothingDrawnSelectsTheSecondColumnForThePortraits()
+    {
+        const QString project = writeProject("empty.tsp", QStringList({"3", "41"}) + noneLines(31) + sampleBody());
+        f->openProject(project);
+        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+        QCOMPARE(f->window().table().Cells(2, 40), sampleColumns()[2].values.last());
+        QCOMPARE(f->window().state().seriesIndex, 0);
+        QVERIFY(f->window().state().graphHistory.isEmpty());
+        for (const char* chooser : {"ComboBox2", "ComboBox3", "ComboBox4"})
+            QVERIFY2(f->find<QComboBox>(chooser)->currentIndex() == 1, chooser);
+        QCOMPARE(f->find<Chart>("Chart2")->pointCount(0), 0);
+        // No data file was opened before: the graph view's Construct keeps
+        // its start state, the portraits' open up.
+        QVERIFY(!enabled(*f, "consGraph"));
+        QVERIFY(enabled(*f, "Button5"));
+        QVERIFY(enabled(*f, "Button6"));
+    }
+
+    void onlyTheGraphsStillOnTheChartAreSaved()
+    {
+        openSample();
+        drawGraph(*f, kSixGraphs[0]);
+        drawGraph(*f, kSixGraphs[1]);
+        drawGraph(*f, kSixGraphs[3]);
+        f->action("UndoAction")->trigger();
+        // An animated graph aborted part way leaves no record either.
+        setBox(*f, "CheckBox1", true);
+        drawGraph(*f, kSixGraphs[4]);
+        QCOMPARE(f->find<AnimationControls>("Timer1Controls")->state(), DrawingState::Running);
+        Click(f->find<QPushButton>("Button1"));
+        const QStringList lines = ReadTextFile(saveAs("undone.tsp"));
+        QCOMPARE(lines.mid(2, 12), QStringList({"1", "1", "0", "7", "1", "2", "0", "4"}) + noneLines(4));
+    }
+
+    void portraitSettingsOutliveADataFileOpen()
+    {
+        openSample();
+        drawPhase(*f, 2, "RadioButton5", 0);
+        // A new table of one column: the portrait's settings stay recorded.
+        f->open(f->writeDataBase("other.tsdb", {{"a", WindowFixture::counting(5)},
+                                               {"b", WindowFixture::counting(5)},
+                                               {"c", {"3", "1", "4", "1", "5"}}}), 2);
+        QCOMPARE(f->find<Chart>("Chart2")->pointCount(0), 0);
+        const QString project = saveAs("kept.tsp");
+        QCOMPARE(ReadTextFile(project).mid(26, 3), QStringList({"2", "2", "-1"}).mid(0, 2) + QStringList{"7"});
+        restart();
+        f->openProject(project);
+        QCOMPARE(f->find<Chart>("Chart2")->series(0)->name(), QString("c-S"));
+        QCOMPARE(f->find<Chart>("Chart2")->pointCount(0), 200);
+    }
+
+    void columnsBeyondTwoHundredFiftySixReopenOnTheSameColumn()
+    {
+        std::vector<TableColumn> wide;
+        for (int c = 0; c < 300; ++c)
+            wide.push_back({QStringLiteral("c%1").arg(c), {QString::number(c), QString::number(c + 1), "0"}});
+        f->open(f->writeDataBase("wide.tsdb", wide), 2);
+        drawGraph(*f, {290, "RadioButton3", false, 0});
+        drawPhase(*f, 280, "RadioButton4", -5);
+        drawPseudoPhase(*f, 270, 299, "RadioButton6", -5);
+        const Analysis drawn(*f);
+        const QString project = saveAs("wide.tsp");
+        restart();
+        f->openProject(project);
+        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+        compareAnalyses(Analysis(*f), drawn);
+        QCOMPARE(f->find<QComboBox>("ComboBox2")->currentText(), QString("c280"));
+        QCOMPARE(f->find<Chart>("Chart3")->series(0)->name(), QString("c299 (c270)"));
+    }
+
+    void aBadFileLeavesTheAnalysisOnScreen()
+    {
+        const QStringList settings = QStringList({"3", "41", "1", "1", "0", "7"}) + noneLines(27);
+        const struct {
+            const char* file;
+            QStringList lines;
+            QString message;
+        } cases[] = {
+            {"word.tsp", QStringList({"3", "41", "1", "1", "zero", "7"}) + noneLines(27) + sampleBody(),
+             "''zero'' is not a valid integer value"},
+            {"late.tsp", settings.mid(0, 32) + QStringList{"9.5"} + sampleBody(), "''9.5'' is not a valid integer value"},
+            {"short.tsp", settings.mid(0, 30), "List index out of bounds (30)"},
+            {"missing.tsp", {}, "Cannot open file \""},
+        };
+        openSample();
+        drawGraph(*f, kSixGraphs[1]);
+        drawPhase(*f, 1, "RadioButton4", 0);
+        const Analysis before(*f);
+        f->window().state().projectFileName = projectPath("current.tsp");
+        for (const auto& c : cases) {
+            f->messages.clear();
+            const QString path = c.lines.isEmpty() ? projectPath(c.file) : writeProject(c.file, c.lines);
+            f->openProject(path);
+            QCOMPARE(f->messages.size(), 1);
+            QVERIFY2(f->messages[0].startsWith(c.message), qPrintable(f->messages[0]));
+            compareAnalyses(Analysis(*f), before);
+            QCOMPARE(f->window().table().Cells(1, 0), QString("wave"));
+            QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system - sample.tsdb"));
+            QCOMPARE(f->window().state().projectFileName, projectPath("current.tsp"));
+        }
+    }
+
+    void aReplayThatFailsPartWayKeepsWhatWasReplayed()
+    {
+        // Slot 2 names a column the table does not have.
+        const QStringList lines = QStringList({"3", "41", "1", "1", "0", "7", "9", "1", "0", "7", "2", "1", "0", "7"})
+            + noneLines(19) + sampleBody();
+        f->window().state().projectFileName = projectPath("before.tsp");
+        f->openProject(writeProject("beyond.tsp", lines));
+        QCOMPARE(f->messages.size(), 1);
+        QVERIFY2(f->messages[0].startsWith("List index out of bounds"), qPrintable(f->messages[0]));
+        QCOMPARE(f->window().state().seriesIndex, 1);
+        QCOMPARE(f->find<Chart>("Chart1")->series(0)->name(), QString("wave"));
+        QCOMPARE(f->window().state().graphHistory, QStringList({"1", "1", "0", "7"}));
+        QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system"));
+        // Neither project may be written over with what is on screen.
+        QVERIFY(f->window().state().projectFileName.isEmpty());
+    }
+
+    void aFailedSaveKeepsTheOldFileAndTheCommand()
+    {
+        std::vector<TableColumn> big{{"big", WindowFixture::counting(20'000)}};
+        f->open(f->writeDataBase("big.tsdb", big), 2);
+        drawGraph(*f, {0, "RadioButton3", false, 0});
+        const QString project = writeProject("old.tsp", QStringList({"1", "2"}) + noneLines(31) + QStringList({"x", "1"}));
+        const QByteArray before = ReadTextFile(project).join('\n').toUtf8();
+        f->window().state().projectFileName = project;
+        {
+            const FileSizeLimit limit(4096);
+            f->action("SaveProjectAction")->trigger();
+        }
+        QCOMPARE(f->messages.size(), 1);
+        QVERIFY2(f->messages[0].startsWith("Cannot create file \""), qPrintable(f->messages[0]));
+        QCOMPARE(ReadTextFile(project).join('\n').toUtf8(), before);
+        QVERIFY(enabled(*f, "SaveProjectAction"));
+        f->action("SaveProjectAction")->trigger();
+        QCOMPARE(f->messages.size(), 1);
+        QCOMPARE(ReadTextFile(project).size(), 33 + 20'001);
+        QVERIFY(!enabled(*f, "SaveProjectAction"));
+    }
+
+    void saveProjectAsksForANameOnlyOnce()
+    {
+        openSample();
+        drawGraph(*f, kSixGraphs[0]);
+        // Cancelled: nothing saved, so the command stays ready.
+        f->answerSave(QString());
+        f->action("SaveProjectAction")->trigger();
+        QVERIFY(enabled(*f, "SaveProjectAction"));
+        f->answerSave(projectPath("named.tsp"));
+        f->action("SaveProjectAction")->trigger();
+        QCOMPARE(f->window().state().projectFileName, projectPath("named.tsp"));
+        QVERIFY(!enabled(*f, "SaveProjectAction"));
+        // The next save goes to the same file without asking.
+        drawGraph(*f, kSixGraphs[3]);
+        f->answerSave(projectPath("never.tsp"));
+        f->action("SaveProjectAction")->trigger();
+        QVERIFY(!QFile::exists(projectPath("never.tsp")));
+        QCOMPARE(ReadTextFile(projectPath("named.tsp")).mid(6, 2), QStringList({"0", "3"}));
+        QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system - sample.tsdb"));
+    }
+
+    void openingAProjectEndsADrawingInProgress()
+    {
+        const QString project = writeProject("plain.tsp", QStringList({"3", "41"}) + noneLines(31) + sampleBody());
+        openSample();
+        setBox(*f, "CheckBox1", true);
+        drawGraph(*f, kSixGraphs[3]);
+        QCOMPARE(f->find<AnimationControls>("Timer1Controls")->state(), DrawingState::Running);
+        f->openProject(project);
+        QCOMPARE(f->find<AnimationControls>("Timer1Controls")->state(), DrawingState::Idle);
+        QCOMPARE(f->find<Chart>("Chart1")->pointCount(0), 0);
+        QVERIFY(f->messages.isEmpty());
+    }
+
+    void commandLineProjects()
+    {
+        const struct {
+            int graphs;
+            bool graphConstruct;
+        } cases[] = {{6, false}, {2, true}};
+        for (const auto& c : cases) {
+            cleanup();
+            init();
+            QStringList settings{"3", "41"};
+            for (int k = 0; k < c.graphs; ++k)
+                settings << "1" << "2" << "0" << "7";
+            settings += noneLines(33 - settings.size());
+            const QString project = writeProject("cl.tsp", settings + sampleBody());
+            f->window().openCommandLineFile(project);
+            QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+            QCOMPARE(f->window().state().seriesIndex, c.graphs);
+            QCOMPARE(enabled(*f, "consGraph"), c.graphConstruct);
+            for (const char* name : {"Button5", "Button6", "Button9", "SaveProjectasAction"})
+                QVERIFY2(enabled(*f, name), name);
+            QVERIFY(!enabled(*f, "SaveProjectAction"));
+            QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system - cl.tsp"));
+            QCOMPARE(f->window().state().projectFileName, project);
+            QCOMPARE(f->find<QComboBox>("ComboBox1")->count(), 3);
+        }
+    }
+
+private:
+    void openSample()
+    {
+        f->open(f->writeDataBase("sample.tsdb", sampleColumns()), 2);
+        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+    }
+    void restart()
+    {
+        f.reset();
+        f = std::make_unique<WindowFixture>();
+    }
+    QString projectPath(const QString& name) const { return projects->filePath(name); }
+    QString saveAs(const QString& name)
+    {
+        f->answerSave(projectPath(name));
+        f->action("SaveProjectasAction")->trigger();
+        return f->window().state().projectFileName;
+    }
+    QString writeProject(const QString& name, const QStringList& lines) const
+    {
+        WriteTextFile(projectPath(name), lines);
+        return projectPath(name);
+    }
+    static QStringList sampleBody()
+    {
+        QStringList body;
+        for (const TableColumn& column : sampleColumns())
+            body << column.name << column.values;
+        return body;
+    }
+
+    std::unique_ptr<WindowFixture> f;
+    std::unique_ptr<QTemporaryDir> projects;
+};
+
+QTEST_MAIN(ProjectWindowTest)
+#include "ProjectWindowTest.moc"
