@@ -334,6 +334,17 @@ private slots:
         QVERIFY(f->window().state().projectFileName.isEmpty());
     }
 
+    // Constructions whose column holds no number are told in one box that
+    // names them, and the others are drawn.
+    void columnsWithoutNumbersAreToldInOneBox()
+    {
+        const QStringList lines = QStringList({"4", "41", "3", "1", "0", "7", "3", "1", "0", "7", "1", "1", "0", "7"})
+            + noneLines(12) + QStringList({"3", "1", "7"}) + noneLines(4) + sampleBody() + QStringList{"empty"};
+        f->openProject(writeProject("empty-column.tsp", lines));
+        QCOMPARE(f->messages, QStringList{"There is no number in column! (graph 1, graph 2, the phase portrait)"});
+        QCOMPARE(f->find<Chart>("Chart1")->series(0)->name(), QString("wave"));
+    }
+
     void aFailedSaveKeepsTheOldFileAndTheCommand()
     {
         std::vector<TableColumn> big{{"big", WindowFixture::counting(20'000)}};
