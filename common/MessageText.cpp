@@ -24,13 +24,17 @@ QString escaped(QChar c)
 
 QString MessageQuote(const QString& text)
 {
-    constexpr qsizetype kLongest = 100;
-    const QStringView shown = QStringView(text).left(kLongest);
+    const QString shown = ShownPrefix(text, 100);
     QString quoted;
-    quoted.reserve(shown.size() + 1);
+    quoted.reserve(shown.size());
     for (const QChar c : shown)
         quoted += c.category() == QChar::Other_Control ? escaped(c) : QString(c);
-    if (text.size() > kLongest)
-        quoted += QChar(0x2026);
     return quoted;
+}
+
+QString ShownPrefix(const QString& text, qsizetype longest)
+{
+    if (text.size() <= longest)
+        return text;
+    return text.left(longest) + QChar(0x2026);
 }

@@ -7,3 +7,8 @@
 // message a user can read, whole on one line, in an error box that opens
 // at once.
 QString MessageQuote(const QString& text);
+
+// A text as a caption, chooser, title or table cell shows it: its first
+// `longest` characters and "…" when longer. Laying out a name of megabytes
+// would freeze the window for many seconds, and no screen shows it whole.
+QString ShownPrefix(const QString& text, qsizetype longest = 256);

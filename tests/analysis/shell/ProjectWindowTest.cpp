@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -343,6 +344,21 @@ private slots:
         f->openProject(writeProject("empty-column.tsp", lines));
         QCOMPARE(f->messages, QStringList{"There is no number in column! (graph 1, graph 2, the phase portrait)"});
         QCOMPARE(f->find<Chart>("Chart1")->series(0)->name(), QString("wave"));
+    }
+
+    // A name of megabytes shows as its start in the choosers and the table,
+    // which would otherwise take the window many seconds to lay out.
+    void aHugeColumnNameShowsItsStart()
+    {
+        QStringList body = sampleBody();
+        body[0] = QString(1 << 20, QLatin1Char('n'));
+        f->openProject(writeProject("huge-name.tsp", QStringList({"3", "41"}) + noneLines(31) + body));
+        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+        const QString shown = QString(256, QLatin1Char('n')) + QChar(0x2026);
+        QCOMPARE(f->find<QComboBox>("ComboBox1")->itemText(0), shown);
+        const QAbstractItemModel* model = f->find<QTableView>("StringGrid1")->model();
+        QCOMPARE(model->data(model->index(0, 0)).toString(), shown);
+        QCOMPARE(f->window().table().Cells(0, 0), body[0]);
     }
 
     void aFailedSaveKeepsTheOldFileAndTheCommand()
