@@ -28,7 +28,9 @@ QString storeWith(const QTemporaryDir& dir, int count)
     return dir.path();
 }
 
-void BM_LoadOptions(benchmark::State& state)
+// Each iteration opens the key and does `work` with each boolean option.
+template <class Work>
+void withEachOption(benchmark::State& state, Work work)
 {
     const QTemporaryDir dir;
     const QString root = storeWith(dir, static_cast<int>(state.range(0)));
@@ -36,20 +38,22 @@ void BM_LoadOptions(benchmark::State& state)
         SettingsAccessor accessor(root);
         accessor.OpenKey(kKey, false);
         for (const BooleanOption& option : kBooleanOptions)
-            benchmark::DoNotOptimize(accessor.ValueExists(QString::fromLatin1(option.name)));
+            work(accessor, option);
     }
+}
+
+void BM_LoadOptions(benchmark::State& state)
+{
+    withEachOption(state, [](SettingsAccessor& accessor, const BooleanOption& option) {
+        benchmark::DoNotOptimize(accessor.ValueExists(QString::fromLatin1(option.name)));
+    });
 }
 
 void BM_SaveOptions(benchmark::State& state)
 {
-    const QTemporaryDir dir;
-    const QString root = storeWith(dir, static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        SettingsAccessor accessor(root);
-        accessor.OpenKey(kKey, false);
-        for (const BooleanOption& option : kBooleanOptions)
-            accessor.WriteBool(QString::fromLatin1(option.name), option.initial);
-    }
+    withEachOption(state, [](SettingsAccessor& accessor, const BooleanOption& option) {
+        accessor.WriteBool(QString::fromLatin1(option.name), option.initial);
+    });
 }
 
 }
