@@ -12,7 +12,6 @@
 #include "FileKind.h"
 #include "FiveGraphsView.h"
 #include "GraphView.h"
-#include "MessageText.h"
 #include "Messages.h"
 #include "OptionsDialog.h"
 #include "PhaseView.h"
@@ -338,7 +337,7 @@ void TForm1::ZapolnenieComboboxov()
     QStringList names;
     names.reserve(table_.ColCount());
     for (int c = 0; c < table_.ColCount(); ++c)
-        names << ShownPrefix(table_.Cells(c, 0));
+        names << table_.Cells(c, 0);
     for (AnalysisView* view : views()) {
         for (const AnalysisView::ColumnChooser& chooser : view->columnChoosers()) {
             if (chooser.emptyFirstItem)
