@@ -23,8 +23,8 @@ plotstudio | plotstudio/mymath/*.cpp plotstudio/core/*.cpp | Qt6Gui
 '
 # target | pieces (users before what they use) | seeds (files or folders) | libFuzzer options
 targets='
-DataBaseFileFuzz    | columns common    | examples                                 |
-TextFileFuzz        | columns common    | examples                                 |
+DataBaseFileFuzz    | columns common    | examples fuzz/seeds/DataBaseFileFuzz     |
+TextFileFuzz        | columns common    | examples fuzz/seeds/TextFileFuzz         |
 NumberTextFuzz      | common            | examples                                 |
 WorkbookPackageFuzz | workbook common   | fuzz/seeds/WorkbookPackageFuzz tests/workbook/fixtures/openpyxl.xlsx tests/workbook/fixtures/sheet.ods |
 WorkbookPartsFuzz   | workbook common   | fuzz/seeds/WorkbookPartsFuzz             | -dict=fuzz/seeds/workbook.dict

@@ -1,6 +1,7 @@
 #include "BitmapPicture.h"
 #include "BitmapLayout.h"
 #include "Failure.h"
+#include "RegularFile.h"
 #include "SixteenBitPixels.h"
 #include <QFile>
 #include <QImageReader>
@@ -9,15 +10,29 @@ namespace {
 
 constexpr int kAllocationLimitMB = 1024;
 
+// The pixels a picture may hold once read at 32 bits a pixel: 16384 by
+// 16384.
+constexpr std::int64_t kMostPixels = std::int64_t{kAllocationLimitMB} * 1024 * 1024 / 4;
+
 Failure notValid()
 {
     return Failure(QStringLiteral("Bitmap image is not valid"));
+}
+
+// A valid picture too large to read is told so, not called invalid.
+Failure tooLarge(const BitmapLayout& layout)
+{
+    return Failure(QStringLiteral("The bitmap image is %1 x %2 pixels; a picture may hold at most %3 pixels (16384 x 16384).")
+                       .arg(layout.width)
+                       .arg(layout.height)
+                       .arg(kMostPixels));
 }
 
 }
 
 QImage LoadBitmapPicture(const QString& path)
 {
+    RequireRegularFile(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
@@ -27,12 +42,11 @@ QImage LoadBitmapPicture(const QString& path)
     const std::optional<BitmapLayout> layout = ReadBitmapLayout(bytes);
     if (layout && !PixelDataWhole(bytes, *layout))
         throw notValid();
-    constexpr std::int64_t kMostPixels = std::int64_t{kAllocationLimitMB} * 1024 * 1024 / 4;
+    if (layout && layout->width * layout->height > kMostPixels)
+        throw tooLarge(*layout);
     if (layout && layout->bitsPerPixel == 16
         && (layout->compression == BitmapLayout::kUncompressed || layout->compression == BitmapLayout::kBitFields
             || layout->compression == BitmapLayout::kAlphaBitFields)) {
-        if (layout->width * layout->height > kMostPixels)
-            throw notValid();
         const QImage picture = SixteenBitPixels(bytes, *layout);
         if (picture.isNull())
             throw notValid();

@@ -345,6 +345,19 @@ std::function<void(const QString&)> patchedXls(std::string record, std::size_t a
     };
 }
 
+// An .ods package whose first table holds the given rows XML.
+void writeOds(const QString& path, const std::string& rows)
+{
+    WritePackage(path, {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                        {"content.xml",
+                         "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                         "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\">"
+                         "<office:body><office:spreadsheet><table:table>" + rows +
+                         "</table:table></office:spreadsheet></office:body></office:document-content>"}});
+}
+
+const std::string kOdsValue = "<table:table-cell office:value-type=\"float\" office:value=\"1\"/>";
+
 std::vector<BadInput> badInputs()
 {
     return {
@@ -386,6 +399,28 @@ std::vector<BadInput> badInputs()
              WriteBytes(p, b);
          }, "is not a workbook"},
         {"TruncatedXls", [](const QString& p) { WriteBytes(p, FileBytes(FixturePath("formulas.xls")).substr(0, 1500)); }, "damaged or incomplete"},
+        // A value beyond the sheet's edge is refused alike whether empty
+        // runs lead to it or not, never dropped.
+        {"OdsValueBeyondTheLastColumn", [](const QString& p) {
+             writeOds(p, "<table:table-row><table:table-cell table:number-columns-repeated=\"16383\"/>"
+                         "<table:table-cell office:value-type=\"float\" office:value=\"1\" table:number-columns-repeated=\"2\"/>"
+                         "</table:table-row>");
+         }, "a cell lies outside the sheet (row 1, column 16385)"},
+        {"OdsValueAfterAnEmptyRunToTheLastColumn", [](const QString& p) {
+             writeOds(p, "<table:table-row><table:table-cell table:number-columns-repeated=\"16384\"/>" + kOdsValue + "</table:table-row>");
+         }, "a cell lies outside the sheet (row 1, column 16385)"},
+        {"OdsValueAfterAnEmptyRunAcrossTheLastColumn", [](const QString& p) {
+             writeOds(p, "<table:table-row><table:table-cell table:number-columns-repeated=\"20000\"/>" + kOdsValue + "</table:table-row>");
+         }, "a cell lies outside the sheet (row 1, column 20001)"},
+        {"OdsValueAfterEmptyRowsAcrossTheLastRow", [](const QString& p) {
+             writeOds(p, "<table:table-row><table:table-cell/></table:table-row>"
+                         "<table:table-row table:number-rows-repeated=\"1000000000\"><table:table-cell/></table:table-row>"
+                         "<table:table-row>" + kOdsValue + "</table:table-row>");
+         }, "a cell lies outside the sheet (row 1000000002, column 1)"},
+        {"OdsValueAfterRunsBeyondEveryCount", [](const QString& p) {
+             const std::string run = "<table:table-row table:number-rows-repeated=\"9223372036854775807\"><table:table-cell/></table:table-row>";
+             writeOds(p, run + run + "<table:table-row>" + kOdsValue + "</table:table-row>");
+         }, "a cell lies outside the sheet (row 4611686018427387905, column 1)"},
         {"EncryptedOds", [](const QString& p) { WriteBytes(p, FileBytes(FixturePath("encrypted.ods"))); }, "protected by a password"},
         // Records of a legacy workbook that say more than they hold
         {"XlsWithoutBof", patchedXls({"\x09\x08\x10\x00\x00\x06\x05", 7}, 0, {'\x08'}), "does not begin with a BOF record"},
