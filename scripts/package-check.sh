@@ -57,11 +57,9 @@ for command in torvell-converter plot-studio; do
 done
 quietly in_root torvell-system --render /usr/share/torvell/examples/oscillation.tsp /tmp/rendered ||
   fail "the installed sample project did not render"
-for name in graph phase pseudo-phase; do
-  for file in "$name.png" "$name.csv"; do
-    [ -s "$root/tmp/rendered/$file" ] || fail "the sample project rendered no $file"
-  done
-done
+# Every picture and its points are install-check.sh's to check; here the
+# graph shows the sample project was opened and drawn.
+[ -s "$root/tmp/rendered/graph.png" ] || fail "the sample project rendered no graph"
 step "the commands answer; the sample project renders"
 
 step "a desktop's databases and man: shared-mime-info, desktop-file-utils, xdg-utils, man-db"
