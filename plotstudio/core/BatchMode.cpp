@@ -1,14 +1,18 @@
 #include "BatchMode.h"
-#include "BitmapPicture.h"
+#include "AxisCalibration.h"
+#include "CalibratedCurve.h"
 #include "ColumnScan.h"
 #include "FieldNumber.h"
 #include "Failure.h"
 #include "FormulaOfX.h"
 #include "MessageText.h"
+#include "PictureFile.h"
 #include "SeriesFile.h"
 #include "Tabulation.h"
 #include <new>
 #include <optional>
+#include <utility>
+#include <variant>
 
 namespace {
 
@@ -76,7 +80,71 @@ std::optional<int> toleranceFromText(const QString& text)
     return tolerance;
 }
 
-// a: "--digitize", PICTURE, R,G,B, OUTPUT and, if given, "--tolerance", N.
+// "PIXEL=VALUE,PIXEL=VALUE", numbers with "." decimals (the "," parts them).
+std::optional<std::pair<AxisMark, AxisMark>> axisFromText(const QString& text)
+{
+    const QStringList marks = text.split(u',');
+    if (marks.size() != 2)
+        return std::nullopt;
+    AxisMark parsed[2];
+    for (int k = 0; k < 2; ++k) {
+        const QStringList parts = marks[k].split(u'=');
+        bool pixelOk = false;
+        bool valueOk = false;
+        if (parts.size() == 2) {
+            parsed[k] = {parts[0].toDouble(&pixelOk), parts[1].toDouble(&valueOk)};
+        }
+        if (!pixelOk || !valueOk)
+            return std::nullopt;
+    }
+    return std::pair{parsed[0], parsed[1]};
+}
+
+// What follows --digitize PICTURE R,G,B OUTPUT, in any order.
+struct DigitizeOptions {
+    int tolerance = 0;
+    std::optional<std::pair<AxisMark, AxisMark>> xAxis;
+    std::optional<std::pair<AxisMark, AxisMark>> yAxis;
+    bool logX = false;
+    bool logY = false;
+};
+
+// The options, or the message that says what is wrong with them (empty
+// when an option is not known or lacks its value: the usage then says it).
+std::variant<DigitizeOptions, QString> digitizeOptions(const QStringList& a)
+{
+    DigitizeOptions options;
+    for (qsizetype i = 4; i < a.size(); ++i) {
+        const QString& option = a[i];
+        if (option == u"--log-x" || option == u"--log-y") {
+            (option == u"--log-x" ? options.logX : options.logY) = true;
+            continue;
+        }
+        if (i + 1 == a.size())
+            return QString();
+        const QString& value = a[++i];
+        if (option == u"--tolerance") {
+            const std::optional<int> tolerance = toleranceFromText(value);
+            if (!tolerance)
+                return QStringLiteral("'%1' is not a tolerance: give a whole number from 0 to 255").arg(MessageQuote(value));
+            options.tolerance = *tolerance;
+        } else if (option == u"--x-axis" || option == u"--y-axis") {
+            const auto axis = axisFromText(value);
+            if (!axis)
+                return QStringLiteral("'%1' is not an axis: give PIXEL=VALUE,PIXEL=VALUE with \".\" decimals")
+                    .arg(MessageQuote(value));
+            (option == u"--x-axis" ? options.xAxis : options.yAxis) = axis;
+        } else {
+            return QString();
+        }
+    }
+    if (options.xAxis.has_value() != options.yAxis.has_value() || (options.logX && !options.xAxis)
+        || (options.logY && !options.yAxis))
+        return QStringLiteral("A calibration needs both --x-axis and --y-axis (--log-x and --log-y go with them)");
+    return options;
+}
+
+// a: "--digitize", PICTURE, R,G,B, OUTPUT and the options.
 int digitize(const QStringList& a, QTextStream& err)
 {
     const std::optional<QRgb> colour = colourFromText(a[2]);
@@ -85,14 +153,25 @@ int digitize(const QStringList& a, QTextStream& err)
             << Qt::endl;
         return kNotUnderstood;
     }
-    const std::optional<int> tolerance = a.size() > 4 ? toleranceFromText(a[5]) : 0;
-    if (!tolerance) {
-        err << QStringLiteral("'%1' is not a tolerance: give a whole number from 0 to 255").arg(MessageQuote(a[5]))
-            << Qt::endl;
+    const auto parsed = digitizeOptions(a);
+    if (const QString* problem = std::get_if<QString>(&parsed)) {
+        err << (problem->isEmpty() ? QString::fromLatin1(kUsage) : *problem + u'\n');
         return kNotUnderstood;
     }
-    const QImage picture = LoadBitmapPicture(a[1]);
-    WriteSeriesFile(a[3], QStringLiteral("default"), ColumnHeights(picture, picture.size(), *colour, *tolerance));
+    const DigitizeOptions& options = std::get<DigitizeOptions>(parsed);
+    const QImage picture = LoadPicture(a[1]);
+    if (!options.xAxis) {
+        WriteSeriesFile(a[3], QStringLiteral("default"),
+                        ColumnHeights(picture, picture.size(), *colour, options.tolerance));
+        return kDone;
+    }
+    const auto scale = [](bool log) { return log ? AxisScale::Logarithmic : AxisScale::Linear; };
+    const AxisCalibration horizontal(options.xAxis->first, options.xAxis->second, scale(options.logX),
+                                     QStringLiteral("horizontal"));
+    const AxisCalibration vertical(options.yAxis->first, options.yAxis->second, scale(options.logY),
+                                   QStringLiteral("vertical"));
+    WriteCurveCsv(a[3], CalibratedCurve(ColumnPoints(picture, picture.size(), *colour, options.tolerance),
+                                        horizontal, vertical));
     return kDone;
 }
 
@@ -108,8 +187,7 @@ int RunBatch(const QStringList& arguments, QChar userSeparator, QTextStream& out
     try {
         if (command == u"--tabulate" && arguments.size() == 6)
             return tabulate(arguments, userSeparator, err);
-        if (command == u"--digitize"
-            && (arguments.size() == 4 || (arguments.size() == 6 && arguments[4] == u"--tolerance")))
+        if (command == u"--digitize" && arguments.size() >= 4)
             return digitize(arguments, err);
     } catch (const Failure& failure) {
         err << failure.message() << Qt::endl;

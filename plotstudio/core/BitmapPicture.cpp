@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kAllocationLimitMB = 1024;
-
 Failure notValid()
 {
     return Failure(QStringLiteral("Bitmap image is not valid"));
@@ -27,11 +25,10 @@ QImage LoadBitmapPicture(const QString& path)
     const std::optional<BitmapLayout> layout = ReadBitmapLayout(bytes);
     if (layout && !PixelDataWhole(bytes, *layout))
         throw notValid();
-    constexpr std::int64_t kMostPixels = std::int64_t{kAllocationLimitMB} * 1024 * 1024 / 4;
     if (layout && layout->bitsPerPixel == 16
         && (layout->compression == BitmapLayout::kUncompressed || layout->compression == BitmapLayout::kBitFields
             || layout->compression == BitmapLayout::kAlphaBitFields)) {
-        if (layout->width * layout->height > kMostPixels)
+        if (layout->width * layout->height > kMostPicturePixels)
             throw notValid();
         const QImage picture = SixteenBitPixels(bytes, *layout);
         if (picture.isNull())
@@ -41,7 +38,7 @@ QImage LoadBitmapPicture(const QString& path)
     // The toolkit refuses by default any picture whose pixels take more than
     // 128 MB, which a page scanned at 600 dpi already does; allow what a
     // 32-bit picture of 16384 by 16384 pixels takes.
-    QImageReader::setAllocationLimit(kAllocationLimitMB);
+    QImageReader::setAllocationLimit(kPictureMemoryLimitMB);
     QImage picture;
     if (!picture.loadFromData(bytes, "BMP"))
         throw notValid();

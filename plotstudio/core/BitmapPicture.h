@@ -6,3 +6,8 @@
 // their exact colours. Fails with "Cannot open file \"%s\". %s" when the file
 // cannot be read and with "Bitmap image is not valid" when it is no bitmap.
 QImage LoadBitmapPicture(const QString& path);
+
+// What a picture may take, of any kind: the pixels of a 32-bit picture of
+// 16384 by 16384.
+constexpr int kPictureMemoryLimitMB = 1024;
+constexpr qint64 kMostPicturePixels = qint64{kPictureMemoryLimitMB} * 1024 * 1024 / 4;

@@ -4,6 +4,7 @@
 #include "FieldNumber.h"
 #include "MyMath.h"
 #include "SubstituteVariable.h"
+#include "TypedForms.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ const QString& checkedLength(const QString& formula)
 }
 
 FormulaOfX::FormulaOfX(const QString& formula, QChar userSeparator)
-    : prepared_(PrepareFormula(FormulaText(checkedLength(formula), userSeparator)))
+    : prepared_(PrepareFormula(TypedFormula(FormulaText(checkedLength(formula), userSeparator))))
 {
 }
 

@@ -64,8 +64,9 @@ constexpr std::array<std::array<Operator, 2>, kLevels> kOperators = {{
 }};
 
 // Names are tested with their space: "sinh x" is no "sin ".
-constexpr QStringView kShortFunctions[] = {u"cos ", u"sin ", u"tan ", u"ctg ", u"log "};
-constexpr QStringView kLongFunctions[] = {u"cosh ", u"sinh "};
+constexpr QStringView kShortFunctions[] = {u"cos ", u"sin ", u"tan ", u"ctg ", u"log ", u"exp ", u"abs "};
+constexpr QStringView kLongFunctions[] = {u"cosh ", u"sinh ", u"sqrt "};
+constexpr QStringView kShortestFunctions[] = {u"ln "};
 
 // Each operator of the level from the left, its left operand being the end
 // of what is already reduced, so a chain "1+2+3" is one walk. The step works
@@ -141,9 +142,10 @@ void reduceLevel(QString& group, int level)
         return;
     }
     // A long name's result starts no short name, so the short names are all
-    // gone before the long ones are looked for.
+    // gone before the long ones are looked for, and "ln" comes last.
     reduceFunctions(group, kShortFunctions);
     reduceFunctions(group, kLongFunctions);
+    reduceFunctions(group, kShortestFunctions);
 }
 
 void stripOuterPair(QString& text)

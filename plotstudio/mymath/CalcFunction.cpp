@@ -28,6 +28,24 @@ long double apply(QStringView name, long double a)
         return a == 0.0L ? 0.0L : Checked((Checked(std::exp(a)) - Checked(std::exp(-a))) / 2);
     if (Spells(name, u"cosh"))
         return a == 0.0L ? 1.0L : Checked((Checked(std::exp(a)) + Checked(std::exp(-a))) / 2);
+    // The functions added for formulas as people type them; a logarithm
+    // fails as "log" does.
+    if (Spells(name, u"exp"))
+        return Checked(std::exp(a));
+    if (Spells(name, u"ln")) {
+        if (a == 0.0L)
+            throw DivisionByZero();
+        if (a < 0.0L)
+            throw InvalidOperation();
+        return std::log(a);
+    }
+    if (Spells(name, u"sqrt")) {
+        if (a < 0.0L)
+            throw InvalidOperation();
+        return std::sqrt(a);
+    }
+    if (Spells(name, u"abs"))
+        return std::fabs(a);
     throw Failure(QStringLiteral("Unknown function \"%1\"").arg(name));
 }
 

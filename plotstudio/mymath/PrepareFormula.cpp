@@ -12,7 +12,8 @@ bool isDigit(QChar c)
 bool functionNameAt(QStringView text, qsizetype i)
 {
     return SpellsAt(text, i, u"sin") || SpellsAt(text, i, u"cos") || SpellsAt(text, i, u"tan")
-        || SpellsAt(text, i, u"ctg") || SpellsAt(text, i, u"log");
+        || SpellsAt(text, i, u"ctg") || SpellsAt(text, i, u"log") || SpellsAt(text, i, u"exp")
+        || SpellsAt(text, i, u"abs") || SpellsAt(text, i, u"sqr") || SpellsAt(text, i, u"ln");
 }
 
 // A "-" after one of these is the sign of the number that follows.

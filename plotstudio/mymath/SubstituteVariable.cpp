@@ -3,6 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The "x" of the function name "exp" is no variable.
+bool isNameOfExp(const QString& text, qsizetype i)
+{
+    return i > 0 && text[i - 1] == u'e' && i + 1 < text.size() && text[i + 1] == u'p';
+}
+
+}
+
 QString SubstituteVariable(const QString& prepared, long double x)
 {
     const QString magnitude = ExtendedToPlainText(std::fabs(x), QLatin1Char(','));
@@ -11,8 +21,9 @@ QString SubstituteVariable(const QString& prepared, long double x)
     QString text(prepared.size() * (magnitude.size() + 1), Qt::Uninitialized);
     QChar* const first = text.data();
     QChar* out = first;
-    for (const QChar c : prepared) {
-        if (c != u'x' && c != u'X') {
+    for (qsizetype i = 0; i < prepared.size(); ++i) {
+        const QChar c = prepared[i];
+        if ((c != u'x' && c != u'X') || isNameOfExp(prepared, i)) {
             *out++ = c;
             continue;
         }

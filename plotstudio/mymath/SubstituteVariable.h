@@ -1,7 +1,8 @@
 #pragma once
 #include <QString>
 
-// Puts the value in place of every "x" and "X" of a prepared formula, always
+// Puts the value in place of every "x" and "X" of a prepared formula (but
+// the "x" of the function name "exp"), always
 // as a plain decimal number with its 15 significant digits (never in
 // exponent form, which the evaluator cannot read: 5,42E-20 goes in as
 // "0,0000000000000000000542").
