@@ -201,6 +201,10 @@ void PlotStudioWindowTest::windowAtStart()
     QCOMPARE(find<QFrame>("Panel1")->size(), QSize(22, 22));
 
     QCOMPARE(find<QLineEdit>("Edit2")->text(), QStringLiteral("x^2"));
+    // A formula of 60 characters is read whole at the start size.
+    const auto* formula = find<QLineEdit>("Edit2");
+    const QString sixty = QStringLiteral("exp(-x/10)*sin(2x)+").repeated(3) + QStringLiteral("x^2");
+    QVERIFY(formula->width() > formula->fontMetrics().horizontalAdvance(sixty));
     QCOMPARE(find<QLineEdit>("Edit3")->text(), QStringLiteral("-10"));
     QCOMPARE(find<QLineEdit>("Edit4")->text(), QStringLiteral("10"));
     QCOMPARE(find<QLineEdit>("Edit5")->text(), QStringLiteral("1"));
@@ -418,9 +422,10 @@ void PlotStudioWindowTest::creationTabulatesTheDefaults()
     QVERIFY(messages.isEmpty());
     QCOMPARE(series()->dataCount(), 21);
     for (int i = 0; i < 21; ++i) {
-        QCOMPARE(series()->data()->at(i)->key, double(i));
+        QCOMPARE(series()->data()->at(i)->key, double(i - 10)); // drawn against x
         QCOMPARE(series()->data()->at(i)->value, double((i - 10) * (i - 10)));
     }
+    QCOMPARE(find<SeriesChart>("Chart1")->xAxis->range(), QCPRange(-10, 10));
     QVERIFY(find<QPushButton>("Button3")->isEnabled());
     const auto* gauge = find<QProgressBar>("Gauge1");
     QCOMPARE(gauge->maximum(), 20);
