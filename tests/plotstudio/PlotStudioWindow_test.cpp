@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -86,6 +87,7 @@ private slots:
     void creationClearAbandonsARunningConstruct();
     void creationChartZoomsAndScrolls();
     void aboutBoxShowsTheProgram();
+    void helpOpensThePageOfTheUsersLanguage();
 
 private:
     template <typename T>
@@ -179,7 +181,7 @@ void PlotStudioWindowTest::windowAtStart()
     for (QAction* menu : window->menuBar()->actions())
         for (QAction* item : menu->menu()->actions())
             menus << menu->text() + "/" + item->text();
-    QCOMPARE(menus, (QStringList{"File/Close", "Edit/Clear", "Help/About"}));
+    QCOMPARE(menus, (QStringList{"File/Close", "Edit/Clear", "Help/Plot studio help", "Help/About"}));
 
     const struct {
         const char* name;
@@ -625,6 +627,31 @@ void PlotStudioWindowTest::aboutBoxShowsTheProgram()
     QCOMPARE(size, QSize(331, 182));
     QVERIFY(texts.contains(QStringLiteral("Plot studio")));
     QVERIFY(picture);
+}
+
+void PlotStudioWindowTest::helpOpensThePageOfTheUsersLanguage()
+{
+    QList<QUrl> opened;
+    window->setDocumentOpener([&](const QUrl& page) {
+        opened << page;
+        return true;
+    });
+    trigger("Help2");
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(opened.size(), 1);
+    const bool russian = QLocale::system().uiLanguages().value(0).startsWith(u"ru");
+    const QString page = opened[0].toLocalFile();
+    QVERIFY2(page.endsWith(russian ? "Help/Rus/Plot studio help rus.htm" : "Help/Eng/Plot studio help eng.htm"),
+             qPrintable(page));
+    QFile html(page);
+    QVERIFY(html.open(QIODevice::ReadOnly));
+    QVERIFY(html.readAll().contains("exp(-x/10)*sin(2x)"));
+
+    // No viewer: the user is told, nothing else happens.
+    window->setDocumentOpener([](const QUrl&) { return false; });
+    trigger("Help2");
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].text.startsWith("No program is set up to show the help page"));
 }
 
 QTEST_MAIN(PlotStudioWindowTest)
