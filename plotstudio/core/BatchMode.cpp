@@ -1,17 +1,16 @@
 #include "BatchMode.h"
-#include "AxisCalibration.h"
 #include "CalibratedCurve.h"
 #include "ColumnScan.h"
 #include "FieldNumber.h"
 #include "Failure.h"
 #include "FormulaOfX.h"
 #include "MessageText.h"
+#include "PictureCalibration.h"
 #include "PictureFile.h"
 #include "SeriesFile.h"
 #include "Tabulation.h"
 #include <new>
 #include <optional>
-#include <utility>
 #include <variant>
 
 namespace {
@@ -80,33 +79,30 @@ std::optional<int> toleranceFromText(const QString& text)
     return tolerance;
 }
 
-// "PIXEL=VALUE,PIXEL=VALUE", numbers with "." decimals (the "," parts them).
-std::optional<std::pair<AxisMark, AxisMark>> axisFromText(const QString& text)
+// "PIXEL=VALUE,PIXEL=VALUE": whole pixels, values with "." decimals (the ","
+// parts the marks). Sets the two marks from `first` on.
+bool readAxis(const QString& text, PictureCalibration& calibration, PictureCalibration::Mark first)
 {
     const QStringList marks = text.split(u',');
     if (marks.size() != 2)
-        return std::nullopt;
-    AxisMark parsed[2];
+        return false;
     for (int k = 0; k < 2; ++k) {
         const QStringList parts = marks[k].split(u'=');
         bool pixelOk = false;
+        const int pixel = parts.value(0).toInt(&pixelOk);
         bool valueOk = false;
-        if (parts.size() == 2) {
-            parsed[k] = {parts[0].toDouble(&pixelOk), parts[1].toDouble(&valueOk)};
-        }
-        if (!pixelOk || !valueOk)
-            return std::nullopt;
+        parts.value(1).toDouble(&valueOk);
+        if (parts.size() != 2 || !pixelOk || !valueOk)
+            return false;
+        calibration.marks[first + k] = {pixel, parts[1]};
     }
-    return std::pair{parsed[0], parsed[1]};
+    return true;
 }
 
 // What follows --digitize PICTURE R,G,B OUTPUT, in any order.
 struct DigitizeOptions {
     int tolerance = 0;
-    std::optional<std::pair<AxisMark, AxisMark>> xAxis;
-    std::optional<std::pair<AxisMark, AxisMark>> yAxis;
-    bool logX = false;
-    bool logY = false;
+    PictureCalibration calibration;
 };
 
 // The options, or the message that says what is wrong with them (empty
@@ -114,10 +110,12 @@ struct DigitizeOptions {
 std::variant<DigitizeOptions, QString> digitizeOptions(const QStringList& a)
 {
     DigitizeOptions options;
+    bool xAxis = false;
+    bool yAxis = false;
     for (qsizetype i = 4; i < a.size(); ++i) {
         const QString& option = a[i];
         if (option == u"--log-x" || option == u"--log-y") {
-            (option == u"--log-x" ? options.logX : options.logY) = true;
+            (option == u"--log-x" ? options.calibration.logX : options.calibration.logY) = true;
             continue;
         }
         if (i + 1 == a.size())
@@ -129,17 +127,16 @@ std::variant<DigitizeOptions, QString> digitizeOptions(const QStringList& a)
                 return QStringLiteral("'%1' is not a tolerance: give a whole number from 0 to 255").arg(MessageQuote(value));
             options.tolerance = *tolerance;
         } else if (option == u"--x-axis" || option == u"--y-axis") {
-            const auto axis = axisFromText(value);
-            if (!axis)
+            const bool horizontal = option == u"--x-axis";
+            if (!readAxis(value, options.calibration, horizontal ? PictureCalibration::X1 : PictureCalibration::Y1))
                 return QStringLiteral("'%1' is not an axis: give PIXEL=VALUE,PIXEL=VALUE with \".\" decimals")
                     .arg(MessageQuote(value));
-            (option == u"--x-axis" ? options.xAxis : options.yAxis) = axis;
+            (horizontal ? xAxis : yAxis) = true;
         } else {
             return QString();
         }
     }
-    if (options.xAxis.has_value() != options.yAxis.has_value() || (options.logX && !options.xAxis)
-        || (options.logY && !options.yAxis))
+    if (xAxis != yAxis || (options.calibration.logX && !xAxis) || (options.calibration.logY && !yAxis))
         return QStringLiteral("A calibration needs both --x-axis and --y-axis (--log-x and --log-y go with them)");
     return options;
 }
@@ -160,16 +157,12 @@ int digitize(const QStringList& a, QTextStream& err)
     }
     const DigitizeOptions& options = std::get<DigitizeOptions>(parsed);
     const QImage picture = LoadPicture(a[1]);
-    if (!options.xAxis) {
+    if (options.calibration.blank()) {
         WriteSeriesFile(a[3], QStringLiteral("default"),
                         ColumnHeights(picture, picture.size(), *colour, options.tolerance));
         return kDone;
     }
-    const auto scale = [](bool log) { return log ? AxisScale::Logarithmic : AxisScale::Linear; };
-    const AxisCalibration horizontal(options.xAxis->first, options.xAxis->second, scale(options.logX),
-                                     QStringLiteral("horizontal"));
-    const AxisCalibration vertical(options.yAxis->first, options.yAxis->second, scale(options.logY),
-                                   QStringLiteral("vertical"));
+    const auto [horizontal, vertical] = options.calibration.axes(u'.');
     WriteCurveCsv(a[3], CalibratedCurve(ColumnPoints(picture, picture.size(), *colour, options.tolerance),
                                         horizontal, vertical));
     return kDone;
