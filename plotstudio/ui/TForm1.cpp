@@ -59,7 +59,7 @@ TForm1::TForm1(QChar userSeparator, QWidget* parent)
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     drawing_ = new DrawingTab(PageControl1);
     drawing_->setObjectName(QStringLiteral("TabSheet1"));
-    digitizing_ = new DigitizingTab(PageControl1);
+    digitizing_ = new DigitizingTab(userSeparator, PageControl1);
     digitizing_->setObjectName(QStringLiteral("TabSheet2"));
     creation_ = new CreationTab(userSeparator, PageControl1);
     creation_->setObjectName(QStringLiteral("TabSheet3"));
