@@ -38,7 +38,16 @@ const char* const kUsage =
     "      shows this text.\n"
     "Numbers may be written with \",\" or with the user's decimal separator;\n"
     "the values in a series file use the user's decimal separator.\n"
-    "A formula may have at most 65535 characters.\n";
+    "A formula may have at most 65535 characters: numbers with \",\" (or the\n"
+    "user's decimal separator) and no exponent; x or X; + - * /, ^ (power,\n"
+    "from left to right) and \\ (division as tight as an implicit product); a\n"
+    "\"-\" at the start, after \"(\", an operator or a space is a sign, binding\n"
+    "tighter than ^; \"2x\" and \"2(x+1)\" are products binding tighter than *\n"
+    "and /; the functions sin cos tan ctg log sinh cosh exp ln sqrt abs (radians)\n"
+    "and the constant pi. sin(x) is the sine of what its parentheses hold\n"
+    "(sin(x)^2 is (sin x)^2); sin x, with one space, takes the number after\n"
+    "powers and products (sin x^2 is sin(x^2)). Example: \"exp(-x/10)*sin(2x)\".\n"
+    "Parentheses whose counts differ give 0; the window's Help tells more.\n";
 
 std::optional<QRgb> colourFromText(const QString& text)
 {
