@@ -35,6 +35,7 @@ CalibrationBar::CalibrationBar(QWidget* parent)
         button->setObjectName(QStringLiteral("Mark") + name);
         button->setText(name);
         button->setCheckable(true);
+        button->setAutoRaise(false); // seen as a button to press, not a caption
         button->setToolTip(k < 2 ? QStringLiteral("Click a point of the horizontal axis whose value you know")
                                  : QStringLiteral("Click a point of the vertical axis whose value you know"));
         connect(button, &QToolButton::toggled, this, [this, k](bool on) {
