@@ -7,6 +7,17 @@
 
 namespace {
 
+// A logarithm's argument: 0 is a division by zero, a negative number an
+// invalid operation.
+long double logarithmArgument(long double a)
+{
+    if (a == 0.0L)
+        throw DivisionByZero();
+    if (a < 0.0L)
+        throw InvalidOperation();
+    return a;
+}
+
 long double apply(QStringView name, long double a)
 {
     if (Spells(name, u"cos"))
@@ -17,28 +28,17 @@ long double apply(QStringView name, long double a)
         return CheckedQuotient(std::sin(a), std::cos(a));
     if (Spells(name, u"ctg"))
         return CheckedQuotient(std::cos(a), std::sin(a));
-    if (Spells(name, u"log")) {
-        if (a == 0.0L)
-            throw DivisionByZero();
-        if (a < 0.0L)
-            throw InvalidOperation();
-        return std::log10(a);
-    }
+    if (Spells(name, u"log"))
+        return std::log10(logarithmArgument(a));
     if (Spells(name, u"sinh"))
         return a == 0.0L ? 0.0L : Checked((Checked(std::exp(a)) - Checked(std::exp(-a))) / 2);
     if (Spells(name, u"cosh"))
         return a == 0.0L ? 1.0L : Checked((Checked(std::exp(a)) + Checked(std::exp(-a))) / 2);
-    // The functions added for formulas as people type them; a logarithm
-    // fails as "log" does.
+    // The functions added for formulas as people type them.
     if (Spells(name, u"exp"))
         return Checked(std::exp(a));
-    if (Spells(name, u"ln")) {
-        if (a == 0.0L)
-            throw DivisionByZero();
-        if (a < 0.0L)
-            throw InvalidOperation();
-        return std::log(a);
-    }
+    if (Spells(name, u"ln"))
+        return std::log(logarithmArgument(a));
     if (Spells(name, u"sqrt")) {
         if (a < 0.0L)
             throw InvalidOperation();

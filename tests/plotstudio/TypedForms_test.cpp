@@ -1,6 +1,6 @@
 #include "ExtendedText.h"
 #include "Failure.h"
-#include "FieldNumber.h"
+#include "FormulaCase.h"
 #include "FormulaOfX.h"
 #include "MyMath.h"
 #include "SubstituteVariable.h"
@@ -12,80 +12,62 @@
 
 namespace {
 
-// A formula as people type it, its x, and the value's text (15 significant
-// digits, as a series file holds it) or the failure's message.
-struct TypedCase {
-    const char* formula;
-    long double x;
-    const char* expected;
-    bool fails = false;
-};
-
-std::ostream& operator<<(std::ostream& os, const TypedCase& c)
-{
-    return os << "«" << c.formula << "» at x = " << static_cast<double>(c.x);
-}
-
-class TypedForm : public testing::TestWithParam<TypedCase> {};
+// The value as a series file holds it: 15 significant digits.
+class TypedForm : public testing::TestWithParam<FormulaCase> {};
 
 TEST_P(TypedForm, EvaluatesAsPeopleReadIt)
 {
-    const TypedCase& c = GetParam();
-    try {
-        const long double value = FormulaOfX(QString::fromUtf8(c.formula), QLatin1Char('.')).At(c.x);
-        EXPECT_FALSE(c.fails) << "gave " << static_cast<double>(value);
-        EXPECT_EQ(ExtendedToText(value, QLatin1Char(',')).toStdString(), c.expected);
-    } catch (const Failure& failure) {
-        EXPECT_TRUE(c.fails) << "failed with " << failure.message().toStdString();
-        EXPECT_EQ(failure.message().toStdString(), c.expected);
-    }
+    const FormulaCase& c = GetParam();
+    ExpectOutcome(c, [&] {
+        return ExtendedToText(FormulaOfX(QString::fromUtf8(c.formula), QLatin1Char('.')).At(c.x), QLatin1Char(','));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, TypedForm, testing::Values(
-    TypedCase{"sin(x)", 1, "0,841470984807897"},
-    TypedCase{"sin(x)", -1, "-0,841470984807897"},
-    TypedCase{"2sin(x)", 1, "1,68294196961579"},
-    TypedCase{"xsin(x)", 2, "1,81859485365136"},
-    TypedCase{"sin(2x)", 1, "0,909297426825682"},
-    TypedCase{"sin(x)^2", 1, "0,708073418273572"},   // the square of the sine, not sin(x^2)
-    TypedCase{"sin (x)^2", 1, "0,841470984807897"},  // the spaced form as before: sin(1^2)
-    TypedCase{"sin(x)cos(x)", 1, "0,454648713412841"},
-    TypedCase{"sin(cos(x))", 0, "0,841470984807897"},
-    TypedCase{"sinh(x)+cosh(x)", 1, "2,71828182845904"},
-    TypedCase{"log(x)", 1000, "3"},
-    TypedCase{"tan(x)/ctg(x)", 1, "2,42551882081476"},
-    TypedCase{"exp(-x/10)*sin(2x)", 1, "0,822766335915692"},
-    TypedCase{"1.5sin(x)", 0, "0"}));
+    FormulaCase{"sin(x)", 1, "0,841470984807897"},
+    FormulaCase{"sin(x)", -1, "-0,841470984807897"},
+    FormulaCase{"2sin(x)", 1, "1,68294196961579"},
+    FormulaCase{"xsin(x)", 2, "1,81859485365136"},
+    FormulaCase{"sin(2x)", 1, "0,909297426825682"},
+    FormulaCase{"sin(x)^2", 1, "0,708073418273572"},   // the square of the sine, not sin(x^2)
+    FormulaCase{"sin (x)^2", 1, "0,841470984807897"},  // the spaced form as before: sin(1^2)
+    FormulaCase{"sin(x)cos(x)", 1, "0,454648713412841"},
+    FormulaCase{"sin(cos(x))", 0, "0,841470984807897"},
+    FormulaCase{"sinh(x)+cosh(x)", 1, "2,71828182845904"},
+    FormulaCase{"log(x)", 1000, "3"},
+    FormulaCase{"tan(x)/ctg(x)", 1, "2,42551882081476"},
+    FormulaCase{"exp(-x/10)*sin(2x)", 1, "0,822766335915692"},
+    FormulaCase{"1.5sin(x)", 0, "0"}));
 
 INSTANTIATE_TEST_SUITE_P(NewFunctions, TypedForm, testing::Values(
-    TypedCase{"exp(x)", 1, "2,71828182845905"},
-    TypedCase{"exp x", -1, "0,367879441171442"},
-    TypedCase{"2exp x", 0, "2"},
-    TypedCase{"exp(x)", -20000, "0"}, // too small to tell from 0: underflow is no failure
-    TypedCase{"ln(x)", 2, "0,693147180559945"},
-    TypedCase{"ln x^2", 2, "1,38629436111989"},
-    TypedCase{"ln(exp(x))", 3, "3"},
-    TypedCase{"sqrt(x)", 2, "1,4142135623731"},
-    TypedCase{"sqrt x", 0, "0"},
-    TypedCase{"3sqrt(x+1)", 3, "6"},
-    TypedCase{"abs(x)", -2.5L, "2,5"},
-    TypedCase{"abs x-1", -3, "2"},
-    TypedCase{"sqrt(abs(x))", -4, "2"},
-    TypedCase{"pi", 0, "3,14159265358979"},
-    TypedCase{"2pi", 0, "6,28318530717959"},
-    TypedCase{"cos(pi)", 0, "-1"},
-    TypedCase{"x^2/pi", 1, "0,318309886183791"}));
+    FormulaCase{"exp(x)", 1, "2,71828182845905"},
+    FormulaCase{"exp x", -1, "0,367879441171442"},
+    FormulaCase{"2exp x", 0, "2"},
+    FormulaCase{"exp(x)", -20000, "0"}, // too small to tell from 0: underflow is no failure
+    FormulaCase{"ln(x)", 2, "0,693147180559945"},
+    FormulaCase{"ln x^2", 2, "1,38629436111989"},
+    FormulaCase{"ln(exp(x))", 3, "3"},
+    FormulaCase{"sqrt(x)", 2, "1,4142135623731"},
+    FormulaCase{"sqrt x", 0, "0"},
+    FormulaCase{"3sqrt(x+1)", 3, "6"},
+    FormulaCase{"abs(x)", -2.5L, "2,5"},
+    FormulaCase{"abs x-1", -3, "2"},
+    FormulaCase{"sqrt(abs(x))", -4, "2"},
+    FormulaCase{"pi", 0, "3,14159265358979"},
+    FormulaCase{"2pi", 0, "6,28318530717959"},
+    FormulaCase{"cos(pi)", 0, "-1"},
+    FormulaCase{"x^2/pi", 1, "0,318309886183791"}));
 
 INSTANTIATE_TEST_SUITE_P(Failures, TypedForm, testing::Values(
-    TypedCase{"ln(x)", 0, "Floating point division by zero", true},
-    TypedCase{"ln(x)", -1, "Invalid floating point operation", true},
-    TypedCase{"sqrt(x)", -1, "Invalid floating point operation", true},
-    TypedCase{"exp(x)", 20000, "Floating point overflow", true},
-    TypedCase{"ctg(x)", 0, "Floating point division by zero", true},
-    TypedCase{"sin()", 0, "'' is not a valid floating point value", true},
-    TypedCase{"Sin(x)", 0, "'(Sin0)' is not a valid floating point value", true},
-    TypedCase{"sqr(x)", 4, "'(sqr4)' is not a valid floating point value", true},
-    TypedCase{"(sin(x)", 1, "0"})); // parentheses that do not balance give 0, as before
+    FormulaCase{"ln(x)", 0, "Floating point division by zero", true},
+    FormulaCase{"ln(x)", -1, "Invalid floating point operation", true},
+    FormulaCase{"sqrt(x)", -1, "Invalid floating point operation", true},
+    FormulaCase{"exp(x)", 20000, "Floating point overflow", true},
+    FormulaCase{"ctg(x)", 0, "Floating point division by zero", true},
+    FormulaCase{"sin()", 0, "'' is not a valid floating point value", true},
+    FormulaCase{"Sin(x)", 0, "'(Sin0)' is not a valid floating point value", true},
+    FormulaCase{"sqr(x)", 4, "'(sqr4)' is not a valid floating point value", true},
+    FormulaCase{"(sin(x)", 1, "0"})); // parentheses that do not balance give 0, as before
 
 TEST(TypedFormula, PutsEachCallInParenthesesOfItsOwn)
 {
