@@ -30,18 +30,30 @@ qsizetype functionNameAtEnd(QStringView text)
     return 0;
 }
 
+// Whether the sign before `index` of the text, a "-" or "~", is the sign
+// of what follows: the rewriting rules read a "-" at the start, or after
+// one of "*&/+-( ", as a sign.
+bool signBefore(QStringView text, qsizetype index)
+{
+    if (index == 0 || (text[index - 1] != u'-' && text[index - 1] != u'~'))
+        return false;
+    return text[index - 1] == u'~' || index == 1 || QStringView(u"*&/+-( ").contains(text[index - 2]);
+}
+
 }
 
 // A call is put in parentheses of its own, "sin(x)^2" becoming
 // "(sin (x))^2": the function applies to what its parentheses hold, as
-// people read it, and the power to the function's value.
+// people read it, and the power to the function's value. A signed call is
+// a subtraction from 0, "-sin(x)" becoming "(0-(sin (x)))": the rules
+// cannot put a sign before a negative value.
 QString TypedFormula(const QString& formula)
 {
     if (!nestsProperly(formula))
         return formula;
     QString text;
     text.reserve(formula.size() + 16);
-    std::vector<bool> callOpen; // for each "(" not yet closed: whether it opens a call
+    std::vector<qsizetype> closing; // for each "(" not yet closed: the ")" its close puts
     for (qsizetype i = 0; i < formula.size(); ++i) {
         const QChar c = formula[i];
         if (SpellsAt(formula, i, u"pi")) {
@@ -49,13 +61,19 @@ QString TypedFormula(const QString& formula)
             ++i;
         } else if (c == u'(') {
             const qsizetype name = functionNameAtEnd(text);
-            callOpen.push_back(name > 0);
+            const qsizetype start = text.size() - name;
+            const bool signedCall = name > 0 && signBefore(text, start);
+            closing.push_back(name == 0 ? 1 : signedCall ? 3 : 2);
+            if (signedCall)
+                text.replace(start - 1, 1, QStringLiteral("(0-("));
+            else if (name > 0)
+                text.insert(start, u'(');
             if (name > 0)
-                text.insert(text.size() - name, u'(').append(u' ');
+                text.append(u' ');
             text.append(c);
         } else if (c == u')') {
-            text.append(callOpen.back() ? QStringView(u"))") : QStringView(u")"));
-            callOpen.pop_back();
+            text.append(QString(closing.back(), u')'));
+            closing.pop_back();
         } else {
             text.append(c);
         }

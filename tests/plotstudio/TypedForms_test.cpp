@@ -37,7 +37,12 @@ INSTANTIATE_TEST_SUITE_P(Calls, TypedForm, testing::Values(
     FormulaCase{"log(x)", 1000, "3"},
     FormulaCase{"tan(x)/ctg(x)", 1, "2,42551882081476"},
     FormulaCase{"exp(-x/10)*sin(2x)", 1, "0,822766335915692"},
-    FormulaCase{"1.5sin(x)", 0, "0"}));
+    FormulaCase{"1.5sin(x)", 0, "0"},
+    FormulaCase{"-sin(x)", -1, "0,841470984807897"},   // a sign before a negative value
+    FormulaCase{"x*-cos(x)", 3, "2,96997748980134"},
+    FormulaCase{"x/-ln(x)", 0.5L, "0,721347520444482"},
+    FormulaCase{"-sin(x)^2", 1, "0,708073418273572"},  // a sign binds tighter than "^"
+    FormulaCase{"2-sin(x)", -1, "2,8414709848079"}));  // a subtraction stays one
 
 INSTANTIATE_TEST_SUITE_P(NewFunctions, TypedForm, testing::Values(
     FormulaCase{"exp(x)", 1, "2,71828182845905"},
@@ -74,6 +79,8 @@ TEST(TypedFormula, PutsEachCallInParenthesesOfItsOwn)
     EXPECT_EQ(TypedFormula(QStringLiteral("sin(x)^2")), QStringLiteral("(sin (x))^2"));
     EXPECT_EQ(TypedFormula(QStringLiteral("2sinh((x))")), QStringLiteral("2(sinh ((x)))"));
     EXPECT_EQ(TypedFormula(QStringLiteral("sin (x)")), QStringLiteral("sin (x)"));
+    EXPECT_EQ(TypedFormula(QStringLiteral("-sin(x)")), QStringLiteral("(0-(sin (x)))"));
+    EXPECT_EQ(TypedFormula(QStringLiteral("x^-sin(x)")), QStringLiteral("x^-(sin (x))")); // "-" after "^" subtracts
     EXPECT_EQ(TypedFormula(QStringLiteral("sin(x")), QStringLiteral("sin(x"));
     EXPECT_EQ(TypedFormula(QStringLiteral("x)+sin(x")), QStringLiteral("x)+sin(x"));
 }
