@@ -4,8 +4,10 @@
 #include "PictureFile.h"
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,6 +174,48 @@ TEST_F(CalibratedDigitizing, WrongCalibrationsAreNamed)
             EXPECT_TRUE(run.err.startsWith("Cannot open file")) << run.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(out));
+}
+
+std::uint32_t crc32(const QByteArray& bytes)
+{
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= static_cast<std::uint8_t>(byte);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A PNG whose header says 30000 by 30000 pixels is refused before its
+// pixels would take 3.6 GB, as a bitmap that large is.
+TEST_F(CalibratedDigitizing, APictureBeyondTheSizeLimitIsRefused)
+{
+    QByteArray png;
+    ASSERT_TRUE(curvePicture().save(path("small.png")));
+    png = contents(path("small.png"));
+    QByteArray header = png.mid(12, 17); // "IHDR", width, height and the rest
+    const auto putBigEndian = [&](int at, std::uint32_t value) {
+        for (int k = 0; k < 4; ++k)
+            header[at + k] = static_cast<char>(value >> (24 - 8 * k));
+    };
+    putBigEndian(4, 30000);
+    putBigEndian(8, 30000);
+    const std::uint32_t crc = crc32(header);
+    png.replace(12, 17, header);
+    for (int k = 0; k < 4; ++k)
+        png[29 + k] = static_cast<char>(crc >> (24 - 8 * k));
+    QFile file(path("huge.png"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(png);
+    file.close();
+    ASSERT_EQ(QImageReader(path("huge.png")).size(), QSize(30000, 30000));
+    try {
+        LoadPicture(path("huge.png"));
+        FAIL();
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.message(), QStringLiteral("Bitmap image is not valid"));
+    }
 }
 
 TEST_F(CalibratedDigitizing, AFileThatHoldsNoPictureIsRefused)
