@@ -8,12 +8,6 @@
 
 namespace {
 
-constexpr int kAllocationLimitMB = 1024;
-
-// The pixels a picture may hold once read at 32 bits a pixel: 16384 by
-// 16384.
-constexpr std::int64_t kMostPixels = std::int64_t{kAllocationLimitMB} * 1024 * 1024 / 4;
-
 Failure notValid()
 {
     return Failure(QStringLiteral("Bitmap image is not valid"));
@@ -25,7 +19,7 @@ Failure tooLarge(const BitmapLayout& layout)
     return Failure(QStringLiteral("The bitmap image is %1 x %2 pixels; a picture may hold at most %3 pixels (16384 x 16384).")
                        .arg(layout.width)
                        .arg(layout.height)
-                       .arg(kMostPixels));
+                       .arg(kMostPicturePixels));
 }
 
 }
@@ -42,7 +36,7 @@ QImage LoadBitmapPicture(const QString& path)
     const std::optional<BitmapLayout> layout = ReadBitmapLayout(bytes);
     if (layout && !PixelDataWhole(bytes, *layout))
         throw notValid();
-    if (layout && layout->width * layout->height > kMostPixels)
+    if (layout && layout->width * layout->height > kMostPicturePixels)
         throw tooLarge(*layout);
     if (layout && layout->bitsPerPixel == 16
         && (layout->compression == BitmapLayout::kUncompressed || layout->compression == BitmapLayout::kBitFields
@@ -55,7 +49,7 @@ QImage LoadBitmapPicture(const QString& path)
     // The toolkit refuses by default any picture whose pixels take more than
     // 128 MB, which a page scanned at 600 dpi already does; allow what a
     // 32-bit picture of 16384 by 16384 pixels takes.
-    QImageReader::setAllocationLimit(kAllocationLimitMB);
+    QImageReader::setAllocationLimit(kPictureMemoryLimitMB);
     QImage picture;
     if (!picture.loadFromData(bytes, "BMP"))
         throw notValid();

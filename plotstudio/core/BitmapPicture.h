@@ -8,3 +8,8 @@
 // when it is no bitmap, and with a message naming the limit for a picture
 // of more than 16384 x 16384 pixels.
 QImage LoadBitmapPicture(const QString& path);
+
+// What a picture may take, of any kind: the pixels of a 32-bit picture of
+// 16384 by 16384.
+constexpr int kPictureMemoryLimitMB = 1024;
+constexpr qint64 kMostPicturePixels = qint64{kPictureMemoryLimitMB} * 1024 * 1024 / 4;

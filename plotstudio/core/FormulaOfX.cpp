@@ -5,6 +5,7 @@
 #include "FormulaCompiler.h"
 #include "MyMath.h"
 #include "SubstituteVariable.h"
+#include "TypedForms.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ const QString& checkedLength(const QString& formula)
 }
 
 FormulaOfX::FormulaOfX(const QString& formula, QChar userSeparator)
-    : prepared_(PrepareFormula(FormulaText(checkedLength(formula), userSeparator)))
+    : prepared_(PrepareFormula(TypedFormula(FormulaText(checkedLength(formula), userSeparator))))
     , negative_(CompileFormula(prepared_, true))
     , nonNegative_(CompileFormula(prepared_, false))
 {

@@ -5,7 +5,8 @@
 #include <optional>
 
 // A formula of x typed by the user, prepared once and evaluated at any x:
-// the variable is put in (SubstituteVariable), the text evaluated
+// the forms people type are read (TypedFormula), the variable is put in
+// (SubstituteVariable), the text evaluated
 // (CalcFormula) and its result converted to a number, which fails with
 // "'%s' is not a valid floating point value" when the evaluation could not
 // reduce it to one. At may run on several threads at once: each thread has

@@ -61,25 +61,27 @@ void reduceOperators(QString& group, const std::array<Operator, 2>& operators)
     group.swap(reduced);
 }
 
-// Each function of these names (all of one width, tested in their order at
-// each position) from the left; a name must end before the last character.
+// Each function of these names (tested in their order at each position)
+// from the left; a name must end before the last character. The names are
+// as wide as the first, or one narrower.
 void reduceFunctions(QString& group, std::span<const QStringView> names)
 {
     const qsizetype width = names.front().size();
+    const qsizetype narrowest = names.back().size();
     const QChar* const text = group.constData();
     const qsizetype size = group.size();
     QString reduced;
     qsizetype copied = 0; // what is not yet in `reduced`
-    for (qsizetype i = 0; i + width < size;) {
-        const auto name = text[i + width - 1] != u' '
-            ? names.end()
-            : std::find_if(names.begin(), names.end(),
-                           [&](QStringView n) { return std::equal(n.begin(), n.end(), text + i); });
+    for (qsizetype i = 0; i + narrowest < size;) {
+        const bool spaced = text[i + width - 1] == u' ' || text[i + narrowest - 1] == u' ';
+        const auto name = !spaced ? names.end() : std::find_if(names.begin(), names.end(), [&](QStringView n) {
+            return i + n.size() < size && std::equal(n.begin(), n.end(), text + i);
+        });
         if (name == names.end()) {
             ++i;
             continue;
         }
-        const qsizetype argumentEnd = OperandEndFrom(group, i + width);
+        const qsizetype argumentEnd = OperandEndFrom(group, i + name->size());
         if (reduced.isNull())
             reduced.reserve(size + 32);
         reduced.append(text + copied, i - copied);

@@ -257,28 +257,32 @@ private:
         group.swap(out);
     }
 
-    // Each function of these names (all of one width, tested in their order
-    // at each position) from the left; a name must end before the last
-    // character.
+    // Each function of these names (as wide as the first, or one narrower,
+    // tested in their order at each position) from the left; a name must
+    // end before the last character.
     void reduceFunctions(Symbols& group, std::span<const QStringView> names)
     {
         const std::size_t width = static_cast<std::size_t>(names.front().size());
+        const std::size_t narrowest = static_cast<std::size_t>(names.back().size());
         Symbols out;
         std::size_t copied = 0;
-        for (std::size_t i = 0; i + width < group.size();) {
-            const auto name = !group[i + width - 1].is(u' ')
-                ? names.end()
-                : std::find_if(names.begin(), names.end(), [&](QStringView n) { return spellsAt(group, i, n); });
+        for (std::size_t i = 0; i + narrowest < group.size();) {
+            const bool spaced = group[i + width - 1].is(u' ') || group[i + narrowest - 1].is(u' ');
+            const auto name = !spaced ? names.end() : std::find_if(names.begin(), names.end(), [&](QStringView n) {
+                return i + static_cast<std::size_t>(n.size()) < group.size() && spellsAt(group, i, n);
+            });
             if (name == names.end()) {
                 ++i;
                 continue;
             }
-            std::size_t argumentEnd = i + width;
+            const std::size_t nameWidth = static_cast<std::size_t>(name->size());
+            std::size_t argumentEnd = i + nameWidth;
             while (argumentEnd < group.size() && group[argumentEnd].isOperandPart())
                 ++argumentEnd;
             out.insert(out.end(), group.begin() + static_cast<std::ptrdiff_t>(copied),
                        group.begin() + static_cast<std::ptrdiff_t>(i));
-            const StepOperand argument = operand(Run(group).subspan(i + width, argumentEnd - i - width), Reading::Operand);
+            const StepOperand argument =
+                operand(Run(group).subspan(i + nameWidth, argumentEnd - i - nameWidth), Reading::Operand);
             out.push_back(step(*FunctionOfName(name->chopped(1)), argument, StepOperand{}));
             i = copied = argumentEnd;
         }

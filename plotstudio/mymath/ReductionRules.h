@@ -44,6 +44,7 @@ constexpr std::array<std::array<Operator, 2>, kLevels> kOperators = {{
 
 // Names are tested with their space: "sinh x" is no "sin ". A long name's
 // result starts no short name, so the short names are all gone before the
-// long ones are looked for.
-constexpr QStringView kShortFunctions[] = {u"cos ", u"sin ", u"tan ", u"ctg ", u"log "};
-constexpr QStringView kLongFunctions[] = {u"cosh ", u"sinh "};
+// long ones are looked for. The names of one walk are as wide as its first,
+// or one narrower ("ln "), and come narrowest last.
+constexpr QStringView kShortFunctions[] = {u"cos ", u"sin ", u"tan ", u"ctg ", u"log ", u"exp ", u"abs ", u"ln "};
+constexpr QStringView kLongFunctions[] = {u"cosh ", u"sinh ", u"sqrt "};

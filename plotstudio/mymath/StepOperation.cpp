@@ -4,6 +4,21 @@
 #include "TextMatch.h"
 #include <cmath>
 
+namespace {
+
+// A logarithm's argument: 0 is a division by zero, a negative number an
+// invalid operation.
+long double logarithmArgument(long double a)
+{
+    if (a == 0.0L)
+        throw DivisionByZero();
+    if (a < 0.0L)
+        throw InvalidOperation();
+    return a;
+}
+
+}
+
 std::optional<StepOperation> OperationOfTag(QStringView tag)
 {
     if (Spells(tag, u"step"))
@@ -35,6 +50,15 @@ std::optional<StepOperation> FunctionOfName(QStringView name)
         return StepOperation::Sinh;
     if (Spells(name, u"cosh"))
         return StepOperation::Cosh;
+    // The functions added for formulas as people type them.
+    if (Spells(name, u"exp"))
+        return StepOperation::Exp;
+    if (Spells(name, u"ln"))
+        return StepOperation::Ln;
+    if (Spells(name, u"sqrt"))
+        return StepOperation::Sqrt;
+    if (Spells(name, u"abs"))
+        return StepOperation::Abs;
     return std::nullopt;
 }
 
@@ -60,15 +84,21 @@ long double ApplyStep(StepOperation operation, long double a, long double b)
     case StepOperation::Ctg:
         return CheckedQuotient(std::cos(a), std::sin(a));
     case StepOperation::Log:
-        if (a == 0.0L)
-            throw DivisionByZero();
-        if (a < 0.0L)
-            throw InvalidOperation();
-        return std::log10(a);
+        return std::log10(logarithmArgument(a));
     case StepOperation::Sinh:
         return a == 0.0L ? 0.0L : Checked((Checked(std::exp(a)) - Checked(std::exp(-a))) / 2);
     case StepOperation::Cosh:
         return a == 0.0L ? 1.0L : Checked((Checked(std::exp(a)) + Checked(std::exp(-a))) / 2);
+    case StepOperation::Exp:
+        return Checked(std::exp(a));
+    case StepOperation::Ln:
+        return std::log(logarithmArgument(a));
+    case StepOperation::Sqrt:
+        if (a < 0.0L)
+            throw InvalidOperation();
+        return std::sqrt(a);
+    case StepOperation::Abs:
+        return std::fabs(a);
     }
     throw InvalidOperation();
 }

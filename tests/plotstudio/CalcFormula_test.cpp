@@ -1,34 +1,13 @@
-#include "../support/CaseName.h"
 #include "ExtendedText.h"
 #include "Failure.h"
 #include "FormulaCompiler.h"
+#include "FormulaCase.h"
 #include "MyMath.h"
 #include "SubstituteVariable.h"
 #include <gtest/gtest.h>
 #include <optional>
 
 namespace {
-
-// A formula as typed, the x put in (none for formulas without one) and what
-// the evaluation gives: its result text, or the failure's message.
-struct FormulaCase {
-    const char* formula;
-    long double x;
-    const char* expected;
-    bool fails = false;
-};
-
-std::ostream& operator<<(std::ostream& os, const FormulaCase& c)
-{
-    return os << "«" << c.formula << "» at x = " << static_cast<double>(c.x);
-}
-
-// Each case named for its formula and its x: "x^2" at -10 is
-// "xCaret2_AtMinus10".
-std::string FormulaName(const testing::TestParamInfo<FormulaCase>& info)
-{
-    return CaseName(info.param.formula) + "_At" + CaseName(static_cast<double>(info.param.x));
-}
 
 // What the Creation tab does for one point.
 QString evaluate(const char* formula, long double x)
@@ -41,14 +20,7 @@ class Formula : public testing::TestWithParam<FormulaCase> {};
 TEST_P(Formula, EvaluatesByTheRewritingRules)
 {
     const FormulaCase& c = GetParam();
-    try {
-        const QString result = evaluate(c.formula, c.x);
-        EXPECT_FALSE(c.fails) << "gave " << result.toStdString();
-        EXPECT_EQ(result.toStdString(), c.expected);
-    } catch (const Failure& failure) {
-        EXPECT_TRUE(c.fails) << "failed with " << failure.message().toStdString();
-        EXPECT_EQ(failure.message().toStdString(), c.expected);
-    }
+    ExpectOutcome(c, [&] { return evaluate(c.formula, c.x); });
 }
 
 // The formula read into its steps gives the number of the result text, or

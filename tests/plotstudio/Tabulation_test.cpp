@@ -190,10 +190,10 @@ TEST(FormulaOfX, ReadsTheUsersSeparatorInTheFormula)
     EXPECT_EQ(FormulaOfX(QStringLiteral("(x"), kComma).At(3), 0.0L);
     EXPECT_THROW(FormulaOfX(QStringLiteral("0.5x"), kComma).At(3), Failure);
     try {
-        FormulaOfX(QStringLiteral("sin(x)"), kComma).At(0);
+        FormulaOfX(QStringLiteral("Sin(x)"), kComma).At(0);
         FAIL();
     } catch (const Failure& failure) {
-        EXPECT_EQ(failure.message(), QStringLiteral("'(sin0)' is not a valid floating point value"));
+        EXPECT_EQ(failure.message(), QStringLiteral("'(Sin0)' is not a valid floating point value"));
     }
 }
 
