@@ -1,6 +1,7 @@
 #pragma once
 // Both ways of evaluating a formula of x at one x: the text evaluator alone,
-// and FormulaOfX, which goes through the formula's steps where it can. They
+// and FormulaOfX, which goes through the formula's steps where it can (both
+// read the forms people type, rewritten as the evaluator reads them). They
 // must agree on the number to the last bit, or fail with the same message.
 // The input is x on its first line (a C number text) and the formula as
 // typed on the rest.
@@ -9,6 +10,7 @@
 #include "FormulaOfX.h"
 #include "MyMath.h"
 #include "SubstituteVariable.h"
+#include "TypedForms.h"
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -45,7 +47,7 @@ inline std::string Difference(const std::string& input)
     const FormulaOfX formula(typed, QLatin1Char(','));
     const std::string bySteps = outcome([&] { return formula.At(x); });
     const std::string byText = outcome([&] {
-        return ExtendedFromText(CalcFormula(SubstituteVariable(PrepareFormula(typed), x)), QLatin1Char(','));
+        return ExtendedFromText(CalcFormula(SubstituteVariable(PrepareFormula(TypedFormula(typed)), x)), QLatin1Char(','));
     });
     if (bySteps == byText)
         return {};
