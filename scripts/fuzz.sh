@@ -55,7 +55,15 @@ selected=("$@")
 
 # The source folders of all pieces: every target finds the headers of each.
 read -ra folders <<<"$(awk -F'|' 'NF > 1 { print $2 }' <<<"$pieces" | xargs -n1 dirname | sort -u | xargs)"
-includes=(-Ifuzz "${folders[@]/#/-I}")
+# The version header that CMake writes from the top-level version, written
+# here the same way.
+mkdir -p "$out/include"
+version=$(sed -n 's/^project(TORVELL VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+sed "s/@PROJECT_VERSION@/$version/" packaging/TorvellVersion.h.in >"$out/include/TorvellVersion.h.new"
+cmp -s "$out/include/TorvellVersion.h.new" "$out/include/TorvellVersion.h" 2>/dev/null ||
+  mv "$out/include/TorvellVersion.h.new" "$out/include/TorvellVersion.h"
+rm -f "$out/include/TorvellVersion.h.new"
+includes=(-Ifuzz "-I$out/include" "${folders[@]/#/-I}")
 modules() { for piece in "$@"; do field "$pieces" "$piece" 3; done | xargs; }
 
 # An archive is rebuilt when any source or header of those folders is newer.
