@@ -113,7 +113,7 @@ QByteArray ChartPointsCsv(const Chart& chart)
     return text.toUtf8();
 }
 
-QString RenderProject(const RenderRequest& request)
+QString RenderProject(const RenderRequest& request, std::optional<AxesChoice> axes)
 {
     QStringList failures;
     SetMessageFunction([&failures](QWidget*, MessageKind kind, const QString& text) {
@@ -129,7 +129,7 @@ QString RenderProject(const RenderRequest& request)
         window.setAttribute(Qt::WA_DontShowOnScreen);
         window.resize(kWindowSize);
         window.show();
-        if (!window.openProject(request.project) || !failures.isEmpty())
+        if (!window.openProject(request.project, axes) || !failures.isEmpty())
             throw Failure(failures.isEmpty() ? QStringLiteral("the replay stopped part way") : oneLine(failures));
 
         QTemporaryDir staging(out.filePath(QStringLiteral(".render-XXXXXX")));

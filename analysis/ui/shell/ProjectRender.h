@@ -1,4 +1,5 @@
 #pragma once
+#include "AxesChoice.h"
 #include "ChartPictures.h"
 #include <QPointF>
 #include <QString>
@@ -16,9 +17,11 @@ struct RenderRequest {
     PictureFormat format = PictureFormat::Png;
 };
 
-// Returns the empty text on success, otherwise the failure in one line;
-// after a failure OUTDIR holds none of the files of this render.
-QString RenderProject(const RenderRequest& request);
+// The charts are drawn in the axes the project keeps, or in `axes` when
+// given; the CSV files hold the points as drawn. Returns the empty text on
+// success, otherwise the failure in one line; after a failure OUTDIR holds
+// none of the files of this render.
+QString RenderProject(const RenderRequest& request, std::optional<AxesChoice> axes = std::nullopt);
 
 // The points of the chart's series that hold any, as CSV: a header row
 // naming each series by its legend title (its x column "title x", its y

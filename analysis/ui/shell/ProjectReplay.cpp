@@ -58,7 +58,8 @@ bool construct(View& view, Signal constructed, const char* button, AnalysisState
     return done || state.columnError;
 }
 
-bool replayGraphs(GraphView& graph, AnalysisState& state, const ProjectSettings& settings)
+bool replayGraphs(GraphView& graph, AnalysisState& state, const ProjectSettings& settings,
+                  const QList<int>& timeColumns)
 {
     for (int slot = 0; slot < ProjectLine::Slots; ++slot) {
         const int a = ProjectLine::FirstSlot + ProjectLine::SlotLines * slot;
@@ -83,6 +84,7 @@ bool replayGraphs(GraphView& graph, AnalysisState& state, const ProjectSettings&
             break;
         }
         selectItem(graph, "ComboBox1", settings.value(a));
+        selectItem(graph, "ComboBoxTime", timeColumns.value(slot, -1) + 1);
         if (!construct(graph, &GraphView::graphRecorded, "consGraph", state))
             return false;
     }
@@ -145,11 +147,11 @@ bool replayPseudoPhase(PseudoPhaseView& pseudo, AnalysisState& state, const Proj
 }
 
 bool ReplayProjectViews(GraphView& graph, PhaseView& phase, PseudoPhaseView& pseudo, AnalysisState& state,
-                        const ProjectSettings& settings)
+                        const ProjectSettings& settings, const QList<int>& timeColumns)
 {
     setChecked(graph, "CheckBox1", false);
     setChecked(phase, "CheckBox2", false);
     setChecked(pseudo, "CheckBox3", false);
-    return replayGraphs(graph, state, settings) && replayPhase(phase, state, settings)
+    return replayGraphs(graph, state, settings, timeColumns) && replayPhase(phase, state, settings)
         && replayPseudoPhase(pseudo, state, settings);
 }
