@@ -44,7 +44,10 @@ QCPRange UnitAxes::padded(QCPRange range)
 {
     range.normalize();
     const double span = range.size();
-    if (span == 0) {
+    // A span within rounding of its values (a slope that is constant but
+    // for the last digits) is one value: magnified, the rounding would
+    // fill the chart.
+    if (span <= 1e-9 * std::max(std::abs(range.lower), std::abs(range.upper))) {
         const double half = range.lower == 0 ? 1.0 : std::abs(range.lower) * 0.05;
         return QCPRange(range.lower - half, range.upper + half);
     }
