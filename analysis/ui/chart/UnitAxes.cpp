@@ -3,6 +3,9 @@
 
 namespace {
 constexpr double kMargin = 0.03;
+// Room for the widest tick numbers beside the vertical axis, so that the
+// stacked charts of one view start their time axes at the same place.
+constexpr int kLeftMargin = 76;
 
 // Tick numbers as the user writes numbers: six significant digits at most
 // (a tick never needs more) and the user's decimal separator.
@@ -36,7 +39,8 @@ UnitAxes::UnitAxes(Chart& chart)
       x_{chart.xAxis->tickLabels(), chart.xAxis->ticks(), chart.xAxis->ticker()},
       y_{chart.yAxis->tickLabels(), chart.yAxis->ticks(), chart.yAxis->ticker()},
       middleHorizontal_(chart.middleAxisShown(Qt::Horizontal)),
-      middleVertical_(chart.middleAxisShown(Qt::Vertical))
+      middleVertical_(chart.middleAxisShown(Qt::Vertical)),
+      minimumMargins_(chart.axisRect()->minimumMargins())
 {
 }
 
@@ -68,6 +72,7 @@ void UnitAxes::show(QCPRange x, QCPRange y, const QString& xTitle, const QString
     chart_.yAxis->setLabel(yTitle);
     chart_.setMiddleAxisShown(Qt::Horizontal, false);
     chart_.setMiddleAxisShown(Qt::Vertical, false);
+    chart_.axisRect()->setMinimumMargins(QMargins(kLeftMargin, 0, 0, 0));
     chart_.setFixedRanges(padded(x), padded(y));
 }
 
@@ -80,6 +85,7 @@ void UnitAxes::hide(const QCPRange& x, const QCPRange& y)
         axis->setTicks(look->ticks);
         axis->setLabel(QString());
     }
+    chart_.axisRect()->setMinimumMargins(minimumMargins_);
     chart_.setMiddleAxisShown(Qt::Horizontal, middleHorizontal_);
     chart_.setMiddleAxisShown(Qt::Vertical, middleVertical_);
     chart_.setFixedRanges(x, y);

@@ -38,5 +38,6 @@ private:
     AxisLook y_;
     bool middleHorizontal_;
     bool middleVertical_;
+    QMargins minimumMargins_;
     bool shown_ = false;
 };

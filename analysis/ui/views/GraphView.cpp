@@ -413,9 +413,13 @@ QString GraphView::infoText(const Graph& graph) const
         return chooser_->currentText() + QStringLiteral(" max= ")
             + NumberToText(Maxm(state.rawSeries, state.seriesLength), separator);
     }
+    // Six significant digits: the narrow box holds both extremes on two
+    // lines, and the legend names the graph.
+    const auto shown = [separator](double value) {
+        return QString::number(value, 'g', 6).replace(QLatin1Char('.'), separator);
+    };
     const PlotExtent& y = graph.series->unitY();
-    return graph.unitTitle + QStringLiteral(": min= ") + NumberToText(y.lower, separator) + QStringLiteral(" max= ")
-        + NumberToText(y.upper, separator);
+    return QStringLiteral("min= ") + shown(y.lower) + QStringLiteral("\nmax= ") + shown(y.upper);
 }
 
 QString GraphView::timeText(int pointIndex) const

@@ -99,7 +99,7 @@ private slots:
         chooseAxes(*f, AxesChoice::DataUnits);
         chooser->setCurrentIndex(1);
         Click(construct);
-        QCOMPARE(f->find<QLabel>("Label4")->text(), QString("rise: min= 1 max= 11"));
+        QCOMPARE(f->find<QLabel>("Label4")->text(), QString("min= 1\nmax= 11"));
         ClickIndicator(f->find<QRadioButton>("RadioButton1"));
         Click(construct);
         ClickIndicator(f->find<QCheckBox>("CheckBox5"));
