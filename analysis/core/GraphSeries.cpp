@@ -37,12 +37,21 @@ void GraphSeries::findUnitExtents() const
 {
     if (extentsFound_)
         return;
-    for (int i = 0; i < count(); ++i) {
-        const Point p = point(AxesChoice::DataUnits, i);
-        unitX_.include(p.x);
-        unitY_.include(p.y);
-    }
     extentsFound_ = true;
+    if (values_.empty())
+        return;
+    // Time rises along the series: its ends are the extremes of x. Values
+    // are drawn as they stand unless a derivative is turned into one per
+    // unit of time, which only a pass over the points tells.
+    unitX_.include(point(AxesChoice::DataUnits, 0).x);
+    unitX_.include(point(AxesChoice::DataUnits, count() - 1).x);
+    if (!derivative_) {
+        for (double value : values_)
+            unitY_.include(value);
+        return;
+    }
+    for (int i = 0; i < count(); ++i)
+        unitY_.include(point(AxesChoice::DataUnits, i).y);
 }
 
 const PlotExtent& GraphSeries::unitX() const

@@ -3,6 +3,7 @@
 // sharing one axis; graphs drawn again when the axes change; the notice of
 // a column cut short by an empty cell.
 #include "AnalysisState.h"
+#include "AnimationControls.h"
 #include "Chart.h"
 #include "OptionsDialog.h"
 #include "UnitAxes.h"
@@ -125,6 +126,34 @@ private slots:
         QCOMPARE(tickLabels(chart, chart->yAxis).first(), QString("2"));
         QVERIFY(tickLabels(chart, chart->xAxis).contains("5"));
         QVERIFY(!chart->middleAxisShown(Qt::Horizontal));
+    }
+
+    void anAnimatedGraphInUnitsEndsAsOneDrawnAtOnceAndZoomsInUnits()
+    {
+        chooseAxes(*f, AxesChoice::DataUnits);
+        chooser->setCurrentIndex(1);
+        timeChooser->setCurrentIndex(1);
+        ClickIndicator(f->find<QRadioButton>("RadioButton2"));
+        Click(construct);
+        const QVector<QPointF> atOnce = points(chart->series(0));
+        const QCPRange fixedX = chart->fixedXRange();
+        ClickIndicator(f->find<QCheckBox>("CheckBox1"));
+        Click(construct);
+        auto* controls = f->find<AnimationControls>("Timer1Controls");
+        // The axes hold the whole graph before its first point.
+        QVERIFY(sameRange(chart->fixedXRange(), fixedX));
+        while (controls->state() != DrawingState::Idle)
+            controls->stepOnce();
+        QCOMPARE(points(chart->series(1)), atOnce);
+        QCOMPARE(atOnce.back(), QPointF(20, 11));
+
+        // A zoom and its undo come back to the ranges in units, the frame
+        // axes numbered and no axis through the middle.
+        chart->xAxis->setRange(2, 4);
+        chart->resetZoom();
+        QVERIFY(sameRange(chart->xAxis->range(), fixedX));
+        QVERIFY(!chart->middleAxisShown(Qt::Horizontal));
+        QVERIFY(chart->xAxis->tickLabels());
     }
 
     void aTimeColumnMustBeAsLongAndRise_data()
