@@ -17,20 +17,20 @@ protected:
     QString getTickLabel(double tick, const QLocale&, QChar, int) override
     {
         // A tick meant to be 0 may come out as a rounding residue of 1e-17.
-        const double shown = std::abs(tick) < 1e-12 * std::abs(mRange) ? 0.0 : tick;
+        const double shown = std::abs(tick) < 1e-12 * std::abs(range_) ? 0.0 : tick;
         return QString::number(shown, 'g', 6).replace(QLatin1Char('.'), separator_);
     }
 
     void generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision, QVector<double>& ticks,
                   QVector<double>* subTicks, QVector<QString>* tickLabels) override
     {
-        mRange = range.size();
+        range_ = range.size();
         QCPAxisTicker::generate(range, locale, formatChar, precision, ticks, subTicks, tickLabels);
     }
 
 private:
     QChar separator_;
-    double mRange = 1;
+    double range_ = 1;
 };
 }
 

@@ -64,7 +64,6 @@ void GraphView::buildControls()
     connect(timeChooser_->model(), &QAbstractItemModel::rowsInserted, this,
             [nameSamples](const QModelIndex&, int first) { if (first == 0) nameSamples(); });
     FollowAddedCaptions(timeChooser_, nameSamples);
-    timeChooser_->setToolTip(AddedCaption("AxesTimeHint", "The time the graph is drawn against in data units"));
 
     smoothingGroup_ = new QGroupBox(QStringLiteral("Smoothing"), this);
     smoothingGroup_->setObjectName(QStringLiteral("GroupBox5"));
