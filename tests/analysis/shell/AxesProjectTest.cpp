@@ -2,6 +2,7 @@
 // the file it always was, one in data units comes back the same with each
 // graph's time column, and a render draws (and writes as CSV) in the
 // project's axes or in those --axes asks for.
+#include "../settings/StoreFolder.h"
 #include "AnalysisState.h"
 #include "Chart.h"
 #include "CommandLine.h"
@@ -117,6 +118,22 @@ private slots:
         }
         // In units, not in -1..1: the sample's values reach far beyond one.
         QVERIFY(f.find<Chart>("Chart1")->fixedYRange().size() > 2.5);
+    }
+
+    void aProjectOnTheCommandLineKeepsItsAxesOverTheStoredOnes()
+    {
+        StoreFolder store;
+        store.setUp();
+        SettingsAccessor options = StoreFolder::options();
+        options.WriteString(kAxesValue, QStringLiteral("Data units"));
+        // The program opens its command-line file before it first shows
+        // and loads its options.
+        TForm1 window;
+        window.openCommandLineFile(kSample);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.state().axes, AxesChoice::Normalised);
+        QCOMPARE(window.optionsDialog()->axesChoice(), AxesChoice::Normalised);
     }
 
     void theCommandLineTakesTheAxes()
