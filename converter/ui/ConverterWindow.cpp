@@ -8,6 +8,7 @@
 #include "UserLocale.h"
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLayout>
@@ -151,15 +152,30 @@ void TForm1::buildToolBar()
 void TForm1::OpenActionExecute()
 {
     const std::optional<ChosenFile> choice = dialogs_.open(this);
-    if (!choice)
+    if (choice)
+        openTable(kindOfOpenFilter(choice->filterIndex), choice->path);
+}
+
+void TForm1::openCommandLineFile(const QString& path)
+{
+    const std::optional<SourceKind> kind = SourceKindOfPath(path);
+    if (!kind) {
+        ShowMessage(this, MessageKind::Error,
+                    QStringLiteral("Cannot tell the kind of \"%1\" by its extension.").arg(QDir::toNativeSeparators(path)));
         return;
+    }
+    openTable(*kind, path);
+}
+
+void TForm1::openTable(SourceKind kind, const QString& path)
+{
     RunCommand(this, [&] {
         // The new table replaces the shown one only once it is read whole;
         // a failed read changes nothing in the window.
         QString notice;
         TDataTable table = [&] {
             const WaitCursor busy;
-            return ReadTableFile(kindOfOpenFilter(choice->filterIndex), choice->path, userDecimalSeparator(), &notice);
+            return ReadTableFile(kind, path, userDecimalSeparator(), &notice);
         }();
         if (loaded_)
             convertAction_->setEnabled(false);

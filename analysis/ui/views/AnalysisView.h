@@ -1,5 +1,6 @@
 #pragma once
 #include <QChar>
+#include <QString>
 #include <QList>
 #include <QWidget>
 
@@ -70,6 +71,9 @@ public:
     virtual Chart* pictureChart() const { return nullptr; }
 
     void abortDrawing();
+
+    // What a Construct whose column holds no number says.
+    static inline const QString kNoNumberMessage = QStringLiteral("There is no number in column!");
 
 protected:
     // The column extraction every Construct starts with: disables the
