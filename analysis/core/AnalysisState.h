@@ -1,4 +1,5 @@
 #pragma once
+#include "AxesChoice.h"
 #include "DataTable.h"
 #include "TArray.h"
 #include <QChar>
@@ -93,6 +94,10 @@ public:
     // most six: column index; smoothing "1" = No, "2" = LSM, "3" = Spline;
     // "1"/"0" for Derivative; the degree label's text.
     QStringList graphHistory;
+    // The time column of each graph on the chart, oldest first, in step
+    // with graphHistory's records: the chooser's column index, or -1 for
+    // time in samples (0.5 s each).
+    QList<int> graphTimeColumns;
 
     // ---- Phase and pseudo-phase settings, kept for projects -----------
 
@@ -116,6 +121,9 @@ public:
     // The running 5 Graphs drawing uses its spline timer.
     bool fiveSplineMode = false;
     int fiveGraphsLeft = 204;
+    // How the views place their series, from their next Construct on: the
+    // options dialog's "Axes" choice, or a project's.
+    AxesChoice axes = AxesChoice::Normalised;
     QString projectFileName;
 
     // ---- Operations ---------------------------------------------------

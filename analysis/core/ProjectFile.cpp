@@ -9,6 +9,8 @@
 
 namespace {
 const QString kNone = QStringLiteral("-1");
+const QString kAxesName = QStringLiteral("Axes of the graphs");
+constexpr int kDataUnitsCode = 2;
 
 int integerLine(const QString& line)
 {
@@ -54,7 +56,39 @@ QStringList ProjectSettingLines(const AnalysisState& state, const TDataTable& ta
     return lines;
 }
 
-void SaveProjectFile(const QString& path, const QStringList& settingLines, const TDataTable& table)
+QStringList ProjectAxesLines(const AnalysisState& state)
+{
+    if (state.axes == AxesChoice::Normalised)
+        return {};
+    QStringList lines{kAxesName, QString::number(kDataUnitsCode)};
+    const qsizetype graphs = std::min<qsizetype>(state.graphHistory.size() / ProjectLine::SlotLines, ProjectLine::Slots);
+    for (qsizetype k = 0; k < graphs; ++k)
+        lines << QString::number(state.graphTimeColumns.value(k, -1));
+    return lines;
+}
+
+ProjectAxes ReadProjectAxes(const TDataTable& table)
+{
+    ProjectAxes found;
+    for (int c = table.ColCount(); c < table.storedColumns(); ++c) {
+        if (table.Cells(c, 0) != kAxesName)
+            continue;
+        std::vector<int> values;
+        for (int r = 1; r < table.storedRows(c); ++r) {
+            bool ok = false;
+            const int value = table.Cells(c, r).trimmed().toInt(&ok);
+            values.push_back(ok ? value : -1);
+        }
+        if (!values.empty() && values.front() == kDataUnitsCode)
+            found.axes = AxesChoice::DataUnits;
+        for (std::size_t k = 1; k < values.size(); ++k)
+            found.timeColumns << values[k];
+    }
+    return found;
+}
+
+void SaveProjectFile(const QString& path, const QStringList& settingLines, const TDataTable& table,
+                     const QStringList& trailingLines)
 {
     TextFileWriter writer(path);
     for (const QString& line : settingLines)
@@ -70,6 +104,8 @@ void SaveProjectFile(const QString& path, const QStringList& settingLines, const
                 writer.writeLine(cell);
         }
     }
+    for (const QString& line : trailingLines)
+        writer.writeLine(line);
     writer.commit();
 }
 
@@ -85,5 +121,6 @@ ProjectFile LoadProjectFile(const QString& path, QChar decimalSeparator)
         table.setRowCount(settings->value(ProjectLine::RowCount));
     };
     ReadHeadedTableFile(path, ProjectLine::Settings, settingsRead, table, decimalSeparator);
-    return ProjectFile{std::move(*settings), std::move(table)};
+    ProjectAxes axes = ReadProjectAxes(table);
+    return ProjectFile{std::move(*settings), std::move(table), std::move(axes)};
 }

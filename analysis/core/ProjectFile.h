@@ -1,5 +1,7 @@
 #pragma once
+#include "AxesChoice.h"
 #include "DataTable.h"
+#include <QList>
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -60,11 +62,30 @@ private:
 // is recorded. Column indexes are written in full.
 QStringList ProjectSettingLines(const AnalysisState& state, const TDataTable& table);
 
-// Writes the settings lines and then every non-empty cell inside the
-// table's counts, column by column, unchanged. The file is replaced only
-// when complete; fails with "Cannot create file \"%s\". %s" and leaves the
-// previous file whole.
-void SaveProjectFile(const QString& path, const QStringList& settingLines, const TDataTable& table);
+// What a project keeps beyond the lines the layout names: the axes choice
+// and the time column of each graph (-1 for samples), oldest first.
+struct ProjectAxes {
+    AxesChoice axes = AxesChoice::Normalised;
+    QList<int> timeColumns;
+};
+
+// They follow the table body as one more column, beyond the columns the
+// counts declare, so that a reader that does not know them places them
+// outside the table it shows: a name line, "Axes of the graphs", then the
+// choice (1 normalised, 2 data units) and the graphs' time columns, one a
+// line. A normalised analysis writes none of it: its project is the file
+// it always was.
+QStringList ProjectAxesLines(const AnalysisState& state);
+// The axes a loaded project keeps; normalised, with no time columns, for a
+// project written without them.
+ProjectAxes ReadProjectAxes(const TDataTable& table);
+
+// Writes the settings lines, then every non-empty cell inside the table's
+// counts, column by column, unchanged, then the trailing lines. The file is
+// replaced only when complete; fails with "Cannot create file \"%s\". %s"
+// and leaves the previous file whole.
+void SaveProjectFile(const QString& path, const QStringList& settingLines, const TDataTable& table,
+                     const QStringList& trailingLines = {});
 
 // A project read whole and checked, before anything on screen changes.
 struct ProjectFile {
@@ -72,6 +93,7 @@ struct ProjectFile {
     // The counts of lines 1 and 2 and the body placed as the data-base
     // reader places it.
     TDataTable table;
+    ProjectAxes axes;
 };
 
 // Reads and checks a project. Fails with "Cannot open file \"%s\". %s", with

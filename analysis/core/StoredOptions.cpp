@@ -1,4 +1,5 @@
 #include "StoredOptions.h"
+#include "AxesChoice.h"
 #include "SettingsStore.h"
 
 QString LanguageOfLocale(const QString& localeName)
@@ -17,5 +18,6 @@ bool SetUpOptions(SettingsAccessor& accessor, const QString& language)
     accessor.WriteString(kLanguageValue, language);
     for (const BooleanOption& option : kBooleanOptions)
         accessor.WriteBool(QString::fromLatin1(option.name), option.initial);
+    accessor.WriteString(kAxesValue, AxesStoreText(AxesChoice::Normalised));
     return true;
 }

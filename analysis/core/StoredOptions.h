@@ -13,6 +13,10 @@ inline const QString kOptionsSubkey = QStringLiteral("Torvell System");
 inline const QString kLanguageValue = QStringLiteral("Languages");
 inline const QString kEnglish = QStringLiteral("Eng");
 inline const QString kRussian = QStringLiteral("Rus");
+// The "Axes" choice, kept as a text value of its own ("Normalised" or
+// "Data units", see AxesChoice). A store set up before it existed has none:
+// the charts are then normalised.
+inline const QString kAxesValue = QStringLiteral("Axes");
 
 struct BooleanOption {
     const char* name;
@@ -46,7 +50,7 @@ inline constexpr std::array<BooleanOption, 15> kBooleanOptions = {{
 QString LanguageOfLocale(const QString& localeName);
 
 // The installation step: creates the subkey with "Languages" set to the
-// language and every boolean at its initial state, so that the first start
+// language, every boolean at its initial state and "Axes" normalised, so that the first start
 // loads without a read error. An existing subkey is left as it is. Returns
 // whether the subkey was created.
 bool SetUpOptions(SettingsAccessor& accessor, const QString& language);

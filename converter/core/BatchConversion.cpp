@@ -1,5 +1,6 @@
 #include "BatchConversion.h"
 #include "Failure.h"
+#include "GapNotice.h"
 #include "TableFiles.h"
 #include "TorvellVersion.h"
 #include <new>
@@ -73,6 +74,11 @@ int RunBatchConversion(const QStringList& arguments, QTextStream& out, QTextStre
         const TDataTable table = ReadTableFile(*kind, input, decimalSeparator, &notice);
         if (!notice.isEmpty())
             err << notice << '\n';
+        if (*format == TargetFormat::DataBase) {
+            const QString gaps = DataBaseGapNotice(table);
+            if (!gaps.isEmpty())
+                err << gaps << '\n';
+        }
         const QString written = OutputPath(output, *format);
         WriteTableFile(*format, table, written, decimalSeparator);
         out << "Converting completed: " << written << '\n';

@@ -1,5 +1,6 @@
 #include "ConverterWindow.h"
 #include "AboutBox.h"
+#include "GapNotice.h"
 #include "Messages.h"
 #include "Pictures.h"
 #include "TableFiles.h"
@@ -219,7 +220,11 @@ void TForm1::convertTo(TargetFormat format)
             const WaitCursor busy;
             WriteTableFile(format, model_->table(), OutputPath(target_, format), userDecimalSeparator());
         }
-        ShowMessage(this, MessageKind::Plain, QStringLiteral("Converting completed"));
+        // The gaps are said with the result, not in a box of their own.
+        const QString gaps = format == TargetFormat::DataBase ? DataBaseGapNotice(model_->table()) : QString();
+        ShowMessage(this, MessageKind::Plain,
+                    gaps.isEmpty() ? QStringLiteral("Converting completed")
+                                   : QStringLiteral("Converting completed\n\n") + gaps);
     });
 }
 

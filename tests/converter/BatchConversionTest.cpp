@@ -89,6 +89,18 @@ TEST_F(Batch, ConvertsATextFileToADataBaseAndOnToAWorkbook)
     EXPECT_EQ(table.Cells(0, 2), QStringLiteral("2.5"));
 }
 
+TEST_F(Batch, EmptyCellsInsideAColumnAreSaidOnStandardError)
+{
+    WriteTextFile(file("gap.txt"), {QStringLiteral("CO2"), QStringLiteral("313"), QString(), QStringLiteral("315")});
+    Outcome outcome = run({QStringLiteral("--convert"), file("gap.txt"), file("gap.tsdb")});
+    ASSERT_EQ(outcome.code, 0) << outcome.err.toStdString();
+    EXPECT_EQ(outcome.err.trimmed(), "column 'CO2': 1 empty cell; in a data-base file the values below each gap move up");
+    // A workbook holds the gap: nothing to say.
+    outcome = run({QStringLiteral("--convert"), file("gap.txt"), file("gap.xlsx")});
+    ASSERT_EQ(outcome.code, 0) << outcome.err.toStdString();
+    EXPECT_TRUE(outcome.err.isEmpty()) << outcome.err.toStdString();
+}
+
 TEST_F(Batch, AFailedReadExitsWithOneAndTheMessageAndWritesNothing)
 {
     WriteTextFile(file("fake.xlsx"), {QStringLiteral("2"), QStringLiteral("2")});

@@ -168,6 +168,20 @@ private slots:
     // After a workbook the save dialog offers ".xlsx"; a name that took it
     // on and is then converted to a data-base file, or the other way round,
     // carries the one extension of the format written.
+    void theEmptyCellsADataBaseCannotHoldAreSaidWithTheResult()
+    {
+        Script s;
+        TForm1 w(s.dialogs());
+        const QString gap = path(QStringLiteral("gap.txt"));
+        WriteTextFile(gap, {QStringLiteral("CO2"), QStringLiteral("313"), QString(), QString(), QStringLiteral("315")});
+        open(w, s, gap, 3);
+        saveAs(w, s, path(QStringLiteral("gap")), 1);
+        RunAction(action(w, "ConvertAction"));
+        QCOMPARE(s.messages.size(), std::size_t(1));
+        QCOMPARE(s.messages[0].text, QStringLiteral("Converting completed\n\ncolumn 'CO2': 2 empty cells; in a "
+                                                     "data-base file the values below each gap move up"));
+    }
+
     void eachWrittenFileCarriesTheExtensionOfItsFormatOnly_data()
     {
         QTest::addColumn<QString>("target");

@@ -1,5 +1,6 @@
 #include "OptionsDialog.h"
 #include "AnalysisState.h"
+#include "AddedCaptions.h"
 #include "AnalysisView.h"
 #include "Chart.h"
 #include "LanguageFile.h"
@@ -51,7 +52,8 @@ TForm4::TForm4(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Options"));
-    setFixedSize(396, 268);
+    // The "Axes" group takes the height below the "5 Graphs" group.
+    setFixedSize(396, 306);
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(227, 242, 251));
@@ -129,6 +131,7 @@ void TForm4::buildControls()
     graphsProperties_ = newCheck("CheckBox6", "Graphs properties", true, five);
     showTime_ = newCheck("CheckBox7", "Show time", true, five);
     left->addWidget(five);
+    left->addWidget(newAxesGroup());
     left->addStretch(1);
 
     QGroupBox* graph = newGroup("GroupBox4", "Graph", this, QBoxLayout::LeftToRight);
@@ -158,6 +161,47 @@ void TForm4::buildControls()
     right->addStretch(1);
     right->addWidget(ok, 0, Qt::AlignRight);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QGroupBox* TForm4::newAxesGroup()
+{
+    QGroupBox* axes = newGroup("GroupBoxAxes", "Axes", this, QBoxLayout::TopToBottom);
+    normalised_ = new QRadioButton(axes);
+    normalised_->setObjectName(QStringLiteral("RadioButtonAxesNormalised"));
+    normalised_->setChecked(true);
+    dataUnits_ = new QRadioButton(axes);
+    dataUnits_->setObjectName(QStringLiteral("RadioButtonAxesDataUnits"));
+    addTo(axes, normalised_);
+    addTo(axes, dataUnits_);
+    FollowAddedCaptions(axes, [=, this] {
+        axes->setTitle(AddedCaption("AxesGroup", "Axes"));
+        normalised_->setText(AddedCaption("AxesNormalised", "Normalised"));
+        dataUnits_->setText(AddedCaption("AxesDataUnits", "Data units"));
+    });
+    // The choice reaches the views at their next Construct.
+    connect(dataUnits_, &QRadioButton::toggled, this, [this](bool on) {
+        if (targets_.state)
+            targets_.state->axes = on ? AxesChoice::DataUnits : AxesChoice::Normalised;
+    });
+    return axes;
+}
+
+void TForm4::showAxesChoice(AxesChoice choice)
+{
+    (choice == AxesChoice::DataUnits ? dataUnits_ : normalised_)->setChecked(true);
+}
+
+AxesChoice TForm4::axesChoice() const
+{
+    if (targets_.state)
+        return targets_.state->axes;
+    return dataUnits_->isChecked() ? AxesChoice::DataUnits : AxesChoice::Normalised;
+}
+
+void TForm4::showEvent(QShowEvent* event)
+{
+    showAxesChoice(axesChoice());
+    QDialog::showEvent(event);
 }
 
 void TForm4::attach(const OptionTargets& targets, QWidget& about)
@@ -268,6 +312,7 @@ StoredControls TForm4::storedControls() const
 
 void TForm4::razm()
 {
+    showAxesChoice(LoadAxesChoice());
     if (!LoadStoredOptions(storedControls(), languageName_)) {
         // Without its subkey the store cannot keep a language.
         english_->setEnabled(false);
@@ -285,6 +330,7 @@ void TForm4::loadAtStart()
 void TForm4::saveOptions() const
 {
     SaveStoredOptions(storedControls());
+    SaveAxesChoice(axesChoice());
 }
 
 QRadioButton* TForm4::languageButton(const QString& lan) const

@@ -44,6 +44,13 @@ public:
     // message naming it and changes nothing.
     void landvibor(const QString& lan);
 
+    // The "Axes" choice as the analysis state holds it (a project may have
+    // changed it since the dialog last showed).
+    AxesChoice axesChoice() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     struct LineType {
         QRadioButton* thin;
@@ -63,6 +70,8 @@ private:
     };
 
     void buildControls();
+    QGroupBox* newAxesGroup();
+    void showAxesChoice(AxesChoice choice);
     QGroupBox* newPortraitGroup(const PortraitNames& names, QCheckBox*& legend, LineType& line, QGroupBox*& visual);
     QCheckBox* newCheck(const char* name, const char* caption, bool checked, QWidget* parent);
     LineType newLineType(const char* group, const char* thin, const char* fat, QWidget* parent);
@@ -95,4 +104,6 @@ private:
     LineType phaseLine_;
     LineType pseudoLine_;
     LineType fiveLine_;
+    QRadioButton* normalised_;
+    QRadioButton* dataUnits_;
 };

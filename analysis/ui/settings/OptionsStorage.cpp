@@ -43,6 +43,21 @@ void SaveStoredOptions(const StoredControls& controls)
         accessor.WriteBool(QString::fromLatin1(kBooleanOptions[k].name), controls[k].saved());
 }
 
+AxesChoice LoadAxesChoice()
+{
+    SettingsAccessor accessor;
+    if (!openOptions(accessor) || !accessor.ValueExists(kAxesValue))
+        return AxesChoice::Normalised;
+    return AxesFromStoreText(accessor.ReadString(kAxesValue)).value_or(AxesChoice::Normalised);
+}
+
+void SaveAxesChoice(AxesChoice choice)
+{
+    SettingsAccessor accessor;
+    if (openOptions(accessor))
+        accessor.WriteString(kAxesValue, AxesStoreText(choice));
+}
+
 void StoreLanguage(const QString& language)
 {
     SettingsAccessor accessor;

@@ -1,4 +1,5 @@
 #pragma once
+#include "AxesChoice.h"
 #include <QString>
 #include <array>
 #include <functional>
@@ -31,6 +32,12 @@ void SaveStoredOptions(const StoredControls& controls);
 
 // Writes "Languages" into the existing subkey; fails when there is none.
 void StoreLanguage(const QString& language);
+
+// The stored "Axes" choice; normalised when the store has no subkey, no
+// such value (a store set up before it existed) or a value naming no choice.
+AxesChoice LoadAxesChoice();
+// Writes "Axes" when the subkey exists; nothing otherwise.
+void SaveAxesChoice(AxesChoice choice);
 
 // Gives a check box or radio button the stored state as a click would,
 // clearing a radio button even where its group would keep one checked.

@@ -25,6 +25,13 @@ CommandLine parseRender(const QStringList& arguments)
             line.render.format = *format;
             continue;
         }
+        if (argument == QLatin1String("--axes")) {
+            const std::optional<AxesChoice> axes = AxesFromCommandLine(arguments.value(++k));
+            if (!axes)
+                return wrong(QStringLiteral("--axes takes normalised or data, not \"%1\"").arg(arguments.value(k)));
+            line.renderAxes = axes;
+            continue;
+        }
         places << argument;
     }
     if (places.size() != 2)
@@ -59,6 +66,7 @@ QString CommandLineUsage()
     return QStringLiteral(
         "Usage: TORVELL_system [FILE]\n"
         "       TORVELL_system --render PROJECT.tsp OUTDIR [--format png|bmp|pdf|svg]\n"
+        "                      [--axes normalised|data]\n"
         "       TORVELL_system --help | --version\n"
         "\n"
         "FILE is opened at start, its kind told by its extension, in any case: a\n"
@@ -75,6 +83,10 @@ QString CommandLineUsage()
         "      naming each series by its legend title (\"TITLE x\", \"TITLE y\"), then\n"
         "      the points as x,y column pairs, numbers with \".\" and 17 significant\n"
         "      digits, quoted as RFC 4180 says.\n"
+        "The charts are drawn in the axes the project keeps (normalised unless it\n"
+        "was saved in data units); --axes chooses: normalised (-1..1) or data (the\n"
+        "data's own units against seconds or the graph's time column), and the CSV\n"
+        "files then hold the values in those units.\n"
         "Existing files of these names are replaced. Exit status 0 on success; on a\n"
         "failure one line on standard error, exit status 1 and none of these files\n"
         "left in OUTDIR.\n"

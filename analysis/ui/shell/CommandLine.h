@@ -12,6 +12,8 @@ struct CommandLine {
     // Window: the file to open at start, if any.
     QString file;
     RenderRequest render;
+    // Render: the axes "--axes" asks for instead of the project's.
+    std::optional<AxesChoice> renderAxes;
     // Wrong: what is wrong, in one line.
     QString problem;
 };

@@ -309,7 +309,12 @@ void TForm1::showEvent(QShowEvent* event)
     layoutViews();
     if (!optionsLoaded_) {
         optionsLoaded_ = true;
+        // A project named on the command line has been drawn in its own
+        // axes before the options are loaded: they stay its axes.
+        const AxesChoice projectAxes = state_.axes;
         RunCommand(this, [this] { options_->loadAtStart(); });
+        if (!state_.projectFileName.isEmpty())
+            state_.axes = projectAxes;
     }
 }
 

@@ -42,7 +42,8 @@ public:
     // construction of the replay failed (its message shown), with what was
     // replayed so far on screen. Fails with the file's message, changing
     // nothing, when it cannot be read or fails its check.
-    bool openProject(const QString& path);
+    // The project is drawn in the axes it keeps, or in `axes` when given.
+    bool openProject(const QString& path, std::optional<AxesChoice> axes = std::nullopt);
 
     AnalysisState& state() noexcept { return state_; }
     const TDataTable& table() const noexcept { return table_; }

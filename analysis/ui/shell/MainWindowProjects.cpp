@@ -24,12 +24,15 @@ bool TForm1::OpenProjPostr(ProjectFile&& project)
         table_ = std::move(project.table);
     }
     ZapolnenieComboboxov();
-    return ReplayProjectViews(*graph_, *phase_, *pseudo_, state_, project.settings);
+    state_.axes = project.axes.axes;
+    return ReplayProjectViews(*graph_, *phase_, *pseudo_, state_, project.settings, project.axes.timeColumns);
 }
 
-bool TForm1::openProject(const QString& path)
+bool TForm1::openProject(const QString& path, std::optional<AxesChoice> axes)
 {
     ProjectFile project = LoadProjectFile(path, userDecimalSeparator());
+    if (axes)
+        project.axes.axes = *axes;
     // One drawing at a time: a drawing in progress ends before its table goes.
     abortDrawings();
     graph_->redoAction()->setEnabled(false);
@@ -81,7 +84,7 @@ void TForm1::saveProjectTo(const QString& path)
     // Nothing counts as saved until the file is on the disk: a failed
     // save leaves "Save project" ready for another try.
     try {
-        SaveProjectFile(path, ProjectSettingLines(state_, table_), table_);
+        SaveProjectFile(path, ProjectSettingLines(state_, table_), table_, ProjectAxesLines(state_));
     } catch (...) {
         saveProject_->setEnabled(true);
         throw;

@@ -124,7 +124,7 @@ QByteArray ChartPointsCsv(const Chart& chart)
     return text.toUtf8();
 }
 
-QString RenderProject(const RenderRequest& request)
+QString RenderProject(const RenderRequest& request, std::optional<AxesChoice> axes)
 {
     QStringList failures;
     SetMessageFunction([&failures](QWidget*, MessageKind kind, const QString& text) {
@@ -140,7 +140,7 @@ QString RenderProject(const RenderRequest& request)
         window.setAttribute(Qt::WA_DontShowOnScreen);
         window.resize(kWindowSize);
         window.show();
-        if (!window.openProject(request.project) || !failures.isEmpty())
+        if (!window.openProject(request.project, axes) || !failures.isEmpty())
             throw Failure(failures.isEmpty() ? QStringLiteral("the replay stopped part way") : oneLine(failures));
 
         const QList<AnalysisView*> views = window.views();

@@ -1,4 +1,5 @@
 #pragma once
+#include "AxesChoice.h"
 #include "ChartPictures.h"
 #include <QPointF>
 #include <QString>
@@ -17,10 +18,12 @@ struct RenderRequest {
 };
 
 // The files of a chart that holds no drawing, left in OUTDIR by an earlier
-// render in the same format, are removed. Returns the empty text on
-// success, otherwise the failure in one line; a failure to write leaves
-// OUTDIR as it was, and a render killed part way leaves no file behind.
-QString RenderProject(const RenderRequest& request);
+// render in the same format, are removed. The charts are drawn in the axes
+// the project keeps, or in `axes` when given; the CSV files hold the points
+// as drawn. Returns the empty text on success, otherwise the failure in one
+// line; a failure to write leaves OUTDIR as it was, and a render killed part
+// way leaves no file behind.
+QString RenderProject(const RenderRequest& request, std::optional<AxesChoice> axes = std::nullopt);
 
 // The points of the chart's series that hold any, as CSV: a header row
 // naming each series by its legend title (its x column "title x", its y

@@ -110,7 +110,8 @@ private:
     QStringList constructions_;
 };
 
-bool replayGraphs(GraphView& graph, AnalysisState& state, const ProjectSettings& settings, ColumnsWithoutNumbers& held)
+bool replayGraphs(GraphView& graph, AnalysisState& state, const ProjectSettings& settings,
+                  const QList<int>& timeColumns, ColumnsWithoutNumbers& held)
 {
     for (int slot = 0; slot < ProjectLine::Slots; ++slot) {
         const int a = ProjectLine::FirstSlot + ProjectLine::SlotLines * slot;
@@ -135,6 +136,7 @@ bool replayGraphs(GraphView& graph, AnalysisState& state, const ProjectSettings&
             break;
         }
         selectItem(graph, "ComboBox1", settings.value(a));
+        selectItem(graph, "ComboBoxTime", timeColumns.value(slot, -1) + 1);
         const bool done = construct(graph, &GraphView::graphRecorded, "consGraph", state);
         held.after(QStringLiteral("graph %1").arg(slot + 1));
         if (!done)
@@ -204,7 +206,7 @@ bool replayPseudoPhase(PseudoPhaseView& pseudo, AnalysisState& state, const Proj
 }
 
 bool ReplayProjectViews(GraphView& graph, PhaseView& phase, PseudoPhaseView& pseudo, AnalysisState& state,
-                        const ProjectSettings& settings)
+                        const ProjectSettings& settings, const QList<int>& timeColumns)
 {
     setChecked(graph, "CheckBox1", false);
     setChecked(phase, "CheckBox2", false);
@@ -212,7 +214,7 @@ bool ReplayProjectViews(GraphView& graph, PhaseView& phase, PseudoPhaseView& pse
     bool done = false;
     {
         ColumnsWithoutNumbers held(graph.window());
-        done = replayGraphs(graph, state, settings, held) && replayPhase(phase, state, settings, held)
+        done = replayGraphs(graph, state, settings, timeColumns, held) && replayPhase(phase, state, settings, held)
             && replayPseudoPhase(pseudo, state, settings, held);
         held.tell();
     }

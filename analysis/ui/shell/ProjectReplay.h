@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 
 class AnalysisState;
 class GraphView;
@@ -15,8 +16,12 @@ class PseudoPhaseView;
 // as a user's clicks set them; the Construct commands run whatever the
 // enabled state of their buttons.
 //
+// timeColumns: the time column of each recorded graph (-1 for samples),
+// chosen in the Graph view's time chooser before its Construct; a graph
+// beyond the list is drawn against samples.
+//
 // Returns false when a construction failed: its message has been shown and
 // the replay stops there, with what was drawn so far. A column holding no
 // number is no such failure: its message shows and the replay goes on.
 bool ReplayProjectViews(GraphView& graph, PhaseView& phase, PseudoPhaseView& pseudo, AnalysisState& state,
-                        const ProjectSettings& settings);
+                        const ProjectSettings& settings, const QList<int>& timeColumns);

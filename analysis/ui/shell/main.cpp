@@ -70,7 +70,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         TorvellApplication app(argc, argv);
-        const QString failure = RenderProject(line.render);
+        const QString failure = RenderProject(line.render, line.renderAxes);
         if (failure.isEmpty())
             return 0;
         std::fprintf(stderr, "TORVELL_system: %s\n", failure.toLocal8Bit().constData());

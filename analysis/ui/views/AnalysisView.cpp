@@ -1,12 +1,38 @@
 #include "AnalysisView.h"
+#include "AddedCaptions.h"
+#include "ColumnGap.h"
 #include "AnalysisState.h"
 #include "AnimationControls.h"
 #include "DataTable.h"
 #include "DrawingLock.h"
 #include "Messages.h"
 #include <QComboBox>
+#include <QLabel>
 
-AnalysisView::AnalysisView(const ViewContext& context, QWidget* parent) : QWidget(parent), context_(context) {}
+AnalysisView::AnalysisView(const ViewContext& context, QWidget* parent)
+    : QWidget(parent), context_(context), notice_(new QLabel(this))
+{
+    notice_->setObjectName(QStringLiteral("GapNotice"));
+    notice_->setWordWrap(true);
+    notice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notice_->setStyleSheet(QStringLiteral("color: #8b1a1a;"));
+    notice_->hide();
+}
+
+void AnalysisView::showGapNotice(const QList<ChosenColumn>& columns)
+{
+    QStringList sentences;
+    for (const ChosenColumn& column : columns) {
+        if (const std::optional<ColumnGap> gap = FindColumnGap(context_.table, column.index)) {
+            sentences << AddedCaption("AxesGapNotice", "'%1' stops at row %2, an empty cell; %3 values below it are not drawn")
+                             .arg(column.name, QString::number(gap->row),
+                                  GroupedCount(gap->valuesBelow, context_.decimalSeparator));
+        }
+    }
+    notice_->setText(sentences.join(QLatin1Char('\n')));
+    notice_->setVisible(!sentences.isEmpty());
+    notice_->resize(notice_->width(), notice_->heightForWidth(notice_->width()));
+}
 
 void AnalysisView::abortDrawing()
 {

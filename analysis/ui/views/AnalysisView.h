@@ -9,6 +9,7 @@ class AnimationControls;
 class Chart;
 class DrawingLock;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class TDataTable;
 
@@ -85,5 +86,20 @@ protected:
     // index error).
     static int chosenItem(const QComboBox* chooser);
 
+    // A column chosen for a Construct, by its chooser's item index.
+    struct ChosenColumn {
+        int index;
+        QString name;
+    };
+    // Says on the view's notice line which of the columns stop at an empty
+    // cell with values below it (those values are not drawn), one sentence
+    // each; clears the line when none does. The construction goes on.
+    void showGapNotice(const QList<ChosenColumn>& columns);
+    // The notice line, placed by the view under its controls.
+    QLabel* noticeLine() const noexcept { return notice_; }
+
     ViewContext context_;
+
+private:
+    QLabel* notice_;
 };

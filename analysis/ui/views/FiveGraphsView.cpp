@@ -1,4 +1,5 @@
 #include "FiveGraphsView.h"
+#include "AddedCaptions.h"
 #include "AnalysisState.h"
 #include "AnimationControls.h"
 #include "ColumnChooserBox.h"
@@ -9,7 +10,9 @@
 #include "NumberFormat.h"
 #include "SeriesColours.h"
 #include "SmoothingGroup.h"
+#include "TimeAxis.h"
 #include "TimeText.h"
+#include "UnitAxes.h"
 #include "tvcalc.h"
 #include <QComboBox>
 #include <QGroupBox>
@@ -55,6 +58,7 @@ void FiveGraphsView::buildGraphs()
         // its own, so that each graph has a colour of its own.
         for (const QColor& colour : kSeriesColours)
             graph.chart->addLineSeries(colour);
+        graph.unitAxes = std::make_unique<UnitAxes>(*graph.chart);
 
         graph.name = new QLabel(this);
         graph.name->setObjectName(QString::fromLatin1(nameLabels[k]));
@@ -112,7 +116,10 @@ void FiveGraphsView::buildControls()
     time_->setObjectName(QStringLiteral("Label20"));
     UseCaptionFont(time_);
     time_->setGeometry(4, controls_->panel()->geometry().bottom() + 10, kInner, 26);
+    noticeLine()->setGeometry(4, time_->geometry().bottom() + 6, kInner, 0);
 }
+
+FiveGraphsView::~FiveGraphsView() = default;
 
 QList<AnalysisView::ColumnChooser> FiveGraphsView::columnChoosers() const
 {
@@ -166,6 +173,9 @@ void FiveGraphsView::Button9Click()
 
     int longest = 0;
     int longestValues = 0;
+    inUnits_ = state.axes == AxesChoice::DataUnits;
+    state.fiveSplineMode = smoothing_->chosen() == Smoothing::Spline;
+    QList<ChosenColumn> columns;
     for (int k = 0; k < kCharts; ++k) {
         if (!chosen(k))
             continue;
@@ -175,9 +185,11 @@ void FiveGraphsView::Button9Click()
             return;
         }
         longestValues = std::max(longestValues, state.seriesLength);
+        columns.append({chosenItem(graphs_[k].chooser) - 1, graphs_[k].chooser->currentText()});
         prepareGraph(k);
         longest = std::max(longest, graphs_[k].length);
     }
+    showGapNotice(columns);
     if (longest == 0) {
         t45e();
         return;
@@ -186,7 +198,6 @@ void FiveGraphsView::Button9Click()
     // stops at the end of its own series.
     drawingEnd_ = longest;
     state.pointIndex = 0;
-    state.fiveSplineMode = smoothing_->chosen() == Smoothing::Spline;
     controls_->start(longestValues, state.fiveSplineMode ? kSplineTimer : kValueTimer);
     replotGraphs();
 }
@@ -222,7 +233,12 @@ void FiveGraphsView::prepareGraph(int k)
     // The last point stands at the right edge: the number of the last value,
     // or the number of spline points. A single value stands at the left.
     const int lastKey = smoothing_->chosen() == Smoothing::Spline ? length : values - 1;
-    graph.chart->setFixedRanges({0, static_cast<double>(std::max(1, lastKey))}, kValueRange);
+    if (inUnits_)
+        graph.unitAxes->show(QCPRange(secondsAt(0), secondsAt(std::max(0, length - 1))),
+                             QCPRange(state.fiveMin[k], state.fiveMax[k]), AddedCaption("AxesSeconds", "t, s"),
+                             graph.chooser->currentText(), context_.decimalSeparator);
+    else
+        graph.unitAxes->hide({0, static_cast<double>(std::max(1, lastKey))}, kValueRange);
     graph.length = length;
 }
 
@@ -233,6 +249,10 @@ void FiveGraphsView::appendPoint(int k)
     const int i = state.pointIndex;
     if (i >= graphs_[k].length)
         return;
+    if (inUnits_) {
+        graphs_[k].chart->lineSeries(k)->addData(secondsAt(i), state.fiveSeries[k][static_cast<std::size_t>(i)]);
+        return;
+    }
     const double value = NormirMM(state.fiveSeries[k], static_cast<std::size_t>(i), state.fiveMax[k], state.fiveMin[k]);
     graphs_[k].chart->lineSeries(k)->addData(i, value);
 }
@@ -293,6 +313,14 @@ void FiveGraphsView::clearGraphs()
         graphs_[k].chart->clearSeries(k);
         graphs_[k].length = 0;
     }
+}
+
+double FiveGraphsView::secondsAt(int i) const
+{
+    // One value every 0.5 s; spline points 50 to an interval, point p at
+    // (p + 1) / 50 of a sample.
+    return context_.state.fiveSplineMode ? (i + 1) * TimeAxis::kSecondsPerSample / kSplinePointsPerInterval
+                                         : i * TimeAxis::kSecondsPerSample;
 }
 
 void FiveGraphsView::replotGraphs()

@@ -1,20 +1,24 @@
 #pragma once
 #include "AnalysisView.h"
 #include <array>
+#include <memory>
 
 class QLabel;
 class SmoothingGroup;
+class UnitAxes;
 
 // The "5 Graphs" tab: up to five columns on five stacked charts, all
 // advancing together point by point under one running time label, each
-// mapped into -1..1 between its own smallest and largest value. The view
-// always animates: Timer4 draws series values, Timer5 spline points.
+// mapped into -1..1 between its own smallest and largest value, or in data
+// units each in its own column's units against seconds. The view always
+// animates: Timer4 draws series values, Timer5 spline points.
 class FiveGraphsView : public AnalysisView {
     Q_OBJECT
 public:
     static constexpr int kCharts = 5;
 
     FiveGraphsView(const ViewContext& context, QWidget* parent);
+    ~FiveGraphsView() override;
 
     QList<ColumnChooser> columnChoosers() const override;
     QPushButton* constructButton() const override { return construct_; }
@@ -29,6 +33,7 @@ private:
         Chart* chart = nullptr;
         QLabel* name = nullptr;
         QLabel* maximum = nullptr;
+        std::unique_ptr<UnitAxes> unitAxes;
         int length = 0;
     };
 
@@ -46,6 +51,8 @@ private:
     void clearGraphs();
     void setChoicesEnabled(bool enabled);
     void replotGraphs();
+    // The time in seconds of point i of the drawing under way.
+    double secondsAt(int i) const;
 
     std::array<Graph, kCharts> graphs_;
     SmoothingGroup* smoothing_;
@@ -54,4 +61,6 @@ private:
     QLabel* time_;
     // The point index at which the longest series ends.
     int drawingEnd_ = 0;
+    // The drawing under way places its points in data units.
+    bool inUnits_ = false;
 };

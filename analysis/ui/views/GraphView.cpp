@@ -1,15 +1,20 @@
 #include "GraphView.h"
 #include "ActionButton.h"
+#include "AddedCaptions.h"
 #include "AnalysisState.h"
 #include "AnimationControls.h"
 #include "ColumnChooserBox.h"
+#include "ColumnExtraction.h"
+#include "ColumnGap.h"
 #include "Chart.h"
 #include "DrawingLock.h"
+#include "GraphSeries.h"
 #include "Messages.h"
 #include "RunConstruct.h"
 #include "NumberFormat.h"
 #include "SeriesColours.h"
 #include "TimeText.h"
+#include "UnitAxes.h"
 #include "UpDown.h"
 #include "tvcalc.h"
 #include <QAction>
@@ -26,7 +31,11 @@
 namespace {
 constexpr int kColumnWidth = 140;
 constexpr int kGraphInfoShift = 48;
-constexpr int kSplinePointsPerInterval = 50;
+// The time chooser's row under the column chooser.
+constexpr int kTimeRow = 28;
+constexpr int kSplinePointsPerInterval = GraphSeries::kSplinePointsPerInterval;
+const QCPRange kNormalisedX(0, 1);
+const QCPRange kNormalisedY(-1.01, 1.01);
 constexpr int kRecordLines = 4;
 static_assert(kSeriesColours.size() == GraphView::kSeriesCount);
 }
@@ -37,15 +46,28 @@ GraphView::GraphView(const ViewContext& context, QWidget* parent) : AnalysisView
     buildChart();
 }
 
+GraphView::~GraphView() = default;
+
 void GraphView::buildControls()
 {
     const int inner = kColumnWidth - 8;
     chooser_ = new ColumnChooserBox(QStringLiteral("ComboBox1"), this);
     chooser_->setGeometry(4, 8, inner, 24);
+    timeChooser_ = new ColumnChooserBox(QStringLiteral("ComboBoxTime"), this);
+    timeChooser_->setEditable(false);
+    timeChooser_->setGeometry(4, 8 + kTimeRow, inner, 24);
+    // Item 0, the empty entry the choosers get, stands for time in samples.
+    auto nameSamples = [this] {
+        if (timeChooser_->count() > 0)
+            timeChooser_->setItemText(0, AddedCaption("AxesTimeSamples", "Time: samples"));
+    };
+    connect(timeChooser_->model(), &QAbstractItemModel::rowsInserted, this,
+            [nameSamples](const QModelIndex&, int first) { if (first == 0) nameSamples(); });
+    FollowAddedCaptions(timeChooser_, nameSamples);
 
     smoothingGroup_ = new QGroupBox(QStringLiteral("Smoothing"), this);
     smoothingGroup_->setObjectName(QStringLiteral("GroupBox5"));
-    smoothingGroup_->setGeometry(4, 38, inner, 118);
+    smoothingGroup_->setGeometry(4, 38 + kTimeRow, inner, 118);
     no_ = new QRadioButton(QStringLiteral("No"), smoothingGroup_);
     no_->setObjectName(QStringLiteral("RadioButton3"));
     lsm_ = new QRadioButton(QStringLiteral("LSM"), smoothingGroup_);
@@ -68,7 +90,7 @@ void GraphView::buildControls()
 
     consGraph_ = new QPushButton(QStringLiteral("Construct"), this);
     consGraph_->setObjectName(QStringLiteral("consGraph"));
-    consGraph_->setGeometry(4, 162, inner, 27);
+    consGraph_->setGeometry(4, 162 + kTimeRow, inner, 27);
     consGraph_->setEnabled(false);
     context_.lock.addConstruct(consGraph_, [this] { return context_.state.seriesIndex < kSeriesCount; });
     connect(consGraph_, &QPushButton::clicked, this, &GraphView::consGraphClick);
@@ -90,7 +112,7 @@ void GraphView::buildControls()
     connect(clear_, &QAction::triggered, this, [this] { RunCommand(window(), [this] { ClearActionExecute(); }); });
     auto* clearButton = new ActionButton(clear_, this);
     clearButton->setObjectName(QStringLiteral("BClear"));
-    clearButton->setGeometry(4, 193, inner, 25);
+    clearButton->setGeometry(4, 193 + kTimeRow, inner, 25);
 
     AnimationControlNames names;
     names.timer = QStringLiteral("Timer1");
@@ -109,7 +131,7 @@ void GraphView::buildControls()
     names.upDown = QStringLiteral("UpDown2");
     names.degreeLabel = QStringLiteral("Label11");
     controls_ = new AnimationControls(names, this, smoothingGroup_);
-    controls_->panel()->setGeometry(4, 222, inner, names.panelHeightOff);
+    controls_->panel()->setGeometry(4, 222 + kTimeRow, inner, names.panelHeightOff);
     controls_->upDown()->setGeometry(inner - 26, 40, 17, 24);
     controls_->degreeLabel()->setGeometry(inner - 50, 44, 22, 16);
     controls_->degreeLabel()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -120,7 +142,7 @@ void GraphView::buildControls()
 
     graphInfo_ = new QGroupBox(QStringLiteral("Graph info"), this);
     graphInfo_->setObjectName(QStringLiteral("GroupBox3"));
-    graphInfo_->setGeometry(4, 330, inner, 86);
+    graphInfo_->setGeometry(4, 330 + kTimeRow, inner, 86);
     nameLabel_ = new QLabel(graphInfo_);
     nameLabel_->setObjectName(QStringLiteral("Label4"));
     nameLabel_->setGeometry(6, 18, inner - 12, 36);
@@ -129,6 +151,8 @@ void GraphView::buildControls()
     timeLabel_ = new QLabel(graphInfo_);
     timeLabel_->setObjectName(QStringLiteral("Label5"));
     timeLabel_->setGeometry(6, 58, inner - 12, 20);
+    // Below where the Graph info box stands with the animation panel open.
+    noticeLine()->setGeometry(4, 330 + kTimeRow + kGraphInfoShift + 92, inner, 0);
 }
 
 void GraphView::buildChart()
@@ -142,7 +166,9 @@ void GraphView::buildChart()
     for (const QColor& colour : kSeriesColours)
         chart_->addLineSeries(colour);
     connect(chart_, &Chart::zoomed, this, [this] { chart_->setMiddleAxisShown(Qt::Horizontal, false); });
-    connect(chart_, &Chart::zoomUndone, this, [this] { chart_->setMiddleAxisShown(Qt::Horizontal, true); });
+    connect(chart_, &Chart::zoomUndone, this,
+            [this] { chart_->setMiddleAxisShown(Qt::Horizontal, !unitAxes_->shown()); });
+    unitAxes_ = std::make_unique<UnitAxes>(*chart_);
 
     chart_->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* menu = new QMenu(chart_);
@@ -164,7 +190,7 @@ QAction* GraphView::pauseAction() const
 
 QList<AnalysisView::ColumnChooser> GraphView::columnChoosers() const
 {
-    return {{chooser_, false}};
+    return {{chooser_, false}, {timeChooser_, true}};
 }
 
 void GraphView::layoutForWindow(const QSize&)
@@ -226,6 +252,15 @@ void GraphView::construct()
         endOfConstruction();
         return;
     }
+    // The time column counts in data units only: normalised, every graph
+    // spans the chart's width whatever its time.
+    const int timeColumn = state.axes == AxesChoice::DataUnits ? timeChooser_->currentIndex() - 1 : -1;
+    const std::optional<TimeAxis> time = chosenTimeAxis(timeColumn);
+    if (!time) {
+        endOfConstruction();
+        return;
+    }
+    showGapNotice({{column, chooser_->currentText()}});
     const Smoothing chosen = smoothing();
     if (chosen == Smoothing::Lsm)
         state.mnk(controls_->degree());
@@ -234,9 +269,11 @@ void GraphView::construct()
 
     const int n = state.seriesLength;
     controls_->progressBar()->setMaximum(n);
-    timeLabel_->setText(TimeText((n - 1) / 2));
-    nameLabel_->setText(chooser_->currentText() + QStringLiteral(" max= ")
-                        + NumberToText(Maxm(state.rawSeries, n), context_.decimalSeparator));
+    graphs_.resize(static_cast<std::size_t>(state.seriesIndex));
+    graphs_.push_back(newGraph(*time));
+    placeGraphs();
+    timeLabel_->setText(timeText(graphs_.back().series->count() - 1));
+    nameLabel_->setText(infoText(graphs_.back()));
 
     state.lastColumn = column;
     state.lastDegree = controls_->degree();
@@ -250,6 +287,8 @@ void GraphView::construct()
                            << QString::number(chosen == Smoothing::No ? 1 : chosen == Smoothing::Lsm ? 2 : 3)
                            << QString::number(derivative_->isChecked() ? 1 : 0)
                            << controls_->degreeLabel()->text();
+        state.graphTimeColumns.resize(state.graphHistory.size() / kRecordLines - 1);
+        state.graphTimeColumns << timeColumn;
     }
     emit graphRecorded();
     // While this view animates, Undo would take away the series being drawn.
@@ -268,39 +307,140 @@ QString GraphView::graphTitle() const
     return title;
 }
 
-GraphView::Drawn GraphView::drawn() const
+QString GraphView::unitTitle() const
+{
+    QString title = chooser_->currentText();
+    if (lsm_->isChecked())
+        title += QStringLiteral(" - LSM ") + QString::number(controls_->degree());
+    else if (spline_->isChecked())
+        title += QStringLiteral(" - Spline");
+    return derivative_->isChecked() ? QStringLiteral("d(") + title + QStringLiteral(")/dt") : title;
+}
+
+std::optional<TimeAxis> GraphView::chosenTimeAxis(int timeColumn) const
+{
+    if (timeColumn < 0)
+        return TimeAxis();
+    const int n = context_.state.seriesLength;
+    const std::optional<ColumnSeries> times = CM(context_.table, timeColumn, context_.decimalSeparator);
+    const TArray values = times ? times->rawSeries : TArray();
+    const QString name = timeChooser_->currentText();
+    const TimeColumnFault fault = CheckTimeColumn(values, n);
+    if (fault.kind == TimeColumnFault::None)
+        return TimeAxis(name, values);
+    const QString message = fault.kind == TimeColumnFault::Shorter
+        ? AddedCaption("AxesTimeShorter", "The time column '%1' holds %2 values, fewer than the %3 of '%4': nothing is drawn.")
+              .arg(name, GroupedCount(fault.where, context_.decimalSeparator),
+                   GroupedCount(n, context_.decimalSeparator), chooser_->currentText())
+        : AddedCaption("AxesTimeNotIncreasing", "The time column '%1' does not increase at row %2: nothing is drawn.")
+              .arg(name, QString::number(fault.where));
+    ShowMessage(window(), MessageKind::Error, message);
+    return std::nullopt;
+}
+
+GraphView::Graph GraphView::newGraph(const TimeAxis& time) const
 {
     const AnalysisState& state = context_.state;
     const bool derivative = derivative_->isChecked();
-    switch (smoothing()) {
-    case Smoothing::Lsm:
-        return derivative ? Drawn{state.lsmDeriv, state.lsmDerivMax} : Drawn{state.lsmSeries, state.lsmMax};
-    case Smoothing::Spline:
-        return derivative ? Drawn{state.splineDeriv, state.splineDerivMax} : Drawn{state.splineSeries, state.splineMax};
-    case Smoothing::No:
-        break;
+    const TArray* values = &state.rawSeries;
+    double extreme = state.rawMax;
+    if (smoothing() == Smoothing::Lsm) {
+        values = derivative ? &state.lsmDeriv : &state.lsmSeries;
+        extreme = derivative ? state.lsmDerivMax : state.lsmMax;
+    } else if (smoothing() == Smoothing::Spline) {
+        values = derivative ? &state.splineDeriv : &state.splineSeries;
+        extreme = derivative ? state.splineDerivMax : state.splineMax;
     }
-    return {state.rawSeries, state.rawMax};
+    const QString name = chooser_->currentText();
+    Graph graph;
+    graph.series = std::make_shared<const GraphSeries>(*values, extreme, state.seriesLength,
+                                                       smoothing() == Smoothing::Spline, derivative, time);
+    graph.normalisedTitle = graphTitle();
+    graph.unitTitle = unitTitle();
+    graph.valueTitle = derivative ? QStringLiteral("d(") + name + QStringLiteral(")/dt") : name;
+    graph.timeTitle = time.inSeconds() ? AddedCaption("AxesSeconds", "t, s") : time.columnName();
+    return graph;
+}
+
+void GraphView::placeGraphs()
+{
+    const AxesChoice axes = context_.state.axes;
+    if (axes != chartAxes_) {
+        chartAxes_ = axes;
+        for (int k = 0; k + 1 < static_cast<int>(graphs_.size()); ++k)
+            drawWhole(k);
+    }
+    if (axes == AxesChoice::Normalised) {
+        unitAxes_->hide(kNormalisedX, kNormalisedY);
+        return;
+    }
+    PlotExtent x;
+    PlotExtent y;
+    QStringList valueTitles;
+    QStringList timeTitles;
+    for (const Graph& graph : graphs_) {
+        x.include(graph.series->unitX());
+        y.include(graph.series->unitY());
+        if (!valueTitles.contains(graph.valueTitle))
+            valueTitles << graph.valueTitle;
+        if (!timeTitles.contains(graph.timeTitle))
+            timeTitles << graph.timeTitle;
+    }
+    unitAxes_->show(QCPRange(x.lower, x.upper), QCPRange(y.lower, y.upper), timeTitles.join(QStringLiteral(", ")),
+                    valueTitles.join(QStringLiteral(", ")), context_.decimalSeparator);
+}
+
+void GraphView::drawWhole(int index)
+{
+    const Graph& graph = graphs_[static_cast<std::size_t>(index)];
+    const int count = graph.series->count();
+    QVector<QCPGraphData> points(count);
+    for (int i = 0; i < count; ++i) {
+        const GraphSeries::Point p = graph.series->point(chartAxes_, i);
+        points[i] = QCPGraphData(p.x, p.y);
+    }
+    QCPGraph* target = chart_->lineSeries(index);
+    target->data()->set(points, true);
+    target->setName(chartAxes_ == AxesChoice::DataUnits ? graph.unitTitle : graph.normalisedTitle);
+}
+
+QString GraphView::infoText(const Graph& graph) const
+{
+    const QChar separator = context_.decimalSeparator;
+    if (chartAxes_ == AxesChoice::Normalised) {
+        const AnalysisState& state = context_.state;
+        return chooser_->currentText() + QStringLiteral(" max= ")
+            + NumberToText(Maxm(state.rawSeries, state.seriesLength), separator);
+    }
+    // Six significant digits: the narrow box holds both extremes on two
+    // lines, and the legend names the graph.
+    const auto shown = [separator](double value) {
+        return QString::number(value, 'g', 6).replace(QLatin1Char('.'), separator);
+    };
+    const PlotExtent& y = graph.series->unitY();
+    return QStringLiteral("min= ") + shown(y.lower) + QStringLiteral("\nmax= ") + shown(y.upper);
+}
+
+QString GraphView::timeText(int pointIndex) const
+{
+    const GraphSeries& series = *graphs_.back().series;
+    if (chartAxes_ == AxesChoice::Normalised || series.time().inSeconds())
+        return TimeText(smoothing() == Smoothing::Spline ? pointIndex / 100 : pointIndex / 2);
+    return series.time().columnName() + QStringLiteral("= ")
+        + NumberToText(series.time().at(series.sampleAt(pointIndex)), context_.decimalSeparator);
 }
 
 QCPGraphData GraphView::pointAt(int index) const
 {
-    const AnalysisState& state = context_.state;
-    double x;
-    if (smoothing() == Smoothing::Spline)
-        x = double(index) / state.splineCount;
-    else
-        // A column of one value has no time step: its point stands at 0.
-        x = state.seriesLength > 1 ? double(index) / (state.seriesLength - 1) : 0.0;
-    const Drawn series = drawn();
-    return QCPGraphData(x, Normir(series.series, static_cast<std::size_t>(index), series.extreme));
+    const GraphSeries::Point p = graphs_.back().series->point(chartAxes_, index);
+    return QCPGraphData(p.x, p.y);
 }
 
 void GraphView::graph()
 {
     AnalysisState& state = context_.state;
     QCPGraph* target = chart_->lineSeries(state.seriesIndex);
-    target->setName(graphTitle());
+    target->setName(chartAxes_ == AxesChoice::DataUnits ? graphs_.back().unitTitle : graphs_.back().normalisedTitle);
     if (controls_->animated()) {
         state.pointIndex = 0;
         controls_->animateCheck()->setEnabled(false);
@@ -323,12 +463,8 @@ void GraphView::graph()
 void GraphView::drawAtOnce()
 {
     AnalysisState& state = context_.state;
-    const int count = smoothing() == Smoothing::Spline ? state.splineCount : state.seriesLength;
-    QVector<QCPGraphData> points(count);
-    for (int i = 0; i < count; ++i)
-        points[i] = pointAt(i);
-    state.pointIndex = count;
-    chart_->lineSeries(state.seriesIndex)->data()->set(points, true);
+    drawWhole(state.seriesIndex);
+    state.pointIndex = graphs_.back().series->count();
     chart_->replot(QCustomPlot::rpQueuedReplot);
 }
 
@@ -336,7 +472,7 @@ void GraphView::Timer1Timer()
 {
     AnalysisState& state = context_.state;
     const bool splineDrawing = smoothing() == Smoothing::Spline;
-    timeLabel_->setText(TimeText(splineDrawing ? state.pointIndex / 100 : state.pointIndex / 2));
+    timeLabel_->setText(timeText(state.pointIndex));
     QCPGraph* target = chart_->lineSeries(state.seriesIndex);
     const int step = splineDrawing ? kSplinePointsPerInterval : 1;
     for (int k = 0; k < step && state.pointIndex < state.seriesLength; ++k) {

@@ -1,25 +1,37 @@
 #pragma once
 #include "AnalysisView.h"
-#include "TArray.h"
+#include "AxesChoice.h"
 #include <QVector>
 #include <qcustomplot.h>
+#include <memory>
+#include <optional>
+#include <vector>
 
 class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
+class GraphSeries;
+class TimeAxis;
+class UnitAxes;
 
 // The "Graph" tab: a chosen column against time, raw or smoothed by least
-// squares or by spline, optionally differentiated, normalised into -1..1;
-// up to six graphs on one chart, drawn at once or animated, with Undo, Redo
-// and Clear, and each construction recorded in the graph history.
+// squares or by spline, optionally differentiated, normalised into -1..1 or
+// in the data's units against seconds or a chosen time column; up to six
+// graphs on one chart, drawn at once or animated, with Undo, Redo and
+// Clear, and each construction recorded in the graph history.
+//
+// The axes choice takes effect at a Construct: the graphs already on the
+// chart are then drawn again in the chosen axes, so that one chart never
+// mixes the two.
 class GraphView : public AnalysisView {
     Q_OBJECT
 public:
     static constexpr int kSeriesCount = 6;
 
     GraphView(const ViewContext& context, QWidget* parent);
+    ~GraphView() override;
 
     QList<ColumnChooser> columnChoosers() const override;
     QPushButton* constructButton() const override { return consGraph_; }
@@ -59,18 +71,35 @@ private:
     void smoothingClicked(Smoothing smoothing);
     void moveGraphInfo(bool animateOn);
 
+    // A graph on the chart, the one being drawn included: its series and
+    // what the chart names it by in each axes.
+    struct Graph {
+        std::shared_ptr<const GraphSeries> series;
+        QString normalisedTitle;
+        QString unitTitle;
+        // The vertical and horizontal axis titles it asks for in data units.
+        QString valueTitle;
+        QString timeTitle;
+    };
+
     Smoothing smoothing() const;
     QString graphTitle() const;
-    // The series drawn and its extreme, as the construction chose them.
-    struct Drawn {
-        const TArray& series;
-        double extreme;
-    };
-    Drawn drawn() const;
+    QString unitTitle() const;
+    // The time axis of the chosen time column, checked against the column
+    // just extracted; nullopt, after saying why, when it cannot time it.
+    std::optional<TimeAxis> chosenTimeAxis(int timeColumn) const;
+    Graph newGraph(const TimeAxis& time) const;
+    // The graphs before the new one drawn again when the axes changed, and
+    // the chart's axes set for all of them.
+    void placeGraphs();
+    void drawWhole(int index);
+    QString infoText(const Graph& graph) const;
+    QString timeText(int pointIndex) const;
     QCPGraphData pointAt(int index) const;
     void removeLastRecord();
 
     QComboBox* chooser_;
+    QComboBox* timeChooser_;
     QGroupBox* smoothingGroup_;
     QRadioButton* no_;
     QRadioButton* lsm_;
@@ -85,4 +114,8 @@ private:
     QLabel* nameLabel_;
     QLabel* timeLabel_;
     Chart* chart_;
+    std::unique_ptr<UnitAxes> unitAxes_;
+    // Index k is the chart's series k.
+    std::vector<Graph> graphs_;
+    AxesChoice chartAxes_ = AxesChoice::Normalised;
 };

@@ -3,6 +3,7 @@
 #include "ColumnChooserBox.h"
 #include "DrawingLock.h"
 #include "SmoothingGroup.h"
+#include "TimeAxis.h"
 #include <QComboBox>
 
 namespace {
@@ -66,6 +67,7 @@ void PhaseView::construct()
         context_.lock.setLanguageEnabled(true);
         return;
     }
+    showGapNotice({{column, chooser_->currentText()}});
     holdChoices();
     const bool lsm = smoothing() == Smoothing::Lsm;
     if (lsm)
@@ -77,10 +79,13 @@ void PhaseView::construct()
     const QString title = chooser_->currentText() + smoothingSuffix();
     clearPortrait(title);
     setCaptions(QStringLiteral("d(") + title + QStringLiteral(")"), title);
-    // The value runs along the horizontal axis, its derivative up the vertical.
+    // The value runs along the horizontal axis, its derivative up the
+    // vertical; in data units the derivative per sample step becomes one
+    // per second.
+    const QString name = chooser_->currentText();
     draw(lsm ? Source{&state.lsmSeries, state.lsmMax, &state.lsmDeriv, state.lsmDerivMax, count}
              : Source{&state.splineSeries, state.splineMax, &state.splineDeriv, state.splineDerivMax, count},
-         count);
+         count, {name, QStringLiteral("d(") + name + QStringLiteral(")/dt"), 1, 1 / TimeAxis::kSecondsPerSample});
 
     state.phaseBuilt = true;
     state.phaseColumn = column;

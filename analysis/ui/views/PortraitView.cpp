@@ -4,7 +4,9 @@
 #include "Chart.h"
 #include "DrawingLock.h"
 #include "RunConstruct.h"
+#include "PlotExtent.h"
 #include "SmoothingGroup.h"
+#include "UnitAxes.h"
 #include "UpDown.h"
 #include "tvcalc.h"
 #include <QCheckBox>
@@ -57,6 +59,10 @@ PortraitView::PortraitView(const ViewContext& context, const PortraitSetup& setu
     connect(chart_, &Chart::zoomUndone, this, [this] { showZoomed(false); });
     connect(controls_, &AnimationControls::ticksDone, this, [this] { chart_->replot(QCustomPlot::rpQueuedReplot); });
 
+    unitAxes_ = std::make_unique<UnitAxes>(*chart_);
+    // Under the animation panel at its open height.
+    noticeLine()->setGeometry(4, controls_->panel()->y() + setup.animation.panelHeightOn + 8, kInner, 0);
+
     verticalCaption_ = new QLabel(chart_);
     verticalCaption_->setObjectName(setup.verticalCaption);
     horizontalCaption_ = new QLabel(chart_);
@@ -64,6 +70,8 @@ PortraitView::PortraitView(const ViewContext& context, const PortraitSetup& setu
     for (QLabel* caption : {verticalCaption_, horizontalCaption_})
         UseCaptionFont(caption);
 }
+
+PortraitView::~PortraitView() = default;
 
 void PortraitView::layoutForWindow(const QSize& windowSize)
 {
@@ -139,13 +147,15 @@ void PortraitView::backToIdle()
         endOfDrawing();
 }
 
-void PortraitView::draw(const Source& source, int progressMaximum)
+void PortraitView::draw(const Source& source, int progressMaximum, const Units& units)
 {
     AnalysisState& state = context_.state;
     source_ = source;
+    units_ = units;
     source_.count = std::min({source.count, static_cast<int>(source.xs->size()), static_cast<int>(source.ys->size())});
     pointsPerTick_ = smoothing() == Smoothing::Spline ? kSplinePointsPerInterval : 1;
     controls_->progressBar()->setMaximum(progressMaximum);
+    placeAxes();
     if (!controls_->animated()) {
         appendPoints(0, source_.count);
         state.pointIndex = source_.count;
@@ -163,15 +173,41 @@ void PortraitView::draw(const Source& source, int progressMaximum)
     chart_->replot(QCustomPlot::rpQueuedReplot);
 }
 
+void PortraitView::placeAxes()
+{
+    axes_ = context_.state.axes;
+    const bool units = axes_ == AxesChoice::DataUnits;
+    verticalCaption_->setVisible(!units);
+    horizontalCaption_->setVisible(!units);
+    if (!units) {
+        unitAxes_->hide(kPortraitRange, kPortraitRange);
+        return;
+    }
+    PlotExtent x;
+    PlotExtent y;
+    for (int i = 0; i < source_.count; ++i) {
+        const QCPCurveData p = pointAt(i);
+        x.include(p.key);
+        y.include(p.value);
+    }
+    unitAxes_->show(QCPRange(x.lower, x.upper), QCPRange(y.lower, y.upper), units_.xTitle, units_.yTitle,
+                    context_.decimalSeparator);
+}
+
+QCPCurveData PortraitView::pointAt(int i) const
+{
+    const auto index = static_cast<std::size_t>(i);
+    if (axes_ == AxesChoice::DataUnits)
+        return QCPCurveData(i, (*source_.xs)[index] * units_.xUnit, (*source_.ys)[index] * units_.yUnit);
+    return QCPCurveData(i, Normir(*source_.xs, index, source_.xMax), Normir(*source_.ys, index, source_.yMax));
+}
+
 void PortraitView::appendPoints(int from, int to)
 {
     QVector<QCPCurveData> points;
     points.reserve(to - from);
-    for (int i = from; i < to; ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        points.append(QCPCurveData(i, Normir(*source_.xs, index, source_.xMax),
-                                   Normir(*source_.ys, index, source_.yMax)));
-    }
+    for (int i = from; i < to; ++i)
+        points.append(pointAt(i));
     chart_->curveSeries(0)->data()->add(points, true);
 }
 
@@ -209,6 +245,9 @@ void PortraitView::aborted()
 
 void PortraitView::showZoomed(bool zoomed)
 {
+    // Numbered axes stay on the frame, zoomed or not.
+    if (unitAxes_->shown())
+        return;
     // A zoomed portrait shows neither its axes nor their captions: they
     // would stand somewhere inside the enlarged part.
     for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})

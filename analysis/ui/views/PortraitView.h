@@ -1,10 +1,14 @@
 #pragma once
 #include "AnalysisView.h"
 #include "AnimationControls.h"
+#include "AxesChoice.h"
 #include "TArray.h"
+#include <qcustomplot.h>
+#include <memory>
 
 class QLabel;
 class SmoothingGroup;
+class UnitAxes;
 enum class Smoothing;
 
 // What a portrait view names its widgets, and the two ways its views
@@ -29,7 +33,9 @@ struct PortraitSetup {
 // A portrait tab: a trajectory in the plane of two smoothed series, both
 // normalised into -1..1, drawn on a chart whose axes are fixed at
 // -1.01..1.01 and cross in the middle, with a caption at the end of each
-// axis. The points are kept in the order drawn (a parametric curve).
+// axis; or, in data units, both in their own units on numbered axes
+// titled with what they show. The points are kept in the order drawn (a
+// parametric curve).
 //
 // The view holds the left column below the column choosers (smoothing
 // choice with the degree, Construct, animation panel), the chart and its
@@ -52,6 +58,7 @@ signals:
 protected:
     // The left column's widgets start at choosersBottom.
     PortraitView(const ViewContext& context, const PortraitSetup& setup, int choosersBottom, QWidget* parent);
+    ~PortraitView() override;
 
     // The Construct command, run with failures returning the view to Idle.
     virtual void construct() = 0;
@@ -64,6 +71,14 @@ protected:
         double yMax;
         // The points to draw; never more than both series hold.
         int count;
+    };
+    // In data units point i is (xs[i] * xUnit, ys[i] * yUnit), on axes
+    // titled with what they show.
+    struct Units {
+        QString xTitle;
+        QString yTitle;
+        double xUnit = 1;
+        double yUnit = 1;
     };
 
     // No drawing runs, in this view or another: the shared series are free.
@@ -80,7 +95,7 @@ protected:
     void setCaptions(const QString& vertical, const QString& horizontal);
     // Draws the portrait at once, or starts its animation when Animate is
     // checked; the progress bar gets the maximum.
-    void draw(const Source& source, int progressMaximum);
+    void draw(const Source& source, int progressMaximum, const Units& units);
     // The end of a drawing: the choices, the Language group and the lock
     // restored, the animation controls back in Idle.
     void endOfDrawing();
@@ -95,6 +110,8 @@ private:
     void aborted();
     void appendPoints(int from, int to);
     void showZoomed(bool zoomed);
+    void placeAxes();
+    QCPCurveData pointAt(int index) const;
 
     PortraitSetup setup_;
     Chart* chart_;
@@ -104,5 +121,8 @@ private:
     QLabel* verticalCaption_;
     QLabel* horizontalCaption_;
     Source source_{};
+    Units units_;
+    AxesChoice axes_ = AxesChoice::Normalised;
+    std::unique_ptr<UnitAxes> unitAxes_;
     int pointsPerTick_ = 1;
 };

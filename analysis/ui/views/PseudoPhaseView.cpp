@@ -101,13 +101,14 @@ void PseudoPhaseView::construct()
         endOfDrawing();
         return;
     }
+    showGapNotice({{xColumn, xName}, {yColumn, yName}});
     const QString suffix = smoothingSuffix();
     setCaptions(yName + suffix, xName + suffix);
     // Point i pairs value i of both copies: a shorter X column ends the
     // portrait at its own end.
     const int points = static_cast<int>(std::min(state.pseudoXSeries.size(), state.pseudoYSeries.size()));
     draw({&state.pseudoXSeries, state.pseudoXMax, &state.pseudoYSeries, state.pseudoYMax, points},
-         std::min(xValues, yValues));
+         std::min(xValues, yValues), {xName, yName});
 
     state.pseudoBuilt = true;
     state.pseudoXColumn = xColumn;

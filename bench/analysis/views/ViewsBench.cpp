@@ -1,12 +1,16 @@
 // Drawing speed of the portrait and five-graphs tabs in a real main window
 // (run it offscreen or under Xvfb):
 //  - ImmediatePortrait: Construct of a spline portrait of a 65,535-value
-//    column (3,276,700 points) until its picture is drawn;
+//    column (3,276,700 points) until its picture is drawn, normalised and
+//    in data units;
 //  - Tick: one animation tick of a portrait, against the points already
 //    drawn (the tick's cost must not grow with them), and Replot: one
 //    picture of a portrait of that many points (paid once per timeout);
 //  - Pace: animations at 1 ms/p run to their end; "ratio" is the time they
-//    took over their nominal time (ticks x 1 ms).
+//    took over their nominal time (ticks x 1 ms);
+//  - ImmediateGraph and GraphPace: the Graph view's spline of a 65,535-value
+//    column at once, and an animated graph, normalised and in data units
+//    (the two must cost alike).
 #include "AnalysisState.h"
 #include "AnimationControls.h"
 #include "Chart.h"
@@ -128,9 +132,10 @@ struct Portrait {
 const Portrait kPhase = {"phase", 2, "Button5", "RadioButton5", "RadioButton4", "CheckBox2", "TrackBar2", "Chart2", "Timer2Controls"};
 const Portrait kPseudo = {"pseudo", 3, "Button6", "RadioButton7", "RadioButton6", "CheckBox3", "TrackBar3", "Chart3", "Timer3Controls"};
 
-void ImmediatePortrait(benchmark::State& state, const Portrait& view)
+void ImmediatePortrait(benchmark::State& state, const Portrait& view, AxesChoice axes)
 {
     Window window(65535, {QStringLiteral("swing")});
+    window.state().axes = axes;
     window.showTab(view.tab);
     window.find<QRadioButton>(view.spline)->setChecked(true);
     auto* construct = window.find<QPushButton>(view.construct);
@@ -141,8 +146,10 @@ void ImmediatePortrait(benchmark::State& state, const Portrait& view)
     }
     state.counters["points"] = chart->pointCount(0);
 }
-BENCHMARK_CAPTURE(ImmediatePortrait, phase, kPhase)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK_CAPTURE(ImmediatePortrait, pseudo, kPseudo)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK_CAPTURE(ImmediatePortrait, phase, kPhase, AxesChoice::Normalised)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK_CAPTURE(ImmediatePortrait, phase_data_units, kPhase, AxesChoice::DataUnits)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK_CAPTURE(ImmediatePortrait, pseudo, kPseudo, AxesChoice::Normalised)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK_CAPTURE(ImmediatePortrait, pseudo_data_units, kPseudo, AxesChoice::DataUnits)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The parts of an immediate spline portrait: the smoothing alone.
 void SplineOf65535(benchmark::State& state)
@@ -205,16 +212,69 @@ BENCHMARK_CAPTURE(PortraitPace, phase_lsm_3000, kPhase, false, 3000)->Iterations
 BENCHMARK_CAPTURE(PortraitPace, phase_spline_4000, kPhase, true, 4000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(PortraitPace, pseudo_spline_1311, kPseudo, true, 1311)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A spline graph of a 65,535-value column (3,276,700 points) drawn at once
+// until its picture is drawn, in the axes given.
+void ImmediateGraph(benchmark::State& state, AxesChoice axes)
+{
+    Window window(65535, {QStringLiteral("swing")});
+    window.state().axes = axes;
+    window.showTab(1);
+    window.find<QRadioButton>("RadioButton2")->setChecked(true);
+    auto* construct = window.find<QPushButton>("consGraph");
+    auto* clear = window.find<QPushButton>("BClear");
+    auto* chart = window.find<Chart>("Chart1");
+    for (auto _ : state) {
+        construct->click();
+        chart->replot(QCustomPlot::rpImmediateRefresh);
+        state.PauseTiming();
+        clear->click();
+        state.ResumeTiming();
+    }
+    state.counters["points"] = 50.0 * 65534;
+}
+BENCHMARK_CAPTURE(ImmediateGraph, normalised, AxesChoice::Normalised)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK_CAPTURE(ImmediateGraph, data_units, AxesChoice::DataUnits)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// An animated LSM graph of 3,000 values at 1 ms/p, in the axes given.
+void GraphPace(benchmark::State& state, AxesChoice axes)
+{
+    const int values = 3000;
+    Window window(values, {QStringLiteral("swing")});
+    window.state().axes = axes;
+    window.showTab(1);
+    window.find<QRadioButton>("RadioButton1")->setChecked(true);
+    window.find<QCheckBox>("CheckBox1")->setChecked(true);
+    window.find<QSlider>("TrackBar1")->setValue(1);
+    window.runAtPace(state, "consGraph", "Timer1Controls", values);
+}
+BENCHMARK_CAPTURE(GraphPace, normalised, AxesChoice::Normalised)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(GraphPace, data_units, AxesChoice::DataUnits)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void PortraitPaceInUnits(benchmark::State& state, const Portrait& view, bool spline, int values)
+{
+    Window window(values, {QStringLiteral("swing")});
+    window.state().axes = AxesChoice::DataUnits;
+    window.showTab(view.tab);
+    window.find<QRadioButton>(spline ? view.spline : view.lsm)->setChecked(true);
+    window.find<QCheckBox>(view.animate)->setChecked(true);
+    window.find<QSlider>(view.trackBar)->setValue(1);
+    window.runAtPace(state, view.construct, view.controls, spline ? values - 1 : values);
+}
+BENCHMARK_CAPTURE(PortraitPaceInUnits, phase_lsm_3000, kPhase, false, 3000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PortraitPaceInUnits, pseudo_spline_1311, kPseudo, true, 1311)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Five charts animated together at 1 ms/p over 10,000 values each.
-void FiveGraphsPace(benchmark::State& state)
+void FiveGraphsPace(benchmark::State& state, AxesChoice axes)
 {
     const int values = 10000;
     Window window(values, {"a", "b", "c", "d", "e"});
+    window.state().axes = axes;
     window.showTab(4);
     for (int k = 0; k < 5; ++k)
         window.find<QComboBox>(qPrintable(QStringLiteral("ComboBox%1").arg(5 + k)))->setCurrentIndex(1 + k);
     window.find<QSlider>("TrackBar4")->setValue(1);
     window.runAtPace(state, "Button9", "Timer4Controls", values);
 }
-BENCHMARK(FiveGraphsPace)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(FiveGraphsPace, normalised, AxesChoice::Normalised)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(FiveGraphsPace, data_units, AxesChoice::DataUnits)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 }

@@ -185,3 +185,32 @@ TEST_F(ProjectFileTest, AFailedSaveKeepsThePreviousFileWhole)
     EXPECT_EQ(message.rfind("Cannot create file \"", 0), 0u) << message;
     EXPECT_EQ(read("p.tsp"), before);
 }
+
+TEST_F(ProjectFileTest, AxesFollowTheBodyAndOnlyInDataUnits)
+{
+    AnalysisState state;
+    state.graphHistory = graphRecord(1, 2, 0, "5") + graphRecord(1, 1, 0, "7");
+    state.graphTimeColumns = {0, -1};
+    const TDataTable table = twoColumns();
+    const QStringList settings = ProjectSettingLines(state, table);
+
+    // Normalised: the file of the layout alone, as it always was.
+    EXPECT_TRUE(ProjectAxesLines(state).isEmpty());
+    SaveProjectFile(path("n.tsp"), settings, table, ProjectAxesLines(state));
+    EXPECT_EQ(read("n.tsp"), crlfLines(settings + QStringList({"t", "1", "2", "v, mV", " 1.5 ", "-2"})));
+    const ProjectAxes none = LoadProjectFile(path("n.tsp"), '.').axes;
+    EXPECT_EQ(none.axes, AxesChoice::Normalised);
+    EXPECT_TRUE(none.timeColumns.isEmpty());
+
+    state.axes = AxesChoice::DataUnits;
+    const QStringList axes = ProjectAxesLines(state);
+    EXPECT_EQ(axes, QStringList({"Axes of the graphs", "2", "0", "-1"}));
+    SaveProjectFile(path("d.tsp"), settings, table, axes);
+    EXPECT_EQ(read("d.tsp"), crlfLines(settings + QStringList({"t", "1", "2", "v, mV", " 1.5 ", "-2"}) + axes));
+    const ProjectFile project = LoadProjectFile(path("d.tsp"), '.');
+    EXPECT_EQ(project.axes.axes, AxesChoice::DataUnits);
+    EXPECT_EQ(project.axes.timeColumns, QList<int>({0, -1}));
+    // A reader that knows nothing of them places them outside the table.
+    EXPECT_EQ(project.table.ColCount(), 2);
+    EXPECT_EQ(project.table.Cells(1, 2), "-2");
+}

@@ -33,6 +33,7 @@ TEST_F(SetUpOptionsTest, AnEmptyStoreGetsTheLanguageAndEveryOptionAtItsInitialSt
         EXPECT_EQ(accessor.ReadString("Languages"), language);
         for (const BooleanOption& option : kBooleanOptions)
             EXPECT_EQ(accessor.ReadBool(option.name), option.initial) << option.name;
+        EXPECT_EQ(accessor.ReadString(kAxesValue), "Normalised");
     }
 }
 

@@ -1,0 +1,54 @@
+#pragma once
+#include "AxesChoice.h"
+#include "PlotExtent.h"
+#include "TArray.h"
+#include "TimeAxis.h"
+
+// One graph of the Graph view as its values stand, so that it can be drawn
+// in either axes, point by point (animation) or whole: the series drawn
+// (raw, smoothed, or a derivative per sample step), its extreme, and where
+// its points stand in time.
+//
+// Normalised, point i lies at x = i / (count - 1) for values and
+// i / count for spline points (every graph spans 0..1), y = Normir(value,
+// extreme). In data units it lies at the time of its sample position u
+// (i for values, (i + 1) / 50 for spline points, 50 to a sample interval)
+// and at the value itself; a derivative is turned into one per second, or
+// per unit of the time column.
+class GraphSeries {
+public:
+    static constexpr int kSplinePointsPerInterval = 50;
+
+    // sampleCount is N, the column's values (the spline's points are
+    // values.size()).
+    GraphSeries(TArray values, double extreme, int sampleCount, bool spline, bool derivative, TimeAxis time);
+
+    int count() const noexcept { return static_cast<int>(values_.size()); }
+    bool derivative() const noexcept { return derivative_; }
+    const TimeAxis& time() const noexcept { return time_; }
+
+    struct Point {
+        double x;
+        double y;
+    };
+    Point point(AxesChoice axes, int index) const;
+    // The sample position of point `index`.
+    double sampleAt(int index) const;
+
+    // The extremes of the points in data units, worked out on first use.
+    const PlotExtent& unitX() const;
+    const PlotExtent& unitY() const;
+
+private:
+    void findUnitExtents() const;
+
+    TArray values_;
+    double extreme_;
+    int sampleCount_;
+    bool spline_;
+    bool derivative_;
+    TimeAxis time_;
+    mutable bool extentsFound_ = false;
+    mutable PlotExtent unitX_;
+    mutable PlotExtent unitY_;
+};

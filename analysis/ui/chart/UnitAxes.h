@@ -1,0 +1,43 @@
+#pragma once
+#include <qcustomplot.h>
+#include <QChar>
+#include <QString>
+
+class Chart;
+
+// A chart's axes in the data's own units: numbered ticks and a title on the
+// frame's bottom and left axes, the axis lines through the middle hidden
+// (they would mark no value), and fixed ranges that hold the drawn values
+// with a small margin. The chart's own look (the normalised one, as its
+// view set it up) is remembered when the object is made and given back by
+// hide().
+class UnitAxes {
+public:
+    explicit UnitAxes(Chart& chart);
+
+    // x and y are the extremes of what is drawn; a range of one value is
+    // widened so that the value stands in the middle. Tick numbers use the
+    // user's decimal separator.
+    void show(QCPRange x, QCPRange y, const QString& xTitle, const QString& yTitle, QChar decimalSeparator);
+    // Back to the remembered look, with these fixed ranges.
+    void hide(const QCPRange& x, const QCPRange& y);
+    bool shown() const noexcept { return shown_; }
+
+    // The range show() makes of the extremes of the drawn values.
+    static QCPRange padded(QCPRange range);
+
+private:
+    struct AxisLook {
+        bool tickLabels;
+        bool ticks;
+        QSharedPointer<QCPAxisTicker> ticker;
+    };
+
+    Chart& chart_;
+    AxisLook x_;
+    AxisLook y_;
+    bool middleHorizontal_;
+    bool middleVertical_;
+    QMargins minimumMargins_;
+    bool shown_ = false;
+};

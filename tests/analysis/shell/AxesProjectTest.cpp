@@ -1,0 +1,153 @@
+// The axes choice through projects and --render: a normalised project is
+// the file it always was, one in data units comes back the same with each
+// graph's time column, and a render draws (and writes as CSV) in the
+// project's axes or in those --axes asks for.
+#include "../settings/StoreFolder.h"
+#include "AnalysisState.h"
+#include "Chart.h"
+#include "CommandLine.h"
+#include "OptionsDialog.h"
+#include "ProjectFile.h"
+#include "ProjectRender.h"
+#include "TextFile.h"
+#include "WindowFixture.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+const QString kSample = QStringLiteral(TORVELL_EXAMPLES "/oscillation.tsp");
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void chooseDataUnits(WindowFixture& f)
+{
+    f.window().optionsDialog()->findChild<QRadioButton*>("RadioButtonAxesDataUnits")->setChecked(true);
+}
+
+QString saveAs(WindowFixture& f, const QString& path)
+{
+    f.answerSave(path);
+    f.action("SaveProjectasAction")->trigger();
+    return f.window().state().projectFileName;
+}
+
+Chart* graphChart(WindowFixture& f)
+{
+    return f.find<Chart>("Chart1");
+}
+}
+
+class AxesProjectTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aNormalisedProjectIsWrittenAsItAlwaysWas()
+    {
+        WindowFixture f;
+        f.openProject(kSample);
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
+        QCOMPARE(f.window().state().axes, AxesChoice::Normalised);
+        const QString saved = saveAs(f, f.path("again.tsp"));
+        // The lines the layout names and the body, nothing after them.
+        SaveProjectFile(f.path("layout.tsp"), ProjectSettingLines(f.window().state(), f.window().table()),
+                        f.window().table());
+        QCOMPARE(bytesOf(saved), bytesOf(f.path("layout.tsp")));
+
+        // In data units the same analysis gains its axes lines at the end.
+        chooseDataUnits(f);
+        const QString units = saveAs(f, f.path("units.tsp"));
+        QCOMPARE(bytesOf(units), bytesOf(saved) + QByteArray("Axes of the graphs\r\n2\r\n-1\r\n-1\r\n-1\r\n-1\r\n"));
+    }
+
+    void aProjectInDataUnitsComesBackTheSame()
+    {
+        QString project;
+        QByteArray graphPoints;
+        QString timeTitle;
+        {
+            WindowFixture f;
+            f.open(f.writeDataBase("sample.tsdb", {{"year", {"1990", "1992", "1994", "1996"}},
+                                                   {"CO2", {"350", "352", "355", "359"}}}),
+                   2);
+            chooseDataUnits(f);
+            f.find<QComboBox>("ComboBox1")->setCurrentIndex(1);
+            f.find<QComboBox>("ComboBoxTime")->setCurrentIndex(1);
+            Click(f.find<QPushButton>("consGraph"));
+            f.find<QComboBox>("ComboBoxTime")->setCurrentIndex(0);
+            Click(f.find<QPushButton>("consGraph"));
+            QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
+            graphPoints = ChartPointsCsv(*graphChart(f));
+            timeTitle = graphChart(f)->xAxis->label();
+            project = saveAs(f, f.path("co2.tsp"));
+            const QStringList lines = ReadTextFile(project);
+            QCOMPARE(lines.mid(lines.size() - 4), QStringList({"Axes of the graphs", "2", "0", "-1"}));
+            QFile::copy(project, QDir::temp().filePath("axes-project-test.tsp"));
+            project = QDir::temp().filePath("axes-project-test.tsp");
+        }
+        WindowFixture f;
+        QCOMPARE(f.window().state().axes, AxesChoice::Normalised);
+        f.openProject(project);
+        QFile::remove(project);
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
+        QCOMPARE(f.window().state().axes, AxesChoice::DataUnits);
+        QCOMPARE(f.window().optionsDialog()->axesChoice(), AxesChoice::DataUnits);
+        QCOMPARE(f.window().state().graphTimeColumns, QList<int>({0, -1}));
+        QCOMPARE(ChartPointsCsv(*graphChart(f)), graphPoints);
+        QCOMPARE(graphChart(f)->xAxis->label(), timeTitle);
+        QVERIFY(graphPoints.contains("1996,359"));
+    }
+
+    void aRenderDrawsInTheAxesAskedFor()
+    {
+        QTemporaryDir out;
+        QCOMPARE(RenderProject({kSample, out.path(), PictureFormat::Png}, AxesChoice::DataUnits), QString());
+        WindowFixture f;
+        QVERIFY(f.window().openProject(kSample, AxesChoice::DataUnits));
+        for (const char* chart : {"Chart1", "Chart2", "Chart3"}) {
+            const QByteArray drawn = ChartPointsCsv(*f.find<Chart>(chart));
+            const char* file = QByteArray(chart) == "Chart1" ? "graph.csv" : QByteArray(chart) == "Chart2" ? "phase.csv" : "pseudo-phase.csv";
+            QCOMPARE(bytesOf(QDir(out.path()).filePath(file)), drawn);
+        }
+        // In units, not in -1..1: the sample's values reach far beyond one.
+        QVERIFY(f.find<Chart>("Chart1")->fixedYRange().size() > 2.5);
+    }
+
+    void aProjectOnTheCommandLineKeepsItsAxesOverTheStoredOnes()
+    {
+        StoreFolder store;
+        store.setUp();
+        SettingsAccessor options = StoreFolder::options();
+        options.WriteString(kAxesValue, QStringLiteral("Data units"));
+        // The program opens its command-line file before it first shows
+        // and loads its options.
+        TForm1 window;
+        window.openCommandLineFile(kSample);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.state().axes, AxesChoice::Normalised);
+        QCOMPARE(window.optionsDialog()->axesChoice(), AxesChoice::Normalised);
+    }
+
+    void theCommandLineTakesTheAxes()
+    {
+        const CommandLine data = ParseCommandLine({"--render", "p.tsp", "out", "--axes", "data"});
+        QCOMPARE(data.mode, CommandLine::Mode::Render);
+        QCOMPARE(data.renderAxes, std::optional<AxesChoice>(AxesChoice::DataUnits));
+        QCOMPARE(data.render.outDir, QString("out"));
+        QCOMPARE(ParseCommandLine({"--render", "p.tsp", "out"}).renderAxes, std::nullopt);
+        const CommandLine wrong = ParseCommandLine({"--render", "p.tsp", "out", "--axes", "up"});
+        QCOMPARE(wrong.mode, CommandLine::Mode::Wrong);
+        QCOMPARE(wrong.problem, QString("--axes takes normalised or data, not \"up\""));
+    }
+};
+
+QTEST_MAIN(AxesProjectTest)
+#include "AxesProjectTest.moc"
