@@ -69,6 +69,8 @@ private slots:
 
     void aProjectInDataUnitsComesBackTheSame()
     {
+        // The project outlives the first window's folder.
+        QTemporaryDir kept;
         QString project;
         QByteArray graphPoints;
         QString timeTitle;
@@ -89,13 +91,12 @@ private slots:
             project = saveAs(f, f.path("co2.tsp"));
             const QStringList lines = ReadTextFile(project);
             QCOMPARE(lines.mid(lines.size() - 4), QStringList({"Axes of the graphs", "2", "0", "-1"}));
-            QFile::copy(project, QDir::temp().filePath("axes-project-test.tsp"));
-            project = QDir::temp().filePath("axes-project-test.tsp");
+            QFile::copy(project, kept.filePath("co2.tsp"));
+            project = kept.filePath("co2.tsp");
         }
         WindowFixture f;
         QCOMPARE(f.window().state().axes, AxesChoice::Normalised);
         f.openProject(project);
-        QFile::remove(project);
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
         QCOMPARE(f.window().state().axes, AxesChoice::DataUnits);
         QCOMPARE(f.window().optionsDialog()->axesChoice(), AxesChoice::DataUnits);
