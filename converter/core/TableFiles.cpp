@@ -11,10 +11,14 @@ std::optional<SourceKind> SourceKindOfPath(const QString& path)
         return SourceKind::DataBase;
     if (path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
         return SourceKind::Text;
+    for (const char* extension : {".csv", ".tsv"})
+        if (path.endsWith(QLatin1String(extension), Qt::CaseInsensitive))
+            return SourceKind::Delimited;
     return std::nullopt;
 }
 
-TDataTable ReadTableFile(SourceKind kind, const QString& path, QChar decimalSeparator, QString* notice)
+TDataTable ReadTableFile(SourceKind kind, const QString& path, QChar decimalSeparator, QString* notice,
+                         const DelimitedTextChoice& choice)
 {
     TDataTable table;
     QString said;
@@ -28,6 +32,9 @@ TDataTable ReadTableFile(SourceKind kind, const QString& path, QChar decimalSepa
     case SourceKind::Text:
         LoadTextFile(path, table);
         break;
+    case SourceKind::Delimited:
+        said = LoadDelimitedTextFile(path, table, decimalSeparator, choice).notice;
+        break;
     }
     if (notice)
         *notice = said;
@@ -36,8 +43,15 @@ TDataTable ReadTableFile(SourceKind kind, const QString& path, QChar decimalSepa
 
 void WriteTableFile(TargetFormat format, const TDataTable& table, const QString& path, QChar decimalSeparator)
 {
-    if (format == TargetFormat::DataBase)
+    switch (format) {
+    case TargetFormat::DataBase:
         SaveDataBaseFile(table, path, decimalSeparator);
-    else
+        break;
+    case TargetFormat::Workbook:
         WriteWorkbook(table, path, decimalSeparator);
+        break;
+    case TargetFormat::Delimited:
+        SaveDelimitedTextFile(table, path, decimalSeparator);
+        break;
+    }
 }

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QToolBar>
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +36,7 @@ SourceKind kindOfOpenFilter(int filterIndex)
     switch (filterIndex) {
     case 2: return SourceKind::DataBase;
     case 3: return SourceKind::Text;
+    case 4: return SourceKind::Delimited;
     default: return SourceKind::Workbook;
     }
 }
@@ -64,6 +66,7 @@ TForm1::TForm1(ConverterDialogs dialogs, QWidget* parent)
     convertAction_->setEnabled(false);
     convTsdbAction_ = makeAction("ConvTSDBAction", QStringLiteral("Convert To *.tsdb"), &TForm1::ConvTSDBActionExecute);
     convXlsAction_ = makeAction("ConvXLSAction", QStringLiteral("Convert To *.xls"), &TForm1::ConvXLSActionExecute);
+    convCsvAction_ = makeAction("ConvCSVAction", QStringLiteral("Convert To *.csv"), &TForm1::ConvCSVActionExecute);
 
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("StringGrid1"));
@@ -140,7 +143,7 @@ void TForm1::buildToolBar()
     formatBox_->setObjectName(QStringLiteral("ComboBox1"));
     formatBox_->setEditable(true);
     formatBox_->setInsertPolicy(QComboBox::NoInsert);
-    formatBox_->addItems({kDataBaseItem, kWorkbookItem});
+    formatBox_->addItems({kDataBaseItem, kWorkbookItem, kDelimitedItem});
     formatBox_->setCurrentIndex(0);
     formatBox_->setFixedSize(67, 20);
     toolBar_->addWidget(formatBox_);
@@ -152,13 +155,24 @@ void TForm1::OpenActionExecute()
     const std::optional<ChosenFile> choice = dialogs_.open(this);
     if (!choice)
         return;
+    // A delimited text file is read with the settings of the import
+    // dialog; its Cancel leaves the shown table as it was.
+    DelimitedTextChoice settings;
+    const SourceKind kind = kindOfOpenFilter(choice->filterIndex);
+    if (kind == SourceKind::Delimited) {
+        std::optional<DelimitedTextChoice> chosen;
+        RunCommand(this, [&] { chosen = dialogs_.importDelimited(this, choice->path, userDecimalSeparator()); });
+        if (!chosen)
+            return;
+        settings = *chosen;
+    }
     RunCommand(this, [&] {
         // The new table replaces the shown one only once it is read whole;
         // a failed read changes nothing in the window.
         QString notice;
         TDataTable table = [&] {
             const WaitCursor busy;
-            return ReadTableFile(kindOfOpenFilter(choice->filterIndex), choice->path, userDecimalSeparator(), &notice);
+            return ReadTableFile(kind, choice->path, userDecimalSeparator(), &notice, settings);
         }();
         if (loaded_)
             convertAction_->setEnabled(false);
@@ -176,7 +190,7 @@ void TForm1::SaveActionExecute()
     if (!choice)
         return;
     target_ = choice->path;
-    formatBox_->setCurrentIndex(choice->filterIndex == 2 ? 1 : 0);
+    formatBox_->setCurrentIndex(std::clamp(choice->filterIndex - 1, 0, 2));
     convertAction_->setEnabled(true);
 }
 
@@ -185,13 +199,25 @@ void TForm1::ConvertActionExecute()
     const std::optional<TargetFormat> format = FormatOfBoxText(formatBox_->currentText());
     if (!format) {
         ShowMessage(this, MessageKind::Error,
-                         QStringLiteral("\"%1\" is not a format to convert to: choose \"%2\" or \"%3\".")
-                             .arg(formatBox_->currentText(), kDataBaseItem, kWorkbookItem));
+                         QStringLiteral("\"%1\" is not a format to convert to: choose \"%2\", \"%3\" or \"%4\".")
+                             .arg(formatBox_->currentText(), kDataBaseItem, kWorkbookItem, kDelimitedItem));
         return;
     }
     // Later save dialogs offer the extension of the format last converted to.
-    saveDefaultSuffix_ = *format == TargetFormat::DataBase ? QStringLiteral("tsdb") : QStringLiteral("xlsx");
-    RunAction(*format == TargetFormat::DataBase ? convTsdbAction_ : convXlsAction_);
+    switch (*format) {
+    case TargetFormat::DataBase:
+        saveDefaultSuffix_ = QStringLiteral("tsdb");
+        RunAction(convTsdbAction_);
+        break;
+    case TargetFormat::Workbook:
+        saveDefaultSuffix_ = QStringLiteral("xlsx");
+        RunAction(convXlsAction_);
+        break;
+    case TargetFormat::Delimited:
+        saveDefaultSuffix_ = QStringLiteral("csv");
+        RunAction(convCsvAction_);
+        break;
+    }
 }
 
 void TForm1::convertTo(TargetFormat format)
@@ -215,6 +241,11 @@ void TForm1::ConvTSDBActionExecute()
 void TForm1::ConvXLSActionExecute()
 {
     convertTo(TargetFormat::Workbook);
+}
+
+void TForm1::ConvCSVActionExecute()
+{
+    convertTo(TargetFormat::Delimited);
 }
 
 void TForm1::Hidetoolbar1Click()

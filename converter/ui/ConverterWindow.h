@@ -25,6 +25,7 @@ public:
     void ConvertActionExecute();
     void ConvTSDBActionExecute();
     void ConvXLSActionExecute();
+    void ConvCSVActionExecute();
     void Hidetoolbar1Click();
     void About1Click();
     void Exit1Click();
@@ -46,6 +47,7 @@ private:
     QAction* convertAction_;
     QAction* convTsdbAction_;
     QAction* convXlsAction_;
+    QAction* convCsvAction_;
     QAction* hideToolbar_;
     bool loaded_ = false;
     QString target_;

@@ -1,4 +1,5 @@
 #include "DesktopServices.h"
+#include "DelimitedImportDialog.h"
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -34,6 +35,7 @@ DesktopServices SystemDesktopServices()
         dialog.confirmOverwrite = false;
         return RunFileDialog(parent, dialog);
     };
+    services.chooseDelimitedImport = ChooseDelimitedImport;
     services.openDocument = [](const QUrl& document) { return QDesktopServices::openUrl(document); };
     services.startProgram = [](const QString& program) {
         return QProcess::startDetached(program, {}, QFileInfo(program).absolutePath());

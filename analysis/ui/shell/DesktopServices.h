@@ -1,4 +1,5 @@
 #pragma once
+#include "DelimitedTextFile.h"
 #include "FileDialog.h"
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,9 @@ struct DesktopServices {
     // filters: "Excel files|*.xls;*.xlsx|..." pairs of caption and patterns.
     std::function<std::optional<ChosenFile>(QWidget* parent, const QString& title, const QString& filters)> chooseFileToOpen;
     std::function<std::optional<ChosenFile>(QWidget* parent, const QString& title, const QString& filters)> chooseFileToSave;
+    // The import dialog of a delimited text file; nullopt when cancelled.
+    std::function<std::optional<DelimitedTextChoice>(QWidget* parent, const QString& path, QChar decimalSeparator)>
+        chooseDelimitedImport;
     std::function<bool(const QUrl& document)> openDocument;
     std::function<bool(const QString& program)> startProgram;
 };

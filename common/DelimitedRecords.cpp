@@ -1,0 +1,132 @@
+#include "DelimitedRecords.h"
+#include <cstring>
+
+namespace {
+bool isSpace(char c) noexcept { return c == ' ' || c == '\t'; }
+}
+
+bool DelimitedRecords::take(QUtf8StringView line)
+{
+    // Most lines hold no quote: their fields are views of the line itself.
+    if (state_ != State::Quoted && !std::memchr(line.data(), '"', static_cast<std::size_t>(line.size()))) {
+        splitPlain(line);
+        return true;
+    }
+    if (state_ == State::Quoted)
+        texts_.append('\n');  // the break inside the field
+    else {
+        texts_.clear();
+        ends_.clear();
+        quoted_.clear();
+        state_ = State::FieldStart;
+    }
+    splitQuoted(line);
+    if (state_ == State::Quoted)
+        return false;
+    endRecord();
+    return true;
+}
+
+void DelimitedRecords::splitPlain(QUtf8StringView line)
+{
+    fields_.clear();
+    quoted_.clear();
+    const char* c = line.data();
+    const char* const end = c + line.size();
+    if (delimiter_ == ' ') {
+        while (true) {
+            while (c < end && isSpace(*c))
+                ++c;
+            if (c == end)
+                return;
+            const char* start = c;
+            while (c < end && !isSpace(*c))
+                ++c;
+            fields_.emplace_back(start, c - start);
+        }
+    }
+    while (true) {
+        const auto* hit = static_cast<const char*>(std::memchr(c, delimiter_, static_cast<std::size_t>(end - c)));
+        if (!hit) {
+            fields_.emplace_back(c, end - c);
+            return;
+        }
+        fields_.emplace_back(c, hit - c);
+        c = hit + 1;
+    }
+}
+
+void DelimitedRecords::endField()
+{
+    ends_.push_back(texts_.size());
+    quoted_.push_back(fieldQuoted_);
+    fieldQuoted_ = false;
+}
+
+void DelimitedRecords::splitQuoted(QUtf8StringView line)
+{
+    const bool spaces = delimiter_ == ' ';
+    for (const char c : line) {
+        switch (state_) {
+        case State::Gap:
+            if (isSpace(c))
+                break;
+            state_ = State::FieldStart;
+            [[fallthrough]];
+        case State::FieldStart:
+            if (spaces && isSpace(c) && ends_.empty() && texts_.isEmpty())
+                break;  // spaces that open the line
+            if (c == '"') {
+                fieldQuoted_ = true;
+                state_ = State::Quoted;
+            } else if (spaces ? isSpace(c) : c == delimiter_) {
+                endField();
+                state_ = spaces ? State::Gap : State::FieldStart;
+            } else {
+                texts_.append(c);
+                state_ = State::Unquoted;
+            }
+            break;
+        case State::Unquoted:
+            if (spaces ? isSpace(c) : c == delimiter_) {
+                endField();
+                state_ = spaces ? State::Gap : State::FieldStart;
+            } else
+                texts_.append(c);
+            break;
+        case State::Quoted:
+            if (c == '"')
+                state_ = State::QuoteInQuoted;
+            else
+                texts_.append(c);
+            break;
+        case State::QuoteInQuoted:
+            if (c == '"') {
+                texts_.append('"');
+                state_ = State::Quoted;
+            } else if (spaces ? isSpace(c) : c == delimiter_) {
+                endField();
+                state_ = spaces ? State::Gap : State::FieldStart;
+            } else {
+                texts_.append(c);
+                state_ = State::Unquoted;
+            }
+            break;
+        }
+    }
+}
+
+void DelimitedRecords::endRecord()
+{
+    // The last field ends with the line; with runs of spaces, spaces at the
+    // end of the line open none.
+    if (!(delimiter_ == ' ' && state_ == State::Gap))
+        endField();
+    state_ = State::FieldStart;
+    fields_.clear();
+    qsizetype start = 0;
+    for (const qsizetype end : ends_) {
+        fields_.emplace_back(texts_.constData() + start, end - start);
+        start = end;
+    }
+}
