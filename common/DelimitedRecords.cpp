@@ -1,5 +1,8 @@
 #include "DelimitedRecords.h"
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 bool isSpace(char c) noexcept { return c == ' ' || c == '\t'; }
@@ -45,15 +48,28 @@ void DelimitedRecords::splitPlain(QUtf8StringView line)
             fields_.emplace_back(start, c - start);
         }
     }
-    while (true) {
-        const auto* hit = static_cast<const char*>(std::memchr(c, delimiter_, static_cast<std::size_t>(end - c)));
-        if (!hit) {
-            fields_.emplace_back(c, end - c);
-            return;
+    const char* start = c;
+#ifdef __SSE2__
+    // Fields of a logger's file are a few bytes each: the delimiters of
+    // sixteen bytes are found at once.
+    const __m128i delimiters = _mm_set1_epi8(delimiter_);
+    for (; end - c >= 16; c += 16) {
+        auto hits = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(c)), delimiters)));
+        while (hits != 0) {
+            const char* hit = c + __builtin_ctz(hits);
+            fields_.emplace_back(start, hit - start);
+            start = hit + 1;
+            hits &= hits - 1;
         }
-        fields_.emplace_back(c, hit - c);
-        c = hit + 1;
     }
+#endif
+    for (; c < end; ++c)
+        if (*c == delimiter_) {
+            fields_.emplace_back(start, c - start);
+            start = c + 1;
+        }
+    fields_.emplace_back(start, end - start);
 }
 
 void DelimitedRecords::endField()

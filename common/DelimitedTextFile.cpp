@@ -4,9 +4,12 @@
 #include "MessageText.h"
 #include "NumberText.h"
 #include "TextFileWriter.h"
+#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -81,7 +84,9 @@ public:
             cutAt_ = recordLine_;
         format_.encoding = encoding;
         nameColumns();
-        table_.setRowCount(rows_ + 1);
+        // Rows of empty fields after the last value (as spreadsheets write
+        // them below a table) are no rows of it.
+        table_.setRowCount(lastHeld_ + 1);
         table_.setColCount(std::max(columns_, 1));
         return {format_, notice()};
     }
@@ -111,6 +116,8 @@ private:
             format_.headerRows = std::max(0, *choice_.headerRows);
         records_.emplace(format_.delimiter);
         convertMarks_ = format_.decimalMark != userMark_;
+        if (previewRows_ < 0)
+            reserveColumns();
         // The sampled lines are placed as every later line is.
         const qint64 afterSample = lineNumber_;
         lineNumber_ -= static_cast<qint64>(sample_.size());
@@ -119,6 +126,41 @@ private:
             place(QUtf8StringView(kept));
         }
         lineNumber_ = afterSample;
+    }
+
+    // Room for the whole file in each column, told from the sampled lines
+    // and the file's size, so that the columns grow without moving: memory
+    // stays near the texts' own size. An estimate too large costs only
+    // address space, one too small only moves.
+    void reserveColumns()
+    {
+        DelimitedRecords split(format_.delimiter);
+        std::vector<qint64> bytes;
+        qint64 records = 0;
+        for (const QByteArray& line : sample_) {
+            if (line.isEmpty() || !split.take(QUtf8StringView(line)))
+                continue;
+            ++records;
+            const std::vector<QUtf8StringView>& fields = split.fields();
+            if (bytes.size() < fields.size())
+                bytes.resize(std::min<std::size_t>(fields.size(), TDataTable::kMaxShownColumns));
+            for (std::size_t c = 0; c < bytes.size() && c < fields.size(); ++c)
+                bytes[c] += fields[c].size();
+        }
+        const qint64 fileBytes = QFileInfo(path_).size();
+        if (records == 0 || sampleBytes_ == 0 || fileBytes <= 0)
+            return;
+        const double lineBytes = double(sampleBytes_ + qint64(sample_.size())) / double(sample_.size());
+        const double rows = double(fileBytes) / lineBytes * 1.05 + 16;
+        if (rows > TDataTable::kMaxShownRows)
+            return;  // a file too large for a table: no room for it either
+        try {
+            for (std::size_t c = 0; c < bytes.size(); ++c)
+                table_.reserveColumn(static_cast<int>(c), static_cast<std::size_t>(double(bytes[c]) / double(records) * rows) + 64,
+                                     static_cast<std::size_t>(rows) + 1);
+        } catch (const std::bad_alloc&) {
+            // The columns then grow as they are filled.
+        }
     }
 
     void place(QUtf8StringView line)
@@ -155,23 +197,32 @@ private:
         else if (count < headerColumns())
             shorter_.add(row);
         columns_ = std::max(columns_, count);
+        bool held = false;
         for (int c = 0; c < count; ++c)
-            store(c, row, fields[static_cast<std::size_t>(c)]);
+            held |= store(c, row, fields[static_cast<std::size_t>(c)]);
+        if (held)
+            lastHeld_ = row;
     }
 
-    void store(int column, int row, QUtf8StringView field)
+    // Whether the field holds anything.
+    bool store(int column, int row, QUtf8StringView field)
     {
         if (field.isEmpty())
-            return;
-        const char mark = format_.decimalMark;
-        if (convertMarks_ && std::memchr(field.data(), mark, static_cast<std::size_t>(field.size())) &&
-            IsNumberText(field, QChar::fromLatin1(mark))) {
-            converted_.assign(field.data(), static_cast<std::size_t>(field.size()));
-            std::replace(converted_.begin(), converted_.end(), mark, userMark_);
+            return false;
+        const auto size = static_cast<std::size_t>(field.size());
+        const auto* mark = convertMarks_ ? static_cast<const char*>(std::memchr(field.data(), format_.decimalMark, size))
+                                         : nullptr;
+        if (mark && IsNumberText(field, QChar::fromLatin1(format_.decimalMark))) {
+            // A number holds one mark: that one becomes the user's.
+            if (converted_.size() < size)
+                converted_.resize(size);
+            std::memcpy(converted_.data(), field.data(), size);
+            converted_[static_cast<std::size_t>(mark - field.data())] = userMark_;
             table_.setCellUtf8(column, row, QUtf8StringView(converted_.data(), field.size()));
-            return;
+            return true;
         }
         table_.setCellUtf8(column, row, field);
+        return true;
     }
 
     void addHeader(const std::vector<QUtf8StringView>& fields)
@@ -231,10 +282,11 @@ private:
     std::vector<QByteArray> sample_;
     qsizetype sampleBytes_ = 0;
     bool convertMarks_ = false;
-    std::string converted_;
+    std::vector<char> converted_;
     std::vector<QString> names_;
     int headerSeen_ = 0;
     int rows_ = 0;
+    int lastHeld_ = 0;  // the last row with a field that holds anything
     int columns_ = 0;
     qint64 lineNumber_ = 0;
     qint64 recordLine_ = 0;  // where the record being read starts
@@ -245,13 +297,24 @@ private:
 DelimitedTextRead readTable(const QString& path, TDataTable& table, QChar decimalSeparator,
                             const DelimitedTextChoice& choice, int previewRows, qsizetype pieceSize)
 {
-    TableReader reader(path, table, decimalSeparator, choice, previewRows);
-    TextEncoding encoding = choice.encoding;
+    const auto readAs = [&](TextEncoding encoding) {
+        TableReader reader(path, table, decimalSeparator, choice, previewRows);
+        try {
+            encoding = ReadTextFileLines(path, [&](QUtf8StringView line) { reader.line(line); }, pieceSize, encoding);
+        } catch (const PreviewComplete&) {
+        }
+        return reader.finish(encoding);
+    };
+    if (choice.encoding != TextEncoding::Detect)
+        return readAs(choice.encoding);
+    // Most files are UTF-8: they are read once, told as they go; any other
+    // is read again from the start.
     try {
-        encoding = ReadTextFileLines(path, [&](QUtf8StringView line) { reader.line(line); }, pieceSize, choice.encoding);
-    } catch (const PreviewComplete&) {
+        return readAs(TextEncoding::Utf8OrFail);
+    } catch (const NotUtf8&) {
+        table.Clear();
     }
-    return reader.finish(encoding);
+    return readAs(TextEncoding::Windows1251);
 }
 
 }
@@ -275,6 +338,14 @@ namespace {
 bool needsQuotes(QUtf8StringView text) noexcept
 {
     return std::any_of(text.begin(), text.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+}
+
+// A first field that would read as a comment line or a byte-order mark
+// at the start of the file is quoted.
+bool opensLikeAComment(QUtf8StringView text) noexcept
+{
+    const std::string_view bytes(text.data(), static_cast<std::size_t>(text.size()));
+    return bytes.starts_with('#') || bytes.starts_with("\xEF\xBB\xBF");
 }
 
 void appendQuoted(std::string& row, QUtf8StringView text)
@@ -320,7 +391,7 @@ void SaveDelimitedTextFile(const TDataTable& table, const QString& path, QChar d
                 const std::size_t at = row.size();
                 row.append(cell.data(), static_cast<std::size_t>(cell.size()));
                 std::replace(row.begin() + static_cast<std::ptrdiff_t>(at), row.end(), userMark, '.');
-            } else if (needsQuotes(cell))
+            } else if (needsQuotes(cell) || (r == 0 && c == 0 && opensLikeAComment(cell)))
                 appendQuoted(row, cell);
             else
                 row.append(cell.data(), static_cast<std::size_t>(cell.size()));

@@ -31,7 +31,7 @@ struct DelimitedTextRead {
 // record of fewer fields than the header leaves its last cells empty; one of
 // more gives further columns named "Column N"; both are told in the notice,
 // as is a file that ends inside a quoted field (the rows before it are
-// kept). Fails with "Cannot open file \"%s\". %s", also for more columns or
+// kept). Rows of empty fields after the last value are left out. Fails with "Cannot open file \"%s\". %s", also for more columns or
 // rows than a table can show.
 DelimitedTextRead LoadDelimitedTextFile(const QString& path, TDataTable& table, QChar decimalSeparator,
                                         const DelimitedTextChoice& choice = {}, qsizetype pieceSize = kTextFilePiece);
@@ -46,7 +46,8 @@ DelimitedTextRead PreviewDelimitedTextFile(const QString& path, TDataTable& tabl
 // Writes the table as CSV: "," between fields, "." in numbers (a cell that
 // is a number under the user's separator gets "." for it, otherwise as it
 // is), a field quoted where RFC 4180 needs it (a ",", a quote or a line
-// break in it; doubled quotes inside), UTF-8 without a mark, CR LF after
+// break in it; doubled quotes inside) or where the first field would read
+// as a comment ("#") or a byte-order mark, UTF-8 without a mark, CR LF after
 // every row. Every column inside the counts is written, and every row up to
 // the last that holds a cell. Through TextFileWriter: a failed write leaves
 // the previous file whole; fails with "Cannot create file \"%s\". %s".

@@ -235,7 +235,8 @@ TextEncoding ReadTextFileLines(const QString& path, const LineRead& lineRead, qs
         splitDecoded(path, pieces, *marked, lineRead);
         return TextEncoding::Utf16Or32;
     }
-    if (marked || encoding == TextEncoding::Utf8 || (encoding == TextEncoding::Detect && readsAsUtf8(pieces))) {
+    const bool utf8Chosen = encoding == TextEncoding::Utf8 || encoding == TextEncoding::Utf8OrFail;
+    if (marked || utf8Chosen || (encoding == TextEncoding::Detect && readsAsUtf8(pieces))) {
         // A marked file, or one read as UTF-8 by the caller's choice, may
         // still hold invalid bytes: as the system's
         // decoder does, each such sequence becomes U+FFFD, so that the
@@ -243,10 +244,12 @@ TextEncoding ReadTextFileLines(const QString& path, const LineRead& lineRead, qs
         pieces.seek(marked ? 3 : 0);
         splitBytes(path, pieces, [&](const char* bytes, qsizetype size) {
             const QUtf8StringView line(bytes, size);
-            if ((!marked && encoding != TextEncoding::Utf8) || IsValidUtf8(line)) {
+            if ((!marked && !utf8Chosen) || IsValidUtf8(line)) {
                 lineRead(line);
                 return;
             }
+            if (!marked && encoding == TextEncoding::Utf8OrFail)
+                throw NotUtf8();
             converted = QString::fromUtf8(bytes, size).toUtf8();
             lineRead(converted);
         });

@@ -50,7 +50,7 @@ TEST_F(DelimitedTextFileTest, DetectionCasesGiveTheirTables)
          {"x|y", "1|2", "3|4"}, ""},
         {"quoted fields", "\"name, full\",\"say \"\"hi\"\"\"\r\n\"a,b\",\"line1\r\nline2\"\r\n1,\"2\"\r\n", '.', ',', '.',
          1, {"name, full|say \"hi\"", "a,b|line1\nline2", "1|2"}, ""},
-        {"empty fields", "a,b,c\n1,,3\n,,\n", '.', ',', '.', 1, {"a|b|c", "1||3", "||"}, ""},
+        {"empty fields", "a,b,c\n1,,3\n,,\n4,5,6\n,,\n,,\n", '.', ',', '.', 1, {"a|b|c", "1||3", "||", "4|5|6"}, ""},
         {"longer rows", "a,b\n1,2\n1,2,3,4\n5,6\n7,8,9\n", '.', ',', '.', 1,
          {"a|b|Column 3|Column 4", "1|2||", "1|2|3|4", "5|6||", "7|8|9|"},
          "Rows 2 and 4 have more fields than the header; their extra fields are columns 3–4."},
