@@ -78,9 +78,14 @@ public:
 
     DelimitedTextRead finish(TextEncoding encoding)
     {
-        if (!records_)
-            detect();
-        if (records_ && records_->open())
+        if (!records_) {
+            // A file shorter than the sample is placed only now.
+            try {
+                detect();
+            } catch (const PreviewComplete&) {
+            }
+        }
+        if (records_->open())
             cutAt_ = recordLine_;
         format_.encoding = encoding;
         nameColumns();
