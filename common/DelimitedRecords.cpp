@@ -79,9 +79,20 @@ void DelimitedRecords::endField()
     fieldQuoted_ = false;
 }
 
-void DelimitedRecords::splitQuoted(QUtf8StringView line)
+void DelimitedRecords::takeUnquoted(char c)
 {
     const bool spaces = delimiter_ == ' ';
+    if (spaces ? isSpace(c) : c == delimiter_) {
+        endField();
+        state_ = spaces ? State::Gap : State::FieldStart;
+        return;
+    }
+    texts_.append(c);
+    state_ = State::Unquoted;
+}
+
+void DelimitedRecords::splitQuoted(QUtf8StringView line)
+{
     for (const char c : line) {
         switch (state_) {
         case State::Gap:
@@ -90,25 +101,16 @@ void DelimitedRecords::splitQuoted(QUtf8StringView line)
             state_ = State::FieldStart;
             [[fallthrough]];
         case State::FieldStart:
-            if (spaces && isSpace(c) && ends_.empty() && texts_.isEmpty())
+            if (delimiter_ == ' ' && isSpace(c) && ends_.empty() && texts_.isEmpty())
                 break;  // spaces that open the line
             if (c == '"') {
                 fieldQuoted_ = true;
                 state_ = State::Quoted;
-            } else if (spaces ? isSpace(c) : c == delimiter_) {
-                endField();
-                state_ = spaces ? State::Gap : State::FieldStart;
-            } else {
-                texts_.append(c);
-                state_ = State::Unquoted;
-            }
+            } else
+                takeUnquoted(c);
             break;
         case State::Unquoted:
-            if (spaces ? isSpace(c) : c == delimiter_) {
-                endField();
-                state_ = spaces ? State::Gap : State::FieldStart;
-            } else
-                texts_.append(c);
+            takeUnquoted(c);
             break;
         case State::Quoted:
             if (c == '"')
@@ -117,16 +119,13 @@ void DelimitedRecords::splitQuoted(QUtf8StringView line)
                 texts_.append(c);
             break;
         case State::QuoteInQuoted:
+            // A doubled quote is one quote; anything else closes the
+            // quoted part, and text after it goes on unquoted.
             if (c == '"') {
                 texts_.append('"');
                 state_ = State::Quoted;
-            } else if (spaces ? isSpace(c) : c == delimiter_) {
-                endField();
-                state_ = spaces ? State::Gap : State::FieldStart;
-            } else {
-                texts_.append(c);
-                state_ = State::Unquoted;
-            }
+            } else
+                takeUnquoted(c);
             break;
         }
     }

@@ -29,6 +29,8 @@ private:
     enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted, Gap };
     void splitPlain(QUtf8StringView line);
     void splitQuoted(QUtf8StringView line);
+    // A character outside quotes: a delimiter ends the field.
+    void takeUnquoted(char c);
     void endField();
     void endRecord();
 
