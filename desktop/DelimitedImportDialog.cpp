@@ -13,7 +13,6 @@
 namespace {
 
 constexpr char kDelimiters[] = {',', ';', '\t', ' '};
-const char* const kDelimiterCaptions[] = {"Comma (,)", "Semicolon (;)", "Tab", "Spaces"};
 const struct {
     TextEncoding encoding;
     const char* caption;
@@ -28,11 +27,12 @@ QComboBox* newBox(const char* name, QWidget* parent)
 
 }
 
-DelimitedImportDialog::DelimitedImportDialog(const QString& path, QChar decimalSeparator, QWidget* parent)
+DelimitedImportDialog::DelimitedImportDialog(const QString& path, QChar decimalSeparator,
+                                             const DelimitedImportCaptions& captions, QWidget* parent)
     : QDialog(parent), path_(path), decimalSeparator_(decimalSeparator)
 {
     setObjectName(QStringLiteral("DelimitedImportDialog"));
-    setWindowTitle(QStringLiteral("Import %1").arg(QFileInfo(path).fileName()));
+    setWindowTitle(captions.title.arg(QFileInfo(path).fileName()));
 
     // What the file says of itself: the whole file is looked through once
     // to tell its encoding.
@@ -40,13 +40,14 @@ DelimitedImportDialog::DelimitedImportDialog(const QString& path, QChar decimalS
     const DelimitedTextFormat found = PreviewDelimitedTextFile(path, first, decimalSeparator, {}, kPreviewRows).format;
 
     delimiter_ = newBox("Delimiter", this);
+    const QString delimiterCaptions[] = {captions.comma, captions.semicolon, captions.tab, captions.spaces};
     for (std::size_t k = 0; k < std::size(kDelimiters); ++k) {
-        delimiter_->addItem(QString::fromLatin1(kDelimiterCaptions[k]));
+        delimiter_->addItem(delimiterCaptions[k]);
         if (kDelimiters[k] == found.delimiter)
             delimiter_->setCurrentIndex(static_cast<int>(k));
     }
     decimalMark_ = newBox("DecimalMark", this);
-    decimalMark_->addItems({QStringLiteral("Point (.)"), QStringLiteral("Comma (,)")});
+    decimalMark_->addItems({captions.point, captions.comma});
     decimalMark_->setCurrentIndex(found.decimalMark == ',' ? 1 : 0);
     headerRows_ = new QSpinBox(this);
     headerRows_->setObjectName(QStringLiteral("HeaderRows"));
@@ -66,10 +67,10 @@ DelimitedImportDialog::DelimitedImportDialog(const QString& path, QChar decimalS
     }
 
     auto* settings = new QFormLayout;
-    settings->addRow(QStringLiteral("Delimiter"), delimiter_);
-    settings->addRow(QStringLiteral("Decimal mark"), decimalMark_);
-    settings->addRow(QStringLiteral("Header rows"), headerRows_);
-    settings->addRow(QStringLiteral("Encoding"), encoding_);
+    settings->addRow(captions.delimiter, delimiter_);
+    settings->addRow(captions.decimalMark, decimalMark_);
+    settings->addRow(captions.headerRows, headerRows_);
+    settings->addRow(captions.encoding, encoding_);
 
     preview_ = new QTableWidget(this);
     preview_->setObjectName(QStringLiteral("Preview"));
@@ -86,7 +87,7 @@ DelimitedImportDialog::DelimitedImportDialog(const QString& path, QChar decimalS
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(settings);
-    layout->addWidget(new QLabel(QStringLiteral("The first %1 rows as they will be read:").arg(kPreviewRows), this));
+    layout->addWidget(new QLabel(captions.preview.arg(kPreviewRows), this));
     layout->addWidget(preview_, 1);
     layout->addWidget(failure_);
     layout->addWidget(buttons);
@@ -134,9 +135,10 @@ void DelimitedImportDialog::showPreview()
             preview_->setItem(r, c, new QTableWidgetItem(table.Cells(c, r + 1)));
 }
 
-std::optional<DelimitedTextChoice> ChooseDelimitedImport(QWidget* parent, const QString& path, QChar decimalSeparator)
+std::optional<DelimitedTextChoice> ChooseDelimitedImport(QWidget* parent, const QString& path, QChar decimalSeparator,
+                                                         const DelimitedImportCaptions& captions)
 {
-    DelimitedImportDialog dialog(path, decimalSeparator, parent);
+    DelimitedImportDialog dialog(path, decimalSeparator, captions, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.choice();

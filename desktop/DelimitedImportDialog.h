@@ -4,6 +4,21 @@
 #include <QString>
 #include <optional>
 
+// What the dialog says, in the language of the program that shows it.
+struct DelimitedImportCaptions {
+    QString title = QStringLiteral("Import %1");  // %1: the file's name
+    QString delimiter = QStringLiteral("Delimiter");
+    QString decimalMark = QStringLiteral("Decimal mark");
+    QString headerRows = QStringLiteral("Header rows");
+    QString encoding = QStringLiteral("Encoding");
+    QString preview = QStringLiteral("The first %1 rows as they will be read:");  // %1: their number
+    QString comma = QStringLiteral("Comma (,)");
+    QString semicolon = QStringLiteral("Semicolon (;)");
+    QString tab = QStringLiteral("Tab");
+    QString spaces = QStringLiteral("Spaces");
+    QString point = QStringLiteral("Point (.)");
+};
+
 class QComboBox;
 class QLabel;
 class QSpinBox;
@@ -18,7 +33,8 @@ class DelimitedImportDialog : public QDialog {
 public:
     static constexpr int kPreviewRows = 20;
 
-    DelimitedImportDialog(const QString& path, QChar decimalSeparator, QWidget* parent = nullptr);
+    DelimitedImportDialog(const QString& path, QChar decimalSeparator, const DelimitedImportCaptions& captions = {},
+                          QWidget* parent = nullptr);
 
     // The settings as the user left them.
     DelimitedTextChoice choice() const;
@@ -38,4 +54,5 @@ private:
 
 // Runs the dialog modally: the settings on OK, nullopt on Cancel. A file
 // that cannot be read fails as the reader does, before anything is shown.
-std::optional<DelimitedTextChoice> ChooseDelimitedImport(QWidget* parent, const QString& path, QChar decimalSeparator);
+std::optional<DelimitedTextChoice> ChooseDelimitedImport(QWidget* parent, const QString& path, QChar decimalSeparator,
+                                                         const DelimitedImportCaptions& captions = {});

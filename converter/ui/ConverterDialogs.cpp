@@ -44,6 +44,8 @@ ConverterDialogs ConverterDialogs::standard()
             });
         });
     };
-    dialogs.importDelimited = ChooseDelimitedImport;
+    dialogs.importDelimited = [](QWidget* parent, const QString& path, QChar decimalSeparator) {
+        return ChooseDelimitedImport(parent, path, decimalSeparator);
+    };
     return dialogs;
 }

@@ -23,6 +23,10 @@ struct DesktopServices {
     std::function<bool(const QString& program)> startProgram;
 };
 
+// The import dialog's captions in the language shown.
+struct DelimitedImportCaptions;
+DelimitedImportCaptions DelimitedImportDialogCaptions();
+
 // The real dialogs, QDesktopServices and detached processes.
 DesktopServices SystemDesktopServices();
 

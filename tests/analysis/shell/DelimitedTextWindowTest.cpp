@@ -1,7 +1,10 @@
 // Delimited text in the analysis program as a user meets it: the open
 // dialog's filter and its import dialog (OK and Cancel), the command line,
 // and "Save points..." writing the drawn series as numbers.
+#include "AddedCaptions.h"
+#include "DelimitedImportDialog.h"
 #include "FiveGraphsView.h"
+#include "TextFile.h"
 #include "GraphView.h"
 #include "WindowFixture.h"
 #include <QComboBox>
@@ -125,6 +128,18 @@ private slots:
         QVERIFY(!savePoints->isEnabled());
         tabs->setCurrentWidget(f->window().findChild<FiveGraphsView*>());
         QVERIFY(!savePoints->isEnabled());
+    }
+
+    // The import dialog speaks the language shown, as the menus do.
+    void importDialogCaptionsFollowTheLanguage()
+    {
+        AddedCaptions::current().load(ReadTextFile(QStringLiteral(TORVELL_LANGUAGES "/Rus.ln")));
+        const DelimitedImportCaptions russian = DelimitedImportDialogCaptions();
+        AddedCaptions::current().load(ReadTextFile(QStringLiteral(TORVELL_LANGUAGES "/Eng.ln")));
+        QCOMPARE(russian.delimiter, QString("Разделитель"));
+        QCOMPARE(russian.preview.arg(20), QString("Первые 20 строк так, как они будут прочитаны:"));
+        QCOMPARE(DelimitedImportDialogCaptions().semicolon, QString("Semicolon (;)"));
+        QCOMPARE(f->action("SavePointsAction")->text(), QString("Save points..."));
     }
 };
 
