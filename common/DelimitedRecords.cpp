@@ -11,7 +11,8 @@ bool isSpace(char c) noexcept { return c == ' ' || c == '\t'; }
 bool DelimitedRecords::take(QUtf8StringView line)
 {
     // Most lines hold no quote: their fields are views of the line itself.
-    if (state_ != State::Quoted && !std::memchr(line.data(), '"', static_cast<std::size_t>(line.size()))) {
+    const bool quote = !line.isEmpty() && std::memchr(line.data(), '"', static_cast<std::size_t>(line.size()));
+    if (state_ != State::Quoted && !quote) {
         splitPlain(line);
         return true;
     }

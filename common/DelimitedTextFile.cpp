@@ -391,8 +391,9 @@ void SaveDelimitedTextFile(const TDataTable& table, const QString& path, QChar d
             if (c > 0)
                 row += ',';
             const QUtf8StringView cell = table.cellUtf8(c, r);
-            if (userMark != '.' && std::memchr(cell.data(), userMark, static_cast<std::size_t>(cell.size())) &&
-                IsNumberText(cell, decimalSeparator)) {
+            const bool userMarkIn =
+                !cell.isEmpty() && std::memchr(cell.data(), userMark, static_cast<std::size_t>(cell.size()));
+            if (userMark != '.' && userMarkIn && IsNumberText(cell, decimalSeparator)) {
                 const std::size_t at = row.size();
                 row.append(cell.data(), static_cast<std::size_t>(cell.size()));
                 std::replace(row.begin() + static_cast<std::ptrdiff_t>(at), row.end(), userMark, '.');
