@@ -1,8 +1,8 @@
 #include "AtomicFile.h"
 #include "Failure.h"
+#include "RegularFile.h"
 #include <QDir>
-#include <QFile>
-#include <sys/stat.h>
+#include <csignal>
 
 namespace {
 
@@ -11,18 +11,31 @@ namespace {
 // does not exist yet.
 QString unreplaceableReason(const QString& path)
 {
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
-        return {};
-    if (S_ISDIR(status.st_mode))
+    switch (KindOfPath(path)) {
+    case PathKind::Folder:
         return QStringLiteral("The name is that of a folder, not of a file.");
-    return QStringLiteral("The name is that of a device or a pipe, not of a file.");
+    case PathKind::DeviceOrPipe:
+        return QStringLiteral("The name is that of a device or a pipe, not of a file.");
+    default:
+        return {};
+    }
+}
+
+// A write beyond the user's file size limit (ulimit -f) would kill the
+// program by a signal, with no message and the half-written file left to
+// the system. Ignored, the write fails instead ("File too large"), and the
+// failure is reported like that of a full disk.
+void letWritesBeyondTheSizeLimitFail()
+{
+    static const bool ignored = [] { return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR; }();
+    (void)ignored;
 }
 
 }
 
 AtomicFile::AtomicFile(const QString& path) : path_(path), file_(path)
 {
+    letWritesBeyondTheSizeLimitFail();
     if (const QString reason = unreplaceableReason(path); !reason.isEmpty())
         fail(reason);
     // Unbuffered: a piece the disk cannot take must fail in write(). A

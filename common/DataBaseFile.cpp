@@ -37,15 +37,6 @@ int declaredCount(const QString& path, const QString& line, int limit, const cha
     return count;
 }
 
-// A line continues the current column when it is a number under either
-// decimal mark: a file keeps its columns whichever separator the machine
-// that wrote it used (the column extraction reads both marks alike).
-bool continuesColumn(QUtf8StringView line, QChar decimalSeparator)
-{
-    return IsNumberText(line, decimalSeparator) || IsNumberText(line, QLatin1Char('.'))
-           || IsNumberText(line, QLatin1Char(','));
-}
-
 // Places the body lines one after another: a number continues the current
 // column, any other line opens the next column as its name.
 class BodyPlacer {
@@ -54,7 +45,9 @@ public:
 
     void place(QUtf8StringView line)
     {
-        if (!continuesColumn(line, separator_)) {
+        // A number under either mark continues the current column (the
+        // column extraction reads both marks alike).
+        if (!IsNumberTextUnderEitherMark(line, separator_)) {
             if (!first_)
                 ++column_;
             row_ = 0;
@@ -77,10 +70,17 @@ private:
     int rows_ = 0;
 };
 
+// The count lines as the file gives them: the notice quotes them, since a
+// count below 1 stands in the table as 1.
+struct DeclaredCounts {
+    QString columns = QStringLiteral("1");
+    QString rows = QStringLiteral("1");
+};
+
 // Raises the declared counts to hold every placed cell, so that nothing
 // read is hidden, within what the windows can show; returns the notice for
 // the user, or the empty text when the counts held the body.
-QString raiseCountsToTheBody(TDataTable& table, TableBodyExtent body)
+QString raiseCountsToTheBody(TDataTable& table, TableBodyExtent body, const DeclaredCounts& declared)
 {
     const int declaredColumns = table.ColCount();
     const int declaredRows = table.RowCount();
@@ -90,7 +90,7 @@ QString raiseCountsToTheBody(TDataTable& table, TableBodyExtent body)
     table.setRowCount(std::min(std::max(declaredRows, body.rows), TDataTable::kMaxShownRows));
     QString notice = QStringLiteral("The file declares %1 column(s) and %2 row(s), but holds %3 column(s) and %4 row(s): "
                                     "the table was enlarged to %5 column(s) and %6 row(s) to show them.")
-                         .arg(declaredColumns).arg(declaredRows).arg(body.columns).arg(body.rows)
+                         .arg(declared.columns, declared.rows).arg(body.columns).arg(body.rows)
                          .arg(table.ColCount()).arg(table.RowCount());
     if (table.ColCount() < body.columns || table.RowCount() < body.rows)
         notice += QStringLiteral(" The cells beyond them are kept but not shown.");
@@ -144,14 +144,19 @@ TableBodyExtent ReadHeadedTableFile(const QString& path, int headerLines,
 QString LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSeparator, qsizetype pieceSize)
 {
     // Lines 1 and 2 are the counts, the body starts at line 3.
+    DeclaredCounts declared;
     const auto counts = [&](const QStringList& lines) {
-        if (!lines.isEmpty())
+        if (!lines.isEmpty()) {
             table.setColCount(declaredCount(path, lines[0], TDataTable::kMaxShownColumns, "columns"));
+            declared.columns = MessageQuote(lines[0].trimmed());
+        }
         if (lines.size() < 2)
             throw Failure(QStringLiteral("List index out of bounds (%1)").arg(lines.size()));
         table.setRowCount(declaredCount(path, lines[1], TDataTable::kMaxShownRows, "rows"));
+        declared.rows = MessageQuote(lines[1].trimmed());
     };
-    return raiseCountsToTheBody(table, ReadHeadedTableFile(path, 2, counts, table, decimalSeparator, pieceSize));
+    const TableBodyExtent body = ReadHeadedTableFile(path, 2, counts, table, decimalSeparator, pieceSize);
+    return raiseCountsToTheBody(table, body, declared);
 }
 
 void SaveDataBaseFile(const TDataTable& table, const QString& path, QChar decimalSeparator)

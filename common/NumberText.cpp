@@ -199,3 +199,17 @@ std::optional<double> NumberFromText(QUtf8StringView text, QChar decimalSeparato
         return NumberFromText(QString::fromUtf8(text.data(), text.size()), decimalSeparator);
     return numberFrom(text.data(), text.data() + text.size(), static_cast<char>(decimalSeparator.unicode()));
 }
+
+bool IsNumberTextUnderEitherMark(QUtf8StringView text, QChar decimalSeparator)
+{
+    return IsNumberText(text, decimalSeparator) || IsNumberText(text, QLatin1Char('.')) || IsNumberText(text, QLatin1Char(','));
+}
+
+std::optional<double> NumberFromTextUnderEitherMark(QStringView text, QChar decimalSeparator)
+{
+    // A text holds at most one separator, so at most one mark reads it.
+    for (const QChar mark : {decimalSeparator, QChar(u'.'), QChar(u',')})
+        if (const std::optional<double> number = NumberFromText(text, mark))
+            return number;
+    return std::nullopt;
+}

@@ -17,3 +17,10 @@ std::optional<double> NumberFromText(QStringView text, QChar decimalSeparator);
 // The same for a text in UTF-8, such as a cell as the table keeps it.
 bool IsNumberText(QUtf8StringView text, QChar decimalSeparator);
 std::optional<double> NumberFromText(QUtf8StringView text, QChar decimalSeparator);
+
+// The number test of a table read from a file: a number under the user's
+// separator, "." or ",". A data-base file keeps its columns whichever mark
+// the machine that wrote it used, so every place that tells a number from
+// other text in a table takes either mark.
+bool IsNumberTextUnderEitherMark(QUtf8StringView text, QChar decimalSeparator);
+std::optional<double> NumberFromTextUnderEitherMark(QStringView text, QChar decimalSeparator);

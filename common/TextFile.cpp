@@ -1,5 +1,6 @@
 #include "TextFile.h"
 #include "Failure.h"
+#include "RegularFile.h"
 #include "TextFileWriter.h"
 #include "Utf8Text.h"
 #include <QFile>
@@ -25,6 +26,7 @@ class Pieces {
 public:
     Pieces(const QString& path, qsizetype pieceSize) : file_(path), piece_(std::max<qsizetype>(pieceSize, 1), 0)
     {
+        RequireRegularFile(path);
         if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             throw cannotOpen(path, file_.errorString());
     }
@@ -42,6 +44,7 @@ public:
             failed();
         return QByteArrayView(piece_.constData(), read);
     }
+    qint64 size() const { return file_.size(); }
     // The first bytes, enough to see a byte-order mark.
     QByteArray head()
     {
@@ -205,9 +208,15 @@ void splitBytes(const QString& path, Pieces& pieces, Convert convert)
     lines.finish();
 }
 
-// A file with a mark of UTF-16 (or UTF-32): decoded piece by piece.
+// A file with a mark of UTF-16 (or UTF-32): decoded piece by piece. One
+// that ends part way through a character is cut short or damaged: the
+// decoder would drop those last bytes without a word.
 void splitDecoded(const QString& path, Pieces& pieces, QStringConverter::Encoding encoding, const LineRead& lineRead)
 {
+    const bool utf32 = encoding == QStringConverter::Utf32LE || encoding == QStringConverter::Utf32BE;
+    if (pieces.size() % (utf32 ? 4 : 2) != 0)
+        throw cannotOpen(path, QStringLiteral("It ends part way through a %1 character: the file is cut short or damaged.")
+                                   .arg(QLatin1String(QStringConverter::nameForEncoding(encoding))));
     QByteArray utf8;
     const auto encode = [&](const char16_t* units, qsizetype size) {
         utf8.resize(MaxUtf8Size(size));

@@ -24,8 +24,17 @@ int main(int argc, char** argv)
     // information icon.
     SetMessageBoxLook({QString(), true});
     TForm1 window;
-    if (qEnvironmentVariableIntValue("TORVELL_NO_SPLASH") == 1) {
+    // The window opens the file it was started with (the desktop passes
+    // the one double-clicked) once it shows, so a failure's box has it
+    // behind.
+    const QString file = application.arguments().value(1);
+    const auto start = [&] {
         window.show();
+        if (!file.isEmpty())
+            window.openCommandLineFile(file);
+    };
+    if (qEnvironmentVariableIntValue("TORVELL_NO_SPLASH") == 1) {
+        start();
         return application.exec();
     }
     // The splash stays up for three seconds while the event loop runs, so
@@ -34,7 +43,7 @@ int main(int argc, char** argv)
     splash.show();
     QTimer::singleShot(3000, &window, [&] {
         splash.close();
-        window.show();
+        start();
     });
     return application.exec();
 }

@@ -1,10 +1,12 @@
 #include "AboutBoxFrame.h"
+#include "ProgramVersion.h"
 #include <QLabel>
 #include <QPushButton>
 
 AboutBoxFrame::AboutBoxFrame(QWidget* parent, Qt::WindowFlags flags, const QString& objectName, const QPixmap& picture,
                              const QString& productName, const QFont& productFont)
     : QDialog(parent, flags), picture_(new QLabel(this)), productName_(new QLabel(productName, this)),
+      version_(new QLabel(CaptionWithVersion(QStringLiteral("Version")), this)),
       ok_(new QPushButton(QStringLiteral("OK"), this))
 {
     setObjectName(objectName);
@@ -15,6 +17,8 @@ AboutBoxFrame::AboutBoxFrame(QWidget* parent, Qt::WindowFlags flags, const QStri
 
     productName_->setObjectName(QStringLiteral("ProductName"));
     productName_->setFont(productFont);
+
+    version_->setObjectName(QStringLiteral("VersionLabel"));
 
     ok_->setObjectName(QStringLiteral("OKButton"));
     ok_->setDefault(true);

@@ -5,7 +5,8 @@ class QLabel;
 class QPushButton;
 
 // What every program's About box is made of: a dialog titled "About" with
-// the program's picture ("ProgramIcon"), its name ("ProductName") and an
+// the program's picture ("ProgramIcon"), its name ("ProductName"), the
+// tool set's version ("VersionLabel": "Version " and the number) and an
 // "OK" button ("OKButton", the default) that closes it. Each program's box
 // places them, sizes itself and adds its own lines.
 class AboutBoxFrame : public QDialog {
@@ -20,5 +21,6 @@ public:
 protected:
     QLabel* picture_;
     QLabel* productName_;
+    QLabel* version_;
     QPushButton* ok_;
 };

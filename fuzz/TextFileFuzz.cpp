@@ -1,5 +1,6 @@
 // Any bytes as a text series: every encoding and line break is read into
-// one column; writing the lines and reading them back gives the same lines.
+// one column, or refused with a message; writing the lines and reading
+// them back gives the same lines.
 #include "ColumnExtraction.h"
 #include "Failure.h"
 #include "FuzzInput.h"
@@ -9,9 +10,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QStringList lines = ReadTextFile(inputFile(data, size, ".txt"));
+    QStringList lines;
     TDataTable table;
-    LoadTextFile(inputFile(data, size, ".txt"), table);
+    try {
+        lines = ReadTextFile(inputFile(data, size, ".txt"));
+        LoadTextFile(inputFile(data, size, ".txt"), table);
+    } catch (const Failure&) {
+        return 0;  // a file cut part way through a wide character is refused
+    }
     try {
         CM(table, 0, QLatin1Char(','));
     } catch (const Failure&) {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of the file readers and the formula evaluator
+# (and of its compiled steps against its text rewriting)
 # with clang (address and undefined-behaviour sanitizers on) and runs each for
 # a while on its seeds and the corpus that earlier runs grew.
 #   scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]   (all targets by default;
@@ -22,8 +23,8 @@ plotstudio | plotstudio/mymath/*.cpp plotstudio/core/*.cpp | Qt6Gui
 '
 # target | pieces (users before what they use) | seeds (files or folders) | libFuzzer options
 targets='
-DataBaseFileFuzz    | columns common    | examples                                 |
-TextFileFuzz        | columns common    | examples                                 |
+DataBaseFileFuzz    | columns common    | examples fuzz/seeds/DataBaseFileFuzz     |
+TextFileFuzz        | columns common    | examples fuzz/seeds/TextFileFuzz         |
 DelimitedTextFuzz   | common            | fuzz/seeds/DelimitedTextFuzz             |
 NumberTextFuzz      | common            | examples                                 |
 WorkbookPackageFuzz | workbook common   | fuzz/seeds/WorkbookPackageFuzz tests/workbook/fixtures/openpyxl.xlsx tests/workbook/fixtures/sheet.ods |
@@ -31,6 +32,7 @@ WorkbookPartsFuzz   | workbook common   | fuzz/seeds/WorkbookPartsFuzz          
 XlsFileFuzz         | workbook common   | tests/workbook/fixtures/*.xls tests/workbook/fixtures/hostile |
 CompoundFileFuzz    | workbook common   | fuzz/seeds/CompoundFileFuzz tests/workbook/fixtures/small.xls tests/workbook/fixtures/formulas.xls tests/workbook/fixtures/encrypted.xlsx |
 FormulaFuzz         | plotstudio common | fuzz/seeds/FormulaFuzz                   |
+CompiledFormulaFuzz | plotstudio common | fuzz/seeds/CompiledFormulaFuzz fuzz/seeds/FormulaFuzz |
 BitmapFuzz          | plotstudio common | fuzz/seeds/BitmapFuzz                    |
 '
 

@@ -1,18 +1,41 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, testing and looking at the
-# programs need, and the Russian locale the tests run under. Quick when all
-# is already there. Run as root, or by a user who may use sudo.
+# Installs the Debian 12 packages a use of the source tree needs, and the
+# Russian locale the programs and tests are run under. Quick when all is
+# already there. Run as root, or by a user who may use sudo.
+#   scripts/install-deps.sh [build|package|test]
+# build:   building and running the programs (scripts/run.sh);
+# package: that and the Debian package's tools (scripts/package.sh);
+# test:    building and what CI tests with (scripts/test.sh), the default.
 set -euo pipefail
+use=${1:-test}
 
-packages=(
+build=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev libqcustomplot-dev liborcus-dev libxlsxwriter-dev
-  libgtest-dev libbenchmark-dev
-  xvfb xauth imagemagick xdotool locales
-  python3 python3-numpy python3-scipy python3-pandas python3-openpyxl python3-xlsxwriter xlsx2csv gnuplot-nox
-  zlib1g-dev libixion-dev
-  clang libclang-rt-14-dev
+  qt6-base-dev qt6-svg-dev libqcustomplot-dev zlib1g-dev
+  # The tree configures its tests and benchmarks even when only the
+  # programs are built.
+  libxlsxwriter-dev libgtest-dev libbenchmark-dev
+  locales
 )
+package=(dpkg-dev file lintian)
+test=(
+  # Windows looked at under a virtual display.
+  xvfb xauth imagemagick xdotool
+  # The peers of the comparison scripts.
+  python3 python3-numpy python3-scipy python3-pandas python3-openpyxl python3-xlsxwriter xlsx2csv gnuplot-nox
+  liborcus-dev libixion-dev
+  # The fuzz targets.
+  clang libclang-rt-14-dev
+  # The install check: validators of desktop entries, AppStream and file
+  # types, and man.
+  desktop-file-utils appstream shared-mime-info man-db
+)
+case "$use" in
+  build) packages=("${build[@]}") ;;
+  package) packages=("${build[@]}" "${package[@]}") ;;
+  test) packages=("${build[@]}" "${test[@]}") ;;
+  *) echo "install-deps.sh: no such use \"$use\"; one of build, package, test" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -26,11 +49,17 @@ fi
 
 # As root the commands run as they are; otherwise through sudo, which must be
 # told to keep the non-interactive setting for apt (it resets the
-# environment). Without either, say what to run as root.
+# environment). Where sudo is missing or may not be used, say in one line
+# what to run as root.
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
+  as_root_run="as root run: $(realpath "$0") $use"
   if ! command -v sudo >/dev/null 2>&1; then
-    echo "install-deps.sh: neither root nor sudo; as root run: $(realpath "$0")" >&2
+    echo "install-deps.sh: neither root nor sudo; $as_root_run" >&2
+    exit 1
+  fi
+  if ! sudo -v; then
+    echo "install-deps.sh: sudo may not be used here; $as_root_run" >&2
     exit 1
   fi
   as_root=(sudo)

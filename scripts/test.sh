@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian 12 machine, builds and runs every test.
+# Sets up a fresh Debian 12 machine, builds and runs every test, then checks
+# the tree as installed.
 # Then does the same with address and undefined-behaviour sanitizers,
 # unless TORVELL_SANITIZE=0, and gives each fuzz target a few seconds on its
 # seeds when clang and its fuzzer runtime are there.
@@ -10,6 +11,7 @@ jobs=$(nproc)
 
 scripts/build.sh build
 ctest --test-dir build --output-on-failure --parallel "$jobs"
+scripts/install-check.sh build
 
 if [ "${TORVELL_SANITIZE:-1}" != 0 ]; then
   scripts/build.sh build-sanitize -DTORVELL_SANITIZE=ON -DTORVELL_BENCHMARKS=OFF

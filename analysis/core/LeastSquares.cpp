@@ -20,12 +20,22 @@ private:
     double halfWidth_;
 };
 
+// T_0(t) .. T_last(t) by their recurrence T_(p+1) = 2t T_p - T_(p-1).
+// |T_p(t)| <= 1, so no term outgrows the data.
+void ChebyshevBasis(double t, int last, double* basis)
+{
+    basis[0] = 1;
+    if (last >= 1)
+        basis[1] = t;
+    for (int p = 2; p <= last; ++p)
+        basis[p] = 2 * t * basis[p - 1] - basis[p - 2];
+}
+
 // Since T_i * T_j = (T_(i+j) + T_|i-j|) / 2, every element of the normal
 // matrix is a combination of the sums of T_p over the samples for p up to
-// 2m. One pass over the samples forms T_0 .. T_2m by their recurrence
-// T_(p+1) = 2t T_p - T_(p-1), no further than the last one used, and adds
-// each into its sum and, up to T_m, y[k]*T_i into the right-hand side, all
-// in increasing k. |T_p(t)| <= 1, so no term outgrows the data.
+// 2m. One pass over the samples forms T_0 .. T_2m, no further than the last
+// one used, and adds each into its sum and, up to T_m, y[k]*T_i into the
+// right-hand side, all in increasing k.
 void SumNormalEquations(const TArray& y, std::size_t n, int m, TArray& basisSums, TArray& rhs)
 {
     const UnitAbscissa abscissa(n);
@@ -33,12 +43,8 @@ void SumNormalEquations(const TArray& y, std::size_t n, int m, TArray& basisSums
     basisSums.assign(last + 1, 0.0);
     rhs.assign(m + 1, 0.0);
     TArray basis(last + 1);
-    basis[0] = 1;
     for (std::size_t k = 0; k < n; ++k) {
-        const double t = abscissa.at(k);
-        basis[1] = t;
-        for (int p = 2; p <= last; ++p)
-            basis[p] = 2 * t * basis[p - 1] - basis[p - 2];
+        ChebyshevBasis(abscissa.at(k), last, basis.data());
         for (int p = 0; p <= last; ++p)
             basisSums[p] += basis[p];
         for (int i = 0; i <= m; ++i)
@@ -46,11 +52,37 @@ void SumNormalEquations(const TArray& y, std::size_t n, int m, TArray& basisSums
     }
 }
 
+// The right-hand side of the normal equations for the residuals of the fit c,
+// y[k] minus c at sample k. Small changes on a large offset (a temperature
+// in kelvin, a timestamp) lose their digits in the sums of y[k]*T_i, which
+// carry the offset; the residuals carry no offset, and the fit solved for
+// them restores what the first solution lost. Each residual is formed in
+// extended precision before it is rounded: a fit rounded to the offset's
+// ulp first would pass that rounding on to the correction, and on a few
+// samples the derivative magnifies it.
+TArray SumResidualRightHandSide(const TArray& y, std::size_t n, const TArray& c)
+{
+    const UnitAbscissa abscissa(n);
+    const int m = static_cast<int>(c.size()) - 1;
+    TArray rhs(m + 1, 0.0);
+    TArray basis(m + 1);
+    for (std::size_t k = 0; k < n; ++k) {
+        ChebyshevBasis(abscissa.at(k), m, basis.data());
+        long double variation = 0;
+        for (int l = 1; l <= m; ++l)
+            variation += static_cast<long double>(c[l]) * basis[l];
+        const double residual = static_cast<double>(static_cast<long double>(y[k]) - c[0] - variation);
+        for (int i = 0; i <= m; ++i)
+            rhs[i] += residual * basis[i];
+    }
+    return rhs;
+}
+
 // Forward elimination without pivot search or row exchange, then back
 // substitution. The flags are checked after every update, so the first
 // division by a zero pivot names the failure: division by zero for a
 // non-zero dividend, invalid operation for 0/0.
-TArray SolveWithoutPivoting(TMatr& M, TArray& v)
+TArray SolveWithoutPivoting(TMatr M, TArray v)
 {
     const int m = static_cast<int>(v.size()) - 1;
     for (int j = 0; j < m; ++j) {
@@ -108,7 +140,15 @@ TArray SolveNormalEquations(const TArray& y, std::size_t n, int m)
             M[j][i] = M[i][j];
         }
     checkFloatingPointFailures();
-    return SolveWithoutPivoting(M, v);
+    TArray c = SolveWithoutPivoting(M, v);
+
+    // One step of refinement: the same normal matrix solved for the
+    // residuals of the first solution.
+    const TArray correction = SolveWithoutPivoting(M, SumResidualRightHandSide(y, n, c));
+    for (int l = 0; l <= m; ++l)
+        c[l] += correction[l];
+    checkFloatingPointFailures();
+    return c;
 }
 
 } // namespace
@@ -128,12 +168,15 @@ void PolynomialAtSamples(const TArray& c, std::size_t n, TArray& values, TArray&
     derivs.resize(n);
     for (std::size_t k = 0; k < n; ++k) {
         const double t = abscissa.at(k);
-        double value = c[0];
+        // The constant is added last: on offset data c[0] is by far the
+        // largest, and adding the small terms to it one by one would round
+        // each sum to the offset's ulp.
+        double variation = 0;
         double deriv = 0;
         double firstKind[2] = {1, t};          // T_(l-1), T_l
         double secondKind[2] = {0, 1};         // U_(l-2), U_(l-1)
         for (int l = 1; l <= m; ++l) {
-            value += c[l] * firstKind[1];
+            variation += c[l] * firstKind[1];
             deriv += slope[l] * secondKind[1];
             if (l == m)
                 break;
@@ -144,7 +187,7 @@ void PolynomialAtSamples(const TArray& c, std::size_t n, TArray& values, TArray&
             secondKind[0] = secondKind[1];
             secondKind[1] = nextSecond;
         }
-        values[k] = value;
+        values[k] = c[0] + variation;
         derivs[k] = deriv;
     }
     checkFloatingPointFailures();

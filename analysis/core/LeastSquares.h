@@ -12,13 +12,16 @@
 // over t = (x - (n-1)/2) / ((n-1)/2), which runs from -1 to 1, in the basis
 // of the Chebyshev polynomials T_0(t) .. T_m(t): the same polynomial, but
 // its normal matrix is close to diagonal and keeps its accuracy to degree 10
-// over millions of samples.
+// over millions of samples. Small changes on a large offset would still
+// lose their digits in the sums, which carry the offset; one step of
+// refinement, the same equations solved for the residuals of the first
+// solution, brings the fit to within a few ulps of the data.
 
 // Coefficients c[0..m] of the polynomial of degree m fitted by least squares
 // to (k, y[k]), k = 0 .. n-1, y holding at least n values: the polynomial is
 // c[0]*T_0(t) + ... + c[m]*T_m(t), t as above (t = 0 for a single sample).
 // The normal equations are summed in increasing k and solved by elimination
-// without pivoting. One or two samples meet a zero pivot for any degree they
+// without pivoting, then refined once. One or two samples meet a zero pivot for any degree they
 // cannot determine and fail with "Invalid floating point operation"; three
 // or more samples but fewer than m + 1 are fitted at degree n - 1, the
 // polynomial through them (c[n] .. c[m] are 0).

@@ -1,20 +1,33 @@
 #include "SettingsStore.h"
 #include "AtomicFile.h"
 #include "Failure.h"
+#include "RegularFile.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
 #include <charconv>
-#include <optional>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace {
 const QString kValuesFile = QStringLiteral("values.conf");
 const QString kIntegerTag = QStringLiteral("dword:");
 const QString kTextTag = QStringLiteral("sz:");
+// The values file is read whole at every access: a hand-edited file of a
+// million values still loads at once, and /dev/zero linked in its place
+// gives a message instead of exhausting the memory.
+constexpr qint64 kLargestValuesFile = qint64(16) << 20;
+
+// Names are matched without regard to case through their case-folded form.
+QString lookupKey(const QString& name)
+{
+    return name.toCaseFolded();
+}
 
 const char kHeader[] =
     "; Settings of TORVELL system, one value a line: Name=dword:<32-bit integer>\n"
@@ -145,70 +158,103 @@ void SettingsAccessor::CloseKey()
     keyPath_.clear();
     keyOpen_ = false;
     values_.clear();
+    index_.clear();
 }
 
 void SettingsAccessor::readValues()
 {
     values_.clear();
+    index_.clear();
     const QString path = valuesFile();
     QFile file(path);
     if (!file.exists())
         return;
+    RequireRegularFile(path, kLargestValuesFile, QStringLiteral("settings file"));
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     const QString content = QString::fromUtf8(file.readAll());
-    for (QStringView line : QStringView(content).split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        const QStringView start = line.trimmed();
-        if (start.isEmpty() || start.startsWith(QLatin1Char(';')) || start.startsWith(QLatin1Char('#')))
+    const QList<QStringView> lines = QStringView(content).split(QLatin1Char('\n'));
+    values_.reserve(static_cast<std::size_t>(lines.size()));
+    index_.reserve(lines.size());
+    bool superseded = false;
+    for (const QStringView line : lines) {
+        std::optional<Value> value = valueOfLine(line);
+        if (!value)
             continue;
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals <= 0 || line.left(equals).trimmed().isEmpty())
-            continue;
-        Value value{line.left(equals).trimmed().toString(), Type::Unknown, 0, {}};
-        QStringView data = line.mid(equals + 1);
-        while (!data.isEmpty() && data.front().isSpace())
-            data = data.mid(1);
-        if (data.startsWith(kIntegerTag)) {
-            if (const std::optional<qint32> number = parseInteger(data.mid(kIntegerTag.size()))) {
-                value.type = Type::Integer;
-                value.integer = *number;
-            }
-        } else if (data.startsWith(kTextTag)) {
-            value.type = Type::Text;
-            value.text = unescaped(data.mid(kTextTag.size()));
+        // A later line of the same name counts: the earlier one is marked
+        // (its name emptied) and left out below.
+        const qsizetype known = index_.size();
+        std::size_t& at = index_[lookupKey(value->name)];
+        if (index_.size() == known) {
+            values_[at].name.clear();
+            superseded = true;
         }
-        if (value.type == Type::Unknown)
-            value.text = data.toString();  // written back as it stands
-        std::erase_if(values_, [&](const Value& v) { return v.name.compare(value.name, Qt::CaseInsensitive) == 0; });
-        values_.push_back(std::move(value));
+        at = values_.size();
+        values_.push_back(std::move(*value));
     }
+    if (superseded) {
+        std::erase_if(values_, [](const Value& v) { return v.name.isEmpty(); });
+        index_.clear();
+        for (std::size_t k = 0; k < values_.size(); ++k)
+            index_.insert(lookupKey(values_[k].name), k);
+    }
+}
+
+std::optional<SettingsAccessor::Value> SettingsAccessor::valueOfLine(QStringView line)
+{
+    if (line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+    const QStringView start = line.trimmed();
+    if (start.isEmpty() || start.startsWith(QLatin1Char(';')) || start.startsWith(QLatin1Char('#')))
+        return std::nullopt;
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    if (equals <= 0 || line.left(equals).trimmed().isEmpty())
+        return std::nullopt;
+    Value value{line.left(equals).trimmed().toString(), Type::Unknown, 0, {}, {}};
+    QStringView data = line.mid(equals + 1);
+    while (!data.isEmpty() && data.front().isSpace())
+        data = data.mid(1);
+    if (data.startsWith(kIntegerTag)) {
+        if (const std::optional<qint32> number = parseInteger(data.mid(kIntegerTag.size()))) {
+            value.type = Type::Integer;
+            value.integer = *number;
+        }
+    } else if (data.startsWith(kTextTag)) {
+        value.type = Type::Text;
+        value.text = unescaped(data.mid(kTextTag.size()));
+    }
+    if (value.type == Type::Unknown)
+        value.text = data.toString();  // written back as it stands
+    return value;
+}
+
+QByteArray SettingsAccessor::lineOf(const Value& value)
+{
+    QString line = value.name + QLatin1Char('=');
+    if (value.type == Type::Integer)
+        line += kIntegerTag + QString::number(value.integer);
+    else if (value.type == Type::Text)
+        line += kTextTag + escaped(value.text);
+    else
+        line += value.text;
+    return line.toUtf8() + '\n';
 }
 
 void SettingsAccessor::writeValues() const
 {
     QByteArray bytes(kHeader);
     for (const Value& value : values_) {
-        QString line = value.name + QLatin1Char('=');
-        if (value.type == Type::Integer)
-            line += kIntegerTag + QString::number(value.integer);
-        else if (value.type == Type::Text)
-            line += kTextTag + escaped(value.text);
-        else
-            line += value.text;
-        bytes += line.toUtf8() + '\n';
+        if (value.line.isEmpty())
+            value.line = lineOf(value);
+        bytes += value.line;
     }
     WriteFileWhole(valuesFile(), bytes);
 }
 
 const SettingsAccessor::Value* SettingsAccessor::find(const QString& name) const
 {
-    for (const Value& value : values_) {
-        if (value.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &value;
-    }
-    return nullptr;
+    const auto found = index_.constFind(lookupKey(name));
+    return found == index_.cend() ? nullptr : &values_[*found];
 }
 
 bool SettingsAccessor::ValueExists(const QString& name) const
@@ -246,31 +292,40 @@ void SettingsAccessor::write(Value value)
     if (!keyOpen_)
         throw Failure(QStringLiteral("No key of the settings store is open to write '%1' into.").arg(value.name));
     checkName(value.name);
-    std::vector<Value> before = values_;
-    auto same = [&](const Value& v) { return v.name.compare(value.name, Qt::CaseInsensitive) == 0; };
-    if (auto it = std::find_if(values_.begin(), values_.end(), same); it != values_.end()) {
-        value.name = it->name;
-        *it = std::move(value);
-    } else {
+    const QString key = lookupKey(value.name);
+    const auto found = index_.constFind(key);
+    const bool added = found == index_.cend();
+    const std::size_t at = added ? values_.size() : *found;
+    std::optional<Value> before;
+    if (added) {
+        index_.insert(key, at);
         values_.push_back(std::move(value));
+    } else {
+        value.name = values_[at].name;
+        before = std::exchange(values_[at], std::move(value));
     }
     try {
         writeValues();
     } catch (...) {
         // What the accessor holds stays what the disk holds.
-        values_ = std::move(before);
+        if (added) {
+            values_.pop_back();
+            index_.remove(key);
+        } else {
+            values_[at] = std::move(*before);
+        }
         throw;
     }
 }
 
 void SettingsAccessor::WriteString(const QString& name, const QString& value)
 {
-    write({name, Type::Text, 0, value});
+    write({name, Type::Text, 0, value, {}});
 }
 
 void SettingsAccessor::WriteInteger(const QString& name, qint32 value)
 {
-    write({name, Type::Integer, value, {}});
+    write({name, Type::Integer, value, {}, {}});
 }
 
 void SettingsAccessor::WriteBool(const QString& name, bool value)

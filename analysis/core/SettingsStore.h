@@ -1,6 +1,10 @@
 #pragma once
+#include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
+#include <optional>
 #include <vector>
 
 // The per-user settings store: named values of two types, 32-bit integers
@@ -45,8 +49,9 @@ public:
     // A missing key is created, with its folder, when canCreate is set;
     // otherwise the open fails and returns false, leaving the current key
     // open. Fails with "Cannot open file \"%s\". %s" when the key's values
-    // cannot be read, and with a message naming the folder when the key
-    // cannot be created.
+    // cannot be read (among them a values file that is no regular file or
+    // holds more than 16 MB), and with a message naming the folder when the
+    // key cannot be created.
     bool OpenKey(const QString& key, bool canCreate);
     // Whether a key exists below the one open now (below the root).
     bool KeyExists(const QString& key) const;
@@ -82,7 +87,15 @@ private:
         Type type;
         qint32 integer;
         QString text;
+        // The value's line in the file, made at its first write and kept:
+        // each write of a session encodes only the value it changes.
+        mutable QByteArray line;
     };
+
+    // The value a line of the file gives; none for a comment, an empty
+    // line or one without a name.
+    static std::optional<Value> valueOfLine(QStringView line);
+    static QByteArray lineOf(const Value& value);
 
     QString folderOf(const QString& key) const;
     QString valuesFile() const;
@@ -94,5 +107,6 @@ private:
     QString root_;
     QString keyPath_;
     bool keyOpen_ = false;
-    std::vector<Value> values_;
+    std::vector<Value> values_;  // in the order of the file
+    QHash<QString, std::size_t> index_;  // a value's place by its case-folded name
 };

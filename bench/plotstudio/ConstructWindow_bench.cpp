@@ -21,9 +21,10 @@ public:
     }
 };
 
-// A Construct of 1,000,000 points of «2x^2+sin (x/2)» in the window, as the
-// user starts it: how long it takes, and how long the event loop was kept
-// from answering at the worst (a 10 ms timer measures its lateness).
+// A Construct of 1,000,000 (or 16,000,000) points of «2x^2+sin (x/2)» in the
+// window, as the user starts it: how long it takes, and how long the event
+// loop was kept from answering at the worst (a 10 ms timer measures its
+// lateness).
 void BM_ConstructMillionPointsInWindow(benchmark::State& state)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -39,7 +40,7 @@ void BM_ConstructMillionPointsInWindow(benchmark::State& state)
         tabs->setCurrentIndex(2);
         window.findChild<QLineEdit*>(QStringLiteral("Edit2"))->setText(QStringLiteral("2x^2+sin (x/2)"));
         window.findChild<QLineEdit*>(QStringLiteral("Edit3"))->setText(QStringLiteral("0"));
-        window.findChild<QLineEdit*>(QStringLiteral("Edit4"))->setText(QStringLiteral("999999"));
+        window.findChild<QLineEdit*>(QStringLiteral("Edit4"))->setText(QString::number(state.range(0) - 1));
         auto* gauge = window.findChild<QProgressBar*>(QStringLiteral("Gauge1"));
         auto* save = window.findChild<QPushButton*>(QStringLiteral("Button3"));
         PaintCounter counter;
@@ -63,11 +64,11 @@ void BM_ConstructMillionPointsInWindow(benchmark::State& state)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const double seconds = clock.elapsed() / 1000.0;
         state.SetIterationTime(seconds);
-        state.counters["points_per_second"] = 1e6 / seconds;
+        state.counters["points_per_second"] = static_cast<double>(state.range(0)) / seconds;
         state.counters["worst_event_gap_ms"] = static_cast<double>(worstGap);
         state.counters["progress_bar_paints"] = counter.paints;
     }
 }
-BENCHMARK(BM_ConstructMillionPointsInWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConstructMillionPointsInWindow)->Arg(1'000'000)->Arg(16'000'000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }

@@ -8,7 +8,9 @@
 // prints "ours NAME SECONDS" lines (best of several runs) and writes the
 // series and our results as raw little-endian doubles into the given
 // folder, for bench/smoothing/peers.py to time the peers on and compare.
-//   smoothing_compare lsm|spline OUTPUT_FOLDER N
+// An OFFSET is added to every value (small changes on a large offset, as a
+// temperature in kelvin or a timestamp).
+//   smoothing_compare lsm|spline OUTPUT_FOLDER N [OFFSET]
 #include "AnalysisState.h"
 #include "Failure.h"
 #include <algorithm>
@@ -24,14 +26,14 @@
 
 namespace {
 
-TArray NoisySine(std::size_t n)
+TArray NoisySine(std::size_t n, double offset)
 {
     TArray y(n);
     std::uint64_t state = 20261220;
     for (std::size_t k = 0; k < n; ++k) {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
         const double noise = static_cast<double>(state >> 11) / 9007199254740992.0 * 2 - 1;
-        y[k] = 3 * std::sin(2 * M_PI * 3 * static_cast<double>(k) / static_cast<double>(n)) + 0.2 * noise;
+        y[k] = offset + 3 * std::sin(2 * M_PI * 3 * static_cast<double>(k) / static_cast<double>(n)) + 0.2 * noise;
     }
     return y;
 }
@@ -107,14 +109,15 @@ void Spline(AnalysisState& state, const std::string& folder, std::size_t n)
 int main(int argc, char** argv)
 {
     if (argc < 4 || (std::strcmp(argv[1], "lsm") != 0 && std::strcmp(argv[1], "spline") != 0)) {
-        std::fprintf(stderr, "usage: %s lsm|spline OUTPUT_FOLDER N\n", argv[0]);
+        std::fprintf(stderr, "usage: %s lsm|spline OUTPUT_FOLDER N [OFFSET]\n", argv[0]);
         return 2;
     }
     const std::string folder = argv[2];
     const std::size_t n = std::strtoul(argv[3], nullptr, 10);
+    const double offset = argc > 4 ? std::strtod(argv[4], nullptr) : 0.0;
 
     AnalysisState state;
-    state.rawSeries = NoisySine(n);
+    state.rawSeries = NoisySine(n, offset);
     state.seriesLength = static_cast<int>(n);
     Write(folder + "/y.bin", state.rawSeries);
     try {

@@ -4,6 +4,7 @@
 #include "WorkbookFailure.h"
 #include "XmlPart.h"
 #include "ZipArchive.h"
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -20,6 +21,23 @@ std::int64_t repeatCount(const char* text)
     const std::string_view value(text);
     const auto result = std::from_chars(value.data(), value.data() + value.size(), count);
     return result.ec == std::errc() && count >= 1 ? count : 1;
+}
+
+// How many of `repeat` copies from `at` on to place: all of them inside
+// the sheet, and the first beyond its edge, which the builder refuses
+// with its place. A value after an empty run past the edge lies beyond it
+// too and is refused alike, never dropped.
+std::int64_t untilPastTheEdge(std::int64_t at, std::int64_t repeat, std::int64_t edge)
+{
+    return at >= edge ? 1 : std::min(repeat, edge - at + 1);
+}
+
+// The place after a run of `repeat` copies. Runs of any length add up
+// without overflow: far beyond the sheet's edge every place is alike.
+std::int64_t advanced(std::int64_t at, std::int64_t repeat)
+{
+    constexpr std::int64_t kFarBeyond = std::int64_t(1) << 62;
+    return repeat >= kFarBeyond - at ? kFarBeyond : at + repeat;
 }
 
 // The value a cell's attributes give, by its value type; an empty text when
@@ -92,20 +110,20 @@ class ContentHandler : public XmlHandler {
 public:
     ContentHandler(SheetBuilder& builder, QChar decimalSeparator) : builder_(builder), separator_(decimalSeparator) {}
 
-    void startElement(std::string_view name, const char** attributes) override
+    void startElement(XmlName name, const char** attributes) override
     {
         ++depth_;
         if (tablesSeen_ > 1)
             return;
         if (cellDepth_ > 0) {
             if (paragraphDepth_ > 0) {
-                if (name == "s")
+                if (name.is(XmlSpace::OdfText, "s"))
                     paragraph_.append(std::string(static_cast<std::size_t>(std::min<std::int64_t>(repeatCount(XmlAttribute(attributes, "c")), 65536)), ' '));
-                else if (name == "tab")
+                else if (name.is(XmlSpace::OdfText, "tab"))
                     paragraph_ += '\t';
-                else if (name == "line-break")
+                else if (name.is(XmlSpace::OdfText, "line-break"))
                     paragraph_ += '\n';
-            } else if (depth_ == cellDepth_ + 1 && name == "p") {
+            } else if (depth_ == cellDepth_ + 1 && name.is(XmlSpace::OdfText, "p")) {
                 if (paragraphs_ > 0)
                     paragraph_ += '\n';
                 ++paragraphs_;
@@ -113,14 +131,14 @@ public:
             }
             return;
         }
-        if (name == "table") {
+        if (name.is(XmlSpace::OdfTable, "table")) {
             ++tablesSeen_;
             tableDepth_ = depth_;
-        } else if (tablesSeen_ == 1 && name == "table-row") {
+        } else if (tablesSeen_ == 1 && name.is(XmlSpace::OdfTable, "table-row")) {
             rowRepeat_ = repeatCount(XmlAttribute(attributes, "number-rows-repeated"));
             column_ = 0;
             rowCells_.clear();
-        } else if (tablesSeen_ == 1 && (name == "table-cell" || name == "covered-table-cell")) {
+        } else if (tablesSeen_ == 1 && (name.is(XmlSpace::OdfTable, "table-cell") || name.is(XmlSpace::OdfTable, "covered-table-cell"))) {
             cellDepth_ = depth_;
             cellRepeat_ = repeatCount(XmlAttribute(attributes, "number-columns-repeated"));
             value_ = attributeValue(attributes, separator_);
@@ -131,7 +149,7 @@ public:
         }
     }
 
-    void endElement(std::string_view name) override
+    void endElement(XmlName name) override
     {
         const int depth = depth_--;
         if (tablesSeen_ != 1)
@@ -141,17 +159,16 @@ public:
         } else if (depth == cellDepth_) {
             cellDepth_ = 0;
             QString text = value_.isEmpty() ? QString::fromUtf8(paragraph_.data(), static_cast<qsizetype>(paragraph_.size())) : std::move(value_);
-            // Repeats past the sheet's edge stop at the first cell beyond it,
-            // which the builder refuses.
             if (!text.isEmpty())
-                for (std::int64_t i = 0; i < cellRepeat_ && column_ + i <= SheetBuilder::kMaxColumns; ++i)
+                for (std::int64_t i = 0; i < untilPastTheEdge(column_, cellRepeat_, SheetBuilder::kMaxColumns); ++i)
                     rowCells_.emplace_back(column_ + i, text);
-            column_ += cellRepeat_;
-        } else if (cellDepth_ == 0 && name == "table-row") {
-            for (std::int64_t r = 0; r < rowRepeat_ && row_ + r <= SheetBuilder::kMaxRows && !rowCells_.empty(); ++r)
-                for (const auto& [column, text] : rowCells_)
-                    builder_.put(row_ + r, column, QString(text));
-            row_ += rowRepeat_;
+            column_ = advanced(column_, cellRepeat_);
+        } else if (cellDepth_ == 0 && name.is(XmlSpace::OdfTable, "table-row")) {
+            if (!rowCells_.empty())
+                for (std::int64_t r = 0; r < untilPastTheEdge(row_, rowRepeat_, SheetBuilder::kMaxRows); ++r)
+                    for (const auto& [column, text] : rowCells_)
+                        builder_.put(row_ + r, column, QString(text));
+            row_ = advanced(row_, rowRepeat_);
         } else if (depth == tableDepth_) {
             ++tablesSeen_;  // the first table is done; the rest is not read
         }
@@ -185,18 +202,18 @@ private:
 // password-protected document (whose manifest stays in the clear).
 class ManifestHandler : public XmlHandler {
 public:
-    void startElement(std::string_view name, const char** attributes) override
+    void startElement(XmlName name, const char** attributes) override
     {
-        if (name == "file-entry") {
+        if (name.is(XmlSpace::OdfManifest, "file-entry")) {
             const char* part = XmlAttribute(attributes, "full-path");
             inContent_ = part && std::string_view(part) == "content.xml";
-        } else if (name == "encryption-data" && inContent_) {
+        } else if (name.is(XmlSpace::OdfManifest, "encryption-data") && inContent_) {
             encrypted = true;
         }
     }
-    void endElement(std::string_view name) override
+    void endElement(XmlName name) override
     {
-        if (name == "file-entry")
+        if (name.is(XmlSpace::OdfManifest, "file-entry"))
             inContent_ = false;
     }
 

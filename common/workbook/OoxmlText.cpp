@@ -44,19 +44,19 @@ QString unescaped(const QString& text)
 
 }
 
-void OoxmlText::startElement(std::string_view name)
+void OoxmlText::startElement(XmlName name)
 {
-    if (name == "rPh")
+    if (name.is(XmlSpace::Spreadsheet, "rPh"))
         ++phonetic_;
-    else if (name == "t" && phonetic_ == 0)
+    else if (name.is(XmlSpace::Spreadsheet, "t") && phonetic_ == 0)
         inText_ = true;
 }
 
-void OoxmlText::endElement(std::string_view name)
+void OoxmlText::endElement(XmlName name)
 {
-    if (name == "rPh")
+    if (name.is(XmlSpace::Spreadsheet, "rPh"))
         --phonetic_;
-    else if (name == "t")
+    else if (name.is(XmlSpace::Spreadsheet, "t"))
         inText_ = false;
 }
 

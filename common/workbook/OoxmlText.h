@@ -1,4 +1,5 @@
 #pragma once
+#include "XmlSpace.h"
 #include <QString>
 #include <string>
 #include <string_view>
@@ -9,8 +10,8 @@
 // Characters XML cannot carry come escaped as "_xHHHH_" and are restored.
 class OoxmlText {
 public:
-    void startElement(std::string_view name);
-    void endElement(std::string_view name);
+    void startElement(XmlName name);
+    void endElement(XmlName name);
     void characters(std::string_view text)
     {
         if (inText_)

@@ -37,9 +37,9 @@ class RelationshipsHandler : public XmlHandler {
 public:
     RelationshipsHandler(std::string_view source, std::vector<OpcRelationship>& list) : source_(source), list_(list) {}
 
-    void startElement(std::string_view name, const char** attributes) override
+    void startElement(XmlName name, const char** attributes) override
     {
-        if (name != "Relationship")
+        if (!name.is(XmlSpace::PackageRelationships, "Relationship"))
             return;
         const char* mode = XmlAttribute(attributes, "TargetMode");
         const char* id = XmlAttribute(attributes, "Id");
@@ -49,7 +49,7 @@ public:
             return;
         list_.push_back({id, type, ResolvePartName(source_, target)});
     }
-    void endElement(std::string_view) override {}
+    void endElement(XmlName) override {}
 
 private:
     std::string_view source_;

@@ -3,6 +3,7 @@
 #include "CompoundFile.h"
 #include "MappedFile.h"
 #include "OdsReader.h"
+#include "RegularFile.h"
 #include "WorkbookFailure.h"
 #include "XlsReader.h"
 #include "XlsxReader.h"
@@ -14,6 +15,7 @@ namespace {
 // text file sent here gets the "not a workbook" message instead of garbage.
 TDataTable readByContent(const QString& path, QChar decimalSeparator, WorkbookReadReport& report)
 {
+    RequireRegularFile(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));

@@ -247,8 +247,10 @@ void writeSheet(const TDataTable& table, const Extent& extent, QChar decimalSepa
             sheet.append(letters[column]);
             sheet.appendInteger(row + 1L);
             // What a spreadsheet does with a typed text: a number becomes a
-            // number cell, anything else a text cell.
-            if (const std::optional<double> number = NumberFromText(text, decimalSeparator)) {
+            // number cell, anything else a text cell. The test is the table
+            // readers', so a value of a file written under the other mark is
+            // a number too.
+            if (const std::optional<double> number = NumberFromTextUnderEitherMark(text, decimalSeparator)) {
                 sheet.append(R"("><v>)");
                 sheet.appendNumber(*number);
                 sheet.append("</v></c>");

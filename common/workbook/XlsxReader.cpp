@@ -14,21 +14,25 @@ namespace {
 // relationship ids of its sheets in tab order.
 class WorkbookHandler : public XmlHandler {
 public:
-    void startElement(std::string_view name, const char** attributes) override
+    void startElement(XmlName name, const char** attributes) override
     {
-        if (root.empty())
-            root = name;
-        if (name == "workbookPr") {
+        if (!rootSeen) {
+            rootSeen = true;
+            isWorkbook = name.is(XmlSpace::Spreadsheet, "workbook");
+        }
+        // Only SpreadsheetML's own workbookPr says which date system holds.
+        if (name.is(XmlSpace::Spreadsheet, "workbookPr")) {
             const char* value = XmlAttribute(attributes, "date1904");
             date1904 = value && (std::string_view(value) == "1" || std::string_view(value) == "true");
-        } else if (name == "sheet") {
+        } else if (name.is(XmlSpace::Spreadsheet, "sheet")) {
             if (const char* id = XmlAttribute(attributes, "id"))
                 sheetIds.emplace_back(id);
         }
     }
-    void endElement(std::string_view) override {}
+    void endElement(XmlName) override {}
 
-    std::string root;
+    bool rootSeen = false;
+    bool isWorkbook = false;
     bool date1904 = false;
     std::vector<std::string> sheetIds;
 };
@@ -53,7 +57,7 @@ TDataTable ReadXlsx(const ZipArchive& archive, const QString& path, QChar decima
     const std::string workbook = workbookPart(archive, path);
     WorkbookHandler book;
     ParseXmlPart(archive, workbook, path, book);
-    if (book.root != "workbook")
+    if (!book.isWorkbook)
         throw WorkbookFailure::notWorkbook(path);
 
     const auto relationships = ReadRelationships(archive, workbook, path);

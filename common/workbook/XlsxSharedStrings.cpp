@@ -10,16 +10,16 @@ public:
     SharedStringsHandler(std::vector<QString>& strings, const QString& path, qint64 maxCharacters)
         : strings_(strings), path_(path), maxCharacters_(maxCharacters) {}
 
-    void startElement(std::string_view name, const char**) override
+    void startElement(XmlName name, const char**) override
     {
-        if (name == "si")
+        if (name.is(XmlSpace::Spreadsheet, "si"))
             inItem_ = true;
         else if (inItem_)
             text_.startElement(name);
     }
-    void endElement(std::string_view name) override
+    void endElement(XmlName name) override
     {
-        if (name == "si") {
+        if (name.is(XmlSpace::Spreadsheet, "si")) {
             inItem_ = false;
             strings_.push_back(text_.take());
             characters_ += strings_.back().size() + 1;

@@ -45,21 +45,21 @@ public:
     SheetHandler(const XlsxSheetContext& context, const QString& path, SheetBuilder& builder)
         : context_(context), path_(path), builder_(builder) {}
 
-    void startElement(std::string_view name, const char** attributes) override
+    void startElement(XmlName name, const char** attributes) override
     {
         if (inCell_) {
-            if (name == "v") {
+            if (name.is(XmlSpace::Spreadsheet, "v")) {
                 inValue_ = true;
-            } else if (name == "f") {
+            } else if (name.is(XmlSpace::Spreadsheet, "f")) {
                 hasFormula_ = true;
-            } else if (name == "is") {
+            } else if (name.is(XmlSpace::Spreadsheet, "is")) {
                 inInline_ = type_ == CellType::InlineString;
             } else if (inInline_) {
                 inline_.startElement(name);
             }
-        } else if (name == "c") {
+        } else if (name.is(XmlSpace::Spreadsheet, "c")) {
             startCell(attributes);
-        } else if (name == "row") {
+        } else if (name.is(XmlSpace::Spreadsheet, "row")) {
             const char* r = XmlAttribute(attributes, "r");
             const std::int64_t number = r ? decimal(r) : -1;
             if (r && number < 1)
@@ -69,15 +69,15 @@ public:
         }
     }
 
-    void endElement(std::string_view name) override
+    void endElement(XmlName name) override
     {
         if (!inCell_)
             return;
-        if (name == "c") {
+        if (name.is(XmlSpace::Spreadsheet, "c")) {
             endCell();
-        } else if (name == "v") {
+        } else if (name.is(XmlSpace::Spreadsheet, "v")) {
             inValue_ = false;
-        } else if (name == "is") {
+        } else if (name.is(XmlSpace::Spreadsheet, "is")) {
             inInline_ = false;
         } else if (inInline_) {
             inline_.endElement(name);

@@ -10,25 +10,27 @@ class StylesHandler : public XmlHandler {
 public:
     explicit StylesHandler(std::vector<NumberFormatKind>& kinds) : kinds_(kinds) {}
 
-    void startElement(std::string_view name, const char** attributes) override
+    void startElement(XmlName name, const char** attributes) override
     {
-        if (name == "numFmt") {
+        if (name.space != XmlSpace::Spreadsheet)
+            return;
+        if (name.local == "numFmt") {
             const char* id = XmlAttribute(attributes, "numFmtId");
             const char* code = XmlAttribute(attributes, "formatCode");
             if (id && code)
                 codes_[std::atoi(id)] = code;
-        } else if (name == "cellXfs") {
+        } else if (name.local == "cellXfs") {
             inCellFormats_ = true;
-        } else if (name == "xf" && inCellFormats_) {
+        } else if (name.local == "xf" && inCellFormats_) {
             const char* id = XmlAttribute(attributes, "numFmtId");
             const int formatId = id ? std::atoi(id) : 0;
             const auto code = codes_.find(formatId);
             kinds_.push_back(FormatKind(formatId, code == codes_.end() ? std::string_view() : code->second));
         }
     }
-    void endElement(std::string_view name) override
+    void endElement(XmlName name) override
     {
-        if (name == "cellXfs")
+        if (name.is(XmlSpace::Spreadsheet, "cellXfs"))
             inCellFormats_ = false;
     }
 

@@ -3,10 +3,14 @@
 #include "XmlScanner.h"
 #include "ZipArchive.h"
 
+namespace {
+
 std::string_view XmlLocalName(std::string_view name) noexcept
 {
     const std::size_t colon = name.find(':');
     return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
 }
 
 const char* XmlAttribute(const char** attributes, std::string_view name) noexcept

@@ -230,8 +230,7 @@ const char* XmlScanner::endTag(const char* at, const char* end)
     const std::string_view name(at + 2, static_cast<std::size_t>(nameEnd - at - 2));
     if (open_.empty() || open_.back() != name)
         fail(QStringLiteral("\"</%1>\" closes no open element").arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
-    open_.pop_back();
-    handler_.endElement(XmlLocalName(name));
+    closeElement(resolve(name));
     return close + 1;
 }
 
@@ -305,11 +304,41 @@ const char* XmlScanner::startTag(const char* at, const char* end)
         attributes_.push_back(scratch_.data() + offset);
     attributes_.push_back(nullptr);
 
-    const std::string_view name = XmlLocalName(open_.back());
+    bindNamespaces();
+    const XmlName name = resolve(open_.back());
     handler_.startElement(name, attributes_.data());
-    if (empty) {
-        handler_.endElement(XmlLocalName(open_.back()));
-        open_.pop_back();
-    }
+    if (empty)
+        closeElement(name);
     return close + 1;
+}
+
+void XmlScanner::bindNamespaces()
+{
+    for (std::size_t i = 0; i + 1 < attributeOffsets_.size(); i += 2) {
+        const std::string_view name(scratch_.data() + attributeOffsets_[i]);
+        if (name != "xmlns" && !name.starts_with("xmlns:"))
+            continue;
+        const std::string_view prefix = name.size() > 5 ? name.substr(6) : std::string_view();
+        bindings_.push_back({std::string(prefix), XmlSpaceOf(scratch_.data() + attributeOffsets_[i + 1]), open_.size()});
+    }
+}
+
+XmlName XmlScanner::resolve(std::string_view qualifiedName) const
+{
+    const std::size_t colon = qualifiedName.find(':');
+    const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : qualifiedName.substr(0, colon);
+    const std::string_view local = colon == std::string_view::npos ? qualifiedName : qualifiedName.substr(colon + 1);
+    for (auto binding = bindings_.rbegin(); binding != bindings_.rend(); ++binding)
+        if (binding->prefix == prefix)
+            return {binding->space, local};
+    // An undeclared prefix names no vocabulary a reader knows.
+    return {prefix.empty() ? XmlSpace::None : XmlSpace::Other, local};
+}
+
+void XmlScanner::closeElement(XmlName name)
+{
+    handler_.endElement(name);
+    while (!bindings_.empty() && bindings_.back().depth == open_.size())
+        bindings_.pop_back();
+    open_.pop_back();
 }

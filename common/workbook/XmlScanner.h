@@ -1,4 +1,5 @@
 #pragma once
+#include "XmlSpace.h"
 #include <QString>
 #include <cstdint>
 #include <string>
@@ -10,7 +11,8 @@ class XmlHandler;
 // A streaming XML reader for the parts of a workbook package, fed piece by
 // piece as a part is inflated. It checks what the parts rely on (tags
 // nested and closed in order, one root, quoted attributes, known entities)
-// and hands elements and text to the handler with entities resolved. A
+// and hands elements and text to the handler with entities resolved and
+// each element's prefix resolved to its vocabulary. A
 // document type declaration is refused: it is how entity bombs come in,
 // and no workbook part has one. Faster than a general parser because it
 // keeps no more state than that.
@@ -30,6 +32,17 @@ private:
     void text(const char* begin, const char* end);
     void decodeInto(std::string& out, const char* begin, const char* end, bool attribute);
     [[noreturn]] void fail(const QString& problem) const;
+    void bindNamespaces();
+    XmlName resolve(std::string_view qualifiedName) const;
+    void closeElement(XmlName name);
+
+    // A namespace prefix ("" for the default) declared on the open element
+    // at that depth.
+    struct Binding {
+        std::string prefix;
+        XmlSpace space;
+        std::size_t depth;
+    };
 
     XmlHandler& handler_;
     QString part_;
@@ -37,6 +50,7 @@ private:
     std::string buffer_;
     std::uint64_t consumed_ = 0;  // bytes of the part scanned before buffer_
     std::vector<std::string> open_;
+    std::vector<Binding> bindings_;
     std::string scratch_;
     std::vector<std::size_t> attributeOffsets_;
     std::vector<const char*> attributes_;

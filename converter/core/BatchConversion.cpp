@@ -1,14 +1,17 @@
 #include "BatchConversion.h"
 #include "Failure.h"
 #include "TableFiles.h"
+#include "TorvellVersion.h"
 #include <new>
 
 namespace {
 
 const char* const kUsage =
-    "Usage: TORVELL_converter [--convert INPUT OUTPUT [--delimiter D] [--decimal M] [--header N] | --help]\n"
+    "Usage: TORVELL_converter [FILE | --convert INPUT OUTPUT [--delimiter D] [--decimal M] [--header N] |\n"
+    "                          --help | --version]\n"
     "\n"
-    "Started without arguments, the converter opens its window.\n"
+    "Started without arguments, the converter opens its window; with FILE, the\n"
+    "window opens it as \"Open data base\" does, its kind told by its extension.\n"
     "\n"
     "  --convert INPUT OUTPUT  reads INPUT and writes OUTPUT, without a window.\n"
     "      INPUT is read by its extension: .xlsx, .xls or .ods (a workbook, its\n"
@@ -26,6 +29,7 @@ const char* const kUsage =
     "  --header N              the top N rows of INPUT name the columns (0: none,\n"
     "      the columns are named \"Column 1\", ...; 2: names and units).\n"
     "  --help                  shows this text.\n"
+    "  --version               shows the converter's version.\n"
     "\n"
     "Exit codes: 0 converted, 1 the conversion failed, 2 wrong arguments.\n";
 
@@ -73,13 +77,23 @@ bool IsBatchInvocation(const QStringList& arguments)
     if (arguments.isEmpty())
         return false;
     const QString& first = arguments.front();
-    return !first.startsWith(QLatin1Char('-')) || first.startsWith(QLatin1String("--"));
+    if (first.startsWith(QLatin1String("--")))
+        return true;
+    if (first.startsWith(QLatin1Char('-')))
+        return false;
+    // One file is opened in the window; more are wrong.
+    return arguments.size() > 1;
 }
 
 int RunBatchConversion(const QStringList& arguments, QTextStream& out, QTextStream& err, QChar decimalSeparator)
 {
     if (arguments == QStringList{QStringLiteral("--help")}) {
         out << kUsage;
+        out.flush();
+        return 0;
+    }
+    if (arguments == QStringList{QStringLiteral("--version")}) {
+        out << "TORVELL_converter " << kTorvellVersion << '\n';
         out.flush();
         return 0;
     }

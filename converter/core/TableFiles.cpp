@@ -1,6 +1,37 @@
 #include "TableFiles.h"
 #include "DataBaseFile.h"
+#include "Failure.h"
 #include "TextTableFile.h"
+#include <algorithm>
+
+namespace {
+
+// A reader keeps the cells beyond what a table can show (the notice says
+// so), but the writers write only the cells inside the counts: converting
+// such a table would lose them without a word.
+void checkEveryCellIsInside(const TDataTable& table, const QString& path)
+{
+    int columns = 0;
+    int rows = 0;
+    for (int c = 0; c < table.storedColumns(); ++c) {
+        if (const int stored = table.storedRows(c); stored > 0) {
+            columns = c + 1;
+            rows = std::max(rows, stored);
+        }
+    }
+    if (columns <= table.ColCount() && rows <= table.RowCount())
+        return;
+    throw Failure(QStringLiteral("Cannot create file \"%1\". The file read holds cells as far as column %2 and row %3, "
+                                 "beyond the %4 column(s) and %5 row(s) the table shows; they cannot all be written, "
+                                 "so nothing was written.")
+                      .arg(path)
+                      .arg(columns)
+                      .arg(rows)
+                      .arg(table.ColCount())
+                      .arg(table.RowCount()));
+}
+
+}
 
 std::optional<SourceKind> SourceKindOfPath(const QString& path)
 {
@@ -43,6 +74,7 @@ TDataTable ReadTableFile(SourceKind kind, const QString& path, QChar decimalSepa
 
 void WriteTableFile(TargetFormat format, const TDataTable& table, const QString& path, QChar decimalSeparator)
 {
+    checkEveryCellIsInside(table, path);
     switch (format) {
     case TargetFormat::DataBase:
         SaveDataBaseFile(table, path, decimalSeparator);

@@ -23,4 +23,7 @@ TDataTable ReadTableFile(SourceKind kind, const QString& path, QChar decimalSepa
                          const DelimitedTextChoice& choice = {});
 
 // Writes the table in the format to exactly that path (see OutputPath).
+// A table holding cells beyond its counts (a file of more columns or rows
+// than a table shows) fails with "Cannot create file \"%s\". ..." naming
+// how far its cells go, and nothing is written.
 void WriteTableFile(TargetFormat format, const TDataTable& table, const QString& path, QChar decimalSeparator);

@@ -12,9 +12,14 @@ TAboutBox::TAboutBox(QWidget* parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     picture_->setFixedSize(128, 128);
 
+    auto* names = new QVBoxLayout;
+    names->addStretch();
+    names->addWidget(productName_);
+    names->addWidget(version_);
+    names->addStretch();
     auto* top = new QHBoxLayout;
     top->addWidget(picture_);
-    top->addWidget(productName_, 1);
+    top->addLayout(names, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(ok_, 0, Qt::AlignHCenter);

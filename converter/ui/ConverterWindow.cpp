@@ -7,6 +7,7 @@
 #include "UserLocale.h"
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLayout>
@@ -157,22 +158,38 @@ void TForm1::OpenActionExecute()
         return;
     // A delimited text file is read with the settings of the import
     // dialog; its Cancel leaves the shown table as it was.
-    DelimitedTextChoice settings;
     const SourceKind kind = kindOfOpenFilter(choice->filterIndex);
+    DelimitedTextChoice delimited;
     if (kind == SourceKind::Delimited) {
         std::optional<DelimitedTextChoice> chosen;
         RunCommand(this, [&] { chosen = dialogs_.importDelimited(this, choice->path, userDecimalSeparator()); });
         if (!chosen)
             return;
-        settings = *chosen;
+        delimited = *chosen;
     }
+    openTable(kind, choice->path, delimited);
+}
+
+void TForm1::openCommandLineFile(const QString& path)
+{
+    const std::optional<SourceKind> kind = SourceKindOfPath(path);
+    if (!kind) {
+        ShowMessage(this, MessageKind::Error,
+                    QStringLiteral("Cannot tell the kind of \"%1\" by its extension.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    openTable(*kind, path);
+}
+
+void TForm1::openTable(SourceKind kind, const QString& path, const DelimitedTextChoice& delimited)
+{
     RunCommand(this, [&] {
         // The new table replaces the shown one only once it is read whole;
         // a failed read changes nothing in the window.
         QString notice;
         TDataTable table = [&] {
             const WaitCursor busy;
-            return ReadTableFile(kind, choice->path, userDecimalSeparator(), &notice, settings);
+            return ReadTableFile(kind, path, userDecimalSeparator(), &notice, delimited);
         }();
         if (loaded_)
             convertAction_->setEnabled(false);

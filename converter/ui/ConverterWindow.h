@@ -1,6 +1,7 @@
 #pragma once
 #include "ConversionFormat.h"
 #include "ConverterDialogs.h"
+#include "TableFiles.h"
 #include <QMainWindow>
 
 class QAction;
@@ -21,6 +22,9 @@ public:
     const TableModel& tableModel() const noexcept { return *model_; }
 
     void OpenActionExecute();
+    // The file named on the command line, read as "Open data base" reads
+    // the kind its extension tells; an extension of no kind is reported.
+    void openCommandLineFile(const QString& path);
     void SaveActionExecute();
     void ConvertActionExecute();
     void ConvTSDBActionExecute();
@@ -35,6 +39,9 @@ private:
     void buildMenus();
     void buildToolBar();
     void convertTo(TargetFormat format);
+    // A delimited text file is read with `delimited` (detected settings by
+    // default, as the command line opens it).
+    void openTable(SourceKind kind, const QString& path, const DelimitedTextChoice& delimited = {});
 
     ConverterDialogs dialogs_;
     TableModel* model_;

@@ -8,7 +8,10 @@ fixtures and by hand; the folders land beside this script, one a target:
                        each after a line "=== <part name>"
   CompoundFileFuzz     the bare workbook streams of the .xls fixtures
   FormulaFuzz          x on the first line, a formula of x below
-  BitmapFuzz           tiny pictures in every pixel format a .bmp has
+  BitmapFuzz           tiny pictures in every pixel format a .bmp has, and
+                       one beyond the size limit
+  TextFileFuzz         text files cut part way through a wide character
+  DataBaseFileFuzz     data-base files of odd counts and control characters
 
 Run it with Debian's python3 (/usr/bin/python3) from anywhere.
 """
@@ -64,6 +67,16 @@ def workbook_seeds():
     for fixture in ("openpyxl.xlsx", "sheet.ods"):
         with open(os.path.join(FIXTURES, fixture), "rb") as f:
             write("WorkbookPartsFuzz", fixture + ".txt", parts_text(f.read()))
+    # Values after empty runs that cross the sheet's last column and row.
+    cell = b'<table:table-cell office:value-type="float" office:value="1"/>'
+    runs = (b'<table:table-row><table:table-cell table:number-columns-repeated="20000"/>' + cell + b"</table:table-row>"
+            b'<table:table-row table:number-rows-repeated="1000000000"><table:table-cell/></table:table-row>'
+            b"<table:table-row>" + cell + b"</table:table-row>")
+    write("WorkbookPartsFuzz", "ods-runs-past-the-edge.txt",
+          b"=== mimetype\napplication/vnd.oasis.opendocument.spreadsheet\n=== content.xml\n"
+          b'<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
+          b'xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"><office:body><office:spreadsheet>'
+          b"<table:table>" + runs + b"</table:table></office:spreadsheet></office:body></office:document-content>\n")
 
 
 def stream_seeds():
@@ -78,6 +91,7 @@ FORMULAS = {
     "exponent": "3\n2,5E-3x+1E5/(x-1)",
     "implicit": "2\n(x+1)(x-1)2sin x\\2",
     "powers": "1\n2^3^2-10^x*~5",
+    "typed": "0.5\nexp(-x/10)*sin(2x)+sqrt(abs(x))-ln(x+pi)^2",
 }
 
 
@@ -126,6 +140,15 @@ def bitmap_seeds():
     write("BitmapFuzz", "rgb555.bmp", bitmap(w, h, 16, rows(w, h, 16, lambda x, y: 0x7C00 * curve(x, y))))
     write("BitmapFuzz", "24bit.bmp", bitmap(w, h, 24, rows(w, h, 24, lambda x, y: 0x1EC80A * curve(x, y))))
     write("BitmapFuzz", "32bit.bmp", bitmap(w, -h, 32, rows(w, h, 32, lambda x, y: 0xFF0000FF * curve(x, y))))
+    # A whole picture of 20000 x 20000 pixels: a run-length stream that ends at once.
+    write("BitmapFuzz", "beyond-the-size-limit.bmp", bitmap(20000, 20000, 8, b"\x00\x01", grey, compression=1))
+
+
+def text_seeds():
+    write("TextFileFuzz", "utf16le-cut.txt", b"\xff\xfe" + "Время\r\n1,5\r\n".encode("utf-16-le") + b"2")
+    write("TextFileFuzz", "utf16be-cut.txt", b"\xfe\xff" + "Время\r\n1,5\r\n".encode("utf-16-be") + b"\x00")
+    write("DataBaseFileFuzz", "counts-below-one.tsdb", b"-1\r\n0\r\nt\r\n1\r\n2\r\nv\r\nw\r\n")
+    write("DataBaseFileFuzz", "zero-bytes.tsdb", b"\x00\x00\x00\r\n" * 4)
 
 
 if __name__ == "__main__":
@@ -133,3 +156,4 @@ if __name__ == "__main__":
     stream_seeds()
     formula_seeds()
     bitmap_seeds()
+    text_seeds()

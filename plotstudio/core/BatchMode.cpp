@@ -1,14 +1,19 @@
 #include "BatchMode.h"
+#include "TorvellVersion.h"
 #include "BitmapPicture.h"
+#include "CalibratedCurve.h"
 #include "ColumnScan.h"
 #include "FieldNumber.h"
 #include "Failure.h"
 #include "FormulaOfX.h"
 #include "MessageText.h"
+#include "PictureCalibration.h"
+#include "PictureFile.h"
 #include "SeriesFile.h"
 #include "Tabulation.h"
 #include <new>
 #include <optional>
+#include <variant>
 
 namespace {
 
@@ -33,9 +38,20 @@ const char* const kUsage =
     "      shades of an anti-aliased or compressed curve; 0 is the exact colour.\n"
     "  Plot_studio --help\n"
     "      shows this text.\n"
+    "  Plot_studio --version\n"
+    "      shows Plot studio's version.\n"
     "Numbers may be written with \",\" or with the user's decimal separator;\n"
     "the values in a series file use the user's decimal separator.\n"
-    "A formula may have at most 65535 characters.\n";
+    "A formula may have at most 65535 characters: numbers with \",\" (or the\n"
+    "user's decimal separator) and no exponent; x or X; + - * /, ^ (power,\n"
+    "from left to right) and \\ (division as tight as an implicit product); a\n"
+    "\"-\" at the start, after \"(\", an operator or a space is a sign, binding\n"
+    "tighter than ^; \"2x\" and \"2(x+1)\" are products binding tighter than *\n"
+    "and /; the functions sin cos tan ctg log sinh cosh exp ln sqrt abs (radians)\n"
+    "and the constant pi. sin(x) is the sine of what its parentheses hold\n"
+    "(sin(x)^2 is (sin x)^2); sin x, with one space, takes the number after\n"
+    "powers and products (sin x^2 is sin(x^2)). Example: \"exp(-x/10)*sin(2x)\".\n"
+    "Parentheses whose counts differ give 0; the window's Help tells more.\n";
 
 std::optional<QRgb> colourFromText(const QString& text)
 {
@@ -76,7 +92,69 @@ std::optional<int> toleranceFromText(const QString& text)
     return tolerance;
 }
 
-// a: "--digitize", PICTURE, R,G,B, OUTPUT and, if given, "--tolerance", N.
+// "PIXEL=VALUE,PIXEL=VALUE": whole pixels, values with "." decimals (the ","
+// parts the marks). Sets the two marks from `first` on.
+bool readAxis(const QString& text, PictureCalibration& calibration, PictureCalibration::Mark first)
+{
+    const QStringList marks = text.split(u',');
+    if (marks.size() != 2)
+        return false;
+    for (int k = 0; k < 2; ++k) {
+        const QStringList parts = marks[k].split(u'=');
+        bool pixelOk = false;
+        const int pixel = parts.value(0).toInt(&pixelOk);
+        bool valueOk = false;
+        parts.value(1).toDouble(&valueOk);
+        if (parts.size() != 2 || !pixelOk || !valueOk)
+            return false;
+        calibration.marks[first + k] = {pixel, parts[1]};
+    }
+    return true;
+}
+
+// What follows --digitize PICTURE R,G,B OUTPUT, in any order.
+struct DigitizeOptions {
+    int tolerance = 0;
+    PictureCalibration calibration;
+};
+
+// The options, or the message that says what is wrong with them (empty
+// when an option is not known or lacks its value: the usage then says it).
+std::variant<DigitizeOptions, QString> digitizeOptions(const QStringList& a)
+{
+    DigitizeOptions options;
+    bool xAxis = false;
+    bool yAxis = false;
+    for (qsizetype i = 4; i < a.size(); ++i) {
+        const QString& option = a[i];
+        if (option == u"--log-x" || option == u"--log-y") {
+            (option == u"--log-x" ? options.calibration.logX : options.calibration.logY) = true;
+            continue;
+        }
+        if (i + 1 == a.size())
+            return QString();
+        const QString& value = a[++i];
+        if (option == u"--tolerance") {
+            const std::optional<int> tolerance = toleranceFromText(value);
+            if (!tolerance)
+                return QStringLiteral("'%1' is not a tolerance: give a whole number from 0 to 255").arg(MessageQuote(value));
+            options.tolerance = *tolerance;
+        } else if (option == u"--x-axis" || option == u"--y-axis") {
+            const bool horizontal = option == u"--x-axis";
+            if (!readAxis(value, options.calibration, horizontal ? PictureCalibration::X1 : PictureCalibration::Y1))
+                return QStringLiteral("'%1' is not an axis: give PIXEL=VALUE,PIXEL=VALUE with \".\" decimals")
+                    .arg(MessageQuote(value));
+            (horizontal ? xAxis : yAxis) = true;
+        } else {
+            return QString();
+        }
+    }
+    if (xAxis != yAxis || (options.calibration.logX && !xAxis) || (options.calibration.logY && !yAxis))
+        return QStringLiteral("A calibration needs both --x-axis and --y-axis (--log-x and --log-y go with them)");
+    return options;
+}
+
+// a: "--digitize", PICTURE, R,G,B, OUTPUT and the options.
 int digitize(const QStringList& a, QTextStream& err)
 {
     const std::optional<QRgb> colour = colourFromText(a[2]);
@@ -85,14 +163,21 @@ int digitize(const QStringList& a, QTextStream& err)
             << Qt::endl;
         return kNotUnderstood;
     }
-    const std::optional<int> tolerance = a.size() > 4 ? toleranceFromText(a[5]) : 0;
-    if (!tolerance) {
-        err << QStringLiteral("'%1' is not a tolerance: give a whole number from 0 to 255").arg(MessageQuote(a[5]))
-            << Qt::endl;
+    const auto parsed = digitizeOptions(a);
+    if (const QString* problem = std::get_if<QString>(&parsed)) {
+        err << (problem->isEmpty() ? QString::fromLatin1(kUsage) : *problem + u'\n');
         return kNotUnderstood;
     }
-    const QImage picture = LoadBitmapPicture(a[1]);
-    WriteSeriesFile(a[3], QStringLiteral("default"), ColumnHeights(picture, picture.size(), *colour, *tolerance));
+    const DigitizeOptions& options = std::get<DigitizeOptions>(parsed);
+    const QImage picture = LoadPicture(a[1]);
+    if (options.calibration.blank()) {
+        WriteSeriesFile(a[3], QStringLiteral("default"),
+                        ColumnHeights(picture, picture.size(), *colour, options.tolerance));
+        return kDone;
+    }
+    const auto [horizontal, vertical] = options.calibration.axes(u'.');
+    WriteCurveCsv(a[3], CalibratedCurve(ColumnPoints(picture, picture.size(), *colour, options.tolerance),
+                                        horizontal, vertical));
     return kDone;
 }
 
@@ -105,11 +190,14 @@ int RunBatch(const QStringList& arguments, QChar userSeparator, QTextStream& out
         out << kUsage;
         return kDone;
     }
+    if (command == u"--version" && arguments.size() == 1) {
+        out << "Plot_studio " << kTorvellVersion << '\n';
+        return kDone;
+    }
     try {
         if (command == u"--tabulate" && arguments.size() == 6)
             return tabulate(arguments, userSeparator, err);
-        if (command == u"--digitize"
-            && (arguments.size() == 4 || (arguments.size() == 6 && arguments[4] == u"--tolerance")))
+        if (command == u"--digitize" && arguments.size() >= 4)
             return digitize(arguments, err);
     } catch (const Failure& failure) {
         err << failure.message() << Qt::endl;

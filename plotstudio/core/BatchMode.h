@@ -8,7 +8,7 @@
 //       "Save as..." writes after a Construct with those fields;
 //   --digitize PICTURE R,G,B OUTPUT [--tolerance N]  writes the file that
 //       Digitize writes for that colour and tolerance;
-//   --help  explains both.
+//   --help  explains both; --version tells the version.
 // `arguments` excludes the program's name. Failures go to `err` with the
 // system's message; the result is the exit code: 0 done, 1 failed, 2 the
 // arguments were not understood.

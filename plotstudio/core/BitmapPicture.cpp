@@ -1,23 +1,32 @@
 #include "BitmapPicture.h"
 #include "BitmapLayout.h"
 #include "Failure.h"
+#include "RegularFile.h"
 #include "SixteenBitPixels.h"
 #include <QFile>
 #include <QImageReader>
 
 namespace {
 
-constexpr int kAllocationLimitMB = 1024;
-
 Failure notValid()
 {
     return Failure(QStringLiteral("Bitmap image is not valid"));
+}
+
+// A valid picture too large to read is told so, not called invalid.
+Failure tooLarge(const BitmapLayout& layout)
+{
+    return Failure(QStringLiteral("The bitmap image is %1 x %2 pixels; a picture may hold at most %3 pixels (16384 x 16384).")
+                       .arg(layout.width)
+                       .arg(layout.height)
+                       .arg(kMostPicturePixels));
 }
 
 }
 
 QImage LoadBitmapPicture(const QString& path)
 {
+    RequireRegularFile(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
@@ -27,12 +36,11 @@ QImage LoadBitmapPicture(const QString& path)
     const std::optional<BitmapLayout> layout = ReadBitmapLayout(bytes);
     if (layout && !PixelDataWhole(bytes, *layout))
         throw notValid();
-    constexpr std::int64_t kMostPixels = std::int64_t{kAllocationLimitMB} * 1024 * 1024 / 4;
+    if (layout && layout->width * layout->height > kMostPicturePixels)
+        throw tooLarge(*layout);
     if (layout && layout->bitsPerPixel == 16
         && (layout->compression == BitmapLayout::kUncompressed || layout->compression == BitmapLayout::kBitFields
             || layout->compression == BitmapLayout::kAlphaBitFields)) {
-        if (layout->width * layout->height > kMostPixels)
-            throw notValid();
         const QImage picture = SixteenBitPixels(bytes, *layout);
         if (picture.isNull())
             throw notValid();
@@ -41,7 +49,7 @@ QImage LoadBitmapPicture(const QString& path)
     // The toolkit refuses by default any picture whose pixels take more than
     // 128 MB, which a page scanned at 600 dpi already does; allow what a
     // 32-bit picture of 16384 by 16384 pixels takes.
-    QImageReader::setAllocationLimit(kAllocationLimitMB);
+    QImageReader::setAllocationLimit(kPictureMemoryLimitMB);
     QImage picture;
     if (!picture.loadFromData(bytes, "BMP"))
         throw notValid();

@@ -4,5 +4,12 @@
 
 // Loads a Windows bitmap (.bmp) file as a 32-bit image whose pixels keep
 // their exact colours. Fails with "Cannot open file \"%s\". %s" when the file
-// cannot be read and with "Bitmap image is not valid" when it is no bitmap.
+// cannot be read (or is no regular file), with "Bitmap image is not valid"
+// when it is no bitmap, and with a message naming the limit for a picture
+// of more than 16384 x 16384 pixels.
 QImage LoadBitmapPicture(const QString& path);
+
+// What a picture may take, of any kind: the pixels of a 32-bit picture of
+// 16384 by 16384.
+constexpr int kPictureMemoryLimitMB = 1024;
+constexpr qint64 kMostPicturePixels = qint64{kPictureMemoryLimitMB} * 1024 * 1024 / 4;

@@ -22,8 +22,10 @@ struct NearColour {
 
 // The rows are walked from the top in memory order, which is many times
 // faster on a large picture than walking down each column.
-template <typename Matches>
-QList<int> heights(const QImage& image, QSize area, Matches matches)
+// Walks the rows and hands `found` each column that has the colour, from
+// the left, with its height.
+template <typename Matches, typename Found>
+void scan(const QImage& image, QSize area, Matches matches, Found found)
 {
     Q_ASSERT(image.depth() == 32 && image.width() >= area.width() && image.height() >= area.height());
     const int width = area.width();
@@ -40,19 +42,32 @@ QList<int> heights(const QImage& image, QSize area, Matches matches)
             }
         }
     }
-    QList<int> result;
-    result.reserve(width - missing);
-    for (const int y : firstRow)
-        if (y != kNotFound)
-            result.append(height - y);
-    return result;
+    for (int x = 0; x < width; ++x)
+        if (firstRow[static_cast<std::size_t>(x)] != kNotFound)
+            found(x, height - firstRow[static_cast<std::size_t>(x)]);
+}
+
+template <typename Found>
+void scan(const QImage& image, QSize area, QRgb colour, int tolerance, Found found)
+{
+    if (tolerance <= 0)
+        scan(image, area, SameColour{colour & RGB_MASK}, found);
+    else
+        scan(image, area, NearColour{colour, tolerance}, found);
 }
 
 }
 
 QList<int> ColumnHeights(const QImage& image, QSize area, QRgb colour, int tolerance)
 {
-    if (tolerance <= 0)
-        return heights(image, area, SameColour{colour & RGB_MASK});
-    return heights(image, area, NearColour{colour, tolerance});
+    QList<int> result;
+    scan(image, area, colour, tolerance, [&](int, int height) { result.append(height); });
+    return result;
+}
+
+QList<QPoint> ColumnPoints(const QImage& image, QSize area, QRgb colour, int tolerance)
+{
+    QList<QPoint> result;
+    scan(image, area, colour, tolerance, [&](int column, int height) { result.append(QPoint(column, height)); });
+    return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QRgb>
 #include <QSize>
 
@@ -14,3 +15,7 @@
 // The area starts at the image's top-left corner and must lie within it;
 // the image must be in a 32-bit format.
 QList<int> ColumnHeights(const QImage& image, QSize area, QRgb colour, int tolerance = 0);
+
+// The same curve with each value's column: x the column from the left (the
+// leftmost 0), y the height; columns without the colour are left out.
+QList<QPoint> ColumnPoints(const QImage& image, QSize area, QRgb colour, int tolerance = 0);

@@ -2,8 +2,10 @@
 #include "ExtendedText.h"
 #include "Failure.h"
 #include "FieldNumber.h"
+#include "FormulaCompiler.h"
 #include "MyMath.h"
 #include "SubstituteVariable.h"
+#include "TypedForms.h"
 
 namespace {
 
@@ -19,11 +21,17 @@ const QString& checkedLength(const QString& formula)
 }
 
 FormulaOfX::FormulaOfX(const QString& formula, QChar userSeparator)
-    : prepared_(PrepareFormula(FormulaText(checkedLength(formula), userSeparator)))
+    : prepared_(PrepareFormula(TypedFormula(FormulaText(checkedLength(formula), userSeparator))))
+    , negative_(CompileFormula(prepared_, true))
+    , nonNegative_(CompileFormula(prepared_, false))
 {
 }
 
 long double FormulaOfX::At(long double x) const
 {
+    const std::optional<FormulaSteps>& steps = x < 0 ? negative_ : nonNegative_;
+    if (steps)
+        if (const std::optional<long double> value = EvaluateSteps(*steps, x))
+            return *value;
     return ExtendedFromText(CalcFormula(SubstituteVariable(prepared_, x)), QLatin1Char(','));
 }

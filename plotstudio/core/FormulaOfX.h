@@ -1,13 +1,21 @@
 #pragma once
+#include "FormulaSteps.h"
 #include <QChar>
 #include <QString>
+#include <optional>
 
 // A formula of x typed by the user, prepared once and evaluated at any x:
-// the variable is put in (SubstituteVariable), the text evaluated
+// the forms people type are read (TypedFormula), the variable is put in
+// (SubstituteVariable), the text evaluated
 // (CalcFormula) and its result converted to a number, which fails with
 // "'%s' is not a valid floating point value" when the evaluation could not
 // reduce it to one. At may run on several threads at once: each thread has
 // the evaluator's result record to itself.
+//
+// The formula is also read once into its reduction steps for each sign of
+// x (CompileFormula), which give the same numbers without the texts; a point
+// where a step fails, and a formula the steps cannot follow, are evaluated
+// as text, so the failure's message is the text evaluator's.
 //
 // A formula is at most kLongestFormula characters long; a longer one is
 // refused at once, before any point. Within it a point costs about as much
@@ -19,6 +27,11 @@ public:
     FormulaOfX(const QString& formula, QChar userSeparator);
     long double At(long double x) const;
 
+    // Whether the steps serve x of this sign.
+    bool Compiled(bool negativeX) const { return (negativeX ? negative_ : nonNegative_).has_value(); }
+
 private:
     QString prepared_;
+    std::optional<FormulaSteps> negative_;
+    std::optional<FormulaSteps> nonNegative_;
 };

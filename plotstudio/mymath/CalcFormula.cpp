@@ -1,5 +1,6 @@
 #include "MyMath.h"
 #include "Operand.h"
+#include "ReductionRules.h"
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
@@ -18,54 +19,15 @@ thread_local TOtv Otv;
 
 namespace {
 
-bool isPureChar(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= u'0' && u <= u'9') || u == u',' || u == u'(' || u == u')' || u == u'~';
-}
-
 qsizetype impureCount(QStringView text)
 {
-    return std::count_if(text.begin(), text.end(), [](QChar c) { return !isPureChar(c); });
+    return std::count_if(text.begin(), text.end(), [](QChar c) { return !IsPureChar(c); });
 }
 
 bool isPure(QStringView text)
 {
-    return std::all_of(text.begin(), text.end(), isPureChar);
+    return std::all_of(text.begin(), text.end(), IsPureChar);
 }
-
-// Parentheses that close before they open ("x))+((x") would leave a ")"
-// with no group to reduce.
-bool nestsProperly(QStringView text)
-{
-    qsizetype depth = 0;
-    for (const QChar c : text) {
-        depth += c == u'(' ? 1 : c == u')' ? -1 : 0;
-        if (depth < 0)
-            return false;
-    }
-    return true;
-}
-
-struct Operator {
-    char16_t character;
-    QStringView tag;
-};
-
-// By level, 1 binding tightest; level 3 holds the functions.
-constexpr int kLevels = 5;
-constexpr int kFunctionLevel = 3;
-constexpr std::array<std::array<Operator, 2>, kLevels> kOperators = {{
-    {{{u'^', u"step"}, {0, {}}}},
-    {{{u'&', u"umn"}, {u'\\', u"drob"}}},
-    {{{0, {}}, {0, {}}}},
-    {{{u'*', u"umn"}, {u'/', u"del"}}},
-    {{{u'+', u"sum"}, {u'-', u"min"}}},
-}};
-
-// Names are tested with their space: "sinh x" is no "sin ".
-constexpr QStringView kShortFunctions[] = {u"cos ", u"sin ", u"tan ", u"ctg ", u"log "};
-constexpr QStringView kLongFunctions[] = {u"cosh ", u"sinh "};
 
 // Each operator of the level from the left, its left operand being the end
 // of what is already reduced, so a chain "1+2+3" is one walk. The step works
@@ -99,25 +61,27 @@ void reduceOperators(QString& group, const std::array<Operator, 2>& operators)
     group.swap(reduced);
 }
 
-// Each function of these names (all of one width, tested in their order at
-// each position) from the left; a name must end before the last character.
+// Each function of these names (tested in their order at each position)
+// from the left; a name must end before the last character. The names are
+// as wide as the first, or one narrower.
 void reduceFunctions(QString& group, std::span<const QStringView> names)
 {
     const qsizetype width = names.front().size();
+    const qsizetype narrowest = names.back().size();
     const QChar* const text = group.constData();
     const qsizetype size = group.size();
     QString reduced;
     qsizetype copied = 0; // what is not yet in `reduced`
-    for (qsizetype i = 0; i + width < size;) {
-        const auto name = text[i + width - 1] != u' '
-            ? names.end()
-            : std::find_if(names.begin(), names.end(),
-                           [&](QStringView n) { return std::equal(n.begin(), n.end(), text + i); });
+    for (qsizetype i = 0; i + narrowest < size;) {
+        const bool spaced = text[i + width - 1] == u' ' || text[i + narrowest - 1] == u' ';
+        const auto name = !spaced ? names.end() : std::find_if(names.begin(), names.end(), [&](QStringView n) {
+            return i + n.size() < size && std::equal(n.begin(), n.end(), text + i);
+        });
         if (name == names.end()) {
             ++i;
             continue;
         }
-        const qsizetype argumentEnd = OperandEndFrom(group, i + width);
+        const qsizetype argumentEnd = OperandEndFrom(group, i + name->size());
         if (reduced.isNull())
             reduced.reserve(size + 32);
         reduced.append(text + copied, i - copied);
@@ -140,8 +104,6 @@ void reduceLevel(QString& group, int level)
         reduceOperators(group, kOperators[level - 1]);
         return;
     }
-    // A long name's result starts no short name, so the short names are all
-    // gone before the long ones are looked for.
     reduceFunctions(group, kShortFunctions);
     reduceFunctions(group, kLongFunctions);
 }
@@ -235,7 +197,7 @@ QString CalcFormula(const QString& formula)
 {
     // The pair put around the formula would make "x)+(x" look balanced:
     // the nesting is the formula's own.
-    const QString s = nestsProperly(formula) ? PrepareFormula(u'(' + formula + u')') : QStringLiteral("0");
+    const QString s = NestsProperly(formula) ? PrepareFormula(u'(' + formula + u')') : QStringLiteral("0");
 
     // The innermost group is the one that the first ")" closes: walking
     // from the left, each ")" closes the group its "(" opened, and the

@@ -1,37 +1,8 @@
-#include "FloatFailures.h"
+#include "Failure.h"
 #include "MyMath.h"
 #include "Operand.h"
 #include "ResultText.h"
-#include "TextMatch.h"
-#include <cmath>
-
-namespace {
-
-long double apply(QStringView name, long double a)
-{
-    if (Spells(name, u"cos"))
-        return std::cos(a);
-    if (Spells(name, u"sin"))
-        return std::sin(a);
-    if (Spells(name, u"tan"))
-        return CheckedQuotient(std::sin(a), std::cos(a));
-    if (Spells(name, u"ctg"))
-        return CheckedQuotient(std::cos(a), std::sin(a));
-    if (Spells(name, u"log")) {
-        if (a == 0.0L)
-            throw DivisionByZero();
-        if (a < 0.0L)
-            throw InvalidOperation();
-        return std::log10(a);
-    }
-    if (Spells(name, u"sinh"))
-        return a == 0.0L ? 0.0L : Checked((Checked(std::exp(a)) - Checked(std::exp(-a))) / 2);
-    if (Spells(name, u"cosh"))
-        return a == 0.0L ? 1.0L : Checked((Checked(std::exp(a)) + Checked(std::exp(-a))) / 2);
-    throw Failure(QStringLiteral("Unknown function \"%1\"").arg(name));
-}
-
-}
+#include "StepOperation.h"
 
 void CalcFunction(const QString& text, qsizetype position, QStringView name)
 {
@@ -39,7 +10,10 @@ void CalcFunction(const QString& text, qsizetype position, QStringView name)
     const qsizetype argumentEnd = OperandEndFrom(text, argumentStart);
     const long double argument =
         OperandValue(QStringView(text).sliced(argumentStart, argumentEnd - argumentStart));
-    const QString result = ResultText(apply(name, argument));
+    const std::optional<StepOperation> function = FunctionOfName(name);
+    if (!function)
+        throw Failure(QStringLiteral("Unknown function \"%1\"").arg(name));
+    const QString result = ResultText(ApplyStep(*function, argument, 0.0L));
     Otv.Resh = result;
     Otv.StartStr = position;
     Otv.EndStr = argumentEnd;

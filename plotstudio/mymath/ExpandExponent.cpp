@@ -1,10 +1,8 @@
 #include "MyMath.h"
 #include "Failure.h"
+#include "ResultText.h"
 
 namespace {
-
-// Exponents beyond this magnitude give "0", for large numbers as for small.
-constexpr int kLargestExpandedExponent = 30;
 
 bool isDigit(QChar c)
 {

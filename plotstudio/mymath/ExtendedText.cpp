@@ -1,4 +1,5 @@
 #include "ExtendedText.h"
+#include "FifteenDigits.h"
 #include "Failure.h"
 #include "MessageText.h"
 #include <QVarLengthArray>
@@ -12,90 +13,10 @@
 
 namespace {
 
-constexpr int kDigits = 15;
-constexpr std::uint64_t kDigitsLimit = 1'000'000'000'000'000ULL; // 10^15
-
-// Powers of ten that the 64-bit significand holds exactly.
-constexpr int kExactPowers = 27;
-constexpr std::array<long double, kExactPowers + 1> makePowers()
-{
-    std::array<long double, kExactPowers + 1> p{};
-    p[0] = 1.0L;
-    for (int k = 1; k <= kExactPowers; ++k)
-        p[k] = p[k - 1] * 10.0L;
-    return p;
-}
-constexpr auto kPow10 = makePowers();
-
-// A magnitude rounded to 15 significant digits: value = digits * 10^(exponent - 14),
-// digits in [10^14, 10^15).
-struct Rounded {
-    std::uint64_t digits;
-    int exponent;
-};
-
-long double scaled(long double a, int k)
-{
-    return k >= 0 ? a * kPow10[k] : a / kPow10[-k];
-}
-
-// One exact scaling by a power of ten and a rounding to an integer. It is
-// refused where the scaled value lies so near a half that the scaling's
-// own rounding could tip it.
-bool roundFast(long double a, Rounded& out)
-{
-    int e2 = 0;
-    std::frexp(a, &e2);
-    // The decimal exponent is floor((e2 - 1) * log10(2)) or one more; the
-    // integer form of that product is exact for binary exponents this small,
-    // and the powers of ten at hand reach no further.
-    if (e2 < -150 || e2 > 150)
-        return false;
-    int exponent = ((e2 - 1) * 78913) >> 18;
-    int k = kDigits - 1 - exponent;
-    if (k < -kExactPowers || k > kExactPowers)
-        return false;
-    long double m = scaled(a, k);
-    if (m >= static_cast<long double>(kDigitsLimit)) {
-        ++exponent;
-        if (--k < -kExactPowers)
-            return false;
-        m = scaled(a, k);
-    }
-    const long double whole = std::floor(m);
-    const long double fraction = m - whole;
-    if (std::fabs(fraction - 0.5L) < 1e-3L)
-        return false;
-    std::uint64_t digits = static_cast<std::uint64_t>(whole) + (fraction > 0.5L ? 1 : 0);
-    if (digits >= kDigitsLimit) {
-        digits /= 10;
-        ++exponent;
-    }
-    out = {digits, exponent};
-    return true;
-}
-
-// The C library rounds the exact binary value correctly.
-Rounded roundExact(long double a)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Le", kDigits - 1, a);
-    std::uint64_t digits = 0;
-    const char* p = buffer;
-    for (; *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
-    return {digits, std::atoi(p + 1)};
-}
-
-}
-
-namespace {
-
 // The 15 digits of a rounded value, two at a time from a table and in two
 // halves that do not wait on each other: the step runs for every result of
 // every formula step.
-void writeDigits(std::uint64_t value, char (&digits)[kDigits])
+void writeDigits(std::uint64_t value, char (&digits)[kSignificantDigits])
 {
     static constexpr auto kPairs = [] {
         std::array<char, 200> pairs{};
@@ -108,7 +29,7 @@ void writeDigits(std::uint64_t value, char (&digits)[kDigits])
     constexpr std::uint64_t kLow = 100'000'000; // the last 8 digits
     auto high = static_cast<std::uint32_t>(value / kLow);
     auto low = static_cast<std::uint32_t>(value % kLow);
-    for (int i = kDigits - 2; i >= 7; i -= 2) {
+    for (int i = kSignificantDigits - 2; i >= 7; i -= 2) {
         const std::uint32_t pair = low % 100;
         low /= 100;
         digits[i] = kPairs[2 * pair];
@@ -134,12 +55,10 @@ QString format(long double value, QChar decimalSeparator, bool alwaysPlain)
         return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
 
     const long double magnitude = std::fabs(value);
-    Rounded r{};
-    if (!roundFast(magnitude, r))
-        r = roundExact(magnitude);
+    const FifteenDigits r = RoundToFifteenDigits(magnitude);
 
-    char digits[kDigits];
-    int count = kDigits;
+    char digits[kSignificantDigits];
+    int count = kSignificantDigits;
     writeDigits(r.digits, digits);
     while (count > 1 && digits[count - 1] == '0')
         --count;
@@ -148,7 +67,7 @@ QString format(long double value, QChar decimalSeparator, bool alwaysPlain)
     QVarLengthArray<char, 64> out;
     if (value < 0)
         out.append('-');
-    if (alwaysPlain || (r.exponent >= -4 && r.exponent < kDigits)) {
+    if (alwaysPlain || (r.exponent >= -4 && r.exponent < kSignificantDigits)) {
         if (r.exponent < 0) {
             out.append('0');
             out.append(sep);
@@ -279,11 +198,10 @@ long double ExtendedFromText(QStringView text, QChar decimalSeparator)
     long double value;
     if (mantissa == 0) {
         value = 0.0L;
-    } else if (significant <= 19 && scale >= -kExactPowers && scale <= kExactPowers) {
+    } else if (significant <= 19 && scale >= -kExactPowersOfTen && scale <= kExactPowersOfTen) {
         // An exact integer scaled by an exact power: one rounding, as the
         // correctly rounded conversion would give.
-        value = static_cast<long double>(mantissa);
-        value = scale >= 0 ? value * kPow10[scale] : value / kPow10[-scale];
+        value = ScaledByPowerOfTen(static_cast<long double>(mantissa), static_cast<int>(scale));
     } else {
         // The text has passed the rules above, so it is ASCII but for the
         // separator.

@@ -38,7 +38,8 @@ QString CalcFormula(const QString& formula);
 void CalcOperation(const QString& text, qsizetype position, QStringView tag);
 
 // Applies the function whose name starts at 1-based position `position` of
-// `text` ("cos", "sin", "tan", "ctg", "log", "sinh" or "cosh") to the number
+// `text` ("cos", "sin", "tan", "ctg", "log", "sinh" or "cosh", and "exp",
+// "ln", "sqrt" or "abs", the names the typed forms brought) to the number
 // after its space. Writes Otv.
 void CalcFunction(const QString& text, qsizetype position, QStringView name);
 

@@ -9,10 +9,21 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// Tested at every digit of the formula, so the first letter picks the names
+// to compare.
 bool functionNameAt(QStringView text, qsizetype i)
 {
-    return SpellsAt(text, i, u"sin") || SpellsAt(text, i, u"cos") || SpellsAt(text, i, u"tan")
-        || SpellsAt(text, i, u"ctg") || SpellsAt(text, i, u"log");
+    if (i >= text.size())
+        return false;
+    switch (text[i].unicode()) {
+    case u's': return SpellsAt(text, i, u"sin") || SpellsAt(text, i, u"sqr");
+    case u'c': return SpellsAt(text, i, u"cos") || SpellsAt(text, i, u"ctg");
+    case u't': return SpellsAt(text, i, u"tan");
+    case u'l': return SpellsAt(text, i, u"log") || SpellsAt(text, i, u"ln");
+    case u'e': return SpellsAt(text, i, u"exp");
+    case u'a': return SpellsAt(text, i, u"abs");
+    default: return false;
+    }
 }
 
 // A "-" after one of these is the sign of the number that follows.

@@ -1,32 +1,39 @@
 #include "SubstituteVariable.h"
 #include "ExtendedText.h"
+#include "FifteenDigits.h"
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Writes into a text sized beforehand.
+struct TextWriter {
+    QChar* first;
+    QChar* out;
+    const QString& magnitude;
+
+    qsizetype count() const { return out - first; }
+    QChar last() const { return out[-1]; }
+    void dropLast() { --out; }
+    void put(QChar c) { *out++ = c; }
+    void putMagnitude() { out = std::copy(magnitude.cbegin(), magnitude.cend(), out); }
+};
+
+}
 
 QString SubstituteVariable(const QString& prepared, long double x)
 {
     const QString magnitude = ExtendedToPlainText(std::fabs(x), QLatin1Char(','));
-    const bool negative = x < 0;
     // Each character read adds at most one sign and the magnitude.
     QString text(prepared.size() * (magnitude.size() + 1), Qt::Uninitialized);
-    QChar* const first = text.data();
-    QChar* out = first;
-    for (const QChar c : prepared) {
-        if (c != u'x' && c != u'X') {
-            *out++ = c;
-            continue;
-        }
-        if (negative) {
-            const QChar before = out == first ? QChar() : out[-1];
-            if (before == u'~' || (out - first == 1 && before == u'-'))
-                --out;
-            else if (before == u'^' || before == u'\\')
-                *out++ = u'~';
-            else
-                *out++ = u'-';
-        }
-        out = std::copy(magnitude.cbegin(), magnitude.cend(), out);
-    }
-    text.truncate(out - first);
+    TextWriter writer{text.data(), text.data(), magnitude};
+    SubstituteVariableInto(prepared, x < 0, writer);
+    text.truncate(writer.count());
     return text;
+}
+
+long double SubstitutedMagnitude(long double x)
+{
+    const long double magnitude = std::fabs(x);
+    return magnitude == 0.0L ? 0.0L : FifteenDigitsValue(RoundToFifteenDigits(magnitude));
 }

@@ -19,7 +19,12 @@ namespace {
 constexpr qint64 kSliceMilliseconds = 30;
 constexpr std::size_t kLargestBlock = 1 << 16;
 constexpr int kChartLeft = 152;
-constexpr int kChartTop = 3;
+// The formula's row runs over the whole width of the tab, so a formula of
+// some 60 characters is read whole at the window's start size.
+constexpr int kFormulaRow = 26;
+constexpr int kChartTop = kFormulaRow + 3;
+constexpr int kFormulaLeft = 55;
+constexpr int kMargin = 3;
 
 QLabel* label(const QString& caption, const char* name, QWidget* parent, QRect where)
 {
@@ -51,28 +56,30 @@ CreationTab::CreationTab(QChar userSeparator, QWidget* parent)
     : QWidget(parent)
     , userSeparator_(userSeparator)
 {
+    Label1 = label(QStringLiteral("Function"), "Label1", this, {4, kMargin, 50, 20});
+    Edit2 = field(QStringLiteral("x^2"), "Edit2", this, {kFormulaLeft, kMargin, 400, 20});
+    Edit2->setToolTip(QStringLiteral("A formula of x such as exp(-x/10)*sin(2x); Help explains the language"));
     GroupBox1 = new QGroupBox(QStringLiteral("Graph"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(0, 0, 146, 101);
-    Label1 = label(QStringLiteral("Function"), "Label1", GroupBox1, {4, 18, 50, 20});
-    Edit2 = field(QStringLiteral("x^2"), "Edit2", GroupBox1, {55, 18, 85, 20});
-    Label2 = label(QStringLiteral("Interval"), "Label2", GroupBox1, {4, 41, 50, 20});
-    Edit3 = field(QStringLiteral("-10"), "Edit3", GroupBox1, {55, 41, 34, 20});
-    Label3 = label(QStringLiteral("to"), "Label3", GroupBox1, {91, 41, 14, 20});
-    Edit4 = field(QStringLiteral("10"), "Edit4", GroupBox1, {106, 41, 34, 20});
-    Label4 = label(QStringLiteral("Step"), "Label4", GroupBox1, {4, 64, 50, 20});
-    Edit5 = field(QStringLiteral("1"), "Edit5", GroupBox1, {55, 64, 85, 20});
+    GroupBox1->setGeometry(0, kFormulaRow, 146, 78);
+    Label2 = label(QStringLiteral("Interval"), "Label2", GroupBox1, {4, 18, 50, 20});
+    Edit3 = field(QStringLiteral("-10"), "Edit3", GroupBox1, {55, 18, 34, 20});
+    Label3 = label(QStringLiteral("to"), "Label3", GroupBox1, {91, 18, 14, 20});
+    Edit4 = field(QStringLiteral("10"), "Edit4", GroupBox1, {106, 18, 34, 20});
+    Label4 = label(QStringLiteral("Step"), "Label4", GroupBox1, {4, 41, 50, 20});
+    Edit5 = field(QStringLiteral("1"), "Edit5", GroupBox1, {55, 41, 85, 20});
     Gauge1 = new QProgressBar(GroupBox1);
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    Gauge1->setGeometry(3, 86, 140, 13);
+    Gauge1->setGeometry(3, 63, 140, 13);
     Gauge1->setValue(0);
     Gauge1->setTextVisible(true);
     Gauge1->setFormat(QStringLiteral("%p%"));
     Gauge1->setAlignment(Qt::AlignCenter);
 
-    Button1 = button(QStringLiteral("Construct"), "Button1", this, {0, 105, 73, 25});
-    Button2 = button(QStringLiteral("Clear"), "Button2", this, {73, 105, 73, 25});
-    Button3 = button(QStringLiteral("Save as..."), "Button3", this, {0, 132, 73, 25});
+    const int buttons = kFormulaRow + 82;
+    Button1 = button(QStringLiteral("Construct"), "Button1", this, {0, buttons, 73, 25});
+    Button2 = button(QStringLiteral("Clear"), "Button2", this, {73, buttons, 73, 25});
+    Button3 = button(QStringLiteral("Save as..."), "Button3", this, {0, buttons + 27, 73, 25});
     Button3->setEnabled(false);
 
     Chart1 = new SeriesChart(this);
@@ -122,7 +129,7 @@ void CreationTab::tabulateSlice()
     const std::size_t from = t.done();
     // The points computed before a failure are drawn all the same.
     const auto showComputed = [&] {
-        Chart1->AppendValues(t.plotY, from, t.done());
+        Chart1->AppendValues(t.plotX, t.plotY, from, t.done());
         if (t.done() > from)
             Gauge1->setValue(static_cast<int>(t.done() - 1));
     };
@@ -175,7 +182,8 @@ void CreationTab::Button3Click()
 
 void CreationTab::FormResize()
 {
-    Chart1->resize(qMax(width() - kChartLeft, 1), qMax(height() - 2 * kChartTop, 1));
+    Edit2->resize(qMax(width() - kFormulaLeft - kMargin, 1), Edit2->height());
+    Chart1->resize(qMax(width() - kChartLeft, 1), qMax(height() - kChartTop - kMargin, 1));
 }
 
 void CreationTab::resizeEvent(QResizeEvent*)

@@ -1,18 +1,22 @@
 #include "DigitizingTab.h"
-#include "BitmapPicture.h"
+#include "CalibratedCurve.h"
+#include "CalibrationBar.h"
 #include "ColourSwatch.h"
 #include "ColumnScan.h"
 #include "FileDialogs.h"
 #include "Messages.h"
 #include "PictureArea.h"
+#include "PictureFile.h"
 #include "SeriesFile.h"
 #include "TabToolBar.h"
 #include <QLabel>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-DigitizingTab::DigitizingTab(QWidget* parent)
+DigitizingTab::DigitizingTab(QChar userSeparator, QWidget* parent)
     : QWidget(parent)
+    , userSeparator_(userSeparator)
 {
     auto* toolBar = new TabToolBar(this);
     ToolButton1 = toolBar->addButton(QStringLiteral("ToolButton1"), ImageIndex::OpenPicture, QStringLiteral("Open picture"));
@@ -48,22 +52,44 @@ DigitizingTab::DigitizingTab(QWidget* parent)
     toleranceLabel->setToolTip(toleranceHint);
     toolBar->addWidget(Tolerance);
 
-    Image1 = new PictureArea(this);
+    calibrationBar_ = new CalibrationBar(this);
+
+    // A picture larger than the tab scrolls; the area around a smaller one
+    // stays white.
+    pictureScroll_ = new QScrollArea(this);
+    pictureScroll_->setObjectName(QStringLiteral("PictureScroll"));
+    pictureScroll_->setBackgroundRole(QPalette::Base);
+    pictureScroll_->setFrameShape(QFrame::NoFrame);
+    pictureScroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1 = new PictureArea;
     Image1->setObjectName(QStringLiteral("Image1"));
+    pictureScroll_->setWidget(Image1);
     Image1->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(toolBar);
-    layout->addWidget(Image1, 1);
-    layout->addStretch(0);
+    layout->addWidget(calibrationBar_);
+    layout->addWidget(pictureScroll_, 1);
 
     connect(ToolButton1, &QAction::triggered, this, &DigitizingTab::ToolButton1Click);
     connect(ToolButton3, &QAction::triggered, this, &DigitizingTab::ToolButton3Click);
     connect(ToolButton4, &QAction::triggered, this, &DigitizingTab::ToolButton4Click);
     connect(ToolButton9, &QAction::triggered, this, &DigitizingTab::ToolButton9Click);
     connect(Image1, &PictureArea::mouseDown, this, &DigitizingTab::Image1MouseDown);
+    connect(Image1, &PictureArea::zoomSteps, calibrationBar_, &CalibrationBar::stepZoom);
+    connect(calibrationBar_, &CalibrationBar::zoomChanged, Image1, &PictureArea::SetZoom);
+}
+
+void DigitizingTab::showMarks()
+{
+    static const char* const names[] = {"X1", "X2", "Y1", "Y2"};
+    QList<PictureArea::Mark> marks;
+    for (std::size_t k = 0; k < markedAt_.size(); ++k)
+        if (markedAt_[k])
+            marks.append({QLatin1String(names[k]), *markedAt_[k]});
+    Image1->SetMarks(marks);
 }
 
 void DigitizingTab::ToolButton1Click()
@@ -72,8 +98,11 @@ void DigitizingTab::ToolButton1Click()
         const QString path = ChooseFile(this, OpenDialog1());
         if (path.isEmpty())
             return;
-        pictureBitmap = LoadBitmapPicture(path);
+        pictureBitmap = LoadPicture(path);
         Image1->SetPicture(pictureBitmap);
+        calibrationBar_->clear();
+        markedAt_ = {};
+        showMarks();
         ToolButton3->setEnabled(true);
         Image1->show();
         ToolButton9->setEnabled(true);
@@ -84,6 +113,16 @@ void DigitizingTab::ToolButton1Click()
 
 void DigitizingTab::Image1MouseDown(QPoint point)
 {
+    // An armed mark takes the click: a column for the horizontal axis, a
+    // height above the bottom edge for the vertical one, as the values of
+    // an uncalibrated curve are.
+    if (const auto mark = calibrationBar_->armedMark()) {
+        const bool horizontal = *mark == PictureCalibration::X1 || *mark == PictureCalibration::X2;
+        calibrationBar_->setMark(*mark, horizontal ? point.x() : pictureBitmap.height() - point.y());
+        markedAt_[*mark] = point;
+        showMarks();
+        return;
+    }
     if (pictureBitmap.valid(point))
         graphColor = pictureBitmap.pixel(point) & RGB_MASK;
     else
@@ -93,11 +132,13 @@ void DigitizingTab::Image1MouseDown(QPoint point)
 
 void DigitizingTab::ToolButton3Click()
 {
-    const QString path = ChooseFile(this, SaveDialog2());
+    const QString path = ChooseFile(this, calibrationBar_->calibration().blank() ? SaveDialog2() : SaveDialog3());
     if (path.isEmpty())
         return;
     digitizeFileName = path;
     ToolButton4->setEnabled(true);
+    ShowMessage(this, MessageKind::Information,
+                QStringLiteral("Nothing is digitized yet: press Digitize to read the curve into \"%1\"").arg(path));
 }
 
 void DigitizingTab::ToolButton4Click()
@@ -105,9 +146,19 @@ void DigitizingTab::ToolButton4Click()
     if (digitizeFileName.isEmpty())
         return;
     RunCommand(this, [this] {
-        const QList<int> heights =
-            graphColor ? ColumnHeights(pictureBitmap, pictureBitmap.size(), *graphColor, Tolerance->value()) : QList<int>{};
-        WriteSeriesFile(digitizeFileName, QStringLiteral("default"), heights);
+        const PictureCalibration& calibration = calibrationBar_->calibration();
+        if (calibration.blank()) {
+            const QList<int> heights = graphColor
+                ? ColumnHeights(pictureBitmap, pictureBitmap.size(), *graphColor, Tolerance->value())
+                : QList<int>{};
+            WriteSeriesFile(digitizeFileName, QStringLiteral("default"), heights);
+        } else {
+            const auto [horizontal, vertical] = calibration.axes(userSeparator_);
+            const QList<QPoint> columns = graphColor
+                ? ColumnPoints(pictureBitmap, pictureBitmap.size(), *graphColor, Tolerance->value())
+                : QList<QPoint>{};
+            WriteCurveCsv(digitizeFileName, CalibratedCurve(columns, horizontal, vertical));
+        }
         digitizeFileName.clear();
         ShowMessage(this, MessageKind::Information, QStringLiteral("Ready"));
         ToolButton3->setEnabled(false);
@@ -124,4 +175,7 @@ void DigitizingTab::ToolButton9Click()
     ToolButton4->setEnabled(false);
     digitizeFileName.clear();
     Panel1->SetColour(qRgb(255, 255, 255));
+    calibrationBar_->clear();
+    markedAt_ = {};
+    showMarks();
 }

@@ -3,23 +3,28 @@
 #include <QRgb>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <optional>
 
+class CalibrationBar;
 class PictureArea;
+class QScrollArea;
 class QAction;
 class ColourSwatch;
 class QSpinBox;
 
-// The "Digitizing" tab: the user opens a bitmap picture of a graph, picks
-// the graph's colour with a click, chooses the output file, and Digitize
+// The "Digitizing" tab: the user opens a picture of a graph, picks the
+// graph's colour with a click, chooses the output file, and Digitize
 // writes, for each column of the whole picture that holds the colour, the
 // height of its highest pixel of that colour. The tolerance beside the
 // swatch lets shades near the colour count as well (0, the start value, is
-// the exact colour).
+// the exact colour). With the axes calibrated (two marks on each, with
+// their values) it writes the curve's x,y pairs in the axes' units as a
+// CSV file instead. The picture scrolls and zooms.
 class DigitizingTab : public QWidget {
     Q_OBJECT
 public:
-    explicit DigitizingTab(QWidget* parent = nullptr);
+    explicit DigitizingTab(QChar userSeparator, QWidget* parent = nullptr);
 
     void ToolButton1Click();
     void Image1MouseDown(QPoint point);
@@ -28,13 +33,20 @@ public:
     void ToolButton9Click();
 
 private:
+    void showMarks();
+
+    const QChar userSeparator_;
     QAction* ToolButton1;
     QAction* ToolButton3;
     QAction* ToolButton4;
     QAction* ToolButton9;
     ColourSwatch* Panel1;
     QSpinBox* Tolerance;
+    CalibrationBar* calibrationBar_;
+    QScrollArea* pictureScroll_;
     PictureArea* Image1;
+    // Where each calibration mark was clicked, to draw it on the picture.
+    std::array<std::optional<QPoint>, 4> markedAt_;
 
     // The picked colour; none after a click beside the picture, where no
     // pixel of the picture can match. Black until a colour is picked.

@@ -26,7 +26,8 @@ const FileDialog& SaveDialog1()
 const FileDialog& OpenDialog1()
 {
     static const FileDialog dialog =
-        FileDialog::open(QStringLiteral("Open picture"), {QStringLiteral("Bitmap file (*.bmp)")});
+        FileDialog::open(QStringLiteral("Open picture"),
+                         {QStringLiteral("Picture (*.bmp *.png *.jpg *.jpeg *.gif)"), QStringLiteral("Bitmap file (*.bmp)")});
     return dialog;
 }
 
@@ -34,6 +35,13 @@ const FileDialog& SaveDialog2()
 {
     static const FileDialog dialog =
         FileDialog::save(QStringLiteral("Save as..."), {QStringLiteral("TXT (*.txt)")}, QStringLiteral("txt"));
+    return dialog;
+}
+
+const FileDialog& SaveDialog3()
+{
+    static const FileDialog dialog =
+        FileDialog::save(QStringLiteral("Save as..."), {QStringLiteral("CSV (*.csv)")}, QStringLiteral("csv"));
     return dialog;
 }
 

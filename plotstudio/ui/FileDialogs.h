@@ -14,6 +14,8 @@ const FileDialog& SaveDialog1();
 const FileDialog& OpenDialog1();
 // The save dialog of the Digitizing and Creation tabs.
 const FileDialog& SaveDialog2();
+// The save dialog of a calibrated curve on the Digitizing tab.
+const FileDialog& SaveDialog3();
 
 using FileChooser = std::function<QString(QWidget* parent, const FileDialog& dialog)>;
 

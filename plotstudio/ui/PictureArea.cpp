@@ -1,6 +1,8 @@
 #include "PictureArea.h"
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
+#include <cmath>
 
 PictureArea::PictureArea(QWidget* parent)
     : QWidget(parent)
@@ -12,17 +14,58 @@ PictureArea::PictureArea(QWidget* parent)
 void PictureArea::SetPicture(const QImage& picture)
 {
     picture_ = picture;
+    fitToPicture();
     update();
+}
+
+void PictureArea::SetZoom(double zoom)
+{
+    zoom_ = zoom;
+    fitToPicture();
+    update();
+}
+
+void PictureArea::SetMarks(const QList<Mark>& marks)
+{
+    marks_ = marks;
+    update();
+}
+
+void PictureArea::fitToPicture()
+{
+    resize(qMax(1, qRound(picture_.width() * zoom_)), qMax(1, qRound(picture_.height() * zoom_)));
 }
 
 void PictureArea::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::white);
-    painter.drawImage(event->rect().topLeft(), picture_, event->rect());
+    // Only the part of the picture under the exposed rectangle is drawn, so
+    // a large picture scrolls as fast as a small one.
+    const QRectF target(event->rect());
+    const QRectF source(target.x() / zoom_, target.y() / zoom_, target.width() / zoom_, target.height() / zoom_);
+    painter.drawImage(target, picture_, source);
+    painter.setPen(QPen(QColor(0, 0, 255), 1));
+    for (const Mark& mark : marks_) {
+        const QPointF at((mark.at.x() + 0.5) * zoom_, (mark.at.y() + 0.5) * zoom_);
+        painter.drawLine(at - QPointF(6, 0), at + QPointF(6, 0));
+        painter.drawLine(at - QPointF(0, 6), at + QPointF(0, 6));
+        painter.drawText(at + QPointF(4, -4), mark.label);
+    }
 }
 
 void PictureArea::mousePressEvent(QMouseEvent* event)
 {
-    emit mouseDown(event->position().toPoint());
+    const QPointF at = event->position() / zoom_;
+    emit mouseDown(QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))));
+}
+
+void PictureArea::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier) || event->angleDelta().y() == 0) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    emit zoomSteps(event->angleDelta().y() > 0 ? 1 : -1);
+    event->accept();
 }

@@ -27,24 +27,34 @@ void SeriesChart::Clear()
     showAllPoints();
 }
 
-void SeriesChart::AppendValues(const std::vector<long double>& values, std::size_t from, std::size_t to)
+namespace {
+
+// Values beyond the chart's double range are drawn at its edge.
+double shown(long double value)
+{
+    return static_cast<double>(
+        std::clamp(value, -static_cast<long double>(DBL_MAX), static_cast<long double>(DBL_MAX)));
+}
+
+}
+
+void SeriesChart::AppendValues(const std::vector<long double>& xs, const std::vector<long double>& values,
+                               std::size_t from, std::size_t to)
 {
     if (from >= to)
         return;
     QVector<double> keys;
-    QVector<double> shown;
+    QVector<double> heights;
     keys.reserve(static_cast<qsizetype>(to - from));
-    shown.reserve(static_cast<qsizetype>(to - from));
+    heights.reserve(static_cast<qsizetype>(to - from));
     for (std::size_t i = from; i < to; ++i) {
-        // Values beyond the chart's double range are drawn at its edge.
-        const double v = static_cast<double>(std::clamp(values[i], -static_cast<long double>(DBL_MAX),
-                                                        static_cast<long double>(DBL_MAX)));
-        keys.append(static_cast<double>(i));
-        shown.append(v);
+        const double v = shown(values[i]);
+        keys.append(shown(xs[i]));
+        heights.append(v);
         lowest_ = std::min(lowest_, v);
         highest_ = std::max(highest_, v);
     }
-    series_->addData(keys, shown, true);
+    series_->addData(keys, heights, true);
     showAllPoints();
 }
 
@@ -54,8 +64,9 @@ void SeriesChart::showAllPoints()
         xAxis->setRange(0, 1);
         yAxis->setRange(0, 1);
     } else {
-        const double last = series_->data()->size() - 1;
-        xAxis->setRange(0, std::max(last, 1.0));
+        const double first = series_->data()->constBegin()->key;
+        const double last = (series_->data()->constEnd() - 1)->key;
+        xAxis->setRange(first, last > first ? last : first + 1);
         // A flat line is shown in the middle of a range of its own.
         const double margin = highest_ > lowest_ ? 0 : std::max(std::abs(lowest_), 1.0);
         yAxis->setRange(lowest_ - margin, highest_ + margin);

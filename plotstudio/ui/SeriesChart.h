@@ -3,7 +3,8 @@
 #include <vector>
 
 // The chart of the Creation tab (Chart1): one red line (Series1) of values
-// against their point number, on white, without legend or title. A dragged
+// against their x, on white, without legend or title; the horizontal axis
+// carries numbered ticks in x's units. A dragged
 // rectangle zooms into it (dragged towards the upper left it shows all the
 // points again), the middle mouse button scrolls it.
 class SeriesChart : public QCustomPlot {
@@ -16,9 +17,11 @@ public:
     // Removes every point.
     void Clear();
 
-    // Appends values[from..to) at their point numbers and shows all points
-    // (the drawing is queued for the next pass of the event loop).
-    void AppendValues(const std::vector<long double>& values, std::size_t from, std::size_t to);
+    // Appends the points (xs[i], values[i]) for i in [from, to), the xs
+    // ascending, and shows all points (the drawing is queued for the next
+    // pass of the event loop).
+    void AppendValues(const std::vector<long double>& xs, const std::vector<long double>& values, std::size_t from,
+                      std::size_t to);
 
 protected:
     void showEvent(QShowEvent* event) override;

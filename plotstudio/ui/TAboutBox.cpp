@@ -16,5 +16,6 @@ TAboutBox::TAboutBox(QWidget* parent)
 
     picture_->setGeometry(8, 8, 128, 128);
     productName_->setGeometry(148, 40, 175, 40);
+    version_->setGeometry(148, 84, 175, 20);
     ok_->setGeometry(248, 148, 75, 25);
 }

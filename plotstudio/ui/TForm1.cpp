@@ -3,8 +3,15 @@
 #include "DigitizingTab.h"
 #include "DrawingTab.h"
 #include "ImageList.h"
+#include "Failure.h"
+#include "Messages.h"
 #include "TAboutBox.h"
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTabWidget>
@@ -21,7 +28,7 @@ QAction* menuItem(QMenu* menu, const char* name, const QString& caption, ImageIn
 }
 
 TForm1::TForm1(QChar userSeparator, QWidget* parent)
-    : QMainWindow(parent)
+    : QMainWindow(parent), openDocument_([](const QUrl& page) { return QDesktopServices::openUrl(page); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Plot studio"));
@@ -41,6 +48,10 @@ TForm1::TForm1(QChar userSeparator, QWidget* parent)
             &TForm1::Clear1Click);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("Help1"));
+    QAction* helpPage = help->addAction(QStringLiteral("Plot studio help"));
+    helpPage->setObjectName(QStringLiteral("Help2"));
+    helpPage->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(helpPage, &QAction::triggered, this, [this] { RunCommand(this, [this] { Help2Click(); }); });
     connect(menuItem(help, "About1", QStringLiteral("About"), ImageIndex::About), &QAction::triggered, this,
             &TForm1::About1Click);
 
@@ -48,7 +59,7 @@ TForm1::TForm1(QChar userSeparator, QWidget* parent)
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     drawing_ = new DrawingTab(PageControl1);
     drawing_->setObjectName(QStringLiteral("TabSheet1"));
-    digitizing_ = new DigitizingTab(PageControl1);
+    digitizing_ = new DigitizingTab(userSeparator, PageControl1);
     digitizing_->setObjectName(QStringLiteral("TabSheet2"));
     creation_ = new CreationTab(userSeparator, PageControl1);
     creation_->setObjectName(QStringLiteral("TabSheet3"));
@@ -89,4 +100,16 @@ void TForm1::Clear1Click()
 void TForm1::About1Click()
 {
     AboutBox->exec();
+}
+
+void TForm1::Help2Click()
+{
+    const bool russian = QLocale::system().uiLanguages().value(0).startsWith(u"ru");
+    const QString page = russian ? QStringLiteral("Help/Rus/Plot studio help rus.htm")
+                                 : QStringLiteral("Help/Eng/Plot studio help eng.htm");
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(page);
+    if (!QFileInfo(path).isFile())
+        throw Failure(QStringLiteral("The help page \"%1\" is missing; reinstall Plot studio.").arg(path));
+    if (!openDocument_(QUrl::fromLocalFile(path)))
+        throw Failure(QStringLiteral("No program is set up to show the help page \"%1\".").arg(path));
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <QMainWindow>
+#include <QUrl>
+#include <functional>
 
 class CreationTab;
 class DigitizingTab;
@@ -9,7 +11,7 @@ class QTabWidget;
 class TAboutBox;
 
 // Plot studio's window: the "Drawing", "Digitizing" and "Creation" tabs
-// under a menu of "Close", "Clear" and "About".
+// under a menu of "Close", "Clear", "Plot studio help" and "About".
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -18,6 +20,13 @@ public:
     void Close1Click();
     void Clear1Click();
     void About1Click();
+    // Opens the help page beside the program: the Russian one when the
+    // user's language is Russian, the English one otherwise.
+    void Help2Click();
+
+    // How a document is opened with the desktop's default viewer; tests
+    // replace it.
+    void setDocumentOpener(std::function<bool(const QUrl&)> open) { openDocument_ = std::move(open); }
 
 private:
     QTabWidget* PageControl1;
@@ -25,4 +34,5 @@ private:
     DigitizingTab* digitizing_;
     CreationTab* creation_;
     TAboutBox* AboutBox;
+    std::function<bool(const QUrl&)> openDocument_;
 };

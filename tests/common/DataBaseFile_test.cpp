@@ -124,6 +124,9 @@ TEST_F(DataBaseFileTest, CountLinesAndTheirFailures)
         {"\r\n1\r\n", "'''' is not a valid integer value", 1, 1},
         {"1 2\r\n1\r\n", "''1 2'' is not a valid integer value", 1, 1},
         {"+\r\n1\r\n", "''+'' is not a valid integer value", 1, 1},
+        // control characters are shown escaped: a zero byte would cut the
+        // message where it is printed
+        {QByteArray("\0\0\x01\x1b\t\r\n1\r\n", 10), "''\\0\\0\\x01\\x1b\\t'' is not a valid integer value", 1, 1},
         // a huge line is quoted by its start only
         {QByteArray(5000, 'x'), "''" "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
          "\xE2\x80\xA6'' is not a valid integer value", 1, 1},
@@ -185,10 +188,17 @@ TEST_F(DataBaseFileTest, BodyBeyondTheCountsRaisesThemWithANotice)
         EXPECT_EQ(table.storedColumns(), 2);
         EXPECT_EQ(notice.isEmpty(), !c.notice) << notice.toStdString();
     }
-    TDataTable table;
-    EXPECT_EQ(LoadDataBaseFile(write("in.tsdb", "1\r\n2\r\nt\r\n1\r\n2\r\nv\r\nw\r\n"), table, QLatin1Char(',')),
-              QStringLiteral("The file declares 1 column(s) and 2 row(s), but holds 3 column(s) and 3 row(s): "
-                             "the table was enlarged to 3 column(s) and 3 row(s) to show them."));
+    // The notice quotes the counts as the file gives them, those below 1 too.
+    const struct {
+        const char* counts;
+        const char* declared;
+    } notices[] = {{"1\r\n2\r\n", "1 column(s) and 2 row(s)"}, {" -1 \r\n0\r\n", "-1 column(s) and 0 row(s)"}};
+    for (const auto& n : notices) {
+        TDataTable table;
+        EXPECT_EQ(LoadDataBaseFile(write("in.tsdb", QByteArray(n.counts) + "t\r\n1\r\n2\r\nv\r\nw\r\n"), table, QLatin1Char(',')),
+                  QStringLiteral("The file declares %1, but holds 3 column(s) and 3 row(s): "
+                                 "the table was enlarged to 3 column(s) and 3 row(s) to show them.").arg(QLatin1String(n.declared)));
+    }
 }
 
 // Numbers are written cleaned; names, dates and every other text exactly;

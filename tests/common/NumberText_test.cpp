@@ -1,3 +1,4 @@
+#include "../support/CaseName.h"
 #include "NumberText.h"
 #include <QString>
 #include <gtest/gtest.h>
@@ -94,7 +95,10 @@ const NumberCase kCases[] = {
     {"123456789012345678901234567890", u'.', true, 1.2345678901234568e29},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, NumberTextTest, testing::ValuesIn(kCases));
+// Each case named for its text and the separator it is read with.
+INSTANTIATE_TEST_SUITE_P(Cases, NumberTextTest, testing::ValuesIn(kCases), [](const auto& info) {
+    return CaseName(info.param.text) + (info.param.separator == u',' ? "_WithComma" : "_WithPoint");
+});
 
 // Random number texts of every length and exponent read as the C library
 // reads them: the nearest double, 0 below the smallest, none above the

@@ -89,6 +89,34 @@ TEST_F(ReadTextFileTest, MissingFileCarriesTheSystemsReason)
     }
 }
 
+// The decoder would drop the bytes of a last character cut short: the file
+// is refused as damaged instead, before any line is read.
+TEST_F(ReadTextFileTest, AFileCutPartWayThroughAWideCharacterIsRefused)
+{
+    const struct {
+        QByteArray bytes;
+        const char* encoding;
+    } cases[] = {
+        {QByteArray("\xFF\xFE" "1\0\r\0\n\0" "2", 9), "UTF-16LE"},
+        {QByteArray("\xFE\xFF\0" "1\0\r\0\n\0", 9), "UTF-16BE"},
+        {QByteArray("\xFF\xFE\0\0" "1\0\0\0" "2\0", 10), "UTF-32LE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.encoding);
+        const QString file = write("cut.txt", c.bytes);
+        int lines = 0;
+        try {
+            ReadTextFileLines(file, [&](QUtf8StringView) { ++lines; });
+            ADD_FAILURE() << "no failure";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.message().toStdString(),
+                      QStringLiteral("Cannot open file \"%1\". It ends part way through a %2 character: the file is cut short or damaged.")
+                          .arg(file, QLatin1String(c.encoding)).toStdString());
+        }
+        EXPECT_EQ(lines, 0);
+    }
+}
+
 class WriteTextFileTest : public TempFolder {};
 
 TEST_F(WriteTextFileTest, CrLfAfterEveryLineInUtf8WithoutMark)

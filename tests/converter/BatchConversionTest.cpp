@@ -1,7 +1,9 @@
-#include "../support/FileSizeLimit.h"
+#include "../support/ChildFileSizeLimit.h"
 #include "BatchConversion.h"
 #include "TableFiles.h"
 #include "TextFile.h"
+#include "TorvellVersion.h"
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -31,21 +33,27 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST(BatchInvocation, OnlyTheToolkitsOwnOptionsLeaveTheWindowOn)
+TEST(BatchInvocation, TheToolkitsOwnOptionsAndOneFileToOpenLeaveTheWindowOn)
 {
     EXPECT_FALSE(IsBatchInvocation({}));
     EXPECT_FALSE(IsBatchInvocation({QStringLiteral("-platform"), QStringLiteral("offscreen")}));
+    EXPECT_FALSE(IsBatchInvocation({QStringLiteral("table.xlsx")}));
     EXPECT_TRUE(IsBatchInvocation({QStringLiteral("--convert"), QStringLiteral("a.txt"), QStringLiteral("b.tsdb")}));
     EXPECT_TRUE(IsBatchInvocation({QStringLiteral("--help")}));
-    EXPECT_TRUE(IsBatchInvocation({QStringLiteral("table.xlsx")}));
+    EXPECT_TRUE(IsBatchInvocation({QStringLiteral("--version")}));
+    EXPECT_TRUE(IsBatchInvocation({QStringLiteral("a.xlsx"), QStringLiteral("b.tsdb")}));
 }
 
-TEST_F(Batch, HelpExplainsTheModeAndSucceeds)
+TEST_F(Batch, HelpAndVersionSucceed)
 {
     const Outcome outcome = run({QStringLiteral("--help")});
     EXPECT_EQ(outcome.code, 0);
     EXPECT_TRUE(outcome.out.contains(QLatin1String("--convert INPUT OUTPUT")));
     EXPECT_TRUE(outcome.err.isEmpty());
+
+    const Outcome version = run({QStringLiteral("--version")});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, QStringLiteral("TORVELL_converter %1\n").arg(QLatin1String(kTorvellVersion)));
 }
 
 TEST_F(Batch, WrongArgumentsExitWithTwoAndTheUsage)
@@ -135,9 +143,10 @@ TEST_F(Batch, AFailedReadExitsWithOneAndTheMessageAndWritesNothing)
     EXPECT_FALSE(QFileInfo::exists(file("out.tsdb")));
 }
 
-// A disk that fills up during the write (here: a file size limit) is a
-// failure with the system's reason, never "Converting completed", and the
-// old workbook stays.
+// A disk that fills up during the write (here: the file size limit of a
+// shell's "ulimit -f") is a failure with the system's reason, never
+// "Converting completed" nor the end of the program by a signal, and the old
+// workbook stays, with nothing beside it.
 TEST_F(Batch, AFullDiskExitsWithOneAndKeepsTheOldWorkbook)
 {
     QStringList lines{QStringLiteral("Напряжение")};
@@ -151,16 +160,18 @@ TEST_F(Batch, AFullDiskExitsWithOneAndKeepsTheOldWorkbook)
     const QByteArray before = old.readAll();
     old.close();
 
-    Outcome outcome;
-    {
-        const FileSizeLimit limit(16 * 1024);
-        outcome = run({QStringLiteral("--convert"), file("long.txt"), file("out.xlsx")});
-    }
-    EXPECT_EQ(outcome.code, 1);
-    EXPECT_FALSE(outcome.out.contains(QLatin1String("Converting completed")));
-    EXPECT_EQ(outcome.err.trimmed().toStdString(), "Cannot create file \"" + file("out.xlsx").toStdString() + "\". File too large");
+    QProcess process;
+    LimitChildFileSize(process, 16 * 1024);
+    process.start(QStringLiteral(TORVELL_CONVERTER_PROGRAM), {QStringLiteral("--convert"), file("long.txt"), file("out.xlsx")});
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_FALSE(process.readAllStandardOutput().contains("Converting completed"));
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()).trimmed().toStdString(),
+              "Cannot create file \"" + file("out.xlsx").toStdString() + "\". File too large");
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"long.txt", "out.xlsx", "short.txt"}));
 }
 
 TEST_F(Batch, TheProgramRunsTheModeWithoutADisplay)

@@ -2,6 +2,7 @@
 #include "Messages.h"
 #include "TableModel.h"
 #include "TextFile.h"
+#include "TorvellVersion.h"
 #include "UserLocale.h"
 #include "Workbook.h"
 #include <QAction>
@@ -256,6 +257,35 @@ private slots:
         QVERIFY(!action(w, "ConvertAction")->isEnabled());
     }
 
+    // The file the converter was started with (a double-click on the
+    // desktop) is read by the kind of its extension, in any case; a name of
+    // no kind is reported and opens nothing.
+    void commandLineFileOpensByItsExtension()
+    {
+        Script s;
+        TForm1 w(s.dialogs());
+        w.openCommandLineFile(textFile(QStringLiteral("SERIES.TXT")));
+        QVERIFY(s.messages.empty());
+        QCOMPARE(w.tableModel().table().Cells(0, 0), QStringLiteral("Давление"));
+        QVERIFY(action(w, "SaveAction")->isEnabled());
+
+        // Delimited text opens with the settings told from the file, no dialog.
+        TForm1 logger(s.dialogs());
+        WriteTextFile(path(QStringLiteral("LOG.CSV")), {QStringLiteral("t;u"), QStringLiteral("1;2,5")});
+        logger.openCommandLineFile(path(QStringLiteral("LOG.CSV")));
+        QVERIFY(s.messages.empty());
+        QVERIFY(s.imported.isEmpty());
+        QCOMPARE(logger.tableModel().table().Cells(1, 1), QStringLiteral("2") + sep() + QStringLiteral("5"));
+
+        TForm1 other(s.dialogs());
+        WriteTextFile(path(QStringLiteral("series.dat")), {QStringLiteral("x")});
+        other.openCommandLineFile(path(QStringLiteral("series.dat")));
+        QCOMPARE(s.messages.size(), std::size_t(1));
+        QVERIFY(s.messages[0].kind == MessageKind::Error);
+        QVERIFY(s.messages[0].text.startsWith(QLatin1String("Cannot tell the kind of")));
+        QVERIFY(!action(other, "SaveAction")->isEnabled());
+    }
+
     void failedOpenShowsTheMessageAndKeepsTheTable()
     {
         Script s;
@@ -409,6 +439,8 @@ private slots:
             QCOMPARE(about->windowTitle(), QStringLiteral("About"));
             QCOMPARE(about->findChild<QLabel*>(QStringLiteral("ProductName"))->text(), QStringLiteral("\"TORVELL\"  Converter"));
             QCOMPARE(about->findChild<QLabel*>(QStringLiteral("ProgramIcon"))->pixmap().size(), QSize(128, 128));
+            QCOMPARE(about->findChild<QLabel*>(QStringLiteral("VersionLabel"))->text(),
+                     QStringLiteral("Version %1").arg(QLatin1String(kTorvellVersion)));
             QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
         });
         w.findChild<QAction*>(QStringLiteral("About1"))->trigger();

@@ -1,4 +1,5 @@
 #include "BatchMode.h"
+#include "TorvellVersion.h"
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -106,13 +107,16 @@ TEST_F(BatchMode, FailuresGoToStandardErrorWithTheSystemsMessage)
     EXPECT_FALSE(QFile::exists(path("o.txt")));
 }
 
-TEST_F(BatchMode, HelpExplainsBothModesAndWrongArgumentsShowIt)
+TEST_F(BatchMode, HelpExplainsBothModesVersionTellsItAndWrongArgumentsShowTheHelp)
 {
     const BatchRun help = runBatch({"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_TRUE(help.out.contains("--tabulate FORMULA START END STEP OUTPUT"));
     EXPECT_TRUE(help.out.contains("--digitize PICTURE R,G,B OUTPUT [--tolerance N]"));
-    for (const QStringList& wrong : {QStringList{"--tabulate", "x"}, QStringList{"--draw"}, QStringList{"file.txt"},
+    const BatchRun version = runBatch({"--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, QString("Plot_studio %1\n").arg(kTorvellVersion));
+    for (const QStringList& wrong : {QStringList{"--tabulate", "x"}, QStringList{"--draw"}, QStringList{"--version", "x"}, QStringList{"file.txt"},
                                      QStringList{"--digitize", "p.bmp", "0,0,0", "o.txt", "--tolerance"},
                                      QStringList{"--digitize", "p.bmp", "0,0,0", "o.txt", "--level", "2"}}) {
         const BatchRun run = runBatch(wrong);

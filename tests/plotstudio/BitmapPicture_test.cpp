@@ -116,6 +116,17 @@ TEST_F(BitmapFiles, AHugeDeclaredPictureInATinyFileIsRefusedAtOnce)
     EXPECT_EQ(failureOf(tiny), "Bitmap image is not valid");
 }
 
+// A whole, valid picture beyond the size limit (here a run-length stream
+// that ends at once, leaving every pixel the first colour) is told so.
+TEST_F(BitmapFiles, AValidPictureBeyondTheSizeLimitIsToldSo)
+{
+    const QByteArray palette = words({0xFFFFFF, 0x000000}, 4);
+    const QByteArray endOfPicture = QByteArray::fromHex("0001");
+    EXPECT_EQ(failureOf(bitmapFile(20'000, 20'000, 8, 1, palette, endOfPicture)),
+              "The bitmap image is 20000 x 20000 pixels; a picture may hold at most 268435456 pixels (16384 x 16384).");
+    EXPECT_EQ(load(bitmapFile(3, 2, 8, 1, palette, endOfPicture)).size(), QSize(3, 2));
+}
+
 // 16-bit pictures widen each channel so that its full scale reads 255, as
 // the 8-bit channels of other pictures do.
 TEST_F(BitmapFiles, SixteenBitChannelsReadTheirFullScaleAs255)

@@ -1,24 +1,13 @@
+#include "ExtendedText.h"
 #include "Failure.h"
+#include "FormulaCompiler.h"
+#include "FormulaCase.h"
 #include "MyMath.h"
 #include "SubstituteVariable.h"
 #include <gtest/gtest.h>
 #include <optional>
 
 namespace {
-
-// A formula as typed, the x put in (none for formulas without one) and what
-// the evaluation gives: its result text, or the failure's message.
-struct FormulaCase {
-    const char* formula;
-    long double x;
-    const char* expected;
-    bool fails = false;
-};
-
-std::ostream& operator<<(std::ostream& os, const FormulaCase& c)
-{
-    return os << "«" << c.formula << "» at x = " << static_cast<double>(c.x);
-}
 
 // What the Creation tab does for one point.
 QString evaluate(const char* formula, long double x)
@@ -31,13 +20,25 @@ class Formula : public testing::TestWithParam<FormulaCase> {};
 TEST_P(Formula, EvaluatesByTheRewritingRules)
 {
     const FormulaCase& c = GetParam();
+    ExpectOutcome(c, [&] { return evaluate(c.formula, c.x); });
+}
+
+// The formula read into its steps gives the number of the result text, or
+// nothing where the text evaluator fails or gives no number: the text
+// evaluator then answers for that point.
+TEST_P(Formula, TheStepsGiveTheSameNumber)
+{
+    const FormulaCase& c = GetParam();
+    const std::optional<FormulaSteps> steps = CompileFormula(PrepareFormula(QString::fromUtf8(c.formula)), c.x < 0);
+    const std::optional<long double> bySteps = steps ? EvaluateSteps(*steps, c.x) : std::nullopt;
+    std::optional<long double> expected;
     try {
-        const QString result = evaluate(c.formula, c.x);
-        EXPECT_FALSE(c.fails) << "gave " << result.toStdString();
-        EXPECT_EQ(result.toStdString(), c.expected);
-    } catch (const Failure& failure) {
-        EXPECT_TRUE(c.fails) << "failed with " << failure.message().toStdString();
-        EXPECT_EQ(failure.message().toStdString(), c.expected);
+        if (!c.fails)
+            expected = ExtendedFromText(QString::fromUtf8(c.expected), QLatin1Char(','));
+    } catch (const Failure&) {
+    }
+    if (bySteps) {
+        EXPECT_EQ(bySteps, expected);
     }
 }
 
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, Formula, testing::Values(
     FormulaCase{"2^(-x)", 5, "0,03125"},
     FormulaCase{"10^x", 20, "100000000000000000000"},
     FormulaCase{"10^x", 31, "0"},
-    FormulaCase{"(x", 7, "0"}));
+    FormulaCase{"(x", 7, "0"}), FormulaName);
 
 INSTANTIATE_TEST_SUITE_P(NumbersAndSigns, Formula, testing::Values(
     FormulaCase{"x", -10, "-10"},
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(NumbersAndSigns, Formula, testing::Values(
     FormulaCase{"(x)", 5, "5"},
     FormulaCase{"((x))", -5, "-5"},
     FormulaCase{"(x)+0", 5, "5"},
-    FormulaCase{"", 0, ""}));
+    FormulaCase{"", 0, ""}), FormulaName);
 
 INSTANTIATE_TEST_SUITE_P(ImplicitProductsAndPrecedence, Formula, testing::Values(
     FormulaCase{"2X", 5, "25"}, // "&" only goes before lower-case letters
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(ImplicitProductsAndPrecedence, Formula, testing::Values
     FormulaCase{"sin x^2", 2, "-0,756802495307928"},
     FormulaCase{"sin x*2", 1, "1,68294196961579"},
     FormulaCase{"sin x+1", 0, "1"},
-    FormulaCase{"sin (cos x)", 0, "0,841470984807897"}));
+    FormulaCase{"sin (cos x)", 0, "0,841470984807897"}), FormulaName);
 
 INSTANTIATE_TEST_SUITE_P(Functions, Formula, testing::Values(
     FormulaCase{"sin x", 0, "0"},
@@ -99,14 +100,14 @@ INSTANTIATE_TEST_SUITE_P(Functions, Formula, testing::Values(
     FormulaCase{"0^(-0,5)", 0, "0"},
     FormulaCase{"0^0", 0, "1"},
     FormulaCase{"4^0,5", 0, "2"},
-    FormulaCase{"2^(-2)", 0, "0,25"}));
+    FormulaCase{"2^(-2)", 0, "0,25"}), FormulaName);
 
 INSTANTIATE_TEST_SUITE_P(ExponentExpansion, Formula, testing::Values(
     FormulaCase{"99999999*100000000", 0, "9999999900000000"},
     FormulaCase{"1000000000000000*10000000000000000*100", 0, "0"},
     FormulaCase{"x/10000", 1, "0,0001"},
     FormulaCase{"x/100000", 15, "0,00015"},
-    FormulaCase{"-x/100000", 15, "-0,00015"}));
+    FormulaCase{"-x/100000", 15, "-0,00015"}), FormulaName);
 
 INSTANTIATE_TEST_SUITE_P(Failures, Formula, testing::Values(
     FormulaCase{"2^-x", 1, "'' is not a valid floating point value", true},
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, Formula, testing::Values(
     FormulaCase{"10^x", 5000, "Floating point overflow", true},
     FormulaCase{"10^(x+0,5)", 5000, "Floating point overflow", true},
     FormulaCase{"sinh x", 20000, "Floating point overflow", true},
-    FormulaCase{"cosh x", -20000, "Floating point overflow", true}));
+    FormulaCase{"cosh x", -20000, "Floating point overflow", true}), FormulaName);
 
 // Texts the rules cannot reduce come back as a text that is no number,
 // holding what was left.
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Unreducible, Formula, testing::Values(
     FormulaCase{"Sin x", 0, "(Sin 0)"},
     FormulaCase{"a+1", 0, "'' is not a valid floating point value", true},
     FormulaCase{"x ", 1, "(1 )"},
-    FormulaCase{"0.5+x", 1, "(0.6)"}));
+    FormulaCase{"0.5+x", 1, "(0.6)"}), FormulaName);
 
 // Parentheses that balance in number but close before they open give "0",
 // as unbalanced ones do, whether or not the pair put around the whole
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Parentheses, Formula, testing::Values(
     FormulaCase{"(x))(x", 2, "0"},
     FormulaCase{"x)*(2", 2, "0"},
     FormulaCase{"((x)", 1, "0"},
-    FormulaCase{"(x)*(2)", 2, "4"}));
+    FormulaCase{"(x)*(2)", 2, "4"}), FormulaName);
 
 // Deeply nested parts that no rule reduces come back whole, however long
 // the remainder: «(((a )A )A )A» gives «(a A A A)».
@@ -176,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(NegativeVariable, Formula, testing::Values(
     FormulaCase{"sin x", -1, "-0,841470984807897"},
     FormulaCase{"2^x", -1, "0,5"},
     FormulaCase{"6\\x", -3, "-2"},
-    FormulaCase{"x^2", -0.5L, "0,25"}));
+    FormulaCase{"x^2", -0.5L, "0,25"}), FormulaName);
 
 // The variable goes in as a plain decimal number, never in exponent form.
 INSTANTIATE_TEST_SUITE_P(PlainVariable, Formula, testing::Values(
@@ -187,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(PlainVariable, Formula, testing::Values(
     FormulaCase{"x/1000000", 2e15L, "2000000000"},
     // Beyond the 30 places that results keep, x still goes in whole.
     FormulaCase{"x/10000000000000000", 2e31L, "2000000000000000"},
-    FormulaCase{"x*100000000000000000000*100000000000000000000", 3e-35L, "300000"}));
+    FormulaCase{"x*100000000000000000000*100000000000000000000", 3e-35L, "300000"}), FormulaName);
 
 TEST(SubstituteVariable, ReplacesEveryOccurrenceOfBothLetters)
 {

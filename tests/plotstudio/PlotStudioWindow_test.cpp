@@ -5,13 +5,19 @@
 #include "SeriesChart.h"
 #include "TForm1.h"
 #include "TextTableFile.h"
+#include "TorvellVersion.h"
 #include "UserLocale.h"
 #include <QAction>
 #include <QDialog>
+#include <QToolButton>
+#include <QScrollBar>
+#include <QScrollArea>
+#include <QComboBox>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -86,6 +92,9 @@ private slots:
     void creationClearAbandonsARunningConstruct();
     void creationChartZoomsAndScrolls();
     void aboutBoxShowsTheProgram();
+    void helpOpensThePageOfTheUsersLanguage();
+    void digitizingScrollsZoomsAndCalibratesALargePng();
+    void digitizingRefusesAnUnfinishedCalibration();
 
 private:
     template <typename T>
@@ -179,7 +188,7 @@ void PlotStudioWindowTest::windowAtStart()
     for (QAction* menu : window->menuBar()->actions())
         for (QAction* item : menu->menu()->actions())
             menus << menu->text() + "/" + item->text();
-    QCOMPARE(menus, (QStringList{"File/Close", "Edit/Clear", "Help/About"}));
+    QCOMPARE(menus, (QStringList{"File/Close", "Edit/Clear", "Help/Plot studio help", "Help/About"}));
 
     const struct {
         const char* name;
@@ -201,6 +210,10 @@ void PlotStudioWindowTest::windowAtStart()
     QCOMPARE(find<QFrame>("Panel1")->size(), QSize(22, 22));
 
     QCOMPARE(find<QLineEdit>("Edit2")->text(), QStringLiteral("x^2"));
+    // A formula of 60 characters is read whole at the start size.
+    const auto* formula = find<QLineEdit>("Edit2");
+    const QString sixty = QStringLiteral("exp(-x/10)*sin(2x)+").repeated(3) + QStringLiteral("x^2");
+    QVERIFY(formula->width() > formula->fontMetrics().horizontalAdvance(sixty));
     QCOMPARE(find<QLineEdit>("Edit3")->text(), QStringLiteral("-10"));
     QCOMPARE(find<QLineEdit>("Edit4")->text(), QStringLiteral("10"));
     QCOMPARE(find<QLineEdit>("Edit5")->text(), QStringLiteral("1"));
@@ -418,9 +431,10 @@ void PlotStudioWindowTest::creationTabulatesTheDefaults()
     QVERIFY(messages.isEmpty());
     QCOMPARE(series()->dataCount(), 21);
     for (int i = 0; i < 21; ++i) {
-        QCOMPARE(series()->data()->at(i)->key, double(i));
+        QCOMPARE(series()->data()->at(i)->key, double(i - 10)); // drawn against x
         QCOMPARE(series()->data()->at(i)->value, double((i - 10) * (i - 10)));
     }
+    QCOMPARE(find<SeriesChart>("Chart1")->xAxis->range(), QCPRange(-10, 10));
     QVERIFY(find<QPushButton>("Button3")->isEnabled());
     const auto* gauge = find<QProgressBar>("Gauge1");
     QCOMPARE(gauge->maximum(), 20);
@@ -619,7 +633,110 @@ void PlotStudioWindowTest::aboutBoxShowsTheProgram()
     QCOMPARE(title, QStringLiteral("About"));
     QCOMPARE(size, QSize(331, 182));
     QVERIFY(texts.contains(QStringLiteral("Plot studio")));
+    QVERIFY(texts.contains(QStringLiteral("Version %1").arg(QLatin1String(kTorvellVersion))));
     QVERIFY(picture);
+}
+
+void PlotStudioWindowTest::helpOpensThePageOfTheUsersLanguage()
+{
+    QList<QUrl> opened;
+    window->setDocumentOpener([&](const QUrl& page) {
+        opened << page;
+        return true;
+    });
+    trigger("Help2");
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(opened.size(), 1);
+    const bool russian = QLocale::system().uiLanguages().value(0).startsWith(u"ru");
+    const QString page = opened[0].toLocalFile();
+    QVERIFY2(page.endsWith(russian ? "Help/Rus/Plot studio help rus.htm" : "Help/Eng/Plot studio help eng.htm"),
+             qPrintable(page));
+    QFile html(page);
+    QVERIFY(html.open(QIODevice::ReadOnly));
+    QVERIFY(html.readAll().contains("exp(-x/10)*sin(2x)"));
+
+    // No viewer: the user is told, nothing else happens.
+    window->setDocumentOpener([](const QUrl&) { return false; });
+    trigger("Help2");
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].text.startsWith("No program is set up to show the help page"));
+}
+
+// A PNG larger than the tab scrolls, zooms and is calibrated by clicks on
+// it; the curve is saved as x,y pairs in the axes' units. Its line rises one
+// pixel every two columns: column x has its pixel at height x/2 + 1.
+void PlotStudioWindowTest::digitizingScrollsZoomsAndCalibratesALargePng()
+{
+    const QRgb blue = qRgb(0, 0, 200);
+    QImage picture(2000, 1500, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int x = 0; x < 2000; ++x)
+        picture.setPixel(x, 1499 - x / 2, blue);
+    showTab("TabSheet2");
+    chosenFile = file("graph.png");
+    QVERIFY(picture.save(chosenFile));
+    trigger("ToolButton1");
+    QVERIFY(messages.size() == 1 && messages[0].kind == MessageKind::Information);
+
+    auto* scroll = find<QScrollArea>("PictureScroll");
+    auto* image = find<QWidget>("Image1");
+    QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
+    QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    // Scrolled to the far right and down, the last columns are in view and
+    // clicked.
+    scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+    scroll->verticalScrollBar()->setValue(450);
+    const QPoint farRight(1990, 1499 - 995);
+    QVERIFY(scroll->viewport()->rect().contains(image->mapTo(scroll->viewport(), farRight)));
+    sendMouse(image, QEvent::MouseButtonPress, farRight);
+    QCOMPARE(shownColour(find<QFrame>("Panel1")), QColor(blue));
+
+    // At 200 % each pixel of the picture takes two by two of the area.
+    find<QComboBox>("Zoom")->setCurrentText(QStringLiteral("200%"));
+    QCOMPARE(image->size(), QSize(4000, 3000));
+    const auto clickPixel = [&](QPoint pixel) { sendMouse(image, QEvent::MouseButtonPress, pixel * 2 + QPoint(1, 1)); };
+    const auto mark = [&](const char* name, QPoint pixel, const char* value) {
+        QTest::mouseClick(find<QToolButton>(name), Qt::LeftButton);
+        clickPixel(pixel);
+        find<QLineEdit>(QByteArray("Value") + (name + 4))->setText(QString::fromLatin1(value));
+    };
+    mark("MarkX1", {0, 1499}, "0");
+    mark("MarkX2", {1000, 1499}, "100");
+    mark("MarkY1", {0, 1499}, "0");     // height 1
+    mark("MarkY2", {0, 499}, "500");    // height 1001
+    QCOMPARE(find<QToolButton>("MarkX2")->text(), QStringLiteral("X2: 1000"));
+    QCOMPARE(find<QToolButton>("MarkY2")->text(), QStringLiteral("Y2: 1001"));
+    QCOMPARE(shownColour(find<QFrame>("Panel1")), QColor(blue)); // the marks picked no colour
+
+    chosenFile = file("graph.csv");
+    trigger("ToolButton3");
+    QCOMPARE(messages.last().text,
+             QStringLiteral("Nothing is digitized yet: press Digitize to read the curve into \"%1\"").arg(chosenFile));
+    trigger("ToolButton4");
+    QCOMPARE(messages.last().text, QStringLiteral("Ready"));
+    const QList<QByteArray> lines = contents(chosenFile).split('\n');
+    QCOMPARE(lines.size(), 2002); // the header, 2000 pairs and the empty rest after the last break
+    QCOMPARE(lines[0], QByteArray("x,y\r"));
+    QCOMPARE(lines[1], QByteArray("0,0\r"));
+    QCOMPARE(lines[3], QByteArray("0.2,0.5\r"));
+    QCOMPARE(lines[2000], QByteArray("199.9,499.5\r"));
+}
+
+// A calibration begun but not finished is named, and nothing is written.
+void PlotStudioWindowTest::digitizingRefusesAnUnfinishedCalibration()
+{
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    openPicture(picture);
+    find<QLineEdit>("ValueX1")->setText(QStringLiteral("5"));
+    chosenFile = file("curve.csv");
+    trigger("ToolButton3");
+    QCOMPARE(dialogTitles.last(), QStringLiteral("Save as..."));
+    trigger("ToolButton4");
+    QCOMPARE(messages.last().text, QStringLiteral("The axes are not calibrated: mark X1 on the picture and type its "
+                                                  "value, or clear the calibration to read pixels"));
+    QVERIFY(!QFile::exists(chosenFile));
+    QVERIFY(find<QAction>("ToolButton4")->isEnabled());
 }
 
 QTEST_MAIN(PlotStudioWindowTest)

@@ -127,6 +127,31 @@ TEST(Construct, StopsAtTheFirstFailingPoint)
     EXPECT_FALSE(tabulation.finished());
 }
 
+// Failures part way through, found by the formula's steps: the points
+// before stay, and the message is the text evaluator's.
+TEST(Construct, StepsStopAtTheFirstFailingPointWithTheTextsMessage)
+{
+    struct FailingCase {
+        const char* formula;
+        std::size_t failsAt;
+        const char* message;
+    };
+    for (const FailingCase& c : {
+             FailingCase{"1/(x-1)", 4, "Floating point division by zero"},         // x = 1
+             FailingCase{"-(1-x)", 5, "'-~0,5' is not a valid floating point value"}, // a sign before a negative result
+             FailingCase{"(x-1)^0,5", 0, "Invalid floating point operation"},
+         }) {
+        Tabulation tabulation(FormulaOfX(QString::fromUtf8(c.formula), kComma), {-1, 3, false}, 0.5L);
+        try {
+            tabulation.EvaluateNext(tabulation.count());
+            ADD_FAILURE() << c.formula << " evaluated at every point";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.message().toStdString(), c.message) << c.formula;
+        }
+        EXPECT_EQ(tabulation.done(), c.failsAt) << c.formula;
+    }
+}
+
 // Points computed in blocks on all cores are those of one point after
 // another, and the first failing point ends the run there, whichever block
 // failed first in time.
@@ -165,10 +190,10 @@ TEST(FormulaOfX, ReadsTheUsersSeparatorInTheFormula)
     EXPECT_EQ(FormulaOfX(QStringLiteral("(x"), kComma).At(3), 0.0L);
     EXPECT_THROW(FormulaOfX(QStringLiteral("0.5x"), kComma).At(3), Failure);
     try {
-        FormulaOfX(QStringLiteral("sin(x)"), kComma).At(0);
+        FormulaOfX(QStringLiteral("Sin(x)"), kComma).At(0);
         FAIL();
     } catch (const Failure& failure) {
-        EXPECT_EQ(failure.message(), QStringLiteral("'(sin0)' is not a valid floating point value"));
+        EXPECT_EQ(failure.message(), QStringLiteral("'(Sin0)' is not a valid floating point value"));
     }
 }
 

@@ -1,31 +1,59 @@
 #!/usr/bin/env bash
 # scripts/install-deps.sh as a user who is not root: through sudo it keeps
-# apt non-interactive; without sudo it says in one line what to run as root.
+# apt non-interactive and installs the list of the use asked for; where sudo
+# is missing or may not be used it says in one line what to run as root.
+# Everything it runs is a stand-in or a script of this test's own folder: no
+# file outside it is touched.
 set -euo pipefail
 scripts=$1
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Only stand-ins and the few real tools the script uses are on PATH: no
-# package is installed, no locale exists, the user is not root.
-mkdir -p "$tree/bin"
-for tool in bash sh grep env realpath cat; do ln -s "$(command -v $tool)" "$tree/bin/$tool"; done
+# Only stand-ins and scripts that pass on to the few real tools the script
+# uses are on PATH: no package is installed, no locale exists, the user is
+# not root.
+mkdir -p "$tree/bin" "$tree/sudo"
+for tool in grep realpath; do
+  printf '#!/bin/sh\nexec %q "$@"\n' "$(command -v "$tool")" >"$tree/bin/$tool"
+done
 printf '#!/bin/sh\necho 1000\n' >"$tree/bin/id"
 printf '#!/bin/sh\nexit 1\n' >"$tree/bin/dpkg-query"
 printf '#!/bin/sh\nexit 0\n' >"$tree/bin/locale"
-printf '#!/bin/sh\necho "sudo $*" >>"%s/sudo.log"\n' "$tree" >"$tree/sudo"
-chmod +x "$tree/bin/"* "$tree/sudo"
+# sudo as a user who may use it (it logs what it is asked to run) and as one
+# who may not (it refuses as sudo does).
+printf '#!/bin/sh\necho "sudo $*" >>"%s/sudo.log"\n' "$tree" >"$tree/sudo/permitted"
+printf '#!/bin/sh\necho "Sorry, user tester may not run sudo on this host." >&2\nexit 1\n' >"$tree/sudo/refused"
+chmod +x "$tree/bin/"* "$tree/sudo/"*
 bash_path=$(command -v bash)
+install_deps() { PATH="$tree/bin" "$bash_path" "$scripts/install-deps.sh" "$@"; }
+with_sudo() { cp "$tree/sudo/$1" "$tree/bin/sudo"; }
 
-# Without sudo: one line naming the script to run as root, and a failure.
-if err=$(PATH="$tree/bin" "$bash_path" "$scripts/install-deps.sh" 2>&1 >/dev/null); then fail "went on without root or sudo"; fi
-[ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "more than one line: $err"
-[ "$err" = "install-deps.sh: neither root nor sudo; as root run: $scripts/install-deps.sh" ] || fail "message: $err"
+# Without sudo, or with a sudo that refuses: one line naming the script and
+# the use to run as root, after sudo's own words, and a failure.
+for refusal in "none:neither root nor sudo" "refused:sudo may not be used here"; do
+  sudo=${refusal%%:*}
+  rm -f "$tree/bin/sudo"
+  [ "$sudo" = none ] || with_sudo "$sudo"
+  if err=$(install_deps build 2>&1 >/dev/null); then fail "$sudo: went on without root"; fi
+  last=$(printf '%s\n' "$err" | grep -v '^Sorry')
+  [ "$last" = "install-deps.sh: ${refusal#*:}; as root run: $scripts/install-deps.sh build" ] || fail "$sudo: $err"
+done
 
-# Through sudo: apt runs with DEBIAN_FRONTEND=noninteractive given to sudo.
-mv "$tree/sudo" "$tree/bin/sudo"
-PATH="$tree/bin" "$bash_path" "$scripts/install-deps.sh" >/dev/null
-grep -q '^sudo env DEBIAN_FRONTEND=noninteractive apt-get update' "$tree/sudo.log" || fail "update: $(cat "$tree/sudo.log")"
-grep -q '^sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y' "$tree/sudo.log" || fail "install: $(cat "$tree/sudo.log")"
+# Through sudo: apt runs with DEBIAN_FRONTEND=noninteractive given to sudo,
+# and a use installs its own list: building needs no peers, tests do.
+with_sudo permitted
+for use in build test; do
+  rm -f "$tree/sudo.log"
+  install_deps "$use" >/dev/null
+  grep -q '^sudo env DEBIAN_FRONTEND=noninteractive apt-get update' "$tree/sudo.log" || fail "$use: update: $(cat "$tree/sudo.log")"
+  installed=$(grep '^sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y' "$tree/sudo.log") || fail "$use: install: $(cat "$tree/sudo.log")"
+  [[ " $installed " == *" qt6-base-dev "* ]] || fail "$use: no Qt: $installed"
+  case "$use" in
+    build) [[ " $installed " != *" clang "* && " $installed " != *" python3-numpy "* ]] || fail "build installs peers: $installed" ;;
+    test) [[ " $installed " == *" clang "* && " $installed " == *" desktop-file-utils "* ]] || fail "test lacks its tools: $installed" ;;
+  esac
+done
+
+if install_deps everything 2>/dev/null; then fail "an unknown use was taken"; fi
 echo "install-deps.sh: all cases pass"

@@ -3,6 +3,7 @@
 // no regular file is refused, and a write cut short leaves the old file
 // whole and nothing else behind.
 #include "../support/FileSizeLimit.h"
+#include "../support/WritesInto.h"
 #include "DataBaseFile.h"
 #include "Failure.h"
 #include "TestPackage.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <dirent.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -183,23 +183,6 @@ TEST_P(SafeWrite, ATargetThatIsNoRegularFileIsRefused)
     }
 }
 
-// Whether the process has a file open in the folder: the file being written.
-bool writesInto(pid_t process, const std::string& folder)
-{
-    DIR* descriptors = opendir(("/proc/" + std::to_string(process) + "/fd").c_str());
-    if (!descriptors)
-        return false;
-    bool found = false;
-    while (const dirent* entry = readdir(descriptors)) {
-        char target[4096];
-        const ssize_t length = readlinkat(dirfd(descriptors), entry->d_name, target, sizeof target - 1);
-        if (length > 0 && std::string_view(target, static_cast<std::size_t>(length)).starts_with(folder + '/'))
-            found = true;
-    }
-    closedir(descriptors);
-    return found;
-}
-
 // A program killed while it writes leaves the old file whole and no
 // temporary file beside it.
 TEST_P(SafeWrite, AWriteKilledPartWayLeavesTheOldFileAndNothingElse)
@@ -218,7 +201,7 @@ TEST_P(SafeWrite, AWriteKilledPartWayLeavesTheOldFileAndNothingElse)
     }
     const std::string folder = QFile::encodeName(QFileInfo(dir.path()).canonicalFilePath()).toStdString();
     int status = 0;
-    while (!writesInto(child, folder))
+    while (!WritesInto(child, folder))
         if (waitpid(child, &status, WNOHANG) == child)
             FAIL() << "the write ended before it could be stopped";
     kill(child, SIGKILL);

@@ -119,6 +119,18 @@ std::vector<PackageCase> packageCases()
          XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>43904</v></c></row>"),
                    {{"styles", "xl/styles.xml", kStylesWithDates}}, "<workbookPr date1904=\"1\"/>"),
          1, 3, {{0, 0, "15.03.2024"}}},
+        // Only SpreadsheetML's own workbookPr names the date system, under
+        // whatever prefix; one of another namespace says nothing about it.
+        {"DateSystemOfAPrefixedWorkbookPr",
+         XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>43904</v></c></row>"),
+                   {{"styles", "xl/styles.xml", kStylesWithDates}},
+                   "<s:workbookPr xmlns:s=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" date1904=\"1\"/>"),
+         1, 3, {{0, 0, "15.03.2024"}}},
+        {"ForeignWorkbookPrKeepsThe1900System",
+         XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>43904</v></c></row>"),
+                   {{"styles", "xl/styles.xml", kStylesWithDates}},
+                   "<x14:workbookPr xmlns:x14=\"http://schemas.microsoft.com/office/spreadsheetml/2009/9/main\" date1904=\"1\"/>"),
+         1, 3, {{0, 0, "14.03.2020"}}},
         {"LogicalErrorFormulaTextAndIsoDateCells",
          XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\" t=\"b\"><v>0</v></c><c r=\"B1\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c>"
                             "<c r=\"C1\" t=\"str\"><f>\"a\"&amp;\"b\"</f><v>ab</v></c><c r=\"D1\" t=\"d\"><v>2024-03-15T08:30:15</v></c>"
@@ -151,6 +163,19 @@ std::vector<PackageCase> packageCases()
            "<table:table-cell office:value-type=\"time\" office:time-value=\"-PT1H\"><text:p>-01:00</text:p></table:table-cell>"
            "</table:table-row></table:table></office:spreadsheet></office:body></office:document-content>"}},
          4, 3, {{0, 0, "30:15:00"}, {1, 0, "30:15:00"}, {2, 0, "00:00:02"}, {3, 0, "-01:00"}}},
+        // An .ods date cell carries its calendar date; the document's null
+        // date only counts the days of its formulas.
+        {"OdsDatesIgnoreTheNullDate",
+         {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+          {"content.xml",
+           "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+           "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\">"
+           "<office:body><office:spreadsheet><table:calculation-settings><table:null-date table:date-value=\"1904-01-01\"/>"
+           "</table:calculation-settings><table:table><table:table-row>"
+           "<table:table-cell office:value-type=\"date\" office:date-value=\"2016-01-01\"><text:p>01.01.16</text:p></table:table-cell>"
+           "<table:table-cell office:value-type=\"date\" office:date-value=\"1904-01-01\"><text:p>01.01.04</text:p></table:table-cell>"
+           "</table:table-row></table:table></office:spreadsheet></office:body></office:document-content>"}},
+         2, 3, {{0, 0, "01.01.2016"}, {1, 0, "01.01.1904"}}},
         {"FormattedEmptyCellsAreNotUsed",
          XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"Z1\" s=\"1\"/></row><row r=\"40\"><c r=\"A40\" s=\"1\"/></row>")),
          1, 3, {{0, 0, "1"}}},
@@ -260,9 +285,11 @@ const std::vector<ExpectedCell> kDates1904 = {{0, 0, "01.01.1904"}, {0, 1, "15.0
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, SameTextsInEveryFormat,
                          ::testing::Values(SameCells{"times.xlsx", kTimes}, SameCells{"times.xls", kTimes}, SameCells{"times.ods", kTimes},
-                                           SameCells{"dates1904.xlsx", kDates1904}, SameCells{"dates1904.xls", kDates1904}),
+                                           SameCells{"dates1904.xlsx", kDates1904}, SameCells{"dates1904.xls", kDates1904},
+                                           SameCells{"dates1904-mac.xlsx", kDates1904}),
                          [](const auto& info) {
                              std::string name = info.param.fixture;
+                             std::replace(name.begin(), name.end(), '-', '_');
                              name[name.find('.')] = '_';
                              return name;
                          });
@@ -318,6 +345,19 @@ std::function<void(const QString&)> patchedXls(std::string record, std::size_t a
     };
 }
 
+// An .ods package whose first table holds the given rows XML.
+void writeOds(const QString& path, const std::string& rows)
+{
+    WritePackage(path, {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                        {"content.xml",
+                         "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                         "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\">"
+                         "<office:body><office:spreadsheet><table:table>" + rows +
+                         "</table:table></office:spreadsheet></office:body></office:document-content>"}});
+}
+
+const std::string kOdsValue = "<table:table-cell office:value-type=\"float\" office:value=\"1\"/>";
+
 std::vector<BadInput> badInputs()
 {
     return {
@@ -359,6 +399,28 @@ std::vector<BadInput> badInputs()
              WriteBytes(p, b);
          }, "is not a workbook"},
         {"TruncatedXls", [](const QString& p) { WriteBytes(p, FileBytes(FixturePath("formulas.xls")).substr(0, 1500)); }, "damaged or incomplete"},
+        // A value beyond the sheet's edge is refused alike whether empty
+        // runs lead to it or not, never dropped.
+        {"OdsValueBeyondTheLastColumn", [](const QString& p) {
+             writeOds(p, "<table:table-row><table:table-cell table:number-columns-repeated=\"16383\"/>"
+                         "<table:table-cell office:value-type=\"float\" office:value=\"1\" table:number-columns-repeated=\"2\"/>"
+                         "</table:table-row>");
+         }, "a cell lies outside the sheet (row 1, column 16385)"},
+        {"OdsValueAfterAnEmptyRunToTheLastColumn", [](const QString& p) {
+             writeOds(p, "<table:table-row><table:table-cell table:number-columns-repeated=\"16384\"/>" + kOdsValue + "</table:table-row>");
+         }, "a cell lies outside the sheet (row 1, column 16385)"},
+        {"OdsValueAfterAnEmptyRunAcrossTheLastColumn", [](const QString& p) {
+             writeOds(p, "<table:table-row><table:table-cell table:number-columns-repeated=\"20000\"/>" + kOdsValue + "</table:table-row>");
+         }, "a cell lies outside the sheet (row 1, column 20001)"},
+        {"OdsValueAfterEmptyRowsAcrossTheLastRow", [](const QString& p) {
+             writeOds(p, "<table:table-row><table:table-cell/></table:table-row>"
+                         "<table:table-row table:number-rows-repeated=\"1000000000\"><table:table-cell/></table:table-row>"
+                         "<table:table-row>" + kOdsValue + "</table:table-row>");
+         }, "a cell lies outside the sheet (row 1000000002, column 1)"},
+        {"OdsValueAfterRunsBeyondEveryCount", [](const QString& p) {
+             const std::string run = "<table:table-row table:number-rows-repeated=\"9223372036854775807\"><table:table-cell/></table:table-row>";
+             writeOds(p, run + run + "<table:table-row>" + kOdsValue + "</table:table-row>");
+         }, "a cell lies outside the sheet (row 4611686018427387905, column 1)"},
         {"EncryptedOds", [](const QString& p) { WriteBytes(p, FileBytes(FixturePath("encrypted.ods"))); }, "protected by a password"},
         // Records of a legacy workbook that say more than they hold
         {"XlsWithoutBof", patchedXls({"\x09\x08\x10\x00\x00\x06\x05", 7}, 0, {'\x08'}), "does not begin with a BOF record"},
@@ -432,7 +494,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, HostileXls, ::testing::Values("hostile/freexl
 TEST_F(WorkbookTest, SharedStringsBeyondTheLimitFailAsTooLarge)
 {
     const QString path = file("strings.xlsx");
-    WritePackage(path, {{"xl/sharedStrings.xml", "<sst><si><t>0123456789</t></si><si><t>0123456789</t></si></sst>"}});
+    WritePackage(path, {{"xl/sharedStrings.xml", "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                                                 "<si><t>0123456789</t></si><si><t>0123456789</t></si></sst>"}});
     const ZipArchive archive(path);
     EXPECT_EQ(ReadSharedStrings(archive, "xl/sharedStrings.xml", path, 22).size(), 2u);
     try {

@@ -8,8 +8,9 @@
 
 namespace {
 
-// The table a user would convert: names in row 0, values below, a text that
-// only looks like a number under the other separator, an empty gap.
+// The table a user would convert: names in row 0, values below, one of them
+// written under the other separator (as a data-base file from a machine of
+// the other mark holds it), an empty gap.
 TDataTable sampleTable(QChar separator)
 {
     const QString half = QStringLiteral("1") + separator + QStringLiteral("5");
@@ -45,7 +46,8 @@ TEST_P(RoundTrip, NumbersBecomeNumberCellsAndTextsStayTexts)
     const std::string xml = sheetXml(path);
     EXPECT_NE(xml.find("<c r=\"A2\"><v>1.5</v></c>"), std::string::npos) << xml;
     EXPECT_NE(xml.find("<c r=\"A3\"><v>2</v></c>"), std::string::npos) << xml;
-    EXPECT_NE(xml.find("<c r=\"B2\" t=\"inlineStr\">"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<c r=\"B2\"><v>1.5</v></c>"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<c r=\"B1\" t=\"inlineStr\">"), std::string::npos) << xml;
     EXPECT_EQ(xml.find("outside the counts"), std::string::npos);
 
     TDataTable back;
@@ -57,7 +59,7 @@ TEST_P(RoundTrip, NumbersBecomeNumberCellsAndTextsStayTexts)
     EXPECT_EQ(back.Cells(0, 1), half);
     EXPECT_EQ(back.Cells(0, 2), QStringLiteral("2"));
     EXPECT_EQ(back.Cells(0, 3), QStringLiteral("100000"));
-    EXPECT_EQ(back.Cells(1, 1), sampleTable(separator).Cells(1, 1));
+    EXPECT_EQ(back.Cells(1, 1), half);
     EXPECT_EQ(back.Cells(1, 2), QString());
     EXPECT_EQ(back.Cells(1, 3), QStringLiteral("0"));
     EXPECT_EQ(back.Cells(2, 4), QStringLiteral("x & <y>"));

@@ -1,8 +1,5 @@
 #include "Chart.h"
-#include "AtomicFile.h"
 #include "ChartDepth.h"
-#include "Failure.h"
-#include <QBuffer>
 #include <QVariantAnimation>
 #include <QPixmap>
 
@@ -278,16 +275,4 @@ void Chart::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     QCustomPlot::mouseReleaseEvent(event);
-}
-
-void Chart::saveAsBitmap(const QString& path)
-{
-    // Made in memory, then written whole: a disk that fills up part way
-    // leaves the previous picture in place.
-    QByteArray bytes;
-    QBuffer memory(&bytes);
-    memory.open(QIODevice::WriteOnly);
-    if (!toPixmap(width(), height()).save(&memory, "BMP"))
-        throw Failure(QStringLiteral("Cannot create file \"%1\". The picture could not be made.").arg(path));
-    WriteFileWhole(path, bytes);
 }

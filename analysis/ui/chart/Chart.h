@@ -67,10 +67,6 @@ public:
     // Back to the fixed ranges; reports zoomUndone() as the user's undo does.
     void resetZoom();
 
-    // Writes the chart as it is on the screen to a bitmap picture, replacing
-    // an existing file. Fails with "Cannot create file \"%s\". %s".
-    void saveAsBitmap(const QString& path);
-
 signals:
     void zoomed();
     void zoomUndone();

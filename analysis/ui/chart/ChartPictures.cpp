@@ -39,17 +39,18 @@ void paintChart(Chart& chart, Device& device, const QString& path)
     painter.end();
 }
 
-// The picture of every kind but the bitmap, which the chart makes itself.
-QByteArray pictureBytes(Chart& chart, const QString& path, PictureFormat format)
+}
+
+QByteArray ChartPictureBytes(Chart& chart, const QString& path, PictureFormat format)
 {
     QByteArray bytes;
     QBuffer memory(&bytes);
     memory.open(QIODevice::WriteOnly);
     const QSize size = chart.size();
     switch (format) {
-    case PictureFormat::Bmp:  // SaveChartPicture has the chart write it
+    case PictureFormat::Bmp:
     case PictureFormat::Png:
-        if (!chart.toPixmap(size.width(), size.height()).save(&memory, "PNG"))
+        if (!chart.toPixmap(size.width(), size.height()).save(&memory, format == PictureFormat::Bmp ? "BMP" : "PNG"))
             notMade(path);
         break;
     case PictureFormat::Pdf: {
@@ -72,7 +73,6 @@ QByteArray pictureBytes(Chart& chart, const QString& path, PictureFormat format)
     }
     }
     return bytes;
-}
 }
 
 QString PictureExtension(PictureFormat format)
@@ -105,11 +105,7 @@ PictureFormat PictureFormatOfFilter(int filterIndex)
 
 void SaveChartPicture(Chart& chart, const QString& path, PictureFormat format)
 {
-    if (format == PictureFormat::Bmp) {
-        chart.saveAsBitmap(path);
-        return;
-    }
     // Made in memory, then written whole: a disk that fills up part way
     // leaves the previous picture in place.
-    WriteFileWhole(path, pictureBytes(chart, path, format));
+    WriteFileWhole(path, ChartPictureBytes(chart, path, format));
 }

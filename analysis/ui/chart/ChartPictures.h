@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -19,6 +20,11 @@ std::optional<PictureFormat> PictureFormatNamed(const QString& extension);
 QString PictureFilters();
 // The kind of the filter chosen (1-based); the bitmap for any other number.
 PictureFormat PictureFormatOfFilter(int filterIndex);
+
+// The chart as it is on the screen, as the bytes of a picture file; fails
+// with "Cannot create file \"%s\". The picture could not be made." naming
+// the file it is meant for.
+QByteArray ChartPictureBytes(Chart& chart, const QString& path, PictureFormat format);
 
 // Writes the chart as it is on the screen, replacing an existing file only
 // once the picture is complete. Fails with "Cannot create file \"%s\". %s".

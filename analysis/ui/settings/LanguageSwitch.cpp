@@ -2,6 +2,7 @@
 #include "ActionButton.h"
 #include "AddedCaptions.h"
 #include "FileDialogTitles.h"
+#include "ProgramVersion.h"
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +16,7 @@ enum class Kind {
     Caption,      // a button's, label's, group's or action's text, a menu's title, a tab's text, a window's title
     Hint,         // an action's tooltip and status tip
     DialogTitle,  // the title of one of the main window's file dialogs
+    Version,      // the About box's version line: the caption with this build's number
 };
 
 struct Target {
@@ -60,7 +62,7 @@ constexpr Target kFirstTargets[] = {
     {Window::Main, "UndoAction"},
     {Window::Main, "RedoAction"},
     {Window::About, "Label5"},
-    /* 35 */ {Window::About, "Lab10"},
+    /* 35 */ {Window::About, "Lab10", Kind::Version},
     {Window::About, "Label2"},
     {Window::About, "Label1"},
     {Window::About, "Label3"},
@@ -289,7 +291,7 @@ private:
         } else if (auto* button = qobject_cast<QAbstractButton*>(found)) {
             button->setText(text);
         } else if (auto* label = qobject_cast<QLabel*>(found)) {
-            label->setText(text);
+            label->setText(target.kind == Kind::Version ? CaptionWithVersion(text) : text);
         } else if (auto* group = qobject_cast<QGroupBox*>(found)) {
             group->setTitle(text);
         } else if (auto* menu = qobject_cast<QMenu*>(found)) {

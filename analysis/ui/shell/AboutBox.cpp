@@ -12,13 +12,14 @@ TAboutBox::TAboutBox(QWidget* parent)
     picture_->setGeometry(16, 16, 128, 128);
     productName_->setGeometry(156, 56, 256, 40);
 
+    // Lines without a text of their own: the frame's version line.
     struct Line {
         const char* name;
         const char* text;
     };
     const Line lines[] = {
         {"Label5", "Analysis of measured series"},
-        {"Lab10", "Version 1.0"},
+        {"Lab10", nullptr},
         {"Label2", "Time graphs with least-squares and spline smoothing,"},
         {"Label1", "phase and pseudo-phase portraits, five graphs at once."},
         {"Label3", "Opens data bases (.tsdb), workbooks and text series."},
@@ -26,7 +27,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     };
     int top = 156;
     for (const Line& line : lines) {
-        auto* label = new QLabel(QString::fromUtf8(line.text), this);
+        QLabel* label = line.text ? new QLabel(QString::fromUtf8(line.text), this) : version_;
         label->setObjectName(QString::fromLatin1(line.name));
         label->setGeometry(16, top, 428, 20);
         top += 22;

@@ -42,6 +42,11 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         line.mode = CommandLine::Mode::Help;
         return line;
     }
+    if (arguments.contains(QLatin1String("--version"))) {
+        CommandLine line;
+        line.mode = CommandLine::Mode::Version;
+        return line;
+    }
     if (arguments.contains(QLatin1String("--render")))
         return parseRender(arguments);
     CommandLine line;
@@ -54,10 +59,11 @@ QString CommandLineUsage()
     return QStringLiteral(
         "Usage: TORVELL_system [FILE]\n"
         "       TORVELL_system --render PROJECT.tsp OUTDIR [--format png|bmp|pdf|svg]\n"
-        "       TORVELL_system --help\n"
+        "       TORVELL_system --help | --version\n"
         "\n"
-        "FILE is opened at start, its kind told by its extension: a workbook (.xls,\n"
-        ".xlsx), a project (.tsp), a data base (.tsdb) or a text file (.txt).\n"
+        "FILE is opened at start, its kind told by its extension, in any case: a\n"
+        "workbook (.xls, .xlsx, .ods), a project (.tsp), a data base (.tsdb) or a\n"
+        "text file (.txt).\n"
         "\n"
         "--render replays PROJECT.tsp as \"Open project\" does, with no window shown\n"
         "and no display needed, then writes into OUTDIR (created if missing), for\n"
@@ -71,5 +77,7 @@ QString CommandLineUsage()
         "      digits, quoted as RFC 4180 says.\n"
         "Existing files of these names are replaced. Exit status 0 on success; on a\n"
         "failure one line on standard error, exit status 1 and none of these files\n"
-        "left in OUTDIR.\n");
+        "left in OUTDIR.\n"
+        "\n"
+        "--help prints this text, --version the program's version.\n");
 }

@@ -4,10 +4,10 @@
 #include <QStringList>
 
 // What the analysis program was asked to do by its arguments: open a file
-// in the window (the usual start), print its usage, or render a project
-// without a window.
+// in the window (the usual start), print its usage or its version, or
+// render a project without a window.
 struct CommandLine {
-    enum class Mode { Window, Help, Render, Wrong };
+    enum class Mode { Window, Help, Version, Render, Wrong };
     Mode mode = Mode::Window;
     // Window: the file to open at start, if any.
     QString file;

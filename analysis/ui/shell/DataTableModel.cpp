@@ -1,5 +1,6 @@
 #include "DataTableModel.h"
 #include "DataTable.h"
+#include "MessageText.h"
 
 DataTableModel::DataTableModel(const TDataTable& table, QObject* parent)
     : QAbstractTableModel(parent), table_(table)
@@ -36,7 +37,10 @@ QVariant DataTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
-    return table_.Cells(index.column(), index.row());
+    // A cell shows a bounded start of its text; its tool tip shows more.
+    constexpr qsizetype kLongestTip = 4096;
+    const QString text = table_.Cells(index.column(), index.row());
+    return role == Qt::DisplayRole ? ShownPrefix(text) : ShownPrefix(text, kLongestTip);
 }
 
 QVariant DataTableModel::headerData(int section, Qt::Orientation orientation, int role) const

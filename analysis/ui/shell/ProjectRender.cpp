@@ -9,7 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <memory>
+#include <vector>
 
 namespace {
 constexpr QSize kWindowSize(1600, 1000);
@@ -34,30 +35,40 @@ QList<DrawnSeries> drawnSeries(const Chart& chart)
     return drawn;
 }
 
-// The chart's files in the staging folder, named for the chart.
-QStringList writeChartFiles(Chart& chart, const QString& name, PictureFormat format, const QDir& staging)
+// The names of a chart's files: its picture and its points.
+QStringList chartFileNames(const QString& chart, PictureFormat format)
 {
-    const QString picture = name + QLatin1Char('.') + PictureExtension(format);
-    const QString points = name + QStringLiteral(".csv");
-    SaveChartPicture(chart, staging.filePath(picture), format);
-    WriteFileWhole(staging.filePath(points), ChartPointsCsv(chart));
-    return {picture, points};
+    return {chart + QLatin1Char('.') + PictureExtension(format), chart + QStringLiteral(".csv")};
 }
 
-// Moves the finished files into the output folder; should one move fail,
-// the files of this render already moved are taken away again.
-void publish(const QStringList& files, const QDir& staging, const QDir& out)
+struct RenderedFile {
+    QString path;
+    QByteArray bytes;
+};
+
+// Writes every file through the safe writer, and puts them in place only
+// once all are written: a write that fails (a full disk, a name taken by a
+// folder) leaves OUTDIR as it was, and a render killed part way leaves
+// nothing, since the files have no name until they are put in place.
+void writeTogether(const QList<RenderedFile>& files)
 {
-    QStringList moved;
-    for (const QString& file : files) {
-        const QString target = out.filePath(file);
-        QFile::remove(target);
-        if (!QFile::rename(staging.filePath(file), target)) {
-            for (const QString& done : moved)
-                QFile::remove(out.filePath(done));
-            throw Failure(QStringLiteral("Cannot create file \"%1\".").arg(target));
-        }
-        moved << file;
+    std::vector<std::unique_ptr<AtomicFile>> written;
+    for (const RenderedFile& file : files) {
+        written.push_back(std::make_unique<AtomicFile>(file.path));
+        written.back()->write(file.bytes.constData(), file.bytes.size());
+    }
+    for (const auto& file : written)
+        file->commit();
+}
+
+// The files of an earlier render for a chart this project leaves empty:
+// left beside the new ones, they would pass for this project's.
+void removeEarlier(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        QFile file(path);
+        if (QFileInfo(path).isFile() && !file.remove())
+            throw Failure(QStringLiteral("Cannot remove the file \"%1\" of an earlier render. %2").arg(path, file.errorString()));
     }
 }
 
@@ -130,22 +141,27 @@ QString RenderProject(const RenderRequest& request)
         if (!window.openProject(request.project) || !failures.isEmpty())
             throw Failure(failures.isEmpty() ? QStringLiteral("the replay stopped part way") : oneLine(failures));
 
-        QTemporaryDir staging(out.filePath(QStringLiteral(".render-XXXXXX")));
-        if (!staging.isValid())
-            throw Failure(QStringLiteral("Cannot create file in \"%1\". %2").arg(request.outDir, staging.errorString()));
-        const QDir stagingDir(staging.path());
         const QList<AnalysisView*> views = window.views();
         const struct {
             AnalysisView* view;
             const char* name;
         } charts[] = {{views[0], "graph"}, {views[1], "phase"}, {views[2], "pseudo-phase"}};
-        QStringList files;
+        QList<RenderedFile> files;
+        QStringList earlier;
         for (const auto& chart : charts) {
             Chart* drawing = chart.view->pictureChart();
-            if (!drawnSeries(*drawing).isEmpty())
-                files += writeChartFiles(*drawing, QString::fromLatin1(chart.name), request.format, stagingDir);
+            const QStringList names = chartFileNames(QString::fromLatin1(chart.name), request.format);
+            if (drawnSeries(*drawing).isEmpty()) {
+                for (const QString& name : names)
+                    earlier << out.filePath(name);
+                continue;
+            }
+            const QString picture = out.filePath(names[0]);
+            files << RenderedFile{picture, ChartPictureBytes(*drawing, picture, request.format)}
+                  << RenderedFile{out.filePath(names[1]), ChartPointsCsv(*drawing)};
         }
-        publish(files, stagingDir, out);
+        writeTogether(files);
+        removeEarlier(earlier);
     } catch (...) {
         return QStringLiteral("Cannot render \"%1\": %2").arg(request.project, oneLine({CurrentFailureMessage()}));
     }

@@ -16,8 +16,10 @@ struct RenderRequest {
     PictureFormat format = PictureFormat::Png;
 };
 
-// Returns the empty text on success, otherwise the failure in one line;
-// after a failure OUTDIR holds none of the files of this render.
+// The files of a chart that holds no drawing, left in OUTDIR by an earlier
+// render in the same format, are removed. Returns the empty text on
+// success, otherwise the failure in one line; a failure to write leaves
+// OUTDIR as it was, and a render killed part way leaves no file behind.
 QString RenderProject(const RenderRequest& request);
 
 // The points of the chart's series that hold any, as CSV: a header row

@@ -2,6 +2,7 @@
 #include "AnalysisState.h"
 #include "Failure.h"
 #include "GraphView.h"
+#include "Messages.h"
 #include "PhaseView.h"
 #include "ProjectFile.h"
 #include "PseudoPhaseView.h"
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
+#include <utility>
 
 namespace {
 
@@ -58,7 +61,56 @@ bool construct(View& view, Signal constructed, const char* button, AnalysisState
     return done || state.columnError;
 }
 
-bool replayGraphs(GraphView& graph, AnalysisState& state, const ProjectSettings& settings)
+// The constructions of a replay whose column held no number: a project
+// whose table lacks the numbers of several would otherwise raise one box
+// after another, all alike. Their messages are held while the replay runs
+// (every other message shows as it comes) and told in one box at the end,
+// naming the constructions.
+class ColumnsWithoutNumbers {
+public:
+    explicit ColumnsWithoutNumbers(QWidget* window) : window_(window)
+    {
+        previous_ = SetMessageFunction([this](QWidget* parent, MessageKind kind, const QString& text) {
+            if (kind == MessageKind::Error && text == AnalysisView::kNoNumberMessage)
+                held_ = true;
+            else
+                show(parent, kind, text);
+        });
+    }
+    ~ColumnsWithoutNumbers() { SetMessageFunction(previous_); }
+    ColumnsWithoutNumbers(const ColumnsWithoutNumbers&) = delete;
+    ColumnsWithoutNumbers& operator=(const ColumnsWithoutNumbers&) = delete;
+
+    // After each construction: whether its column held no number.
+    void after(const QString& construction)
+    {
+        if (std::exchange(held_, false))
+            constructions_ << construction;
+    }
+    // The one box for all of them, once the replay is over.
+    void tell() const
+    {
+        if (!constructions_.isEmpty())
+            show(window_, MessageKind::Error,
+                 QStringLiteral("%1 (%2)").arg(AnalysisView::kNoNumberMessage, constructions_.join(QStringLiteral(", "))));
+    }
+
+private:
+    void show(QWidget* parent, MessageKind kind, const QString& text) const
+    {
+        if (previous_)
+            previous_(parent, kind, text);
+        else
+            ShowMessageBox(parent, kind, text);
+    }
+
+    QWidget* window_;
+    MessageFunction previous_;
+    bool held_ = false;
+    QStringList constructions_;
+};
+
+bool replayGraphs(GraphView& graph, AnalysisState& state, const ProjectSettings& settings, ColumnsWithoutNumbers& held)
 {
     for (int slot = 0; slot < ProjectLine::Slots; ++slot) {
         const int a = ProjectLine::FirstSlot + ProjectLine::SlotLines * slot;
@@ -83,7 +135,9 @@ bool replayGraphs(GraphView& graph, AnalysisState& state, const ProjectSettings&
             break;
         }
         selectItem(graph, "ComboBox1", settings.value(a));
-        if (!construct(graph, &GraphView::graphRecorded, "consGraph", state))
+        const bool done = construct(graph, &GraphView::graphRecorded, "consGraph", state);
+        held.after(QStringLiteral("graph %1").arg(slot + 1));
+        if (!done)
             return false;
     }
     return true;
@@ -114,7 +168,7 @@ void chooseSmoothing(const QWidget& view, const PortraitSmoothing& names, const 
     }
 }
 
-bool replayPhase(PhaseView& phase, AnalysisState& state, const ProjectSettings& settings)
+bool replayPhase(PhaseView& phase, AnalysisState& state, const ProjectSettings& settings, ColumnsWithoutNumbers& held)
 {
     const int column = settings.value(ProjectLine::PhaseColumn);
     if (column < 0) {
@@ -124,10 +178,13 @@ bool replayPhase(PhaseView& phase, AnalysisState& state, const ProjectSettings& 
     selectItem(phase, "ComboBox2", column);
     chooseSmoothing(phase, {"RadioButton4", "RadioButton5", "UpDown3", "Label13"}, settings,
                     ProjectLine::PhaseSmoothing, ProjectLine::PhaseDegree);
-    return construct(phase, &PortraitView::portraitConstructed, "Button5", state);
+    const bool done = construct(phase, &PortraitView::portraitConstructed, "Button5", state);
+    held.after(QStringLiteral("the phase portrait"));
+    return done;
 }
 
-bool replayPseudoPhase(PseudoPhaseView& pseudo, AnalysisState& state, const ProjectSettings& settings)
+bool replayPseudoPhase(PseudoPhaseView& pseudo, AnalysisState& state, const ProjectSettings& settings,
+                       ColumnsWithoutNumbers& held)
 {
     const int xColumn = settings.value(ProjectLine::PseudoXColumn);
     const int yColumn = settings.value(ProjectLine::PseudoYColumn);
@@ -140,7 +197,9 @@ bool replayPseudoPhase(PseudoPhaseView& pseudo, AnalysisState& state, const Proj
     selectItem(pseudo, "ComboBox4", yColumn);
     chooseSmoothing(pseudo, {"RadioButton6", "RadioButton7", "UpDown1", "Label15"}, settings,
                     ProjectLine::PseudoSmoothing, ProjectLine::PseudoDegree);
-    return construct(pseudo, &PortraitView::portraitConstructed, "Button6", state);
+    const bool done = construct(pseudo, &PortraitView::portraitConstructed, "Button6", state);
+    held.after(QStringLiteral("the pseudo-phase portrait"));
+    return done;
 }
 }
 
@@ -150,6 +209,12 @@ bool ReplayProjectViews(GraphView& graph, PhaseView& phase, PseudoPhaseView& pse
     setChecked(graph, "CheckBox1", false);
     setChecked(phase, "CheckBox2", false);
     setChecked(pseudo, "CheckBox3", false);
-    return replayGraphs(graph, state, settings) && replayPhase(phase, state, settings)
-        && replayPseudoPhase(pseudo, state, settings);
+    bool done = false;
+    {
+        ColumnsWithoutNumbers held(graph.window());
+        done = replayGraphs(graph, state, settings, held) && replayPhase(phase, state, settings, held)
+            && replayPseudoPhase(pseudo, state, settings, held);
+        held.tell();
+    }
+    return done;
 }

@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "MainWindow.h"
 #include "Splash.h"
+#include "TorvellVersion.h"
 #include <QElapsedTimer>
 #include <cstdio>
 #include <memory>
@@ -56,6 +57,9 @@ int main(int argc, char* argv[])
     switch (line.mode) {
     case CommandLine::Mode::Help:
         std::fputs(CommandLineUsage().toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLine::Mode::Version:
+        std::printf("TORVELL_system %s\n", kTorvellVersion);
         return 0;
     case CommandLine::Mode::Wrong:
         std::fprintf(stderr, "TORVELL_system: %s (see --help)\n", line.problem.toLocal8Bit().constData());

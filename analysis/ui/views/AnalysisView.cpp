@@ -26,7 +26,7 @@ bool AnalysisView::extractColumn(int combo)
     if (context_.state.CM(noRowToRead ? TDataTable() : context_.table, noRowToRead ? 0 : combo,
                           context_.decimalSeparator))
         return true;
-    ShowMessage(window(), MessageKind::Error, QStringLiteral("There is no number in column!"));
+    ShowMessage(window(), MessageKind::Error, kNoNumberMessage);
     return false;
 }
 

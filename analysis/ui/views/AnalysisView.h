@@ -1,5 +1,6 @@
 #pragma once
 #include <QChar>
+#include <QString>
 #include <QList>
 #include <QWidget>
 
@@ -71,6 +72,9 @@ public:
     virtual QList<Chart*> pointCharts() const;
 
     void abortDrawing();
+
+    // What a Construct whose column holds no number says.
+    static inline const QString kNoNumberMessage = QStringLiteral("There is no number in column!");
 
 protected:
     // The column extraction every Construct starts with: disables the

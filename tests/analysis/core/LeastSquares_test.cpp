@@ -1,3 +1,4 @@
+#include "../../support/CaseName.h"
 #include "FailureMessage.h"
 #include "LeastSquares.h"
 #include <gtest/gtest.h>
@@ -55,7 +56,12 @@ TEST_P(StraightLine, ComesBackWithItsSlopeAsDerivative)
 INSTANTIATE_TEST_SUITE_P(DegreeOneAndTwo, StraightLine,
                          testing::Values(LineCase{2.5, 0.75, 10, 1}, LineCase{2.5, 0.75, 10, 2},
                                          LineCase{-3, -2, 200, 1}, LineCase{-3, -2, 200, 2},
-                                         LineCase{0, 1, 2, 1}, LineCase{100, 0.001, 1000, 2}));
+                                         LineCase{0, 1, 2, 1}, LineCase{100, 0.001, 1000, 2}),
+                         [](const auto& info) {
+                             const LineCase& p = info.param;
+                             return "Alpha" + CaseName(p.alpha) + "_Beta" + CaseName(p.beta) + "_N" +
+                                    std::to_string(p.n) + "_Degree" + std::to_string(p.m);
+                         });
 
 // ---- Degree 1 is the least-squares line through the points ------------
 
@@ -106,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Degrees, Interpolation,
                          testing::Values(InterpolationCase{1, 1e-12}, InterpolationCase{2, 1e-12},
                                          InterpolationCase{3, 1e-12}, InterpolationCase{5, 1e-12},
                                          InterpolationCase{7, 1e-12}, InterpolationCase{9, 1e-11},
-                                         InterpolationCase{10, 1e-11}));
+                                         InterpolationCase{10, 1e-11}),
+                         [](const auto& info) { return "Degree" + std::to_string(info.param.m); });
 
 // ---- Fewer samples than the degree needs: the polynomial through them --
 
@@ -141,7 +148,8 @@ TEST_P(Constant, HasAVanishingDerivative)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Degrees, Constant, testing::Values(1, 2, 3, 5));
+INSTANTIATE_TEST_SUITE_P(Degrees, Constant, testing::Values(1, 2, 3, 5),
+                         [](const auto& info) { return "Degree" + std::to_string(info.param); });
 
 // ---- Floating-point failures end the fit with the system's message ----
 
@@ -299,5 +307,110 @@ INSTANTIATE_TEST_SUITE_P(
                        [](std::size_t k, std::size_t) { return 1e4 + std::exp(-(k / 5e3)) * std::cos(k / 300.0); }},
         HighDegreeCase{"ShortRamp", 12, [](std::size_t k, std::size_t) { return 0.5 * k + Noise(k); }}),
     [](const testing::TestParamInfo<HighDegreeCase>& info) { return std::string(info.param.name); });
+
+
+// ---- Small changes on a large offset keep their digits -----------------
+
+// The least-squares fits of degree 1 .. m computed independently in long
+// double, by the polynomials orthogonal over the samples (Stieltjes'
+// recurrence p_(j+1) = (t - a_j) p_j - b_j p_(j-1) over t = (k - c) / c):
+// each fit adds one term to the one before, which the visitor receives with
+// its derivative per sample step. The data are taken less their first value,
+// which is exact, and the offset is added back in the values.
+void OrthogonalReferenceFits(const TArray& y, int m,
+                             const std::function<void(int degree, const std::vector<long double>& values,
+                                                      const std::vector<long double>& derivs)>& visit)
+{
+    const std::size_t n = y.size();
+    const long double centre = (n - 1) / 2.0L;
+    std::vector<long double> t(n), data(n), p(n, 1), previous(n, 0), dp(n, 0), dprevious(n, 0);
+    std::vector<long double> fit(n, 0), slope(n, 0);
+    for (std::size_t k = 0; k < n; ++k) {
+        t[k] = (k - centre) / centre;
+        data[k] = static_cast<long double>(y[k]) - y[0];
+    }
+    long double norm = n;  // <p_0, p_0>
+    long double previousNorm = 1;
+    std::vector<long double> values(n), derivs(n);
+    for (int j = 0; j <= m; ++j) {
+        long double projection = 0, moment = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            projection += data[k] * p[k];
+            moment += t[k] * p[k] * p[k];
+        }
+        const long double coefficient = projection / norm;
+        for (std::size_t k = 0; k < n; ++k) {
+            fit[k] += coefficient * p[k];
+            slope[k] += coefficient * dp[k];
+        }
+        if (j > 0) {
+            for (std::size_t k = 0; k < n; ++k) {
+                values[k] = fit[k] + y[0];
+                derivs[k] = slope[k] / centre;
+            }
+            visit(j, values, derivs);
+        }
+        const long double a = moment / norm;
+        const long double b = j == 0 ? 0 : norm / previousNorm;
+        long double nextNorm = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            const long double next = (t[k] - a) * p[k] - b * previous[k];
+            const long double dnext = p[k] + (t[k] - a) * dp[k] - b * dprevious[k];
+            previous[k] = p[k];
+            p[k] = next;
+            dprevious[k] = dp[k];
+            dp[k] = dnext;
+            nextNorm += next * next;
+        }
+        previousNorm = norm;
+        norm = nextNorm;
+    }
+}
+
+// The larger of a derivative's spread and its largest magnitude: the spread
+// of a nearly constant slope says nothing of how closely it is held.
+long double DerivativeScale(const std::vector<long double>& derivs)
+{
+    long double largest = 0;
+    for (long double d : derivs)
+        largest = std::max(largest, std::fabs(d));
+    return std::max(Spread(derivs), largest);
+}
+
+struct OffsetCase {
+    std::size_t n;
+    double offset;
+};
+
+class OffsetData : public testing::TestWithParam<OffsetCase> {};
+
+// The best a double can do is to hold each fitted value to half an ulp of
+// the data, a fraction `floor` of the data's range; the fitted values (as a
+// fraction of that range) and the derivative (of its own scale) stay within
+// ten times that at every degree.
+TEST_P(OffsetData, FitsAndDerivativesStayWithinTenTimesTheDoublesFloor)
+{
+    const auto [n, offset] = GetParam();
+    TArray y(n);
+    for (std::size_t k = 0; k < n; ++k)
+        y[k] = offset + 3 * std::sin(6 * M_PI * k / n) + 0.2 * Noise(k);
+    const auto [low, high] = std::minmax_element(y.begin(), y.end());
+    const double largest = std::max(std::fabs(*low), std::fabs(*high));
+    const double range = *high - *low;
+    const double floor = (std::nextafter(largest, HUGE_VAL) - largest) / 2 / range;
+
+    OrthogonalReferenceFits(y, 10, [&](int m, const std::vector<long double>& values, const std::vector<long double>& derivs) {
+        const Fitted f = Fit(y, m);
+        EXPECT_LE(LargestDifference(f.values, values) / range, 10 * floor) << "degree " << m;
+        EXPECT_LE(LargestDifference(f.derivs, derivs) / DerivativeScale(derivs), 10 * floor) << "degree " << m;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, OffsetData,
+                         testing::Values(OffsetCase{12, 1e6}, OffsetCase{12, 1e9}, OffsetCase{65535, 1e6},
+                                         OffsetCase{65535, 1e9}, OffsetCase{1000000, 1e6}, OffsetCase{1000000, 1e9}),
+                         [](const testing::TestParamInfo<OffsetCase>& info) {
+                             return "N" + std::to_string(info.param.n) + "Around1e" + std::to_string(static_cast<int>(std::log10(info.param.offset)));
+                         });
 
 } // namespace

@@ -2,6 +2,7 @@
 // names without regard to case, the read errors and their messages, files
 // edited by hand, and writes that fail without losing what was stored.
 #include "../../common/TempFolder.h"
+#include "../../support/PipeWithoutWriter.h"
 #include "FailureMessage.h"
 #include "SettingsStore.h"
 #include <QDir>
@@ -179,4 +180,30 @@ TEST_F(SettingsStoreTest, AnUnreadableValuesFileIsNamed)
     const std::string failure = FailureMessage([&] { accessor.OpenKey("Torvell System", false); });
     EXPECT_EQ(failure.rfind("Cannot open file \"" + path("store/SoftWare/Torvell System/values.conf").toStdString(), 0), 0u)
         << failure;
+}
+
+// A values file the store cannot read whole at once is refused with its
+// reason, before the program waits on a pipe or fills its memory.
+TEST_F(SettingsStoreTest, AValuesFileThatIsNoRegularFileOrHugeIsRefused)
+{
+    opened();
+    const QString file = path("store/SoftWare/Torvell System/values.conf");
+    const auto failure = [&] {
+        SettingsAccessor accessor(path("store"));
+        accessor.OpenKey("SoftWare", false);
+        return FailureMessage([&] { accessor.OpenKey("Torvell System", false); });
+    };
+    const std::string notRegular = "Cannot open file \"" + file.toStdString() + "\". It is not a regular file.";
+    {
+        const PipeWithoutWriter pipe(file);
+        EXPECT_EQ(pipe.finishesInTime(failure), notRegular);
+    }
+    ASSERT_TRUE(QFile::link("/dev/zero", file));
+    EXPECT_EQ(failure(), notRegular);
+    QFile::remove(file);
+
+    const QByteArray huge = QByteArray("Languages=sz:Rus\n").repeated((16 << 20) / 17 + 1);
+    writeValues(huge);
+    EXPECT_EQ(failure(), "Cannot open file \"" + file.toStdString() + "\". It holds " + std::to_string(huge.size()) +
+                             " bytes; a settings file holds at most 16777216.");
 }

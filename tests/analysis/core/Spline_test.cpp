@@ -1,3 +1,4 @@
+#include "../../support/CaseName.h"
 #include "FailureMessage.h"
 #include "Spline.h"
 #include <gtest/gtest.h>
@@ -21,7 +22,8 @@ TEST_P(ThreeValues, SolveForTheMiddleCurvature)
 
 INSTANTIATE_TEST_SUITE_P(Triples, ThreeValues,
                          testing::Values(TArray{0, 1, 0}, TArray{1, 2, 3}, TArray{-5, 4, 2.5},
-                                         TArray{1e6, -3e6, 7}));
+                                         TArray{1e6, -3e6, 7}),
+                         [](const auto& info) { return CaseName(info.param); });
 
 // ---- A straight line: no curvature, the samples lie on the line -------
 
@@ -92,7 +94,8 @@ TEST_P(Sampling, HasNoCurvatureAtEitherEnd)
 
 INSTANTIATE_TEST_SUITE_P(Series, Sampling,
                          testing::Values(TArray{1, 4, 2}, TArray{0, 1, 0, -1, 0, 1},
-                                         TArray{3, 3, 3, 3}, TArray{-2.5, 10, 1e-3, 7, 7.5, -40, 2, 0}));
+                                         TArray{3, 3, 3, 3}, TArray{-2.5, 10, 1e-3, 7, 7.5, -40, 2, 0}),
+                         [](const auto& info) { return CaseName(info.param); });
 
 // ---- Too few values and floating-point failures -----------------------
 

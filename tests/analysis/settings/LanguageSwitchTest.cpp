@@ -7,6 +7,7 @@
 #include "FileDialogTitles.h"
 #include "LanguageFile.h"
 #include "OptionsDialog.h"
+#include "TorvellVersion.h"
 #include "StoreFolder.h"
 #include "WindowFixture.h"
 #include <QCheckBox>
@@ -28,6 +29,7 @@ enum class K {
     Caption,
     Hint,   // tooltip and status tip
     Title,  // a window's or file dialog's title
+    Version,  // the line with this build's version number in place of the file's
 };
 
 struct Target {
@@ -118,7 +120,7 @@ const Target kTargets[] = {
     {32, W::Main, "UndoAction"},
     {33, W::Main, "RedoAction"},
     {34, W::About, "Label5"},
-    {35, W::About, "Lab10"},
+    {35, W::About, "Lab10", K::Version},
     {36, W::About, "Label2"},
     {37, W::About, "Label1"},
     {38, W::About, "Label3"},
@@ -217,7 +219,9 @@ public:
             if (designed.contains(t.name))
                 continue;
             const QString line = lines.at(t.line);
-            const QString expected = t.kind == K::Caption ? line : plain(line);
+            const QString expected = t.kind == K::Caption   ? line
+                                     : t.kind == K::Version ? line.left(line.lastIndexOf(' ') + 1) + kTorvellVersion
+                                                            : plain(line);
             const QString actual = shown(t);
             QVERIFY2(actual == expected, qPrintable(QString("%1: line %2 at %3 shows \"%4\", not \"%5\"")
                                                         .arg(where)

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -332,6 +333,31 @@ private slots:
         QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system"));
         // Neither project may be written over with what is on screen.
         QVERIFY(f->window().state().projectFileName.isEmpty());
+    }
+
+    // Constructions whose column holds no number are told in one box that
+    // names them, and the others are drawn.
+    void columnsWithoutNumbersAreToldInOneBox()
+    {
+        const QStringList lines = QStringList({"4", "41", "3", "1", "0", "7", "3", "1", "0", "7", "1", "1", "0", "7"})
+            + noneLines(12) + QStringList({"3", "1", "7"}) + noneLines(4) + sampleBody() + QStringList{"empty"};
+        f->openProject(writeProject("empty-column.tsp", lines));
+        QCOMPARE(f->messages, QStringList{"There is no number in column! (graph 1, graph 2, the phase portrait)"});
+        QCOMPARE(f->find<Chart>("Chart1")->series(0)->name(), QString("wave"));
+    }
+
+    // A name of megabytes shows as its start in the table, which would
+    // otherwise take the window seconds to lay out.
+    void aHugeColumnNameShowsItsStart()
+    {
+        QStringList body = sampleBody();
+        body[0] = QString(1 << 20, QLatin1Char('n'));
+        f->openProject(writeProject("huge-name.tsp", QStringList({"3", "41"}) + noneLines(31) + body));
+        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+        const QString shown = QString(256, QLatin1Char('n')) + QChar(0x2026);
+        const QAbstractItemModel* model = f->find<QTableView>("StringGrid1")->model();
+        QCOMPARE(model->data(model->index(0, 0)).toString(), shown);
+        QCOMPARE(f->window().table().Cells(0, 0), body[0]);
     }
 
     void aFailedSaveKeepsTheOldFileAndTheCommand()

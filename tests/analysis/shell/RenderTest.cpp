@@ -1,6 +1,8 @@
 // A project rendered without a window, and the picture kinds of "Save as a
 // picture": the points written are the views' own, the pictures are
 // pictures of the charts, and a failure leaves no file behind.
+#include "../../support/ChildFileSizeLimit.h"
+#include "../../support/WritesInto.h"
 #include "Chart.h"
 #include "ProjectRender.h"
 #include "TextFile.h"
@@ -12,6 +14,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <csignal>
+#include <string>
+#include <string_view>
 
 namespace {
 const QString kSample = QStringLiteral(TORVELL_EXAMPLES "/oscillation.tsp");
@@ -101,6 +107,21 @@ bool blank(const QImage& image)
 }
 
 const char* const kCharts[][2] = {{"graph", "Chart1"}, {"phase", "Chart2"}, {"pseudo-phase", "Chart3"}};
+
+QString renderProgram()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath("TORVELL_system");
+}
+
+// The program run as from a terminal without a display.
+QProcessEnvironment renderEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("DISPLAY");
+    return environment;
+}
+
 }
 
 class RenderTest : public QObject {
@@ -141,6 +162,28 @@ private slots:
         WriteTextFile(out.filePath("phase-only.tsp"), lines);
         QCOMPARE(RenderProject({out.filePath("phase-only.tsp"), out.filePath("pictures"), PictureFormat::Bmp}), QString());
         QCOMPARE(QDir(out.filePath("pictures")).entryList(QDir::Files), QStringList({"phase.bmp", "phase.csv"}));
+
+        // The files of an earlier render of the charts left empty now go;
+        // those of another kind stay, as does every other file.
+        QCOMPARE(RenderProject({kSample, out.filePath("again"), PictureFormat::Bmp}), QString());
+        QCOMPARE(RenderProject({kSample, out.filePath("again"), PictureFormat::Png}), QString());
+        WriteTextFile(out.filePath("again/notes.txt"), {"mine"});
+        QCOMPARE(RenderProject({out.filePath("phase-only.tsp"), out.filePath("again"), PictureFormat::Bmp}), QString());
+        QCOMPARE(QDir(out.filePath("again")).entryList(QDir::Files),
+                 QStringList({"graph.png", "notes.txt", "phase.bmp", "phase.csv", "phase.png", "pseudo-phase.png"}));
+    }
+
+    // A file that cannot be written is named with its reason, never a
+    // hidden place of the render's own, and OUTDIR stays as it was.
+    void aWriteThatFailsNamesTheFileAndLeavesOutdirAsItWas()
+    {
+        QTemporaryDir out;
+        QVERIFY(QDir().mkpath(out.filePath("phase.png")));
+        const QString failure = RenderProject({kSample, out.path(), PictureFormat::Png});
+        QCOMPARE(failure, "Cannot render \"" + kSample + "\": Cannot create file \"" + out.filePath("phase.png") +
+                              "\". The name is that of a folder, not of a file.");
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot),
+                 QStringList{"phase.png"});
     }
 
     void pointsFileQuotesTitlesAndLeavesShortSeriesEmpty()
@@ -228,10 +271,56 @@ private slots:
         }
     }
 
+    // Under a shell's file size limit the program is not ended by a signal:
+    // the write fails with the system's reason, the earlier render's files
+    // stay, and nothing else is left.
+    void theProgramUnderAFileSizeLimitFailsWithTheReason()
+    {
+        QTemporaryDir out;
+        QCOMPARE(RenderProject({kSample, out.path(), PictureFormat::Bmp}), QString());
+        const QByteArray before = fileStart(out.filePath("graph.bmp"), 1 << 30);
+        QProcess process;
+        process.setProcessEnvironment(renderEnvironment());
+        LimitChildFileSize(process, 64 * 1024);
+        process.start(renderProgram(), {"--render", kSample, out.path(), "--format", "bmp"});
+        QVERIFY(process.waitForFinished(60'000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        const QString error = process.readAllStandardError();
+        QVERIFY2(error.contains(QStringLiteral("\". %1").arg(qt_error_string(EFBIG))), qPrintable(error));
+        QVERIFY2(error.contains("Cannot create file \"" + out.path() + "/"), qPrintable(error));
+        QCOMPARE(fileStart(out.filePath("graph.bmp"), 1 << 30), before);
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot).size(), 6);
+    }
+
+    // Killed while it writes, the program leaves no file of its own behind.
+    void aRenderKilledWhileItWritesLeavesNothing()
+    {
+        QTemporaryDir out;
+        const std::string folder = QFile::encodeName(QFileInfo(out.path()).canonicalFilePath()).toStdString();
+        QProcess process;
+        process.setProcessEnvironment(renderEnvironment());
+        process.start(renderProgram(), {"--render", kSample, out.path(), "--format", "svg"});
+        QVERIFY(process.waitForStarted());
+        const pid_t child = static_cast<pid_t>(process.processId());
+        while (!WritesInto(child, folder))
+            QVERIFY2(process.state() == QProcess::Running, "the render ended before it could be stopped");
+        ::kill(child, SIGKILL);
+        QVERIFY(process.waitForFinished(60'000));
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+        const QStringList left = QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot);
+        for (const QString& name : left)
+            QVERIFY2(!name.startsWith('.') && QFileInfo(out.filePath(name)).isFile(), qPrintable(left.join(' ')));
+    }
+
     void theProgramRendersFromItsCommandLine()
     {
-        const QString program = QDir(QCoreApplication::applicationDirPath()).filePath("TORVELL_system");
+        const QString program = renderProgram();
         QTemporaryDir out;
+        QFile zeros(out.filePath("zeros.tsp"));
+        QVERIFY(zeros.open(QIODevice::WriteOnly));
+        zeros.write(QByteArray(64, '\0'));
+        zeros.close();
         const struct {
             QStringList arguments;
             int exitCode;
@@ -242,13 +331,12 @@ private slots:
             {{"--render", kSample}, 1, "--render takes a project file and an output folder"},
             {{"--render", kSample, out.filePath("b"), "--format", "gif"}, 1, "--format takes png, bmp, pdf or svg"},
             {{"--render", out.filePath("none.tsp"), out.filePath("c")}, 1, "Cannot open file"},
+            // A zero byte would cut the message where it is printed.
+            {{"--render", out.filePath("zeros.tsp"), out.filePath("d")}, 1, "''\\0\\0\\0"},
         };
         for (const auto& run : runs) {
             QProcess process;
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.remove("QT_QPA_PLATFORM");
-            environment.remove("DISPLAY");
-            process.setProcessEnvironment(environment);
+            process.setProcessEnvironment(renderEnvironment());
             process.start(program, run.arguments);
             QVERIFY(process.waitForFinished(60'000));
             const QString output = run.exitCode == 0 ? process.readAllStandardOutput() : process.readAllStandardError();

@@ -1,0 +1,64 @@
+#include "FormulaCompiler.h"
+#include "FormulaSteps.h"
+#include "MyMath.h"
+#include "SubstituteVariable.h"
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// One point of a formula of each class, by the text evaluator and by the
+// formula's steps, over x running through [-10, 10).
+const QString kPolynomial = QStringLiteral("x^3-2x^2+4x-7");
+const QString kTrigonometricChain = QStringLiteral("sin (x/2)*2x^2-cosh (x/10)+sin (cos (tan x))");
+const QString kDeepNesting = QStringLiteral("((((((((((x+1)*2)-3)/4)^2+1)*2)-3)/4)^2+1)*2)");
+const QString kLongFormula = QStringLiteral("x*x-x/3+sin x+").repeated(500) + u'x';
+
+long double nextX(long double& x)
+{
+    x += 0.0003125L;
+    if (x >= 10)
+        x = -10;
+    return x;
+}
+
+void BM_ByText(benchmark::State& state, const QString& formula)
+{
+    const QString prepared = PrepareFormula(formula);
+    long double x = -10;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcFormula(SubstituteVariable(prepared, nextX(x))));
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_BySteps(benchmark::State& state, const QString& formula)
+{
+    const QString prepared = PrepareFormula(formula);
+    const FormulaSteps negative = *CompileFormula(prepared, true);
+    const FormulaSteps nonNegative = *CompileFormula(prepared, false);
+    long double x = -10;
+    for (auto _ : state) {
+        const long double at = nextX(x);
+        benchmark::DoNotOptimize(EvaluateSteps(at < 0 ? negative : nonNegative, at));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK_CAPTURE(BM_ByText, polynomial, kPolynomial);
+BENCHMARK_CAPTURE(BM_BySteps, polynomial, kPolynomial);
+BENCHMARK_CAPTURE(BM_ByText, trigonometric_chain, kTrigonometricChain);
+BENCHMARK_CAPTURE(BM_BySteps, trigonometric_chain, kTrigonometricChain);
+BENCHMARK_CAPTURE(BM_ByText, deep_nesting, kDeepNesting);
+BENCHMARK_CAPTURE(BM_BySteps, deep_nesting, kDeepNesting);
+BENCHMARK_CAPTURE(BM_ByText, long_formula, kLongFormula)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BySteps, long_formula, kLongFormula)->Unit(benchmark::kMicrosecond);
+
+// Reading a long formula into its steps, once per Construct.
+void BM_CompileLongFormula(benchmark::State& state)
+{
+    const QString prepared = PrepareFormula(kLongFormula);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CompileFormula(prepared, false));
+}
+BENCHMARK(BM_CompileLongFormula)->Unit(benchmark::kMicrosecond);
+
+}

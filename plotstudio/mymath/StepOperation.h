@@ -1,0 +1,21 @@
+#pragma once
+#include <QStringView>
+#include <optional>
+
+// What one reduction step computes: an operator applied to its two operands,
+// or a function to its argument. The text evaluator and the compiled form of
+// a formula compute each step here, so both round and fail alike.
+enum class StepOperation { Power, Product, Quotient, Sum, Difference, Cos, Sin, Tan, Ctg, Log, Sinh, Cosh, Exp, Ln, Sqrt, Abs };
+
+// The operation of an operator's tag ("step", "umn", "del", "drob", "sum",
+// "min"), none for any other text.
+std::optional<StepOperation> OperationOfTag(QStringView tag);
+
+// The function of a name ("cos", "sin", "tan", "ctg", "log", "sinh",
+// "cosh", "exp", "ln", "sqrt", "abs"), none for any other text.
+std::optional<StepOperation> FunctionOfName(QStringView name);
+
+// The step's value in extended precision; a function reads only `a`.
+// Division by zero, invalid operations and overflow fail with the
+// floating-point unit's messages.
+long double ApplyStep(StepOperation operation, long double a, long double b);

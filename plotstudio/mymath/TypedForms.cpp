@@ -1,0 +1,82 @@
+#include "TypedForms.h"
+#include "TextMatch.h"
+#include <vector>
+
+namespace {
+
+// The long double nearest to pi, to more digits than a step result keeps,
+// so that the number read is pi itself and not pi rounded to 15 digits.
+constexpr QStringView kPi = u"(3,14159265358979323846)";
+
+bool nestsProperly(const QString& text)
+{
+    qsizetype depth = 0;
+    for (const QChar c : text) {
+        depth += c == u'(' ? 1 : c == u')' ? -1 : 0;
+        if (depth < 0)
+            return false;
+    }
+    return depth == 0;
+}
+
+// The length of the function name the text ends with, 0 when it ends with
+// none; the longer names are tested first, "sinh" being no "sin" and "h".
+qsizetype functionNameAtEnd(QStringView text)
+{
+    for (const QStringView name : {u"sinh", u"cosh", u"sqrt", u"sin", u"cos", u"tan", u"ctg", u"log", u"exp", u"abs",
+                                   u"ln"})
+        if (text.endsWith(name))
+            return name.size();
+    return 0;
+}
+
+// Whether the sign before `index` of the text, a "-" or "~", is the sign
+// of what follows: the rewriting rules read a "-" at the start, or after
+// one of "*&/+-( ", as a sign.
+bool signBefore(QStringView text, qsizetype index)
+{
+    if (index == 0 || (text[index - 1] != u'-' && text[index - 1] != u'~'))
+        return false;
+    return text[index - 1] == u'~' || index == 1 || QStringView(u"*&/+-( ").contains(text[index - 2]);
+}
+
+}
+
+// A call is put in parentheses of its own, "sin(x)^2" becoming
+// "(sin (x))^2": the function applies to what its parentheses hold, as
+// people read it, and the power to the function's value. A signed call is
+// a subtraction from 0, "-sin(x)" becoming "(0-(sin (x)))": the rules
+// cannot put a sign before a negative value.
+QString TypedFormula(const QString& formula)
+{
+    if (!nestsProperly(formula))
+        return formula;
+    QString text;
+    text.reserve(formula.size() + 16);
+    std::vector<qsizetype> closing; // for each "(" not yet closed: the ")" its close puts
+    for (qsizetype i = 0; i < formula.size(); ++i) {
+        const QChar c = formula[i];
+        if (SpellsAt(formula, i, u"pi")) {
+            text.append(kPi);
+            ++i;
+        } else if (c == u'(') {
+            const qsizetype name = functionNameAtEnd(text);
+            const qsizetype start = text.size() - name;
+            const bool signedCall = name > 0 && signBefore(text, start);
+            closing.push_back(name == 0 ? 1 : signedCall ? 3 : 2);
+            if (signedCall)
+                text.replace(start - 1, 1, QStringLiteral("(0-("));
+            else if (name > 0)
+                text.insert(start, u'(');
+            if (name > 0)
+                text.append(u' ');
+            text.append(c);
+        } else if (c == u')') {
+            text.append(QString(closing.back(), u')'));
+            closing.pop_back();
+        } else {
+            text.append(c);
+        }
+    }
+    return text;
+}

@@ -1,0 +1,121 @@
+#include "CalibrationBar.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+constexpr const char* kMarkNames[] = {"X1", "X2", "Y1", "Y2"};
+constexpr int kZooms[] = {25, 50, 100, 200, 400};
+constexpr int kNaturalSize = 2; // the index of 100 %
+
+QString markCaption(int k, std::optional<int> pixel)
+{
+    const QString name = QLatin1String(kMarkNames[k]);
+    return pixel ? QStringLiteral("%1: %2").arg(name).arg(*pixel) : name;
+}
+
+}
+
+CalibrationBar::CalibrationBar(QWidget* parent)
+    : QToolBar(parent)
+{
+    setObjectName(QStringLiteral("CalibrationBar"));
+    setMovable(false);
+    auto* axes = new QLabel(QStringLiteral(" Axes "), this);
+    axes->setObjectName(QStringLiteral("AxesLabel"));
+    axes->setToolTip(QStringLiteral("Calibrate the axes to read the curve in the graph's units: press X1 and click a "
+                                    "point of the horizontal axis, type its value; the same for X2, Y1 and Y2"));
+    addWidget(axes);
+    for (int k = 0; k < 4; ++k) {
+        const QString name = QLatin1String(kMarkNames[k]);
+        auto* button = new QToolButton(this);
+        button->setObjectName(QStringLiteral("Mark") + name);
+        button->setText(name);
+        button->setCheckable(true);
+        button->setAutoRaise(false); // seen as a button to press, not a caption
+        button->setToolTip(k < 2 ? QStringLiteral("Click a point of the horizontal axis whose value you know")
+                                 : QStringLiteral("Click a point of the vertical axis whose value you know"));
+        connect(button, &QToolButton::toggled, this, [this, k](bool on) {
+            if (!on)
+                return;
+            for (int other = 0; other < 4; ++other)
+                if (other != k)
+                    markButtons_[other]->setChecked(false);
+        });
+        addWidget(button);
+        markButtons_[k] = button;
+        auto* value = new QLineEdit(this);
+        value->setObjectName(QStringLiteral("Value") + name);
+        value->setFixedWidth(56);
+        value->setToolTip(QStringLiteral("The value of the axis at %1").arg(name));
+        addWidget(value);
+        values_[k] = value;
+        if (k == 1 || k == 3) {
+            auto* log = new QCheckBox(QStringLiteral("log"), this);
+            log->setObjectName(k == 1 ? QStringLiteral("LogX") : QStringLiteral("LogY"));
+            log->setToolTip(k == 1 ? QStringLiteral("The horizontal axis is logarithmic")
+                                   : QStringLiteral("The vertical axis is logarithmic"));
+            addWidget(log);
+            (k == 1 ? logX_ : logY_) = log;
+            addSeparator();
+        }
+    }
+    auto* zoomLabel = new QLabel(QStringLiteral(" Zoom "), this);
+    zoomLabel->setObjectName(QStringLiteral("ZoomLabel"));
+    addWidget(zoomLabel);
+    zoom_ = new QComboBox(this);
+    zoom_->setObjectName(QStringLiteral("Zoom"));
+    zoom_->setToolTip(QStringLiteral("The picture's zoom (Ctrl and the mouse wheel on the picture)"));
+    for (const int percent : kZooms)
+        zoom_->addItem(QStringLiteral("%1%").arg(percent));
+    zoom_->setCurrentIndex(kNaturalSize);
+    connect(zoom_, &QComboBox::currentIndexChanged, this, [this] { emit zoomChanged(zoom()); });
+    addWidget(zoom_);
+}
+
+std::optional<PictureCalibration::Mark> CalibrationBar::armedMark() const
+{
+    for (int k = 0; k < 4; ++k)
+        if (markButtons_[k]->isChecked())
+            return static_cast<PictureCalibration::Mark>(k);
+    return std::nullopt;
+}
+
+void CalibrationBar::setMark(PictureCalibration::Mark mark, int pixel)
+{
+    calibration_.marks[mark].pixel = pixel;
+    markButtons_[mark]->setText(markCaption(mark, pixel));
+    markButtons_[mark]->setChecked(false);
+}
+
+const PictureCalibration& CalibrationBar::calibration()
+{
+    for (int k = 0; k < 4; ++k)
+        calibration_.marks[k].valueText = values_[k]->text();
+    calibration_.logX = logX_->isChecked();
+    calibration_.logY = logY_->isChecked();
+    return calibration_;
+}
+
+void CalibrationBar::clear()
+{
+    calibration_ = PictureCalibration();
+    for (int k = 0; k < 4; ++k) {
+        markButtons_[k]->setChecked(false);
+        markButtons_[k]->setText(markCaption(k, std::nullopt));
+        values_[k]->clear();
+    }
+}
+
+double CalibrationBar::zoom() const
+{
+    return kZooms[zoom_->currentIndex()] / 100.0;
+}
+
+void CalibrationBar::stepZoom(int steps)
+{
+    zoom_->setCurrentIndex(std::clamp(zoom_->currentIndex() + steps, 0, static_cast<int>(std::size(kZooms)) - 1));
+}

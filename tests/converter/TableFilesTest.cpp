@@ -1,0 +1,82 @@
+// The readers and the writer behind a conversion: inputs that are no
+// regular file, and tables the target cannot hold whole.
+#include "../support/PipeWithoutWriter.h"
+#include "DataBaseFile.h"
+#include "Failure.h"
+#include "TableFiles.h"
+#include "TextFile.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TableFiles : public ::testing::Test {
+protected:
+    QString file(const QString& name) const { return dir.filePath(name); }
+
+    std::string failureOf(SourceKind kind, const QString& path) const
+    {
+        try {
+            ReadTableFile(kind, path, QLatin1Char('.'));
+        } catch (const Failure& failure) {
+            return failure.message().toStdString();
+        }
+        return "no failure";
+    }
+
+    QTemporaryDir dir;
+};
+
+// A pipe nobody writes to would make the reader wait for ever, a device
+// such as /dev/zero read for ever: every kind of input is refused at once.
+TEST_F(TableFiles, AnInputThatIsNoRegularFileIsRefused)
+{
+    const struct {
+        SourceKind kind;
+        const char* extension;
+    } kinds[] = {{SourceKind::Workbook, ".xlsx"}, {SourceKind::DataBase, ".tsdb"}, {SourceKind::Text, ".txt"}};
+    for (const auto& kind : kinds) {
+        const QString extension = QString::fromLatin1(kind.extension);
+        SCOPED_TRACE(kind.extension);
+        const PipeWithoutWriter pipe(file(QStringLiteral("pipe") + extension));
+        const QString device = file(QStringLiteral("zero") + extension);
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+        const QString folder = file(QStringLiteral("folder") + extension);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const QString& input : {pipe.path(), device, folder}) {
+            const std::string message = pipe.finishesInTime([&] { return failureOf(kind.kind, input); });
+            EXPECT_EQ(message, "Cannot open file \"" + input.toStdString() + "\". It is not a regular file.");
+        }
+    }
+}
+
+// A data-base file of one column more than a table shows keeps that
+// column only in the table read: no target gets a part of the cells.
+TEST_F(TableFiles, ATableOfCellsBeyondItsCountsIsNotWritten)
+{
+    QStringList lines{QStringLiteral("1"), QStringLiteral("2")};
+    for (int column = 0; column <= TDataTable::kMaxShownColumns; ++column)
+        lines << QStringLiteral("name %1").arg(column) << QStringLiteral("1.5");
+    WriteTextFile(file(QStringLiteral("wide.tsdb")), lines);
+    QString notice;
+    const TDataTable table = ReadTableFile(SourceKind::DataBase, file(QStringLiteral("wide.tsdb")), QLatin1Char('.'), &notice);
+    EXPECT_TRUE(notice.contains(QLatin1String("16385 column(s)"))) << notice.toStdString();
+
+    for (const auto& [format, name] : {std::pair{TargetFormat::DataBase, "out.tsdb"}, std::pair{TargetFormat::Workbook, "out.xlsx"}}) {
+        const QString out = file(QString::fromLatin1(name));
+        std::string message = "no failure";
+        try {
+            WriteTableFile(format, table, out, QLatin1Char('.'));
+        } catch (const Failure& failure) {
+            message = failure.message().toStdString();
+        }
+        EXPECT_EQ(message, "Cannot create file \"" + out.toStdString() + "\". The file read holds cells as far as column 16385 "
+                           "and row 2, beyond the 16384 column(s) and 2 row(s) the table shows; they cannot all be written, "
+                           "so nothing was written.");
+        EXPECT_FALSE(QFileInfo::exists(out));
+    }
+}
+
+}
