@@ -42,7 +42,7 @@ void TDataTable::setCell(int column, int row, QStringView text)
     cells.endText(row, AppendUtf8(cells.startText(row, static_cast<std::size_t>(MaxUtf8Size(text.size()))), text));
 }
 
-void TDataTable::setCellUtf8(int column, int row, QUtf8StringView text)
+void TDataTable::setCellUtf8Anywhere(int column, int row, QUtf8StringView text)
 {
     checkIndexes(column, row);
     if (text.isEmpty() && row >= storedRows(column))

@@ -48,7 +48,17 @@ public:
     void setCell(int column, int row, QStringView text);
     // The same for a text already in UTF-8 (it must be valid UTF-8): the
     // bytes are kept as they are, with no string made on the way.
-    void setCellUtf8(int column, int row, QUtf8StringView text);
+    void setCellUtf8(int column, int row, QUtf8StringView text)
+    {
+        // Readers fill a column row after row: that append goes first.
+        if (!text.isEmpty() && column >= 0 && static_cast<std::size_t>(column) < columns_.size() &&
+            columns_[static_cast<std::size_t>(column)].append(row, text)) [[likely]]
+            return;
+        setCellUtf8Anywhere(column, row, text);
+    }
+    // Room in the column for about that many bytes and rows, for a reader
+    // that can tell them from the file's size (see DataTableColumn::reserve).
+    void reserveColumn(int column, std::size_t bytes, std::size_t rows) { columnFor(column).reserve(bytes, rows); }
 
     // Highest row + 1 that holds a stored cell in the column (0 if none):
     // lets readers of the whole column stop without probing row by row.
@@ -66,6 +76,7 @@ private:
             failOutOfBounds(column < 0 ? column : row);
     }
     [[noreturn]] static void failOutOfBounds(int index);
+    void setCellUtf8Anywhere(int column, int row, QUtf8StringView text);
     // The column to store a non-empty text in, made when missing.
     DataTableColumn& columnFor(int column);
 

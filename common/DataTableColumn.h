@@ -2,6 +2,7 @@
 #include "PackedArray.h"
 #include <QUtf8StringView>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 
 // The cells of one table column, packed: their UTF-8 texts one after
@@ -35,6 +36,15 @@ public:
         std::memcpy(out, text.data(), static_cast<std::size_t>(text.size()));
         ends_.push_back(static_cast<std::uint32_t>(end + static_cast<std::size_t>(text.size())));
         return true;
+    }
+
+    // Room for texts of `bytes` bytes and `rows` rows in all, for a reader
+    // that knows about how large the column will be: it then grows without
+    // moving (and without holding its old and new block at once).
+    void reserve(std::size_t bytes, std::size_t rows)
+    {
+        bytes_.reserveAtLeast(std::min(bytes, kMaxBytes));
+        ends_.reserveAtLeast(rows);
     }
 
     // Room for `bytes` bytes of the text of `row`, whose old text goes; the

@@ -52,6 +52,13 @@ public:
         return oldEnd;
     }
     void push_back(T value) { *grow(size_ + 1) = value; }
+    // Room for `capacity` values without a move; pages never written take
+    // no memory.
+    void reserveAtLeast(std::size_t capacity)
+    {
+        if (capacity > capacity_)
+            reserve(capacity);
+    }
     void shrink(std::size_t size) noexcept { size_ = size; }
 
     // Opens `count` unset values at `at`.

@@ -234,7 +234,7 @@ void splitDecoded(const QString& path, Pieces& pieces, QStringConverter::Encodin
 
 }
 
-void ReadTextFileLines(const QString& path, const LineRead& lineRead, qsizetype pieceSize)
+TextEncoding ReadTextFileLines(const QString& path, const LineRead& lineRead, qsizetype pieceSize, TextEncoding encoding)
 {
     Pieces pieces(path, pieceSize);
     const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(pieces.head());
@@ -242,29 +242,34 @@ void ReadTextFileLines(const QString& path, const LineRead& lineRead, qsizetype 
     if (marked && *marked != QStringConverter::Utf8) {
         pieces.seek(0);
         splitDecoded(path, pieces, *marked, lineRead);
-        return;
+        return TextEncoding::Utf16Or32;
     }
-    if (marked || readsAsUtf8(pieces)) {
-        // A marked file may still hold invalid bytes: as the system's
+    const bool utf8Chosen = encoding == TextEncoding::Utf8 || encoding == TextEncoding::Utf8OrFail;
+    if (marked || utf8Chosen || (encoding == TextEncoding::Detect && readsAsUtf8(pieces))) {
+        // A marked file, or one read as UTF-8 by the caller's choice, may
+        // still hold invalid bytes: as the system's
         // decoder does, each such sequence becomes U+FFFD, so that the
         // table holds nothing but valid UTF-8.
         pieces.seek(marked ? 3 : 0);
         splitBytes(path, pieces, [&](const char* bytes, qsizetype size) {
             const QUtf8StringView line(bytes, size);
-            if (!marked || IsValidUtf8(line)) {
+            if ((!marked && !utf8Chosen) || IsValidUtf8(line)) {
                 lineRead(line);
                 return;
             }
+            if (!marked && encoding == TextEncoding::Utf8OrFail)
+                throw NotUtf8();
             converted = QString::fromUtf8(bytes, size).toUtf8();
             lineRead(converted);
         });
-        return;
+        return TextEncoding::Utf8;
     }
     static const Windows1251 windows1251;
     pieces.seek(0);
     splitBytes(path, pieces, [&](const char* bytes, qsizetype size) {
         lineRead(windows1251.toUtf8(bytes, size, converted));
     });
+    return TextEncoding::Windows1251;
 }
 
 QStringList ReadTextFile(const QString& path, qsizetype pieceSize)

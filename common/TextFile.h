@@ -17,8 +17,16 @@ constexpr qsizetype kTextFilePiece = 1 << 20;
 // file without a mark twice: once to tell its encoding). Fails with
 // "Cannot open file \"%s\". %s" carrying the system's reason, or for a
 // file of more lines than a 32-bit count holds.
-void ReadTextFileLines(const QString& path, const std::function<void(QUtf8StringView)>& lineRead,
-                       qsizetype pieceSize = kTextFilePiece);
+// Returns the encoding the file was read in. `encoding`, when not Detect,
+// reads a file without a mark in that encoding instead of telling it.
+// Utf8OrFail tells it in the same pass as the lines go out: a file without a
+// mark is read as UTF-8 until a line is not, which fails with NotUtf8 (the
+// caller then reads it again as Windows-1251, as Detect would have): one
+// read of the file instead of two where files are UTF-8, as most are.
+enum class TextEncoding { Detect, Utf8, Utf16Or32, Windows1251, Utf8OrFail };
+struct NotUtf8 {};
+TextEncoding ReadTextFileLines(const QString& path, const std::function<void(QUtf8StringView)>& lineRead,
+                               qsizetype pieceSize = kTextFilePiece, TextEncoding encoding = TextEncoding::Detect);
 
 // All the lines at once, for callers that want them as a list.
 QStringList ReadTextFile(const QString& path, qsizetype pieceSize = kTextFilePiece);

@@ -25,6 +25,7 @@ plotstudio | plotstudio/mymath/*.cpp plotstudio/core/*.cpp | Qt6Gui
 targets='
 DataBaseFileFuzz    | columns common    | examples fuzz/seeds/DataBaseFileFuzz     |
 TextFileFuzz        | columns common    | examples fuzz/seeds/TextFileFuzz         |
+DelimitedTextFuzz   | common            | fuzz/seeds/DelimitedTextFuzz             |
 NumberTextFuzz      | common            | examples                                 |
 WorkbookPackageFuzz | workbook common   | fuzz/seeds/WorkbookPackageFuzz tests/workbook/fixtures/openpyxl.xlsx tests/workbook/fixtures/sheet.ods |
 WorkbookPartsFuzz   | workbook common   | fuzz/seeds/WorkbookPartsFuzz             | -dict=fuzz/seeds/workbook.dict

@@ -1,13 +1,19 @@
 // Writes and reads the large table files of bench/compare-tables.
 //   table_timing write FOLDER ROWS LINES   writes FOLDER/wide.tsdb (20
 //       columns of ROWS values each, "." as the separator), FOLDER/wide.csv
-//       (the same numbers as a CSV file with a header line) and
+//       (the same numbers as a CSV file with a header line),
+//       FOLDER/wide-eu.csv (the same with ";" between fields, "," decimals
+//       and a quoted header, as European loggers write them) and
 //       FOLDER/lines.txt (LINES lines of one digit each)
 //   table_timing tsdb PATH RUNS   loads a data-base file RUNS times
 //   table_timing txt PATH RUNS    loads a text file RUNS times
+//   table_timing csv PATH RUNS    loads a delimited text file RUNS times
+//   table_timing csv-write PATH OUT RUNS   loads a delimited text file once,
+//       then writes it as CSV to OUT RUNS times
 // A load prints "SECONDS PEAK_BYTES": the best time of the runs and the
 // process's peak resident memory (VmHWM).
 #include "DataBaseFile.h"
+#include "DelimitedTextFile.h"
 #include "TextTableFile.h"
 #include <QString>
 #include <algorithm>
@@ -38,6 +44,7 @@ void writeFiles(const std::string& folder, long rows, long lines)
 {
     std::ofstream tsdb(folder + "/wide.tsdb", std::ios::binary);
     std::ofstream csv(folder + "/wide.csv", std::ios::binary);
+    std::ofstream eu(folder + "/wide-eu.csv", std::ios::binary);
     std::vector<std::string> values(static_cast<std::size_t>(kColumns) * static_cast<std::size_t>(rows));
     std::uint64_t state = 20261221;
     for (std::string& value : values)
@@ -46,14 +53,21 @@ void writeFiles(const std::string& folder, long rows, long lines)
     for (int c = 0; c < kColumns; ++c) {
         tsdb << "Sensor " << c + 1 << "\r\n";
         csv << (c ? "," : "") << "Sensor " << c + 1;
+        eu << (c ? ";" : "") << "\"Sensor " << c + 1 << "; mV\"";
         for (long r = 0; r < rows; ++r)
             tsdb << values[static_cast<std::size_t>(r) * kColumns + c] << "\r\n";
     }
     csv << "\n";
+    eu << "\r\n";
     for (long r = 0; r < rows; ++r) {
-        for (int c = 0; c < kColumns; ++c)
-            csv << (c ? "," : "") << values[static_cast<std::size_t>(r) * kColumns + c];
+        for (int c = 0; c < kColumns; ++c) {
+            std::string value = values[static_cast<std::size_t>(r) * kColumns + c];
+            csv << (c ? "," : "") << value;
+            std::replace(value.begin(), value.end(), '.', ',');
+            eu << (c ? ";" : "") << value;
+        }
         csv << "\n";
+        eu << "\r\n";
     }
     std::ofstream txt(folder + "/lines.txt", std::ios::binary);
     txt << "Digits\n";
@@ -85,6 +99,20 @@ void timeLoads(int runs, Load load)
     std::printf("%.4f %ld\n", best, peakBytes());
 }
 
+void timeWrites(const QString& in, const QString& out, int runs)
+{
+    TDataTable table;
+    LoadDelimitedTextFile(in, table, QLatin1Char('.'));
+    double best = 1e300;
+    for (int r = 0; r < runs; ++r) {
+        const auto start = std::chrono::steady_clock::now();
+        SaveDelimitedTextFile(table, out, QLatin1Char('.'));
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        best = std::min(best, took.count());
+    }
+    std::printf("%.4f %ld\n", best, peakBytes());
+}
+
 }
 
 int main(int argc, char** argv)
@@ -93,15 +121,23 @@ int main(int argc, char** argv)
         writeFiles(argv[2], std::atol(argv[3]), std::atol(argv[4]));
         return 0;
     }
-    if (argc == 4 && (std::strcmp(argv[1], "tsdb") == 0 || std::strcmp(argv[1], "txt") == 0)) {
+    if (argc == 4) {
         const QString path = QString::fromLocal8Bit(argv[2]);
         const int runs = std::max(1, std::atoi(argv[3]));
-        if (argv[1][1] == 's')
+        if (std::strcmp(argv[1], "tsdb") == 0)
             timeLoads(runs, [&](TDataTable& table) { LoadDataBaseFile(path, table, QLatin1Char('.')); });
-        else
+        else if (std::strcmp(argv[1], "txt") == 0)
             timeLoads(runs, [&](TDataTable& table) { LoadTextFile(path, table); });
+        else if (std::strcmp(argv[1], "csv") == 0)
+            timeLoads(runs, [&](TDataTable& table) { LoadDelimitedTextFile(path, table, QLatin1Char('.')); });
+        else
+            return 2;
         return 0;
     }
-    std::fprintf(stderr, "usage: table_timing write FOLDER ROWS LINES | tsdb PATH RUNS | txt PATH RUNS\n");
+    if (argc == 5 && std::strcmp(argv[1], "csv-write") == 0) {
+        timeWrites(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::max(1, std::atoi(argv[4])));
+        return 0;
+    }
+    std::fprintf(stderr, "usage: table_timing write FOLDER ROWS LINES | tsdb|txt|csv PATH RUNS | csv-write PATH OUT RUNS\n");
     return 2;
 }

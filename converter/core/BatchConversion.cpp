@@ -8,17 +8,27 @@
 namespace {
 
 const char* const kUsage =
-    "Usage: TORVELL_converter [FILE | --convert INPUT OUTPUT | --help | --version]\n"
+    "Usage: TORVELL_converter [FILE | --convert INPUT OUTPUT [--delimiter D] [--decimal M] [--header N] |\n"
+    "                          --help | --version]\n"
     "\n"
     "Started without arguments, the converter opens its window; with FILE, the\n"
     "window opens it as \"Open data base\" does, its kind told by its extension.\n"
     "\n"
     "  --convert INPUT OUTPUT  reads INPUT and writes OUTPUT, without a window.\n"
     "      INPUT is read by its extension: .xlsx, .xls or .ods (a workbook, its\n"
-    "      first sheet), .tsdb (a data base), .txt (a text file, one value a line).\n"
-    "      OUTPUT is written by its extension: .tsdb (a data base) or .xlsx (a\n"
-    "      workbook; a name ending in .xls is written as .xlsx). An existing\n"
-    "      OUTPUT is replaced.\n"
+    "      first sheet), .tsdb (a data base), .txt (a text file, one value a line),\n"
+    "      .csv or .tsv (delimited text: delimiter, decimal mark and header rows\n"
+    "      told from the first lines).\n"
+    "      OUTPUT is written by its extension: .tsdb (a data base), .xlsx (a\n"
+    "      workbook; a name ending in .xls is written as .xlsx) or .csv (\",\"\n"
+    "      between fields, \".\" in numbers, UTF-8, CR LF). An existing OUTPUT is\n"
+    "      replaced.\n"
+    "  --delimiter D           reads INPUT as delimited text with D between fields:\n"
+    "      \",\", \";\", tab or space (runs of spaces). A .txt INPUT is read as\n"
+    "      delimited text with any of these three options.\n"
+    "  --decimal M             the decimal mark of INPUT's numbers: \".\" or \",\".\n"
+    "  --header N              the top N rows of INPUT name the columns (0: none,\n"
+    "      the columns are named \"Column 1\", ...; 2: names and units).\n"
     "  --help                  shows this text.\n"
     "  --version               shows the converter's version.\n"
     "\n"
@@ -29,6 +39,36 @@ int wrongArguments(QTextStream& err, const QString& problem)
     err << problem << "\n\n" << kUsage;
     err.flush();
     return 2;
+}
+
+// The options after "--convert INPUT OUTPUT"; the problem with them, or the
+// empty text.
+QString readOptions(const QStringList& options, DelimitedTextChoice& choice)
+{
+    if (options.size() % 2 != 0)
+        return QStringLiteral("The option %1 needs a value.").arg(options.back());
+    for (qsizetype k = 0; k < options.size(); k += 2) {
+        const QString& name = options[k];
+        const QString& value = options[k + 1];
+        if (name == QLatin1String("--delimiter")) {
+            const char delimiter = DelimiterOfName(value);
+            if (!delimiter)
+                return QStringLiteral("Unknown delimiter \"%1\": give \",\", \";\", tab or space.").arg(value);
+            choice.delimiter = delimiter;
+        } else if (name == QLatin1String("--decimal")) {
+            if (value != QLatin1String(".") && value != QLatin1String(","))
+                return QStringLiteral("Unknown decimal mark \"%1\": give \".\" or \",\".").arg(value);
+            choice.decimalMark = value.front().toLatin1();
+        } else if (name == QLatin1String("--header")) {
+            bool number = false;
+            const int rows = value.toInt(&number);
+            if (!number || rows < 0)
+                return QStringLiteral("The header rows \"%1\" are not a count of 0 or more.").arg(value);
+            choice.headerRows = rows;
+        } else
+            return QStringLiteral("Unknown option: %1").arg(name);
+    }
+    return {};
 }
 
 }
@@ -58,11 +98,20 @@ int RunBatchConversion(const QStringList& arguments, QTextStream& out, QTextStre
         out.flush();
         return 0;
     }
-    if (arguments.size() != 3 || arguments.front() != QLatin1String("--convert"))
+    if (arguments.size() < 3 || arguments.front() != QLatin1String("--convert"))
         return wrongArguments(err, QStringLiteral("Unknown arguments: %1").arg(arguments.join(QLatin1Char(' '))));
     const QString& input = arguments[1];
     const QString& output = arguments[2];
-    const std::optional<SourceKind> kind = SourceKindOfPath(input);
+    DelimitedTextChoice choice;
+    const QString problem = readOptions(arguments.mid(3), choice);
+    if (!problem.isEmpty())
+        return wrongArguments(err, problem);
+    std::optional<SourceKind> kind = SourceKindOfPath(input);
+    const bool delimitedAsked = choice.delimiter || choice.decimalMark || choice.headerRows;
+    if (kind == SourceKind::Text && delimitedAsked)
+        kind = SourceKind::Delimited;
+    if (kind && delimitedAsked && *kind != SourceKind::Delimited)
+        return wrongArguments(err, QStringLiteral("--delimiter, --decimal and --header are for delimited text (.csv, .tsv, .txt)."));
     if (!kind)
         return wrongArguments(err, QStringLiteral("Cannot tell the kind of \"%1\" by its extension.").arg(input));
     const std::optional<TargetFormat> format = FormatOfPath(output);
@@ -71,7 +120,7 @@ int RunBatchConversion(const QStringList& arguments, QTextStream& out, QTextStre
 
     try {
         QString notice;
-        const TDataTable table = ReadTableFile(*kind, input, decimalSeparator, &notice);
+        const TDataTable table = ReadTableFile(*kind, input, decimalSeparator, &notice, choice);
         if (!notice.isEmpty())
             err << notice << '\n';
         if (*format == TargetFormat::DataBase) {

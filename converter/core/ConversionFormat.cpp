@@ -7,6 +7,8 @@ std::optional<TargetFormat> FormatOfBoxText(const QString& text)
         return TargetFormat::DataBase;
     if (text == kWorkbookItem)
         return TargetFormat::Workbook;
+    if (text == kDelimitedItem)
+        return TargetFormat::Delimited;
     return std::nullopt;
 }
 
@@ -16,6 +18,8 @@ std::optional<TargetFormat> FormatOfPath(const QString& path)
         return TargetFormat::DataBase;
     if (path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) || path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
         return TargetFormat::Workbook;
+    if (path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        return TargetFormat::Delimited;
     return std::nullopt;
 }
 
@@ -40,6 +44,8 @@ QString OutputPath(const QString& given, TargetFormat format)
     const QString target = withoutOtherExtension(given, format);
     if (format == TargetFormat::DataBase)
         return target.endsWith(QLatin1String(".tsdb"), Qt::CaseInsensitive) ? target : target + QLatin1String(".tsdb");
+    if (format == TargetFormat::Delimited)
+        return target.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ? target : target + QLatin1String(".csv");
     if (target.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
         return target;
     if (target.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))

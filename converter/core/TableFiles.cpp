@@ -42,10 +42,14 @@ std::optional<SourceKind> SourceKindOfPath(const QString& path)
         return SourceKind::DataBase;
     if (path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
         return SourceKind::Text;
+    for (const char* extension : {".csv", ".tsv"})
+        if (path.endsWith(QLatin1String(extension), Qt::CaseInsensitive))
+            return SourceKind::Delimited;
     return std::nullopt;
 }
 
-TDataTable ReadTableFile(SourceKind kind, const QString& path, QChar decimalSeparator, QString* notice)
+TDataTable ReadTableFile(SourceKind kind, const QString& path, QChar decimalSeparator, QString* notice,
+                         const DelimitedTextChoice& choice)
 {
     TDataTable table;
     QString said;
@@ -59,6 +63,9 @@ TDataTable ReadTableFile(SourceKind kind, const QString& path, QChar decimalSepa
     case SourceKind::Text:
         LoadTextFile(path, table);
         break;
+    case SourceKind::Delimited:
+        said = LoadDelimitedTextFile(path, table, decimalSeparator, choice).notice;
+        break;
     }
     if (notice)
         *notice = said;
@@ -68,8 +75,15 @@ TDataTable ReadTableFile(SourceKind kind, const QString& path, QChar decimalSepa
 void WriteTableFile(TargetFormat format, const TDataTable& table, const QString& path, QChar decimalSeparator)
 {
     checkEveryCellIsInside(table, path);
-    if (format == TargetFormat::DataBase)
+    switch (format) {
+    case TargetFormat::DataBase:
         SaveDataBaseFile(table, path, decimalSeparator);
-    else
+        break;
+    case TargetFormat::Workbook:
         WriteWorkbook(table, path, decimalSeparator);
+        break;
+    case TargetFormat::Delimited:
+        SaveDelimitedTextFile(table, path, decimalSeparator);
+        break;
+    }
 }

@@ -1,10 +1,13 @@
 #include "ConverterDialogs.h"
+#include "DelimitedImportDialog.h"
 #include <QFileDialog>
 
 // .ods files open through the workbook filter as well: its reader tells
 // the format by the content.
-const char* const kOpenFilters[3] = {"Excel files (*.xls *.xlsx *.ods)", "TORVELL system data base (*.tsdb)", "Txt files (*.txt)"};
-const char* const kSaveFilters[2] = {"TORVELL system data base (*.tsdb)", "Excel files (*.xls *.xlsx)"};
+const char* const kOpenFilters[4] = {"Excel files (*.xls *.xlsx *.ods)", "TORVELL system data base (*.tsdb)", "Txt files (*.txt)",
+                                     "Delimited text (*.csv *.tsv)"};
+const char* const kSaveFilters[3] = {"TORVELL system data base (*.tsdb)", "Excel files (*.xls *.xlsx)",
+                                     "Delimited text (*.csv)"};
 
 namespace {
 
@@ -27,7 +30,7 @@ ConverterDialogs ConverterDialogs::standard()
     };
     dialogs.save = [](QWidget* parent, const QString& defaultSuffix) {
         FileDialog dialog = FileDialog::save(QStringLiteral("Save as..."), filterList(kSaveFilters), defaultSuffix);
-        dialog.selectedFilter = defaultSuffix == QLatin1String("xlsx") ? 1 : 0;
+        dialog.selectedFilter = defaultSuffix == QLatin1String("xlsx") ? 1 : defaultSuffix == QLatin1String("csv") ? 2 : 0;
         // Once an extension is offered, the dialog opens on its filter, and
         // the extension follows the filter the user chooses: a name typed
         // under the data-base filter never gets ".xlsx".
@@ -35,9 +38,14 @@ ConverterDialogs ConverterDialogs::standard()
             if (defaultSuffix.isEmpty())
                 return;
             QObject::connect(&box, &QFileDialog::filterSelected, &box, [&box](const QString& filter) {
-                box.setDefaultSuffix(filter == QLatin1String(kSaveFilters[0]) ? QStringLiteral("tsdb") : QStringLiteral("xlsx"));
+                box.setDefaultSuffix(filter == QLatin1String(kSaveFilters[0])   ? QStringLiteral("tsdb")
+                                     : filter == QLatin1String(kSaveFilters[2]) ? QStringLiteral("csv")
+                                                                                : QStringLiteral("xlsx"));
             });
         });
+    };
+    dialogs.importDelimited = [](QWidget* parent, const QString& path, QChar decimalSeparator) {
+        return ChooseDelimitedImport(parent, path, decimalSeparator);
     };
     return dialogs;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "DelimitedTextFile.h"
 #include "FileDialog.h"
 #include <QString>
 #include <functional>
@@ -14,11 +15,14 @@ struct ConverterDialogs {
     std::function<std::optional<ChosenFile>(QWidget* parent)> open;
     // The save dialog with its default extension ("" for none); nullopt when cancelled.
     std::function<std::optional<ChosenFile>(QWidget* parent, const QString& defaultSuffix)> save;
+    // The import dialog of a delimited text file; nullopt when cancelled.
+    std::function<std::optional<DelimitedTextChoice>(QWidget* parent, const QString& path, QChar decimalSeparator)>
+        importDelimited;
 
     // The real file dialogs.
     static ConverterDialogs standard();
 };
 
 // The filters of the two dialogs, in their order.
-extern const char* const kOpenFilters[3];
-extern const char* const kSaveFilters[2];
+extern const char* const kOpenFilters[4];
+extern const char* const kSaveFilters[3];

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QToolBar>
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +38,7 @@ SourceKind kindOfOpenFilter(int filterIndex)
     switch (filterIndex) {
     case 2: return SourceKind::DataBase;
     case 3: return SourceKind::Text;
+    case 4: return SourceKind::Delimited;
     default: return SourceKind::Workbook;
     }
 }
@@ -66,6 +68,7 @@ TForm1::TForm1(ConverterDialogs dialogs, QWidget* parent)
     convertAction_->setEnabled(false);
     convTsdbAction_ = makeAction("ConvTSDBAction", QStringLiteral("Convert To *.tsdb"), &TForm1::ConvTSDBActionExecute);
     convXlsAction_ = makeAction("ConvXLSAction", QStringLiteral("Convert To *.xls"), &TForm1::ConvXLSActionExecute);
+    convCsvAction_ = makeAction("ConvCSVAction", QStringLiteral("Convert To *.csv"), &TForm1::ConvCSVActionExecute);
 
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("StringGrid1"));
@@ -142,7 +145,7 @@ void TForm1::buildToolBar()
     formatBox_->setObjectName(QStringLiteral("ComboBox1"));
     formatBox_->setEditable(true);
     formatBox_->setInsertPolicy(QComboBox::NoInsert);
-    formatBox_->addItems({kDataBaseItem, kWorkbookItem});
+    formatBox_->addItems({kDataBaseItem, kWorkbookItem, kDelimitedItem});
     formatBox_->setCurrentIndex(0);
     formatBox_->setFixedSize(67, 20);
     toolBar_->addWidget(formatBox_);
@@ -152,8 +155,20 @@ void TForm1::buildToolBar()
 void TForm1::OpenActionExecute()
 {
     const std::optional<ChosenFile> choice = dialogs_.open(this);
-    if (choice)
-        openTable(kindOfOpenFilter(choice->filterIndex), choice->path);
+    if (!choice)
+        return;
+    // A delimited text file is read with the settings of the import
+    // dialog; its Cancel leaves the shown table as it was.
+    const SourceKind kind = kindOfOpenFilter(choice->filterIndex);
+    DelimitedTextChoice delimited;
+    if (kind == SourceKind::Delimited) {
+        std::optional<DelimitedTextChoice> chosen;
+        RunCommand(this, [&] { chosen = dialogs_.importDelimited(this, choice->path, userDecimalSeparator()); });
+        if (!chosen)
+            return;
+        delimited = *chosen;
+    }
+    openTable(kind, choice->path, delimited);
 }
 
 void TForm1::openCommandLineFile(const QString& path)
@@ -167,7 +182,7 @@ void TForm1::openCommandLineFile(const QString& path)
     openTable(*kind, path);
 }
 
-void TForm1::openTable(SourceKind kind, const QString& path)
+void TForm1::openTable(SourceKind kind, const QString& path, const DelimitedTextChoice& delimited)
 {
     RunCommand(this, [&] {
         // The new table replaces the shown one only once it is read whole;
@@ -175,7 +190,7 @@ void TForm1::openTable(SourceKind kind, const QString& path)
         QString notice;
         TDataTable table = [&] {
             const WaitCursor busy;
-            return ReadTableFile(kind, path, userDecimalSeparator(), &notice);
+            return ReadTableFile(kind, path, userDecimalSeparator(), &notice, delimited);
         }();
         if (loaded_)
             convertAction_->setEnabled(false);
@@ -193,7 +208,7 @@ void TForm1::SaveActionExecute()
     if (!choice)
         return;
     target_ = choice->path;
-    formatBox_->setCurrentIndex(choice->filterIndex == 2 ? 1 : 0);
+    formatBox_->setCurrentIndex(std::clamp(choice->filterIndex - 1, 0, 2));
     convertAction_->setEnabled(true);
 }
 
@@ -202,13 +217,25 @@ void TForm1::ConvertActionExecute()
     const std::optional<TargetFormat> format = FormatOfBoxText(formatBox_->currentText());
     if (!format) {
         ShowMessage(this, MessageKind::Error,
-                         QStringLiteral("\"%1\" is not a format to convert to: choose \"%2\" or \"%3\".")
-                             .arg(formatBox_->currentText(), kDataBaseItem, kWorkbookItem));
+                         QStringLiteral("\"%1\" is not a format to convert to: choose \"%2\", \"%3\" or \"%4\".")
+                             .arg(formatBox_->currentText(), kDataBaseItem, kWorkbookItem, kDelimitedItem));
         return;
     }
     // Later save dialogs offer the extension of the format last converted to.
-    saveDefaultSuffix_ = *format == TargetFormat::DataBase ? QStringLiteral("tsdb") : QStringLiteral("xlsx");
-    RunAction(*format == TargetFormat::DataBase ? convTsdbAction_ : convXlsAction_);
+    switch (*format) {
+    case TargetFormat::DataBase:
+        saveDefaultSuffix_ = QStringLiteral("tsdb");
+        RunAction(convTsdbAction_);
+        break;
+    case TargetFormat::Workbook:
+        saveDefaultSuffix_ = QStringLiteral("xlsx");
+        RunAction(convXlsAction_);
+        break;
+    case TargetFormat::Delimited:
+        saveDefaultSuffix_ = QStringLiteral("csv");
+        RunAction(convCsvAction_);
+        break;
+    }
 }
 
 void TForm1::convertTo(TargetFormat format)
@@ -236,6 +263,11 @@ void TForm1::ConvTSDBActionExecute()
 void TForm1::ConvXLSActionExecute()
 {
     convertTo(TargetFormat::Workbook);
+}
+
+void TForm1::ConvCSVActionExecute()
+{
+    convertTo(TargetFormat::Delimited);
 }
 
 void TForm1::Hidetoolbar1Click()

@@ -29,6 +29,7 @@ public:
     void ConvertActionExecute();
     void ConvTSDBActionExecute();
     void ConvXLSActionExecute();
+    void ConvCSVActionExecute();
     void Hidetoolbar1Click();
     void About1Click();
     void Exit1Click();
@@ -38,7 +39,9 @@ private:
     void buildMenus();
     void buildToolBar();
     void convertTo(TargetFormat format);
-    void openTable(SourceKind kind, const QString& path);
+    // A delimited text file is read with `delimited` (detected settings by
+    // default, as the command line opens it).
+    void openTable(SourceKind kind, const QString& path, const DelimitedTextChoice& delimited = {});
 
     ConverterDialogs dialogs_;
     TableModel* model_;
@@ -51,6 +54,7 @@ private:
     QAction* convertAction_;
     QAction* convTsdbAction_;
     QAction* convXlsAction_;
+    QAction* convCsvAction_;
     QAction* hideToolbar_;
     bool loaded_ = false;
     QString target_;

@@ -20,6 +20,10 @@ WindowFixture::WindowFixture()
             return std::nullopt;
         return ChosenFile{saveAnswer_, saveFilter_};
     };
+    services.chooseDelimitedImport = [this](QWidget*, const QString& path, QChar) {
+        importedFiles << path;
+        return importAnswer;
+    };
     services.openDocument = [this](const QUrl& url) {
         openedDocuments.push_back(url);
         return true;

@@ -55,6 +55,12 @@ public:
     // A decimal number in the user's form.
     static QString number(double value);
 
+    // The import dialog's answer for a delimited text file (nullopt: the
+    // user cancels; by default OK with the detected settings), and the
+    // files it was shown for.
+    std::optional<DelimitedTextChoice> importAnswer = DelimitedTextChoice{};
+    QStringList importedFiles;
+
     QStringList messages;
     // The filters the open dialog offered last.
     QString offeredOpenFilters;

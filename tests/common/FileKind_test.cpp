@@ -22,6 +22,8 @@ TEST(FileKindOf, ExtensionsInAnyCase)
         {"noextension", FileKind::None}, {"", FileKind::None},
         {"/data.tsdb/readme", FileKind::None},  // the dot is in a folder's name
         {".txt", FileKind::Text},        {"a.txt ", FileKind::None},
+        {"log.csv", FileKind::Delimited}, {"LOG.CSV", FileKind::Delimited},
+        {"scope.Tsv", FileKind::Delimited}, {"a.csv.txt", FileKind::Text},
     };
     for (const auto& [path, kind] : cases)
         EXPECT_EQ(FileKindOf(QString::fromUtf8(path)), kind) << path;

@@ -61,7 +61,12 @@ TEST_F(Batch, WrongArgumentsExitWithTwoAndTheUsage)
     const QStringList cases[] = {
         {QStringLiteral("--convert"), QStringLiteral("a.txt")},
         {QStringLiteral("--frobnicate")},
-        {QStringLiteral("--convert"), QStringLiteral("a.csv"), QStringLiteral("b.tsdb")},
+        {QStringLiteral("--convert"), QStringLiteral("a.dat"), QStringLiteral("b.tsdb")},
+        {QStringLiteral("--convert"), QStringLiteral("a.csv"), QStringLiteral("b.tsdb"), QStringLiteral("--delimiter")},
+        {QStringLiteral("--convert"), QStringLiteral("a.csv"), QStringLiteral("b.tsdb"), QStringLiteral("--delimiter"), QStringLiteral("|")},
+        {QStringLiteral("--convert"), QStringLiteral("a.csv"), QStringLiteral("b.tsdb"), QStringLiteral("--decimal"), QStringLiteral(";")},
+        {QStringLiteral("--convert"), QStringLiteral("a.csv"), QStringLiteral("b.tsdb"), QStringLiteral("--header"), QStringLiteral("-1")},
+        {QStringLiteral("--convert"), QStringLiteral("a.tsdb"), QStringLiteral("b.csv"), QStringLiteral("--header"), QStringLiteral("1")},
         {QStringLiteral("--convert"), QStringLiteral("a.txt"), QStringLiteral("b.txt")},
     };
     for (const QStringList& arguments : cases) {
@@ -99,6 +104,46 @@ TEST_F(Batch, EmptyCellsInsideAColumnAreSaidOnStandardError)
     outcome = run({QStringLiteral("--convert"), file("gap.txt"), file("gap.xlsx")});
     ASSERT_EQ(outcome.code, 0) << outcome.err.toStdString();
     EXPECT_TRUE(outcome.err.isEmpty()) << outcome.err.toStdString();
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A logger's file through the converter: to a workbook and a data base and
+// back to CSV gives the cells it started with, numbers with ".".
+TEST_F(Batch, DelimitedTextRoundTripsThroughTheConverter)
+{
+    const QByteArray logger = "# logger 12\r\nTime;\"U; mean\"\r\ns;V\r\n0;1,5\r\n0,5;-2,25\r\n1;3\r\n";
+    QFile source(file("log.csv"));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write(logger);
+    source.close();
+    const QByteArray expected = "\"Time, s\",\"U; mean, V\"\r\n0,1.5\r\n0.5,-2.25\r\n1,3\r\n";
+    ASSERT_EQ(run({QStringLiteral("--convert"), file("log.csv"), file("direct.csv")}).code, 0);
+    EXPECT_EQ(contentOf(file("direct.csv")), expected);
+    for (const char* middle : {"middle.xlsx", "middle.tsdb"}) {
+        Outcome outcome = run({QStringLiteral("--convert"), file("log.csv"), file(middle)});
+        ASSERT_EQ(outcome.code, 0) << outcome.err.toStdString();
+        outcome = run({QStringLiteral("--convert"), file(middle), file("back.csv")});
+        ASSERT_EQ(outcome.code, 0) << outcome.err.toStdString();
+        EXPECT_EQ(contentOf(file("back.csv")), expected) << middle;
+    }
+}
+
+TEST_F(Batch, OptionsOverrideDetectionAndReadATextFileAsATable)
+{
+    WriteTextFile(file("scope.txt"), {QStringLiteral("1;2,5"), QStringLiteral("3;4")});
+    // Without options a .txt is one column, as always.
+    ASSERT_EQ(run({QStringLiteral("--convert"), file("scope.txt"), file("plain.csv")}).code, 0);
+    EXPECT_EQ(contentOf(file("plain.csv")), QByteArray("\"1;2,5\"\r\n3;4\r\n"));
+    const Outcome outcome = run({QStringLiteral("--convert"), file("scope.txt"), file("table.csv"), QStringLiteral("--delimiter"),
+                                 QStringLiteral(";"), QStringLiteral("--decimal"), QStringLiteral(","), QStringLiteral("--header"),
+                                 QStringLiteral("0")});
+    ASSERT_EQ(outcome.code, 0) << outcome.err.toStdString();
+    EXPECT_EQ(contentOf(file("table.csv")), QByteArray("Column 1,Column 2\r\n1,2.5\r\n3,4\r\n"));
 }
 
 TEST_F(Batch, AFailedReadExitsWithOneAndTheMessageAndWritesNothing)

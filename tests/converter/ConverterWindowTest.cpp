@@ -32,6 +32,9 @@ struct Script {
     std::deque<std::optional<ChosenFile>> saves;
     std::vector<Message> messages;
     QStringList saveSuffixes;
+    // The import dialog's answers, and the files it was shown for.
+    std::deque<std::optional<DelimitedTextChoice>> imports;
+    QStringList imported;
 
     ConverterDialogs dialogs()
     {
@@ -45,6 +48,12 @@ struct Script {
             saveSuffixes << suffix;
             auto answer = saves.front();
             saves.pop_front();
+            return answer;
+        };
+        d.importDelimited = [this](QWidget*, const QString& path, QChar) {
+            imported << path;
+            auto answer = imports.front();
+            imports.pop_front();
             return answer;
         };
         SetMessageFunction([this](QWidget*, MessageKind kind, const QString& text) { messages.push_back({kind, text}); });
@@ -108,9 +117,10 @@ private slots:
         QCOMPARE(action(w, "ConvertAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+C")));
         QCOMPARE(action(w, "OpenAction")->toolTip(), QStringLiteral("Open data base"));
         QCOMPARE(action(w, "SaveAction")->toolTip(), QStringLiteral("Save as..."));
-        QCOMPARE(box(w)->count(), 2);
+        QCOMPARE(box(w)->count(), 3);
         QCOMPARE(box(w)->itemText(0), QStringLiteral("tsdb"));
         QCOMPARE(box(w)->itemText(1), QStringLiteral("xls, xlsx"));
+        QCOMPARE(box(w)->itemText(2), QStringLiteral("csv"));
         QCOMPARE(box(w)->currentIndex(), 0);
         QCOMPARE(box(w)->width(), 67);
         auto* grid = w.findChild<QTableView*>(QStringLiteral("StringGrid1"));
@@ -273,9 +283,17 @@ private slots:
         QCOMPARE(w.tableModel().table().Cells(0, 0), QStringLiteral("Давление"));
         QVERIFY(action(w, "SaveAction")->isEnabled());
 
+        // Delimited text opens with the settings told from the file, no dialog.
+        TForm1 logger(s.dialogs());
+        WriteTextFile(path(QStringLiteral("LOG.CSV")), {QStringLiteral("t;u"), QStringLiteral("1;2,5")});
+        logger.openCommandLineFile(path(QStringLiteral("LOG.CSV")));
+        QVERIFY(s.messages.empty());
+        QVERIFY(s.imported.isEmpty());
+        QCOMPARE(logger.tableModel().table().Cells(1, 1), QStringLiteral("2") + sep() + QStringLiteral("5"));
+
         TForm1 other(s.dialogs());
-        WriteTextFile(path(QStringLiteral("series.csv")), {QStringLiteral("x")});
-        other.openCommandLineFile(path(QStringLiteral("series.csv")));
+        WriteTextFile(path(QStringLiteral("series.dat")), {QStringLiteral("x")});
+        other.openCommandLineFile(path(QStringLiteral("series.dat")));
         QCOMPARE(s.messages.size(), std::size_t(1));
         QVERIFY(s.messages[0].kind == MessageKind::Error);
         QVERIFY(s.messages[0].text.startsWith(QLatin1String("Cannot tell the kind of")));
@@ -302,12 +320,48 @@ private slots:
         Script s;
         TForm1 w(s.dialogs());
         openTextAndSaveAs(w, s, QStringLiteral("typed"), 1);
-        box(w)->setEditText(QStringLiteral("csv"));
+        box(w)->setEditText(QStringLiteral("dat"));
         RunAction(action(w, "ConvertAction"));
         QCOMPARE(s.messages.size(), std::size_t(1));
         QVERIFY(s.messages[0].kind == MessageKind::Error);
-        QVERIFY(s.messages[0].text.contains(QLatin1String("\"csv\" is not a format")));
+        QVERIFY(s.messages[0].text.contains(QLatin1String("\"dat\" is not a format")));
         QVERIFY(QDir(dir.path()).entryList({QStringLiteral("typed*")}).isEmpty());
+    }
+
+    // The delimited filter shows the import dialog first: Cancel keeps the
+    // table on screen, OK reads with its settings; "Save as..." with the
+    // CSV filter writes CSV.
+    void delimitedTextOpensThroughTheImportDialogAndConvertsToCsv()
+    {
+        Script s;
+        TForm1 w(s.dialogs());
+        open(w, s, textFile(QStringLiteral("series.txt")), 3);
+        QFile csv(path(QStringLiteral("log.txt")));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("a;b\r\n1,5;2\r\n");
+        csv.close();
+
+        s.imports.push_back(std::nullopt);
+        open(w, s, csv.fileName(), 4);
+        QCOMPARE(s.imported, QStringList{csv.fileName()});
+        QCOMPARE(w.tableModel().table().Cells(0, 0), QStringLiteral("Давление"));
+
+        DelimitedTextChoice choice;
+        choice.delimiter = ';';
+        choice.decimalMark = ',';
+        choice.headerRows = 0;
+        s.imports.push_back(choice);
+        open(w, s, csv.fileName(), 4);
+        const TDataTable& table = w.tableModel().table();
+        QCOMPARE(table.Cells(0, 0), QStringLiteral("Column 1"));
+        QCOMPARE(table.Cells(0, 1), QStringLiteral("a"));
+        QCOMPARE(table.Cells(0, 2), QStringLiteral("1") + sep() + QStringLiteral("5"));
+
+        saveAs(w, s, path(QStringLiteral("out")), 3);
+        QCOMPARE(box(w)->currentText(), QStringLiteral("csv"));
+        RunAction(action(w, "ConvertAction"));
+        QCOMPARE(ReadTextFile(path(QStringLiteral("out.csv"))),
+                 QStringList({QStringLiteral("Column 1,Column 2"), QStringLiteral("a,b"), QStringLiteral("1.5,2")}));
     }
 
     void failedWriteShowsTheFailureAndNoCompletion_data()

@@ -1,4 +1,6 @@
 #include "DesktopServices.h"
+#include "AddedCaptions.h"
+#include "DelimitedImportDialog.h"
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -21,6 +23,26 @@ QStringList DialogFilters(const QString& filters)
     return result;
 }
 
+DelimitedImportCaptions DelimitedImportDialogCaptions()
+{
+    DelimitedImportCaptions captions;
+    const auto take = [](QString& caption, const char* name) {
+        caption = AddedCaptions::current().text(QString::fromLatin1(name), caption);
+    };
+    take(captions.title, "DelimitedImportDialogTitle");
+    take(captions.delimiter, "DelimitedImportDelimiter");
+    take(captions.decimalMark, "DelimitedImportDecimalMark");
+    take(captions.headerRows, "DelimitedImportHeaderRows");
+    take(captions.encoding, "DelimitedImportEncoding");
+    take(captions.preview, "DelimitedImportPreview");
+    take(captions.comma, "DelimitedImportComma");
+    take(captions.semicolon, "DelimitedImportSemicolon");
+    take(captions.tab, "DelimitedImportTab");
+    take(captions.spaces, "DelimitedImportSpaces");
+    take(captions.point, "DelimitedImportPoint");
+    return captions;
+}
+
 DesktopServices SystemDesktopServices()
 {
     DesktopServices services;
@@ -33,6 +55,9 @@ DesktopServices SystemDesktopServices()
         FileDialog dialog = FileDialog::save(title, DialogFilters(filters));
         dialog.confirmOverwrite = false;
         return RunFileDialog(parent, dialog);
+    };
+    services.chooseDelimitedImport = [](QWidget* parent, const QString& path, QChar decimalSeparator) {
+        return ChooseDelimitedImport(parent, path, decimalSeparator, DelimitedImportDialogCaptions());
     };
     services.openDocument = [](const QUrl& document) { return QDesktopServices::openUrl(document); };
     services.startProgram = [](const QString& program) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "DelimitedTextFile.h"
 #include "FileDialog.h"
 #include <QString>
 #include <QStringList>
@@ -15,9 +16,16 @@ struct DesktopServices {
     // filters: "Excel files|*.xls;*.xlsx|..." pairs of caption and patterns.
     std::function<std::optional<ChosenFile>(QWidget* parent, const QString& title, const QString& filters)> chooseFileToOpen;
     std::function<std::optional<ChosenFile>(QWidget* parent, const QString& title, const QString& filters)> chooseFileToSave;
+    // The import dialog of a delimited text file; nullopt when cancelled.
+    std::function<std::optional<DelimitedTextChoice>(QWidget* parent, const QString& path, QChar decimalSeparator)>
+        chooseDelimitedImport;
     std::function<bool(const QUrl& document)> openDocument;
     std::function<bool(const QString& program)> startProgram;
 };
+
+// The import dialog's captions in the language shown.
+struct DelimitedImportCaptions;
+DelimitedImportCaptions DelimitedImportDialogCaptions();
 
 // The real dialogs, QDesktopServices and detached processes.
 DesktopServices SystemDesktopServices();

@@ -1,12 +1,14 @@
 #include "MainWindow.h"
 #include "AboutBox.h"
 #include "ActionButton.h"
+#include "AddedCaptions.h"
 #include "AnimationControls.h"
 #include "Chart.h"
 #include "ChartPictures.h"
 #include "ChartPrinting.h"
 #include "DataBaseFile.h"
 #include "DataTableModel.h"
+#include "DelimitedTextFile.h"
 #include "DrawingLock.h"
 #include "Failure.h"
 #include "FileKind.h"
@@ -17,6 +19,7 @@
 #include "PhaseView.h"
 #include "Pictures.h"
 #include "PseudoPhaseView.h"
+#include "SavePoints.h"
 #include "TextTableFile.h"
 #include "UserLocale.h"
 #include "Workbook.h"
@@ -39,7 +42,9 @@
 
 namespace {
 const QString kCaption = QStringLiteral("\"TORVELL\" system");
-const QString kOpenFilters = QStringLiteral("Excel files|*.xls;*.xlsx;*.ods|TORVELL system data base|*.tsdb|TXT|*.txt");
+const QString kOpenFilters =
+    QStringLiteral("Excel files|*.xls;*.xlsx;*.ods|TORVELL system data base|*.tsdb|TXT|*.txt|Delimited text|*.csv;*.tsv");
+constexpr int kDelimitedFilter = 4;
 
 // The toolbar's Save project button shows no tooltip, unlike its neighbours.
 class NoToolTip : public QObject {
@@ -160,6 +165,14 @@ void TForm1::createActions()
                                     this);
     saveToBitmapItem_->setObjectName(QStringLiteral("Save1"));
     connect(saveToBitmapItem_, &QAction::triggered, saveToBitmap_, &QAction::trigger);
+    savePoints_ = newAction("SavePointsAction", QString(), QString(), {});
+    savePoints_->setEnabled(false);
+    FollowAddedCaptions(savePoints_, [this] {
+        savePoints_->setText(AddedCaption("SavePointsAction", "Save points..."));
+        savePoints_->setToolTip(AddedCaption("SavePointsHint", "Save the drawn series as numbers (CSV)"));
+        savePoints_->setStatusTip(savePoints_->toolTip());
+    });
+    connect(savePoints_, &QAction::triggered, this, [this] { RunCommand(this, [this] { SavePointsActionExecute(); }); });
 
     saveProject_->setEnabled(false);
     saveProjectAs_->setEnabled(false);
@@ -195,7 +208,13 @@ void TForm1::createMenus()
         return menu;
     };
     QMenu* file = addMenu("File1", QStringLiteral("File"));
-    file->addActions({open_, openProject_, saveProject_, saveProjectAs_, saveToBitmapItem_, print_});
+    file->addActions({open_, openProject_, saveProject_, saveProjectAs_, saveToBitmapItem_, savePoints_, print_});
+    // "Save points..." is there only where the tab shown has something drawn.
+    const auto followDrawing = [this] {
+        savePoints_->setEnabled(HasDrawnPoints(qobject_cast<AnalysisView*>(tabs_->currentWidget())));
+    };
+    connect(file, &QMenu::aboutToShow, this, followDrawing);
+    connect(tabs_, &QTabWidget::currentChanged, this, followDrawing);
     file->addSeparator();
     file->addAction(exit_);
     QMenu* edit = addMenu("Edit7", QStringLiteral("Edit"));
@@ -413,6 +432,9 @@ void TForm1::openCommandLineFile(const QString& argument)
         case FileKind::Text:
             LoadTextFile(argument, table_);
             break;
+        case FileKind::Delimited:
+            showReadNotice(LoadDelimitedTextFile(argument, table_, userDecimalSeparator()).notice);
+            break;
         case FileKind::None:
             break;
         }
@@ -436,6 +458,16 @@ void TForm1::OpenActionExecute()
     const std::optional<ChosenFile> file = desktop_.chooseFileToOpen(this, dialogTitles_.openData, kOpenFilters);
     if (!file)
         return;
+    // A delimited text file is read with the settings of its import dialog;
+    // Cancel there leaves the table and the views as they were.
+    DelimitedTextChoice delimited;
+    if (file->filterIndex == kDelimitedFilter) {
+        const std::optional<DelimitedTextChoice> chosen =
+            desktop_.chooseDelimitedImport(this, file->path, userDecimalSeparator());
+        if (!chosen)
+            return;
+        delimited = *chosen;
+    }
     // One drawing at a time: a drawing in progress ends before its table goes.
     abortDrawings();
     if (state_.dataLoaded) {
@@ -446,7 +478,7 @@ void TForm1::OpenActionExecute()
         emptyChoosers();
         graph_->redoAction()->setEnabled(false);
     }
-    readChosenFile(*file);
+    readChosenFile(*file, delimited);
     ZapolnenieComboboxov();
     lock_->setAllConstructsEnabled(true);
     state_.dataLoaded = true;
@@ -458,7 +490,7 @@ void TForm1::OpenActionExecute()
     ClearC2C3();
 }
 
-void TForm1::readChosenFile(const ChosenFile& file)
+void TForm1::readChosenFile(const ChosenFile& file, const DelimitedTextChoice& delimited)
 {
     const DataTableModel::Change change(*model_);
     switch (file.filterIndex) {
@@ -467,6 +499,9 @@ void TForm1::readChosenFile(const ChosenFile& file)
         break;
     case 2:
         showReadNotice(LoadDataBaseFile(file.path, table_, userDecimalSeparator()));
+        break;
+    case kDelimitedFilter:
+        showReadNotice(LoadDelimitedTextFile(file.path, table_, userDecimalSeparator(), delimited).notice);
         break;
     default:
         LoadTextFile(file.path, table_);
@@ -485,6 +520,17 @@ void TForm1::SaveToBitmapActionExecute()
     SaveChartPicture(*graph_->pictureChart(), name + extension, format);
     SaveChartPicture(*phase_->pictureChart(), name + QStringLiteral("-pp") + extension, format);
     SaveChartPicture(*pseudo_->pictureChart(), name + QStringLiteral("-ppp") + extension, format);
+}
+
+void TForm1::SavePointsActionExecute()
+{
+    const auto* view = qobject_cast<AnalysisView*>(tabs_->currentWidget());
+    if (!HasDrawnPoints(view))
+        return;
+    const std::optional<ChosenFile> file =
+        desktop_.chooseFileToSave(this, savePoints_->text().remove(QStringLiteral("...")), QStringLiteral("CSV file|*.csv"));
+    if (file)
+        SaveDrawnPoints(*view, PointsFilePath(file->path));
 }
 
 void TForm1::PrintActionExecute()

@@ -75,7 +75,7 @@ private:
     void layoutViews();
 
     void OpenActionExecute();
-    void readChosenFile(const ChosenFile& file);
+    void readChosenFile(const ChosenFile& file, const DelimitedTextChoice& delimited);
     void readWorkbook(const QString& path);
     // What a reader could not carry over as the file says, told the user.
     void showReadNotice(const QString& notice);
@@ -93,6 +93,7 @@ private:
     void showOptions();
     void showAbout();
     void SaveToBitmapActionExecute();
+    void SavePointsActionExecute();
     void PrintActionExecute();
     void HelpActionExecute();
     void startSibling(const QString& program);
@@ -121,6 +122,7 @@ private:
     QAction* saveProjectAs_;
     QAction* saveToBitmap_;
     QAction* saveToBitmapItem_;
+    QAction* savePoints_;
     QAction* print_;
     QAction* exit_;
     QAction* optionsAction_;

@@ -2,6 +2,7 @@
 #include "AnalysisView.h"
 #include "AtomicFile.h"
 #include "Chart.h"
+#include "DelimitedTextFile.h"
 #include "Failure.h"
 #include "MainWindow.h"
 #include "Messages.h"
@@ -13,16 +14,6 @@
 
 namespace {
 constexpr QSize kWindowSize(1600, 1000);
-
-QString csvField(const QString& text)
-{
-    static const QString special = QStringLiteral(",\"\r\n");
-    if (std::none_of(text.begin(), text.end(), [](QChar c) { return special.contains(c); }))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
 
 QString csvNumber(double value)
 {
@@ -104,11 +95,18 @@ QVector<QPointF> SeriesPoints(const QCPAbstractPlottable* series)
 
 QByteArray ChartPointsCsv(const Chart& chart)
 {
-    const QList<DrawnSeries> drawn = drawnSeries(chart);
+    return ChartPointsCsv(QList<const Chart*>{&chart});
+}
+
+QByteArray ChartPointsCsv(const QList<const Chart*>& charts)
+{
+    QList<DrawnSeries> drawn;
+    for (const Chart* chart : charts)
+        drawn += drawnSeries(*chart);
     QStringList header;
     qsizetype rows = 0;
     for (const DrawnSeries& series : drawn) {
-        header << csvField(series.title + QStringLiteral(" x")) << csvField(series.title + QStringLiteral(" y"));
+        header << CsvField(series.title + QStringLiteral(" x")) << CsvField(series.title + QStringLiteral(" y"));
         rows = std::max(rows, series.points.size());
     }
     QString text = header.join(QLatin1Char(',')) + QStringLiteral("\r\n");

@@ -33,6 +33,9 @@ QString RenderProject(const RenderRequest& request, std::optional<AxesChoice> ax
 class Chart;
 class QCPAbstractPlottable;
 QByteArray ChartPointsCsv(const Chart& chart);
+// The same for the series of several charts side by side, in order (the
+// five graphs of one tab).
+QByteArray ChartPointsCsv(const QList<const Chart*>& charts);
 
 // The points of a chart series in the order drawn, as (x, y).
 QVector<QPointF> SeriesPoints(const QCPAbstractPlottable* series);

@@ -61,3 +61,10 @@ int AnalysisView::chosenItem(const QComboBox* chooser)
     const int index = chooser->currentIndex();
     return index >= 0 && chooser->itemText(index) == chooser->currentText() ? index : -1;
 }
+
+QList<Chart*> AnalysisView::pointCharts() const
+{
+    if (Chart* chart = pictureChart())
+        return {chart};
+    return {};
+}

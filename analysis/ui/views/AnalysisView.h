@@ -49,7 +49,8 @@ struct ViewContext {
 //   has been given the size of the tabs' page area;
 // - clearForNewTable(): at the end of opening a data file and before a
 //   project is replayed (ClearC2C3: the portraits empty their series);
-// - pictureChart(): the chart "Save as a picture" and "Print" take, if any.
+// - pictureChart(): the chart "Save as a picture" and "Print" take, if any;
+// - pointCharts(): the charts whose drawn series "Save points..." writes.
 class AnalysisView : public QWidget {
     Q_OBJECT
 public:
@@ -69,6 +70,7 @@ public:
     virtual void layoutForWindow(const QSize& windowSize) = 0;
     virtual void clearForNewTable() {}
     virtual Chart* pictureChart() const { return nullptr; }
+    virtual QList<Chart*> pointCharts() const;
 
     void abortDrawing();
 

@@ -328,3 +328,11 @@ void FiveGraphsView::replotGraphs()
     for (const Graph& graph : graphs_)
         graph.chart->replot(QCustomPlot::rpQueuedReplot);
 }
+
+QList<Chart*> FiveGraphsView::pointCharts() const
+{
+    QList<Chart*> charts;
+    for (const Graph& graph : graphs_)
+        charts << graph.chart;
+    return charts;
+}

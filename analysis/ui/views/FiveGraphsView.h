@@ -24,6 +24,7 @@ public:
     QPushButton* constructButton() const override { return construct_; }
     AnimationControls* animation() const override { return controls_; }
     void layoutForWindow(const QSize& windowSize) override;
+    QList<Chart*> pointCharts() const override;
 
 private:
     // One of the five charts with its chooser, its labels and the length

@@ -1,0 +1,45 @@
+#pragma once
+#include <QByteArray>
+#include <QUtf8StringView>
+#include <vector>
+
+// Splits the lines of a delimited text file into records of fields, as
+// RFC 4180 says: a field that starts with a double quote runs to the quote
+// that closes it, holding delimiters, doubled quotes (one quote each) and
+// line breaks (a record then goes on over several lines; each break inside
+// becomes LF). A quote inside an unquoted field is a character like any
+// other, and text after a closing quote up to the delimiter is kept. The
+// delimiter ' ' stands for runs of spaces and tabs, with those at the
+// start and end of a line ignored.
+class DelimitedRecords {
+public:
+    explicit DelimitedRecords(char delimiter) : delimiter_(delimiter) {}
+
+    // Takes the next line; true when it completes a record, whose fields
+    // are then valid until the next call.
+    bool take(QUtf8StringView line);
+    const std::vector<QUtf8StringView>& fields() const noexcept { return fields_; }
+    // Which of the fields were quoted (filled by the quoted path only, all
+    // false otherwise).
+    bool quoted(std::size_t field) const noexcept { return field < quoted_.size() && quoted_[field]; }
+    // Inside a quoted field that the last line did not close.
+    bool open() const noexcept { return state_ == State::Quoted; }
+
+private:
+    enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted, Gap };
+    void splitPlain(QUtf8StringView line);
+    void splitQuoted(QUtf8StringView line);
+    // A character outside quotes: a delimiter ends the field.
+    void takeUnquoted(char c);
+    void endField();
+    void endRecord();
+
+    char delimiter_;
+    std::vector<QUtf8StringView> fields_;
+    // The quoted path: the fields' texts one after another and their ends.
+    QByteArray texts_;
+    std::vector<qsizetype> ends_;
+    std::vector<bool> quoted_;
+    bool fieldQuoted_ = false;
+    State state_ = State::FieldStart;
+};

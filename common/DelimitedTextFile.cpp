@@ -1,0 +1,412 @@
+#include "DelimitedTextFile.h"
+#include "DelimitedRecords.h"
+#include "Failure.h"
+#include "MessageText.h"
+#include "NumberText.h"
+#include "TextFileWriter.h"
+#include <QFileInfo>
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// The lines the format is told from: enough for a header, a units row and
+// the rows that show which columns hold numbers.
+constexpr std::size_t kSampleLines = 100;
+constexpr qsizetype kSampleBytes = 256 * 1024;
+// Rows named in a notice; the rest are counted.
+constexpr int kRowsNamed = 5;
+
+Failure cannotOpen(const QString& path, const QString& reason)
+{
+    return Failure(QStringLiteral("Cannot open file \"%1\". %2").arg(MessageQuote(path), reason));
+}
+
+// Reading stops here once the preview has its rows.
+struct PreviewComplete {};
+
+// Rows whose records had more or fewer fields than the header.
+class RaggedRows {
+public:
+    void add(int row)
+    {
+        if (static_cast<int>(named_.size()) < kRowsNamed)
+            named_.push_back(row);
+        ++count_;
+    }
+    bool empty() const noexcept { return count_ == 0; }
+    QString text() const
+    {
+        QStringList rows;
+        for (const int row : named_)
+            rows << QString::number(row);
+        QString said = (count_ == 1 ? QStringLiteral("Row ") : QStringLiteral("Rows "));
+        if (count_ > kRowsNamed)
+            return said + rows.join(QStringLiteral(", ")) + QStringLiteral(" and %1 more").arg(count_ - kRowsNamed);
+        if (rows.size() == 1)
+            return said + rows.front();
+        return said + QStringList(rows.mid(0, rows.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+               rows.back();
+    }
+    int count() const noexcept { return count_; }
+
+private:
+    std::vector<int> named_;
+    int count_ = 0;
+};
+
+class TableReader {
+public:
+    TableReader(const QString& path, TDataTable& table, QChar decimalSeparator, const DelimitedTextChoice& choice,
+                int previewRows)
+        : path_(path), table_(table), userMark_(decimalSeparator.toLatin1()), choice_(choice), previewRows_(previewRows)
+    {
+    }
+
+    void line(QUtf8StringView line)
+    {
+        ++lineNumber_;
+        if (!records_) {
+            sample(line);
+            return;
+        }
+        place(line);
+    }
+
+    DelimitedTextRead finish(TextEncoding encoding)
+    {
+        if (!records_) {
+            // A file shorter than the sample is placed only now.
+            try {
+                detect();
+            } catch (const PreviewComplete&) {
+            }
+        }
+        if (records_->open())
+            cutAt_ = recordLine_;
+        format_.encoding = encoding;
+        nameColumns();
+        // Rows of empty fields after the last value (as spreadsheets write
+        // them below a table) are no rows of it.
+        table_.setRowCount(lastHeld_ + 1);
+        table_.setColCount(std::max(columns_, 1));
+        return {format_, notice()};
+    }
+
+private:
+    // Leading comment and empty lines go; the next lines are kept until the
+    // format can be told from them.
+    void sample(QUtf8StringView line)
+    {
+        const bool leading = sample_.empty();
+        if (leading && (line.isEmpty() || line.front() == '#'))
+            return;
+        sample_.emplace_back(line.data(), line.size());
+        sampleBytes_ += line.size();
+        if (sample_.size() >= kSampleLines || sampleBytes_ >= kSampleBytes)
+            detect();
+    }
+
+    void detect()
+    {
+        format_ = DetectDelimitedTextFormat(sample_);
+        if (choice_.delimiter)
+            format_.delimiter = *choice_.delimiter;
+        if (choice_.decimalMark)
+            format_.decimalMark = *choice_.decimalMark;
+        if (choice_.headerRows)
+            format_.headerRows = std::max(0, *choice_.headerRows);
+        records_.emplace(format_.delimiter);
+        convertMarks_ = format_.decimalMark != userMark_;
+        if (previewRows_ < 0)
+            reserveColumns();
+        // The sampled lines are placed as every later line is.
+        const qint64 afterSample = lineNumber_;
+        lineNumber_ -= static_cast<qint64>(sample_.size());
+        for (const QByteArray& kept : std::exchange(sample_, {})) {
+            ++lineNumber_;
+            place(QUtf8StringView(kept));
+        }
+        lineNumber_ = afterSample;
+    }
+
+    // Room for the whole file in each column, told from the sampled lines
+    // and the file's size, so that the columns grow without moving: memory
+    // stays near the texts' own size. An estimate too large costs only
+    // address space, one too small only moves.
+    void reserveColumns()
+    {
+        DelimitedRecords split(format_.delimiter);
+        std::vector<qint64> bytes;
+        qint64 records = 0;
+        for (const QByteArray& line : sample_) {
+            if (line.isEmpty() || !split.take(QUtf8StringView(line)))
+                continue;
+            ++records;
+            const std::vector<QUtf8StringView>& fields = split.fields();
+            if (bytes.size() < fields.size())
+                bytes.resize(std::min<std::size_t>(fields.size(), TDataTable::kMaxShownColumns));
+            for (std::size_t c = 0; c < bytes.size() && c < fields.size(); ++c)
+                bytes[c] += fields[c].size();
+        }
+        const qint64 fileBytes = QFileInfo(path_).size();
+        if (records == 0 || sampleBytes_ == 0 || fileBytes <= 0)
+            return;
+        const double lineBytes = double(sampleBytes_ + qint64(sample_.size())) / double(sample_.size());
+        const double rows = double(fileBytes) / lineBytes * 1.05 + 16;
+        if (rows > TDataTable::kMaxShownRows)
+            return;  // a file too large for a table: no room for it either
+        try {
+            for (std::size_t c = 0; c < bytes.size(); ++c)
+                table_.reserveColumn(static_cast<int>(c), static_cast<std::size_t>(double(bytes[c]) / double(records) * rows) + 64,
+                                     static_cast<std::size_t>(rows) + 1);
+        } catch (const std::bad_alloc&) {
+            // The columns then grow as they are filled.
+        }
+    }
+
+    void place(QUtf8StringView line)
+    {
+        if (!records_->open()) {
+            if (line.isEmpty())
+                return;
+            recordLine_ = lineNumber_;
+        }
+        if (!records_->take(line))
+            return;
+        const std::vector<QUtf8StringView>& fields = records_->fields();
+        if (fields.empty())
+            return;  // a line of spaces between columns of spaces
+        if (headerSeen_ < format_.headerRows) {
+            addHeader(fields);
+            return;
+        }
+        if (previewRows_ >= 0 && rows_ >= previewRows_) {
+            if (choice_.encoding != TextEncoding::Detect)
+                throw PreviewComplete();
+            return;
+        }
+        if (rows_ + 1 >= TDataTable::kMaxShownRows)
+            throw cannotOpen(path_, QStringLiteral("It has more than %1 rows, more than a table can show.")
+                                        .arg(TDataTable::kMaxShownRows - 1));
+        const int row = ++rows_;
+        const int count = static_cast<int>(fields.size());
+        if (count > TDataTable::kMaxShownColumns)
+            throw cannotOpen(path_, QStringLiteral("Row %1 has %2 fields, more than the %3 columns a table can show.")
+                                        .arg(row).arg(count).arg(TDataTable::kMaxShownColumns));
+        if (count > headerColumns() && format_.headerRows > 0)
+            longer_.add(row);
+        else if (count < headerColumns())
+            shorter_.add(row);
+        columns_ = std::max(columns_, count);
+        bool held = false;
+        for (int c = 0; c < count; ++c)
+            held |= store(c, row, fields[static_cast<std::size_t>(c)]);
+        if (held)
+            lastHeld_ = row;
+    }
+
+    // Whether the field holds anything.
+    bool store(int column, int row, QUtf8StringView field)
+    {
+        if (field.isEmpty())
+            return false;
+        const auto size = static_cast<std::size_t>(field.size());
+        const auto* mark = convertMarks_ ? static_cast<const char*>(std::memchr(field.data(), format_.decimalMark, size))
+                                         : nullptr;
+        if (mark && IsNumberText(field, QChar::fromLatin1(format_.decimalMark))) {
+            // A number holds one mark: that one becomes the user's.
+            if (converted_.size() < size)
+                converted_.resize(size);
+            std::memcpy(converted_.data(), field.data(), size);
+            converted_[static_cast<std::size_t>(mark - field.data())] = userMark_;
+            table_.setCellUtf8(column, row, QUtf8StringView(converted_.data(), field.size()));
+            return true;
+        }
+        table_.setCellUtf8(column, row, field);
+        return true;
+    }
+
+    void addHeader(const std::vector<QUtf8StringView>& fields)
+    {
+        ++headerSeen_;
+        if (fields.size() > static_cast<std::size_t>(TDataTable::kMaxShownColumns))
+            throw cannotOpen(path_, QStringLiteral("Its header has %1 fields, more than the %2 columns a table can show.")
+                                        .arg(fields.size()).arg(TDataTable::kMaxShownColumns));
+        if (names_.size() < fields.size())
+            names_.resize(fields.size());
+        for (std::size_t c = 0; c < fields.size(); ++c) {
+            const QString part = QString::fromUtf8(fields[c].data(), fields[c].size());
+            if (part.trimmed().isEmpty())
+                continue;
+            names_[c] = names_[c].isEmpty() ? part : names_[c] + QStringLiteral(", ") + part.trimmed();
+        }
+    }
+
+    int headerColumns() const noexcept { return static_cast<int>(names_.size()); }
+
+    void nameColumns()
+    {
+        columns_ = std::max(columns_, headerColumns());
+        for (int c = 0; c < columns_; ++c) {
+            const bool named = c < headerColumns() && !names_[static_cast<std::size_t>(c)].isEmpty();
+            table_.setCell(c, 0, named ? names_[static_cast<std::size_t>(c)] : QStringLiteral("Column %1").arg(c + 1));
+        }
+    }
+
+    QString notice() const
+    {
+        QStringList said;
+        if (!longer_.empty()) {
+            const int first = headerColumns() + 1;
+            const QString extra = first == columns_ ? QStringLiteral("column %1").arg(first)
+                                                    : QStringLiteral("columns %1–%2").arg(first).arg(columns_);
+            said << QStringLiteral("%1 %2 more fields than the header; their extra fields are %3.")
+                        .arg(longer_.text(), longer_.count() == 1 ? QStringLiteral("has") : QStringLiteral("have"), extra);
+        }
+        if (!shorter_.empty())
+            said << QStringLiteral("%1 %2 fewer fields than the header; their last cells are empty.")
+                        .arg(shorter_.text(), shorter_.count() == 1 ? QStringLiteral("has") : QStringLiteral("have"));
+        if (cutAt_ > 0)
+            said << QStringLiteral("The file ends inside a quoted field that starts on line %1: it may be cut. "
+                                   "The table holds the %2 row(s) before it.")
+                        .arg(cutAt_).arg(rows_);
+        return said.join(QLatin1Char(' '));
+    }
+
+    const QString& path_;
+    TDataTable& table_;
+    char userMark_;
+    DelimitedTextChoice choice_;
+    int previewRows_;  // -1 for the whole file
+    DelimitedTextFormat format_;
+    std::optional<DelimitedRecords> records_;  // once the format is known
+    std::vector<QByteArray> sample_;
+    qsizetype sampleBytes_ = 0;
+    bool convertMarks_ = false;
+    std::vector<char> converted_;
+    std::vector<QString> names_;
+    int headerSeen_ = 0;
+    int rows_ = 0;
+    int lastHeld_ = 0;  // the last row with a field that holds anything
+    int columns_ = 0;
+    qint64 lineNumber_ = 0;
+    qint64 recordLine_ = 0;  // where the record being read starts
+    qint64 cutAt_ = 0;
+    RaggedRows longer_, shorter_;
+};
+
+DelimitedTextRead readTable(const QString& path, TDataTable& table, QChar decimalSeparator,
+                            const DelimitedTextChoice& choice, int previewRows, qsizetype pieceSize)
+{
+    const auto readAs = [&](TextEncoding encoding) {
+        TableReader reader(path, table, decimalSeparator, choice, previewRows);
+        try {
+            encoding = ReadTextFileLines(path, [&](QUtf8StringView line) { reader.line(line); }, pieceSize, encoding);
+        } catch (const PreviewComplete&) {
+        }
+        return reader.finish(encoding);
+    };
+    if (choice.encoding != TextEncoding::Detect)
+        return readAs(choice.encoding);
+    // Most files are UTF-8: they are read once, told as they go; any other
+    // is read again from the start.
+    try {
+        return readAs(TextEncoding::Utf8OrFail);
+    } catch (const NotUtf8&) {
+        table.Clear();
+    }
+    return readAs(TextEncoding::Windows1251);
+}
+
+}
+
+DelimitedTextRead LoadDelimitedTextFile(const QString& path, TDataTable& table, QChar decimalSeparator,
+                                        const DelimitedTextChoice& choice, qsizetype pieceSize)
+{
+    return readTable(path, table, decimalSeparator, choice, -1, pieceSize);
+}
+
+DelimitedTextRead PreviewDelimitedTextFile(const QString& path, TDataTable& table, QChar decimalSeparator,
+                                           const DelimitedTextChoice& choice, int rows)
+{
+    DelimitedTextRead read = readTable(path, table, decimalSeparator, choice, std::max(rows, 0), kTextFilePiece);
+    read.notice.clear();  // said of the whole file only when it is read
+    return read;
+}
+
+namespace {
+
+bool needsQuotes(QUtf8StringView text) noexcept
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+}
+
+// A first field that would read as a comment line or a byte-order mark
+// at the start of the file is quoted.
+bool opensLikeAComment(QUtf8StringView text) noexcept
+{
+    const std::string_view bytes(text.data(), static_cast<std::size_t>(text.size()));
+    return bytes.starts_with('#') || bytes.starts_with("\xEF\xBB\xBF");
+}
+
+void appendQuoted(std::string& row, QUtf8StringView text)
+{
+    row += '"';
+    for (const char c : text) {
+        if (c == '"')
+            row += '"';
+        row += c;
+    }
+    row += '"';
+}
+
+}
+
+QString CsvField(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    if (!needsQuotes(QUtf8StringView(bytes)))
+        return text;
+    std::string quoted;
+    appendQuoted(quoted, QUtf8StringView(bytes));
+    return QString::fromStdString(quoted);
+}
+
+void SaveDelimitedTextFile(const TDataTable& table, const QString& path, QChar decimalSeparator)
+{
+    const char userMark = decimalSeparator.toLatin1();
+    const int columns = table.ColCount();
+    int rows = 0;
+    for (int c = 0; c < std::min(columns, table.storedColumns()); ++c)
+        rows = std::max(rows, std::min(table.RowCount(), table.storedRows(c)));
+    TextFileWriter writer(path);
+    std::string row;
+    for (int r = 0; r < rows; ++r) {
+        row.clear();
+        for (int c = 0; c < columns; ++c) {
+            if (c > 0)
+                row += ',';
+            const QUtf8StringView cell = table.cellUtf8(c, r);
+            const bool userMarkIn =
+                !cell.isEmpty() && std::memchr(cell.data(), userMark, static_cast<std::size_t>(cell.size()));
+            if (userMark != '.' && userMarkIn && IsNumberText(cell, decimalSeparator)) {
+                const std::size_t at = row.size();
+                row.append(cell.data(), static_cast<std::size_t>(cell.size()));
+                std::replace(row.begin() + static_cast<std::ptrdiff_t>(at), row.end(), userMark, '.');
+            } else if (needsQuotes(cell) || (r == 0 && c == 0 && opensLikeAComment(cell)))
+                appendQuoted(row, cell);
+            else
+                row.append(cell.data(), static_cast<std::size_t>(cell.size()));
+        }
+        // A row of one empty field is written quoted: an empty line would be
+        // no row on reading.
+        if (row.empty())
+            row = "\"\"";
+        writer.writeLine(QUtf8StringView(row.data(), static_cast<qsizetype>(row.size())));
+    }
+    writer.commit();
+}

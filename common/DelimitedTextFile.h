@@ -1,0 +1,57 @@
+#pragma once
+#include "DataTable.h"
+#include "DelimitedTextFormat.h"
+#include "TextFile.h"
+#include <QChar>
+#include <QString>
+#include <optional>
+
+// What the user or the converter's options settle instead of detection.
+struct DelimitedTextChoice {
+    std::optional<char> delimiter;
+    std::optional<char> decimalMark;
+    std::optional<int> headerRows;
+    TextEncoding encoding = TextEncoding::Detect;
+};
+
+struct DelimitedTextRead {
+    DelimitedTextFormat format;  // as read: detected, or as chosen
+    QString notice;              // what was adjusted, for the user; empty when nothing was
+};
+
+// Reads a delimited text file (.csv, .tsv, or a .txt of columns) into the
+// table, streaming: the file is read in pieces of pieceSize bytes and its
+// fields go into the table as they come. Leading comment lines ("#") and
+// empty lines are left out; what the choice leaves open is told from the
+// first lines (DetectDelimitedTextFormat); the encoding follows the rule of
+// ReadTextFileLines. Row 0 gets the column names (joined over the header
+// rows; "Column N" where none is given), rows 1 downward the records. A
+// number cell (by the file's decimal mark) is stored with the user's mark,
+// any other cell exactly as written; an empty field is an empty cell. A
+// record of fewer fields than the header leaves its last cells empty; one of
+// more gives further columns named "Column N"; both are told in the notice,
+// as is a file that ends inside a quoted field (the rows before it are
+// kept). Rows of empty fields after the last value are left out. Fails with "Cannot open file \"%s\". %s", also for more columns or
+// rows than a table can show.
+DelimitedTextRead LoadDelimitedTextFile(const QString& path, TDataTable& table, QChar decimalSeparator,
+                                        const DelimitedTextChoice& choice = {}, qsizetype pieceSize = kTextFilePiece);
+
+// The same for only the first `rows` records below the header, for the
+// import dialog's preview. Without a chosen encoding the whole file is
+// looked through to tell it (the format says what was found); with one,
+// reading stops after those rows.
+DelimitedTextRead PreviewDelimitedTextFile(const QString& path, TDataTable& table, QChar decimalSeparator,
+                                           const DelimitedTextChoice& choice, int rows);
+
+// Writes the table as CSV: "," between fields, "." in numbers (a cell that
+// is a number under the user's separator gets "." for it, otherwise as it
+// is), a field quoted where RFC 4180 needs it (a ",", a quote or a line
+// break in it; doubled quotes inside) or where the first field would read
+// as a comment ("#") or a byte-order mark, UTF-8 without a mark, CR LF after
+// every row. Every column inside the counts is written, and every row up to
+// the last that holds a cell. Through TextFileWriter: a failed write leaves
+// the previous file whole; fails with "Cannot create file \"%s\". %s".
+void SaveDelimitedTextFile(const TDataTable& table, const QString& path, QChar decimalSeparator);
+
+// One field of a CSV row, quoted where RFC 4180 needs it.
+QString CsvField(const QString& text);

@@ -1,0 +1,191 @@
+#include "DelimitedTextFile.h"
+#include "Failure.h"
+#include "TempFolder.h"
+#include <QStringDecoder>
+
+namespace {
+
+class DelimitedTextFileTest : public TempFolder {
+protected:
+    // The table's cells row by row, fields joined by "|".
+    static QStringList rowsOf(const TDataTable& table)
+    {
+        QStringList rows;
+        for (int r = 0; r < table.RowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < table.ColCount(); ++c)
+                cells << table.Cells(c, r);
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+};
+
+// Each case: the file's bytes, the user's decimal separator, what is told of
+// the format and the table the file must give.
+TEST_F(DelimitedTextFileTest, DetectionCasesGiveTheirTables)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        char user;
+        char delimiter, mark;
+        int headerRows;
+        QStringList rows;
+        const char* notice;  // the start of the notice, "" for none
+    } cases[] = {
+        {"comma, point", "t,u\r\n0,1.5\r\n1,2.5\r\n", '.', ',', '.', 1, {"t|u", "0|1.5", "1|2.5"}, ""},
+        {"comma file, comma user", "t,u\r\n0,1.5\r\n1,2e3\r\n", ',', ',', '.', 1, {"t|u", "0|1,5", "1|2e3"}, ""},
+        {"semicolon, comma decimals", "Zeit;Spannung\r\n0,5;1,25\r\n1;-2,5\r\n", '.', ';', ',', 1,
+         {"Zeit|Spannung", "0.5|1.25", "1|-2.5"}, ""},
+        {"semicolon, point decimals", "a;b\n1.5;2\n3;4.25\n", ',', ';', '.', 1, {"a|b", "1,5|2", "3|4,25"}, ""},
+        {"tab", "a\tb\tc\n1\t2\t3\n", '.', '\t', '.', 1, {"a|b|c", "1|2|3"}, ""},
+        {"runs of spaces", "  time   volts\n  0.0   1.5\n  1.0  -2\n", '.', ' ', '.', 1,
+         {"time|volts", "0.0|1.5", "1.0|-2"}, ""},
+        {"no header", "1,2\n3,4\n", '.', ',', '.', 0, {"Column 1|Column 2", "1|2", "3|4"}, ""},
+        {"units row", "Time,Voltage\ns,V\n0,1.5\n1,2\n", '.', ',', '.', 2, {"Time, s|Voltage, V", "0|1.5", "1|2"}, ""},
+        {"text column is no units row", "Stamp,U\n12:00,1\n12:01,2\n12:02,3\n", '.', ',', '.', 1,
+         {"Stamp|U", "12:00|1", "12:01|2", "12:02|3"}, ""},
+        {"comments and blank lines", "# logger 7\n#  rate 1 Hz\n\nx;y\n1;2\n\n3;4\n", '.', ';', ',', 1,
+         {"x|y", "1|2", "3|4"}, ""},
+        {"quoted fields", "\"name, full\",\"say \"\"hi\"\"\"\r\n\"a,b\",\"line1\r\nline2\"\r\n1,\"2\"\r\n", '.', ',', '.',
+         1, {"name, full|say \"hi\"", "a,b|line1\nline2", "1|2"}, ""},
+        {"empty fields", "a,b,c\n1,,3\n,,\n4,5,6\n,,\n,,\n", '.', ',', '.', 1, {"a|b|c", "1||3", "||", "4|5|6"}, ""},
+        {"longer rows", "a,b\n1,2\n1,2,3,4\n5,6\n7,8,9\n", '.', ',', '.', 1,
+         {"a|b|Column 3|Column 4", "1|2||", "1|2|3|4", "5|6||", "7|8|9|"},
+         "Rows 2 and 4 have more fields than the header; their extra fields are columns 3–4."},
+        {"shorter rows", "a,b,c\n1,2,3\n4\n", '.', ',', '.', 1, {"a|b|c", "1|2|3", "4||"},
+         "Row 2 has fewer fields than the header"},
+        {"empty header names", "a,,c\n1,2,3\n", '.', ',', '.', 1, {"a|Column 2|c", "1|2|3"}, ""},
+        {"byte-order mark", "\xEF\xBB\xBFx,y\n1,2\n", '.', ',', '.', 1, {"x|y", "1|2"}, ""},
+        {"Windows-1251", "\xC2\xF0\xE5\xEC\xFF;U\n1,5;2\n", '.', ';', ',', 1,
+         {QStringLiteral("Время|U"), "1.5|2"}, ""},
+        {"cut last line", "a,b,c\n1,2,3\n4,5", '.', ',', '.', 1, {"a|b|c", "1|2|3", "4|5|"},
+         "Row 2 has fewer fields than the header"},
+        {"cut inside quotes", "a,b\n1,2\n3,\"unfinished\n", '.', ',', '.', 1, {"a|b", "1|2"},
+         "The file ends inside a quoted field that starts on line 3"},
+        {"one column", "Sine\n0.5\n1\n", '.', ',', '.', 1, {"Sine", "0.5", "1"}, ""},
+        {"empty file", "", '.', ',', '.', 0, {""}, ""},
+    };
+    for (const auto& c : cases) {
+        TDataTable table;
+        const DelimitedTextRead read = LoadDelimitedTextFile(write("in.csv", c.bytes), table, QChar::fromLatin1(c.user));
+        EXPECT_EQ(read.format.delimiter, c.delimiter) << c.what;
+        EXPECT_EQ(read.format.decimalMark, c.mark) << c.what;
+        EXPECT_EQ(read.format.headerRows, c.headerRows) << c.what;
+        EXPECT_EQ(rowsOf(table), c.rows) << c.what << ": " << rowsOf(table).join(" / ").toStdString();
+        if (*c.notice == 0)
+            EXPECT_TRUE(read.notice.isEmpty()) << c.what << ": " << read.notice.toStdString();
+        else
+            EXPECT_TRUE(read.notice.startsWith(QString::fromUtf8(c.notice))) << c.what << ": " << read.notice.toStdString();
+    }
+}
+
+TEST_F(DelimitedTextFileTest, UtfSixteenWithAMarkIsRead)
+{
+    QByteArray bytes("\xFF\xFE", 2);
+    for (const QChar c : QStringLiteral("Напряжение\t\"t\"\r\n1,5\t2\r\n"))
+        bytes.append(static_cast<char>(c.unicode() & 0xFF)).append(static_cast<char>(c.unicode() >> 8));
+    TDataTable table;
+    const DelimitedTextRead read = LoadDelimitedTextFile(write("in.tsv", bytes), table, QLatin1Char('.'));
+    EXPECT_EQ(read.format.encoding, TextEncoding::Utf16Or32);
+    EXPECT_EQ(rowsOf(table), QStringList({QStringLiteral("Напряжение|t"), "1.5|2"}));
+}
+
+TEST_F(DelimitedTextFileTest, ChoiceOverridesDetection)
+{
+    const QString file = write("in.csv", "1;2,5\n3;4\n");
+    TDataTable table;
+    DelimitedTextChoice choice;
+    choice.delimiter = ',';
+    choice.headerRows = 1;
+    LoadDelimitedTextFile(file, table, QLatin1Char('.'), choice);
+    EXPECT_EQ(rowsOf(table), QStringList({"1;2|5", "3;4|"}));
+}
+
+// A quoted field with a delimiter and a break, a CR LF and a two- and a
+// four-byte UTF-8 sequence fall across every boundary of pieces of 1 to 40
+// bytes: every piece size gives the same table.
+TEST_F(DelimitedTextFileTest, EveryPieceSizeGivesTheSameTable)
+{
+    const QString file = write("in.csv", "Время,\"a,\r\nb\"\r\n\"x\"\"y\",\xF0\x9D\x9C\x8B\r\n1.5,2\r\n");
+    const QStringList expected{QStringLiteral("Время|a,\nb"), QString::fromUtf8("x\"y|\xF0\x9D\x9C\x8B"), "1,5|2"};
+    for (qsizetype piece = 1; piece <= 40; ++piece) {
+        TDataTable table;
+        LoadDelimitedTextFile(file, table, QLatin1Char(','), {}, piece);
+        EXPECT_EQ(rowsOf(table), expected) << "pieces of " << piece;
+    }
+}
+
+TEST_F(DelimitedTextFileTest, PreviewHoldsTheFirstRowsAndTellsTheEncoding)
+{
+    QByteArray bytes = "n;v\n";
+    for (int k = 0; k < 100; ++k)
+        bytes += QByteArray::number(k) + ";0,5\n";
+    bytes += "\xFF;1\n";  // not UTF-8: the whole file is Windows-1251
+    const QString file = write("in.csv", bytes);
+    TDataTable table;
+    const DelimitedTextRead read = PreviewDelimitedTextFile(file, table, QLatin1Char('.'), {}, 20);
+    EXPECT_EQ(read.format.encoding, TextEncoding::Windows1251);
+    EXPECT_EQ(table.RowCount(), 21);
+    EXPECT_EQ(table.Cells(1, 20), "0.5");
+    EXPECT_EQ(table.storedRows(0), 21);
+
+    DelimitedTextChoice chosen;
+    chosen.encoding = TextEncoding::Utf8;
+    TDataTable again;
+    EXPECT_EQ(PreviewDelimitedTextFile(file, again, QLatin1Char('.'), chosen, 5).format.encoding, TextEncoding::Utf8);
+    EXPECT_EQ(again.RowCount(), 6);
+}
+
+TEST_F(DelimitedTextFileTest, MoreColumnsThanATableShowsFail)
+{
+    QByteArray wide = QByteArray("1,").repeated(TDataTable::kMaxShownColumns) + "1\n";
+    TDataTable table;
+    try {
+        LoadDelimitedTextFile(write("wide.csv", wide), table, QLatin1Char('.'));
+        FAIL() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_TRUE(failure.message().contains(QStringLiteral("more than the 16384 columns"))) << failure.message().toStdString();
+    }
+}
+
+TEST_F(DelimitedTextFileTest, WritingQuotesWhereNeededAndUsesPoints)
+{
+    TDataTable table(3, 4);
+    table.setCell(0, 0, QStringLiteral("Time, s"));
+    table.setCell(1, 0, QStringLiteral("say \"hi\""));
+    table.setCell(2, 0, QStringLiteral("Ток"));
+    table.setCell(0, 1, QStringLiteral("1,5"));
+    table.setCell(1, 1, QStringLiteral("two\nlines"));
+    table.setCell(2, 1, QStringLiteral("1,5 V"));
+    table.setCell(0, 2, QStringLiteral("-2,5E-3"));
+    // Row 3 holds nothing: not written.
+    SaveDelimitedTextFile(table, path("out.csv"), QLatin1Char(','));
+    EXPECT_EQ(read("out.csv"), QByteArray("\"Time, s\",\"say \"\"hi\"\"\",Ток\r\n1.5,\"two\nlines\",\"1,5 V\"\r\n"
+                                          "-2.5E-3,,\r\n"));
+}
+
+TEST_F(DelimitedTextFileTest, WrittenTableReadsBackWithTheSameCells)
+{
+    for (const char user : {'.', ','}) {
+        TDataTable table;
+        const QByteArray source = "Name,\"Value, V\",Note\r\n1.5,2,\"a \"\"b\"\"\"\r\n,3e2,\r\n-1,,\"x\r\ny\"\r\n";
+        LoadDelimitedTextFile(write("in.csv", source), table, QChar::fromLatin1(user));
+        SaveDelimitedTextFile(table, path("out.csv"), QChar::fromLatin1(user));
+        TDataTable back;
+        LoadDelimitedTextFile(path("out.csv"), back, QChar::fromLatin1(user));
+        EXPECT_EQ(rowsOf(back), rowsOf(table)) << user;
+    }
+    // A one-column table keeps its empty cells.
+    TDataTable column(1, 4);
+    column.setCell(0, 0, QStringLiteral("u"));
+    column.setCell(0, 1, QStringLiteral("1"));
+    column.setCell(0, 3, QStringLiteral("3"));
+    SaveDelimitedTextFile(column, path("col.csv"), QLatin1Char('.'));
+    TDataTable back;
+    LoadDelimitedTextFile(path("col.csv"), back, QLatin1Char('.'));
+    EXPECT_EQ(rowsOf(back), QStringList({"u", "1", "", "3"}));
+}
+
+}
