@@ -8,6 +8,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libqcustomplot-dev liborcus-dev libxlsxwriter-dev
   libgtest-dev libbenchmark-dev
+  qt6-translations-l10n
   xvfb xauth imagemagick xdotool locales
   python3 python3-numpy python3-scipy python3-pandas python3-openpyxl python3-xlsxwriter xlsx2csv gnuplot-nox
   zlib1g-dev libixion-dev

@@ -51,6 +51,7 @@ TForm1::TForm1(ConverterDialogs dialogs, QWidget* parent)
     : QMainWindow(parent), dialogs_(std::move(dialogs)), model_(new TableModel(TDataTable(kStartColumns, kStartRows), this))
 {
     setObjectName(QStringLiteral("Form1"));
+    setAcceptDrops(true);
     setWindowTitle(QStringLiteral("\"TORVELL\" Converter"));
 
     openAction_ = makeAction("OpenAction", QStringLiteral("Open data base"), &TForm1::OpenActionExecute);
@@ -150,15 +151,19 @@ void TForm1::buildToolBar()
 void TForm1::OpenActionExecute()
 {
     const std::optional<ChosenFile> choice = dialogs_.open(this);
-    if (!choice)
-        return;
+    if (choice)
+        openFile(choice->path, kindOfOpenFilter(choice->filterIndex));
+}
+
+void TForm1::openFile(const QString& path, SourceKind kind)
+{
     RunCommand(this, [&] {
         // The new table replaces the shown one only once it is read whole;
         // a failed read changes nothing in the window.
         QString notice;
         TDataTable table = [&] {
             const WaitCursor busy;
-            return ReadTableFile(kindOfOpenFilter(choice->filterIndex), choice->path, userDecimalSeparator(), &notice);
+            return ReadTableFile(kind, path, userDecimalSeparator(), &notice);
         }();
         if (loaded_)
             convertAction_->setEnabled(false);

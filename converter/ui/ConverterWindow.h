@@ -1,6 +1,7 @@
 #pragma once
 #include "ConversionFormat.h"
 #include "ConverterDialogs.h"
+#include "TableFiles.h"
 #include <QMainWindow>
 
 class QAction;
@@ -21,6 +22,9 @@ public:
     const TableModel& tableModel() const noexcept { return *model_; }
 
     void OpenActionExecute();
+    // Reads the file with the reader of its kind into the grid; a failed
+    // read changes nothing in the window.
+    void openFile(const QString& path, SourceKind kind);
     void SaveActionExecute();
     void ConvertActionExecute();
     void ConvTSDBActionExecute();
@@ -28,6 +32,12 @@ public:
     void Hidetoolbar1Click();
     void About1Click();
     void Exit1Click();
+
+protected:
+    // A workbook, data-base or text file dropped on the window opens as
+    // "Open data base" would open it; of several, the first, with a notice.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     QAction* makeAction(const char* objectName, const QString& caption, void (TForm1::*handler)());

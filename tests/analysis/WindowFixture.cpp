@@ -20,6 +20,10 @@ WindowFixture::WindowFixture()
             return std::nullopt;
         return ChosenFile{saveAnswer_, saveFilter_};
     };
+    services.askToSaveAnalysis = [this](QWidget*, const QString&) {
+        ++unsavedQuestions;
+        return unsavedAnswer;
+    };
     services.openDocument = [this](const QUrl& url) {
         openedDocuments.push_back(url);
         return true;

@@ -1,10 +1,8 @@
 #include "Chart.h"
-#include "AtomicFile.h"
 #include "ChartDepth.h"
-#include "Failure.h"
-#include <QBuffer>
+#include "ChartLegend.h"
 #include <QVariantAnimation>
-#include <QPixmap>
+#include <cmath>
 
 namespace {
 // Drags shorter than this are clicks, not zoom rectangles.
@@ -51,6 +49,7 @@ Chart::Chart(QWidget* parent)
     setGrid(Qt::Vertical);
     legend->setVisible(false);
     legend->setBrush(QColor(255, 255, 255, 230));
+    new ChartLegend(*this);
     setSelectionRectMode(QCP::srmZoom);
     setMiddleAxisShown(Qt::Vertical, false);
     setFixedRanges(fixedX_, fixedY_);
@@ -271,6 +270,28 @@ void Chart::mouseMoveEvent(QMouseEvent* event)
     replot(rpQueuedReplot);
 }
 
+void Chart::wheelEvent(QWheelEvent* event)
+{
+    if (!zoomAllowed_) {
+        event->ignore();
+        return;
+    }
+    // One notch of the wheel shows a fifth less (or more) about the point
+    // under the pointer, which stays where it is on the screen.
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches == 0)
+        return;
+    const double factor = std::pow(0.8, notches);
+    const QPointF at = event->position();
+    zoomAnimation_->stop();
+    xAxis->scaleRange(factor, xAxis->pixelToCoord(at.x()));
+    yAxis->scaleRange(factor, yAxis->pixelToCoord(at.y()));
+    zoomed_ = true;
+    emit zoomed();
+    replot(rpQueuedReplot);
+    event->accept();
+}
+
 void Chart::mouseReleaseEvent(QMouseEvent* event)
 {
     if (scrolling_ && event->button() == Qt::MiddleButton) {
@@ -278,16 +299,4 @@ void Chart::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     QCustomPlot::mouseReleaseEvent(event);
-}
-
-void Chart::saveAsBitmap(const QString& path)
-{
-    // Made in memory, then written whole: a disk that fills up part way
-    // leaves the previous picture in place.
-    QByteArray bytes;
-    QBuffer memory(&bytes);
-    memory.open(QIODevice::WriteOnly);
-    if (!toPixmap(width(), height()).save(&memory, "BMP"))
-        throw Failure(QStringLiteral("Cannot create file \"%1\". The picture could not be made.").arg(path));
-    WriteFileWhole(path, bytes);
 }

@@ -1,6 +1,7 @@
 #include "DesktopServices.h"
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
 
 QStringList DialogFilters(const QString& filters)
@@ -33,6 +34,19 @@ DesktopServices SystemDesktopServices()
         FileDialog dialog = FileDialog::save(title, DialogFilters(filters));
         dialog.confirmOverwrite = false;
         return RunFileDialog(parent, dialog);
+    };
+    services.askToSaveAnalysis = [](QWidget* parent, const QString& question) {
+        QMessageBox box(QMessageBox::Question, parent ? parent->windowTitle() : QString(), question,
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+        box.setDefaultButton(QMessageBox::Save);
+        switch (box.exec()) {
+        case QMessageBox::Save:
+            return UnsavedAnswer::Save;
+        case QMessageBox::Discard:
+            return UnsavedAnswer::Discard;
+        default:
+            return UnsavedAnswer::Cancel;
+        }
     };
     services.openDocument = [](const QUrl& document) { return QDesktopServices::openUrl(document); };
     services.startProgram = [](const QString& program) {

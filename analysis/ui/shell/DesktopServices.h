@@ -8,13 +8,18 @@
 
 class QWidget;
 
-// What the main window asks of the desktop: file dialogs, opening a
+// The answers to "Save the analysis as a project?".
+enum class UnsavedAnswer { Save, Discard, Cancel };
+
+// What the main window asks of the desktop: file dialogs, the question
+// before an unsaved analysis is set aside, opening a
 // document with its default viewer and starting a program. Tests replace
 // them to drive the window without modal dialogs or outside processes.
 struct DesktopServices {
     // filters: "Excel files|*.xls;*.xlsx|..." pairs of caption and patterns.
     std::function<std::optional<ChosenFile>(QWidget* parent, const QString& title, const QString& filters)> chooseFileToOpen;
     std::function<std::optional<ChosenFile>(QWidget* parent, const QString& title, const QString& filters)> chooseFileToSave;
+    std::function<UnsavedAnswer(QWidget* parent, const QString& question)> askToSaveAnalysis;
     std::function<bool(const QUrl& document)> openDocument;
     std::function<bool(const QString& program)> startProgram;
 };

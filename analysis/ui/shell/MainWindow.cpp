@@ -1,9 +1,9 @@
 #include "MainWindow.h"
 #include "AboutBox.h"
+#include "AddedCaptions.h"
 #include "ActionButton.h"
 #include "AnimationControls.h"
 #include "Chart.h"
-#include "ChartPictures.h"
 #include "ChartPrinting.h"
 #include "DataBaseFile.h"
 #include "DataTableModel.h"
@@ -17,6 +17,7 @@
 #include "PhaseView.h"
 #include "Pictures.h"
 #include "PseudoPhaseView.h"
+#include "RecentFilesMenu.h"
 #include "TextTableFile.h"
 #include "UserLocale.h"
 #include "Workbook.h"
@@ -83,6 +84,7 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(kCaption);
     setWindowIcon(ToolIconPicture(ToolIcon::SavePicture));
     setMinimumSize(800, 500);
+    setAcceptDrops(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
@@ -95,6 +97,7 @@ TForm1::TForm1(QWidget* parent)
     createActions();
     createMenus();
     createToolBar();
+    createPictureCommands();
 
     options_->attach(OptionTargets::Of(*this, state_, dialogTitles_), *about_);
 
@@ -180,10 +183,14 @@ void TForm1::createActions()
     connect(plotStudio_, &QAction::triggered, this,
             [this] { RunCommand(this, [this] { startSibling(QStringLiteral("Plot_studio")); }); });
 
-    connect(graph_, &GraphView::graphRecorded, this, [this] { saveProject_->setEnabled(true); });
+    const auto drawnUnsaved = [this] {
+        saveProject_->setEnabled(true);
+        unsaved_ = true;
+    };
+    connect(graph_, &GraphView::graphRecorded, this, drawnUnsaved);
     connect(graph_, &GraphView::historyCleared, this, [this] { saveProject_->setEnabled(false); });
     for (PortraitView* portrait : {static_cast<PortraitView*>(phase_), static_cast<PortraitView*>(pseudo_)})
-        connect(portrait, &PortraitView::portraitConstructed, this, [this] { saveProject_->setEnabled(true); });
+        connect(portrait, &PortraitView::portraitConstructed, this, drawnUnsaved);
 }
 
 void TForm1::createMenus()
@@ -196,6 +203,9 @@ void TForm1::createMenus()
     };
     QMenu* file = addMenu("File1", QStringLiteral("File"));
     file->addActions({open_, openProject_, saveProject_, saveProjectAs_, saveToBitmapItem_, print_});
+    recent_ = new RecentFilesMenu([this](const QString& path) { openFileOfItsKind(path); }, this);
+    file->addSeparator();
+    file->addMenu(recent_);
     file->addSeparator();
     file->addAction(exit_);
     QMenu* edit = addMenu("Edit7", QStringLiteral("Edit"));
@@ -315,6 +325,10 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (!maySetAnalysisAside()) {
+        event->ignore();
+        return;
+    }
     // A store that cannot be written is reported; the program still ends.
     RunCommand(this, [this] { options_->saveOptions(); });
     QMainWindow::closeEvent(event);
@@ -370,12 +384,13 @@ void TForm1::abortDrawings()
 
 void TForm1::setCaptionForFile(const QString& path)
 {
-    setWindowTitle(kCaption + QStringLiteral(" - ") + QFileInfo(path).fileName());
+    shownFile_ = QFileInfo(path).fileName();
+    setWindowTitle(kCaption + QStringLiteral(" - ") + shownFile_);
 }
 
-void TForm1::readWorkbook(const QString& path)
+void TForm1::readWorkbook(TDataTable& table, const QString& path)
 {
-    showReadNotice(WorkbookReadNotice(ReadWorkbook(table_, path, userDecimalSeparator())));
+    showReadNotice(WorkbookReadNotice(ReadWorkbook(table, path, userDecimalSeparator())));
 }
 
 void TForm1::showReadNotice(const QString& notice)
@@ -395,7 +410,7 @@ void TForm1::openCommandLineFile(const QString& argument)
         const FileKind kind = FileKindOf(argument);
         switch (kind) {
         case FileKind::Workbook:
-            readWorkbook(argument);
+            readWorkbook(table_, argument);
             break;
         case FileKind::Project:
             // A project fills the choosers itself as it replays.
@@ -423,68 +438,73 @@ void TForm1::openCommandLineFile(const QString& argument)
         setCaptionForFile(argument);
         saveProjectAs_->setEnabled(true);
         saveProject_->setEnabled(false);
+        if (kind != FileKind::None)
+            recent_->add(argument);
     });
 }
 
 void TForm1::OpenActionExecute()
 {
     const std::optional<ChosenFile> file = desktop_.chooseFileToOpen(this, dialogTitles_.openData, kOpenFilters);
-    if (!file)
-        return;
+    if (file && maySetAnalysisAside())
+        openDataFile(*file);
+}
+
+void TForm1::openDataFile(const ChosenFile& file)
+{
+    // The new table is read whole before anything of the old one goes: a
+    // file that fails leaves the window, caption and all, as it was.
+    TDataTable read = readChosenFile(file);
     // One drawing at a time: a drawing in progress ends before its table goes.
     abortDrawings();
     if (state_.dataLoaded) {
         if (graph_->clearAction()->isEnabled())
             graph_->clearAction()->trigger();
-        const DataTableModel::Change change(*model_);
-        table_.Clear();
         emptyChoosers();
         graph_->redoAction()->setEnabled(false);
     }
-    readChosenFile(*file);
+    {
+        const DataTableModel::Change change(*model_);
+        table_ = std::move(read);
+    }
     ZapolnenieComboboxov();
     lock_->setAllConstructsEnabled(true);
     state_.dataLoaded = true;
-    setCaptionForFile(file->path);
+    setCaptionForFile(file.path);
     lock_->setLanguageEnabled(true);
     state_.graphHistory.clear();
     state_.projectFileName.clear();
     saveProjectAs_->setEnabled(true);
     ClearC2C3();
+    unsaved_ = false;
+    recent_->add(file.path);
 }
 
-void TForm1::readChosenFile(const ChosenFile& file)
+TDataTable TForm1::readChosenFile(const ChosenFile& file)
 {
-    const DataTableModel::Change change(*model_);
+    TDataTable table;
     switch (file.filterIndex) {
     case 1:
-        readWorkbook(file.path);
+        readWorkbook(table, file.path);
         break;
     case 2:
-        showReadNotice(LoadDataBaseFile(file.path, table_, userDecimalSeparator()));
+        showReadNotice(LoadDataBaseFile(file.path, table, userDecimalSeparator()));
         break;
     default:
-        LoadTextFile(file.path, table_);
+        LoadTextFile(file.path, table);
         break;
     }
-}
-
-void TForm1::SaveToBitmapActionExecute()
-{
-    const std::optional<ChosenFile> file = desktop_.chooseFileToSave(this, dialogTitles_.savePicture, PictureFilters());
-    if (!file)
-        return;
-    const PictureFormat format = PictureFormatOfFilter(file->filterIndex);
-    const QString extension = QLatin1Char('.') + PictureExtension(format);
-    const QString& name = file->path;
-    SaveChartPicture(*graph_->pictureChart(), name + extension, format);
-    SaveChartPicture(*phase_->pictureChart(), name + QStringLiteral("-pp") + extension, format);
-    SaveChartPicture(*pseudo_->pictureChart(), name + QStringLiteral("-ppp") + extension, format);
+    return table;
 }
 
 void TForm1::PrintActionExecute()
 {
-    PrintChartsOnDefaultPrinter({graph_->pictureChart(), phase_->pictureChart(), pseudo_->pictureChart()});
+    const AddedCaptions& captions = AddedCaptions::current();
+    PrintMessages messages;
+    messages.noPrinter = captions.text(QStringLiteral("PrintNoPrinter"), messages.noPrinter);
+    messages.noAnswer = captions.text(QStringLiteral("PrintNoAnswer"), messages.noAnswer);
+    messages.noNewPage = captions.text(QStringLiteral("PrintNoNewPage"), messages.noNewPage);
+    PrintChartsOnDefaultPrinter({graph_->pictureChart(), phase_->pictureChart(), pseudo_->pictureChart()}, messages);
 }
 
 void TForm1::HelpActionExecute()

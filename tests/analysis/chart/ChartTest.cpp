@@ -1,6 +1,7 @@
 // The chart wrapper every view draws on: fixed ranges and the zoom reset,
 // the 3D look's copies, pen widths, legend, and printing.
 #include "Chart.h"
+#include "ChartPictures.h"
 #include "ChartPrinting.h"
 #include "Failure.h"
 #include "../../support/FileSizeLimit.h"
@@ -114,7 +115,7 @@ private slots:
         Chart chart;
         chart.resize(100, 100);
         try {
-            chart.saveAsBitmap("/proc/no/such/picture.bmp");
+            SaveChartPicture(chart, "/proc/no/such/picture.bmp", PictureFormat::Bmp);
             QFAIL("no failure");
         } catch (const Failure& failure) {
             QVERIFY(failure.message().startsWith("Cannot create file \"/proc/no/such/picture.bmp\". "));
@@ -145,7 +146,7 @@ private slots:
         QString message;
         try {
             const FileSizeLimit limit(4096);
-            chart.saveAsBitmap(path);
+            SaveChartPicture(chart, path, PictureFormat::Bmp);
         } catch (const Failure& failure) {
             message = failure.message();
         }

@@ -282,7 +282,7 @@ private slots:
         w.expectLines(english, "at start", {"CheckBox3", "Label18"});
         QCOMPARE(f.find<QCheckBox>("CheckBox3")->text(), QString("Animate"));
 
-        const char* unreached[] = {"Converter1", "Plotstudio1", "Label12", "Label11", "OKButton"};
+        const char* unreached[] = {"Converter1", "Plotstudio1", "Label11", "OKButton"};
         QStringList before;
         for (const char* name : unreached)
             before << w.shown({0, W::Main, name});
@@ -301,6 +301,7 @@ private slots:
         QCOMPARE(after, before);
         QCOMPARE(f.window().optionsDialog()->findChild<QCheckBox*>("CheckBox1")->text(), QString("3D"));
         QCOMPARE(f.window().optionsDialog()->findChild<QPushButton*>("Button1")->text(), QString("OK"));
+        QCOMPARE(f.find<QLabel>("Label12")->text(), QString("50 мс/тчк"));
 
         ClickIndicator(languageButton(f.window(), "RadioButton3"));
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));

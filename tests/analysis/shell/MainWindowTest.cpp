@@ -108,12 +108,13 @@ private slots:
         for (QAction* item : f->find<QMenu>("File1")->actions())
             fileItems << (item->isSeparator() ? QString("-") : item->text().section('\t', 0, 0));
         QCOMPARE(fileItems, QStringList({"&Open data base", "Open project", "Save project", "Save project as",
-                                         "&Save as a picture", "&Print", "-", "E&xit"}));
+                                         "&Save as a picture", "&Print", "-", "Recent files", "-", "E&xit"}));
         QVERIFY(f->action("Converter1") && f->action("Plotstudio1"));
         QStringList popup;
         for (QAction* item : f->find<QMenu>("PopupMenu1")->actions())
             popup << item->objectName();
-        QCOMPARE(popup, QStringList({"UndoAction", "RedoAction", "ClearAction", "AbortAction", "SSAction"}));
+        QCOMPARE(popup, QStringList({"UndoAction", "RedoAction", "ClearAction", "AbortAction", "SSAction", "",
+                                     "CopyPictureItem", "SavePictureItem"}));
 
         auto* tabs = f->find<QTabWidget>("PageControl1");
         QStringList captions;

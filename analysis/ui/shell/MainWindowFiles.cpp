@@ -1,0 +1,74 @@
+// The main window's ways to a file besides the open dialogs: a file dropped
+// on the window or chosen from "Recent files"; and the question before an
+// unsaved analysis gives way to another.
+#include "AddedCaptions.h"
+#include "FileDrop.h"
+#include "FileKind.h"
+#include "MainWindow.h"
+#include "Messages.h"
+#include "RecentFilesMenu.h"
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+
+bool TForm1::maySetAnalysisAside()
+{
+    if (!unsaved_)
+        return true;
+    const QString question = AddedCaption("UnsavedAnalysisQuestion", "Save the analysis as a project?");
+    switch (desktop_.askToSaveAnalysis(this, question)) {
+    case UnsavedAnswer::Discard:
+        return true;
+    case UnsavedAnswer::Cancel:
+        return false;
+    case UnsavedAnswer::Save:
+        break;
+    }
+    // A save dialog cancelled, or a save that failed, keeps the analysis.
+    return RunCommand(this, [this] { SaveProjectActionExecute(); }) && !unsaved_;
+}
+
+void TForm1::openFileOfItsKind(const QString& path)
+{
+    RunCommand(this, [&] {
+        const FileKind kind = FileKindOf(path);
+        if (kind == FileKind::None) {
+            ShowMessage(this, MessageKind::Information,
+                        AddedCaption("OpenedFileOfNoKind", "\"%1\" is not a workbook, data base, text file or project.")
+                            .arg(QDir::toNativeSeparators(path)));
+            return;
+        }
+        if (!maySetAnalysisAside())
+            return;
+        if (kind == FileKind::Project) {
+            openProject(path);
+            recent_->add(path);
+            return;
+        }
+        // The reader the open dialog's filter of that kind would pick.
+        const int filter = kind == FileKind::Workbook ? 1 : kind == FileKind::DataBase ? 2 : 3;
+        openDataFile(ChosenFile{path, filter});
+    });
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const QStringList files = DroppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    if (files.size() > 1)
+        ShowMessage(this, MessageKind::Information,
+                    AddedCaption("DroppedSeveralFiles", "%1 files were dropped; one is opened at a time: \"%2\".")
+                        .arg(files.size())
+                        .arg(QFileInfo(files.front()).fileName()));
+    openFileOfItsKind(files.front());
+}

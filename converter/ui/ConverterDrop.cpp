@@ -1,0 +1,36 @@
+// Files dropped on the converter's window.
+#include "ConverterWindow.h"
+#include "FileDrop.h"
+#include "Messages.h"
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const QStringList files = DroppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    const QString& path = files.front();
+    if (files.size() > 1)
+        ShowMessage(this, MessageKind::Information,
+                    QStringLiteral("%1 files were dropped; one is opened at a time: \"%2\".")
+                        .arg(files.size())
+                        .arg(QFileInfo(path).fileName()));
+    const std::optional<SourceKind> kind = SourceKindOfPath(path);
+    if (!kind) {
+        ShowMessage(this, MessageKind::Information,
+                    QStringLiteral("\"%1\" is not a workbook, data base or text file.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    openFile(path, *kind);
+}

@@ -1,0 +1,15 @@
+#include "FileDrop.h"
+#include <QMimeData>
+#include <QUrl>
+
+QStringList DroppedFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    return files;
+}
