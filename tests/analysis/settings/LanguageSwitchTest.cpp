@@ -13,6 +13,9 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -334,6 +337,26 @@ private slots:
         f.action("SaveToBitmapAction")->trigger();
         const QStringList russian = languageFile("Rus");
         QCOMPARE(titles, QStringList({russian[27], russian[28]}));
+    }
+
+    // The toolkit's own buttons follow the captions: a message box's and a
+    // file dialog's read Russian under Russian captions, English again
+    // after the switch back.
+    void theToolkitsTextsFollowTheLanguage()
+    {
+        StoreFolder store;
+        store.setUp(kRussian);
+        WindowFixture f;
+        const auto buttonTexts = [] {
+            QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Save | QMessageBox::Cancel);
+            QFileDialog dialog;
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            return QStringList{box.button(QMessageBox::Cancel)->text(), buttons->button(QDialogButtonBox::Cancel)->text()};
+        };
+        QCOMPARE(buttonTexts(), QStringList({"Отмена", "Отмена"}));
+        ClickIndicator(languageButton(f.window(), "RadioButton3"));
+        QCOMPARE(buttonTexts(), QStringList({"Cancel", "Cancel"}));
     }
 
     void aStoredRussianSwitchesAtStartAndHelpFollowsTheCaptions()
