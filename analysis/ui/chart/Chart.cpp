@@ -145,12 +145,13 @@ int Chart::pointCount(int index) const
 
 void Chart::setLegendShown(bool shown)
 {
+    legendShown_ = shown;
     legend->setVisible(shown);
 }
 
 bool Chart::legendShown() const
 {
-    return legend->visible();
+    return legendShown_;
 }
 
 void Chart::setDepthShown(bool shown)

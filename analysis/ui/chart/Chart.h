@@ -94,6 +94,8 @@ private:
     QVariantAnimation* zoomAnimation_;
     bool zoomed_ = false;
     bool zoomAllowed_ = true;
+    // The option: ChartLegend shows the legend only while it lists a series.
+    bool legendShown_ = false;
     bool scrolling_ = false;
     QPoint scrollFrom_;
 };

@@ -36,14 +36,16 @@ void ChartLegend::follow()
             else
                 series->removeFromLegend();
         }
-        if (!drawn || !chart_.legend->visible())
+        if (!drawn || !chart_.legendShown())
             continue;
         if (auto* graph = chart_.lineSeries(k))
             addPixels(*graph, *graph->data(), pixels);
         else if (auto* curve = chart_.curveSeries(k))
             addPixels(*curve, *curve->data(), pixels);
     }
-    if (!chart_.legend->visible() || chart_.legend->itemCount() == 0)
+    // An empty legend would be a blank box over the chart.
+    chart_.legend->setVisible(chart_.legendShown() && chart_.legend->itemCount() > 0);
+    if (!chart_.legend->visible())
         return;
     QCPLayoutInset* inset = chart_.axisRect()->insetLayout();
     const int index = inset->elements(false).indexOf(chart_.legend);

@@ -1,6 +1,8 @@
 #include "ColumnChooserBox.h"
 #include <QAbstractItemView>
+#include <QFocusEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -15,6 +17,25 @@ ColumnChooserBox::ColumnChooserBox(const QString& objectName, QWidget* parent) :
             setItemData(row, itemText(row), Qt::ToolTipRole);
     });
     connect(this, &QComboBox::currentTextChanged, this, &QWidget::setToolTip);
+    // A closed box shows the start of a long name, where names differ
+    // most; the user's own typing keeps its place.
+    connect(this, &QComboBox::currentTextChanged, this, [this] {
+        if (lineEdit() && !lineEdit()->hasFocus())
+            lineEdit()->setCursorPosition(0);
+    });
+}
+
+void ColumnChooserBox::focusInEvent(QFocusEvent* event)
+{
+    QComboBox::focusInEvent(event);
+    QLineEdit* edit = lineEdit();
+    if (!edit || event->reason() == Qt::MouseFocusReason)
+        return;
+    const int length = static_cast<int>(edit->text().size());
+    if (edit->hasSelectedText() && edit->selectedText().size() == length)
+        edit->setSelection(length, -length);
+    else
+        edit->setCursorPosition(0);
 }
 
 int ColumnChooserBox::listWidthNeeded() const

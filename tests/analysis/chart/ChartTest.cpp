@@ -101,12 +101,15 @@ private slots:
         chart.setLegendShown(true);
         chart.replot();
         QCOMPARE(chart.legend->itemCount(), 0);
+        QVERIFY(!chart.legend->visible());
+        QVERIFY(chart.legendShown());
         chart.clearSeries(2, "wave");
         for (int k = 0; k < 50; ++k)
             chart.lineSeries(2)->addData(0.5 + k / 100.0, 0.5 + k / 100.0);  // the top right quarter
         chart.replot();
         QCOMPARE(chart.legend->itemCount(), 1);
         QVERIFY(chart.legend->hasItemWithPlottable(chart.series(2)));
+        QVERIFY(chart.legend->visible());
         const Qt::Alignment corner = chart.axisRect()->insetLayout()->insetAlignment(0);
         QVERIFY2(!(corner & Qt::AlignTop && corner & Qt::AlignRight), "the legend covers the drawn points");
         chart.clearSeries(2);
