@@ -1,4 +1,6 @@
 #include "FileDrop.h"
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
 
@@ -11,5 +13,19 @@ QStringList DroppedFiles(const QMimeData* data)
         if (url.isLocalFile())
             files << url.toLocalFile();
     }
+    return files;
+}
+
+void AcceptFileDrag(QDragEnterEvent* event)
+{
+    if (!DroppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+QStringList TakeDroppedFiles(QDropEvent* event)
+{
+    const QStringList files = DroppedFiles(event->mimeData());
+    if (!files.isEmpty())
+        event->acceptProposedAction();
     return files;
 }

@@ -3,23 +3,18 @@
 #include "FileDrop.h"
 #include "Messages.h"
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
-#include <QMimeData>
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!DroppedFiles(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+    AcceptFileDrag(event);
 }
 
 void TForm1::dropEvent(QDropEvent* event)
 {
-    const QStringList files = DroppedFiles(event->mimeData());
+    const QStringList files = TakeDroppedFiles(event);
     if (files.isEmpty())
         return;
-    event->acceptProposedAction();
     const QString& path = files.front();
     if (files.size() > 1)
         ShowMessage(this, MessageKind::Information,

@@ -13,6 +13,9 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QTableView>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -117,6 +120,35 @@ private slots:
         QCOMPARE(grid->model()->columnCount(), 5);
         QVERIFY(grid->editTriggers() == QAbstractItemView::NoEditTriggers);
         QVERIFY(!w.findChild<QAction*>(QStringLiteral("Hidetoolbar1"))->isChecked());
+    }
+
+    // A dropped table opens by its extension; of several, the first, with a
+    // notice; a file of no kind the converter reads is named.
+    void droppedFilesOpenByTheirKind()
+    {
+        Script s;
+        TForm1 w(s.dialogs());
+        const auto drop = [&w](const QStringList& files) {
+            QMimeData data;
+            QList<QUrl> urls;
+            for (const QString& file : files)
+                urls << QUrl::fromLocalFile(file);
+            data.setUrls(urls);
+            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&w, &enter);
+            QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&w, &drop);
+        };
+        const QString text = textFile(QStringLiteral("dropped.txt"));
+        drop({text, path(QStringLiteral("other.txt"))});
+        auto* grid = w.findChild<QTableView*>(QStringLiteral("StringGrid1"));
+        QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("Давление"));
+        QVERIFY(action(w, "SaveAction")->isEnabled());
+        QCOMPARE(s.messages.size(), std::size_t(1));
+        QCOMPARE(s.messages[0].text, QStringLiteral("2 files were dropped; one is opened at a time: \"dropped.txt\"."));
+        drop({path(QStringLiteral("picture.bmp"))});
+        QCOMPARE(s.messages.size(), std::size_t(2));
+        QVERIFY2(s.messages[1].text.contains(QStringLiteral("picture.bmp")), qPrintable(s.messages[1].text));
     }
 
     void textToDataBaseWithoutExtension()

@@ -275,20 +275,15 @@ void TForm1::createTabs()
         page.widget->setPalette(palette());
         tabs_->addTab(page.widget, QString::fromUtf8(page.caption));
     }
-    // A long column name shows its beginning, not its end, in the narrow
-    // choosers. The text field takes a name of any length: cut at its
-    // default 32767 characters, the name would match no item and the
-    // column could not be drawn.
+    // The text field takes a name of any length: cut at its default 32767
+    // characters, the name would match no item and the column could not
+    // be drawn.
     for (AnalysisView* view : views()) {
         for (const AnalysisView::ColumnChooser& chooser : view->columnChoosers()) {
             QComboBox* box = chooser.box;
             box->setInsertPolicy(QComboBox::NoInsert);
             if (box->lineEdit())
                 box->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-            connect(box, &QComboBox::currentIndexChanged, box, [box] {
-                if (box->lineEdit())
-                    box->lineEdit()->setCursorPosition(0);
-            });
         }
     }
     tabs_->setCurrentWidget(graph_);

@@ -8,10 +8,7 @@
 #include "Messages.h"
 #include "RecentFilesMenu.h"
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
-#include <QMimeData>
 
 bool TForm1::maySetAnalysisAside()
 {
@@ -55,16 +52,14 @@ void TForm1::openFileOfItsKind(const QString& path)
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!DroppedFiles(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+    AcceptFileDrag(event);
 }
 
 void TForm1::dropEvent(QDropEvent* event)
 {
-    const QStringList files = DroppedFiles(event->mimeData());
+    const QStringList files = TakeDroppedFiles(event);
     if (files.isEmpty())
         return;
-    event->acceptProposedAction();
     if (files.size() > 1)
         ShowMessage(this, MessageKind::Information,
                     AddedCaption("DroppedSeveralFiles", "%1 files were dropped; one is opened at a time: \"%2\".")

@@ -12,17 +12,20 @@ ColumnChooserBox::ColumnChooserBox(const QString& objectName, QWidget* parent) :
 {
     setObjectName(objectName);
     setEditable(true);
-    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+    // A closed box shows the start of a long name, where names differ most,
+    // whenever the box sets its text itself: a new item chosen, or the
+    // items' tooltips given (which sets the text again).
+    const auto showStart = [this] {
+        if (lineEdit())
+            lineEdit()->setCursorPosition(0);
+    };
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this, showStart](const QModelIndex&, int first, int last) {
         for (int row = first; row <= last; ++row)
             setItemData(row, itemText(row), Qt::ToolTipRole);
+        showStart();
     });
     connect(this, &QComboBox::currentTextChanged, this, &QWidget::setToolTip);
-    // A closed box shows the start of a long name, where names differ
-    // most; the user's own typing keeps its place.
-    connect(this, &QComboBox::currentTextChanged, this, [this] {
-        if (lineEdit() && !lineEdit()->hasFocus())
-            lineEdit()->setCursorPosition(0);
-    });
+    connect(this, &QComboBox::currentIndexChanged, this, showStart);
 }
 
 void ColumnChooserBox::focusInEvent(QFocusEvent* event)

@@ -7,7 +7,9 @@
 #include "RecentFiles.h"
 #include "WindowFixture.h"
 #include <QClipboard>
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -210,6 +212,23 @@ private slots:
         graph->findChild<QAction*>("SavePictureItem")->trigger();
         QCOMPARE(QDir(f->path(".")).entryList({"one*"}), QStringList{"one.png"});
         QCOMPARE(QImage(f->path("one.png")).size(), graph->size());
+    }
+
+    // A closed chooser shows the start of a long name, in every view.
+
+    void closedChoosersShowTheStartOfLongNames()
+    {
+        const QString name = "Time, ms since the start of the run";
+        const QString path = f->writeDataBase("long.tsdb", {{name, {"1"}}, {"x", {"2"}}});
+        f->open(path, 2);
+        QApplication::processEvents();
+        for (int k = 1; k <= 9; ++k) {
+            auto* chooser = f->find<QComboBox>(QStringLiteral("ComboBox%1").arg(k));
+            chooser->setCurrentIndex(k >= 5 ? 1 : 0);
+            QApplication::processEvents();
+            QCOMPARE(chooser->lineEdit()->text(), name);
+            QVERIFY2(chooser->lineEdit()->cursorPosition() == 0, qPrintable(chooser->objectName()));
+        }
     }
 
 private:
