@@ -216,6 +216,22 @@ private slots:
         QVERIFY(!constructEnabled(*f, "consGraph"));
     }
 
+    // The grid is headed as a workbook: columns by letter, rows from 1.
+    void theDataBaseGridIsHeadedAsAWorkbook()
+    {
+        std::vector<TableColumn> columns;
+        for (int k = 0; k < 28; ++k)
+            columns.push_back({QString("c%1").arg(k), {"1"}});
+        f->open(f->writeDataBase("wide.tsdb", columns), 2);
+        const QAbstractItemModel* model = f->find<QTableView>("StringGrid1")->model();
+        QStringList heads;
+        for (int column : {0, 1, 25, 26, 27})
+            heads << model->headerData(column, Qt::Horizontal).toString();
+        QCOMPARE(heads, QStringList({"A", "B", "Z", "AA", "AB"}));
+        QCOMPARE(model->headerData(0, Qt::Vertical).toInt(), 1);
+        QCOMPARE(model->headerData(1, Qt::Vertical).toInt(), 2);
+    }
+
     void theSelectedFilterPicksTheReader()
     {
         // A data-base file read as a text file lands in one column verbatim.
