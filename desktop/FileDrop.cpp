@@ -3,6 +3,34 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <QWidget>
+
+namespace {
+class FileDropFilter : public QObject {
+public:
+    FileDropFilter(QWidget* window, std::function<void(const QStringList&)> open)
+        : QObject(window), open_(std::move(open))
+    {
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::DragEnter && event->type() != QEvent::Drop)
+            return false;
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QStringList files = DroppedFiles(drop->mimeData());
+        if (files.isEmpty())
+            return false;
+        drop->acceptProposedAction();
+        if (event->type() == QEvent::Drop)
+            open_(files);
+        return true;
+    }
+
+private:
+    std::function<void(const QStringList&)> open_;
+};
+}
 
 QStringList DroppedFiles(const QMimeData* data)
 {
@@ -16,16 +44,8 @@ QStringList DroppedFiles(const QMimeData* data)
     return files;
 }
 
-void AcceptFileDrag(QDragEnterEvent* event)
+void AcceptFileDrops(QWidget* window, std::function<void(const QStringList& files)> open)
 {
-    if (!DroppedFiles(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-QStringList TakeDroppedFiles(QDropEvent* event)
-{
-    const QStringList files = DroppedFiles(event->mimeData());
-    if (!files.isEmpty())
-        event->acceptProposedAction();
-    return files;
+    window->setAcceptDrops(true);
+    window->installEventFilter(new FileDropFilter(window, std::move(open)));
 }

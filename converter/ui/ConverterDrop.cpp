@@ -1,20 +1,11 @@
 // Files dropped on the converter's window.
 #include "ConverterWindow.h"
-#include "FileDrop.h"
 #include "Messages.h"
 #include <QDir>
 #include <QFileInfo>
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event)
+void TForm1::openDroppedFiles(const QStringList& files)
 {
-    AcceptFileDrag(event);
-}
-
-void TForm1::dropEvent(QDropEvent* event)
-{
-    const QStringList files = TakeDroppedFiles(event);
-    if (files.isEmpty())
-        return;
     const QString& path = files.front();
     if (files.size() > 1)
         ShowMessage(this, MessageKind::Information,

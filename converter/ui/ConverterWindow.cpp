@@ -1,5 +1,6 @@
 #include "ConverterWindow.h"
 #include "AboutBox.h"
+#include "FileDrop.h"
 #include "Messages.h"
 #include "Pictures.h"
 #include "TableFiles.h"
@@ -51,7 +52,7 @@ TForm1::TForm1(ConverterDialogs dialogs, QWidget* parent)
     : QMainWindow(parent), dialogs_(std::move(dialogs)), model_(new TableModel(TDataTable(kStartColumns, kStartRows), this))
 {
     setObjectName(QStringLiteral("Form1"));
-    setAcceptDrops(true);
+    AcceptFileDrops(this, [this](const QStringList& files) { openDroppedFiles(files); });
     setWindowTitle(QStringLiteral("\"TORVELL\" Converter"));
 
     openAction_ = makeAction("OpenAction", QStringLiteral("Open data base"), &TForm1::OpenActionExecute);

@@ -33,13 +33,10 @@ public:
     void About1Click();
     void Exit1Click();
 
-protected:
+private:
     // A workbook, data-base or text file dropped on the window opens as
     // "Open data base" would open it; of several, the first, with a notice.
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
-private:
+    void openDroppedFiles(const QStringList& files);
     QAction* makeAction(const char* objectName, const QString& caption, void (TForm1::*handler)());
     void buildMenus();
     void buildToolBar();

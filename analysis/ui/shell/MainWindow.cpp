@@ -9,6 +9,7 @@
 #include "DataTableModel.h"
 #include "DrawingLock.h"
 #include "Failure.h"
+#include "FileDrop.h"
 #include "FileKind.h"
 #include "FiveGraphsView.h"
 #include "GraphView.h"
@@ -84,7 +85,7 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(kCaption);
     setWindowIcon(ToolIconPicture(ToolIcon::SavePicture));
     setMinimumSize(800, 500);
-    setAcceptDrops(true);
+    AcceptFileDrops(this, [this](const QStringList& files) { openDroppedFiles(files); });
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);

@@ -65,10 +65,6 @@ protected:
     // saves the options.
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // A data file or project dropped on the window opens as on the command
-    // line; of several, the first, and the user is told.
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     void createActions();
@@ -86,6 +82,9 @@ private:
     bool maySetAnalysisAside();
     // A dropped or recent file, its kind told by its extension.
     void openFileOfItsKind(const QString& path);
+    // Files dropped on the window: the first opens as on the command line,
+    // and the user is told when there were more.
+    void openDroppedFiles(const QStringList& files);
     void OpenActionExecute();
     void openDataFile(const ChosenFile& file);
     TDataTable readChosenFile(const ChosenFile& file);

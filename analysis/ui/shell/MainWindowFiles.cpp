@@ -2,7 +2,6 @@
 // on the window or chosen from "Recent files"; and the question before an
 // unsaved analysis gives way to another.
 #include "AddedCaptions.h"
-#include "FileDrop.h"
 #include "FileKind.h"
 #include "MainWindow.h"
 #include "Messages.h"
@@ -50,16 +49,8 @@ void TForm1::openFileOfItsKind(const QString& path)
     });
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event)
+void TForm1::openDroppedFiles(const QStringList& files)
 {
-    AcceptFileDrag(event);
-}
-
-void TForm1::dropEvent(QDropEvent* event)
-{
-    const QStringList files = TakeDroppedFiles(event);
-    if (files.isEmpty())
-        return;
     if (files.size() > 1)
         ShowMessage(this, MessageKind::Information,
                     AddedCaption("DroppedSeveralFiles", "%1 files were dropped; one is opened at a time: \"%2\".")
