@@ -1,4 +1,5 @@
 #include "FiveGraphsView.h"
+#include "ElidedLabel.h"
 #include "AnalysisState.h"
 #include "AnimationControls.h"
 #include "ColumnChooserBox.h"
@@ -56,7 +57,7 @@ void FiveGraphsView::buildGraphs()
         for (const QColor& colour : kSeriesColours)
             graph.chart->addLineSeries(colour);
 
-        graph.name = new QLabel(this);
+        graph.name = new ElidedLabel(this);
         graph.name->setObjectName(QString::fromLatin1(nameLabels[k]));
         UseCaptionFont(graph.name);
         graph.maximum = new QLabel(this);
