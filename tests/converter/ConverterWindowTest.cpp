@@ -17,6 +17,8 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QApplication>
 #include <QToolBar>
 #include <QtTest>
 #include <deque>
@@ -149,6 +151,25 @@ private slots:
         drop({path(QStringLiteral("picture.bmp"))});
         QCOMPARE(s.messages.size(), std::size_t(2));
         QVERIFY2(s.messages[1].text.contains(QStringLiteral("picture.bmp")), qPrintable(s.messages[1].text));
+    }
+
+    // A box of a short message is as wide as its title needs, so that the
+    // title bar does not cut it.
+    void aShortMessageKeepsItsTitleWhole()
+    {
+        const QString title = QStringLiteral("\"TORVELL\" Converter, a long title");
+        SetMessageBoxLook({title, false});
+        int width = 0;
+        int titleWidth = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            width = box->width();
+            titleWidth = box->fontMetrics().horizontalAdvance(title);
+            box->close();
+        });
+        ShowMessageBox(nullptr, MessageKind::Plain, QStringLiteral("Ready"));
+        SetMessageBoxLook({QString(), true});
+        QVERIFY2(width >= titleWidth + 100, qPrintable(QString("%1 < %2 + 100").arg(width).arg(titleWidth)));
     }
 
     void textToDataBaseWithoutExtension()
