@@ -1,4 +1,5 @@
 #include "FileDialog.h"
+#include "FolderMemory.h"
 #include <QFileDialog>
 
 FileDialog FileDialog::open(QString title, QStringList filters)
@@ -30,10 +31,15 @@ std::optional<ChosenFile> RunFileDialog(QWidget* parent, const FileDialog& dialo
         box.setNameFilters(dialog.filters);
         box.selectNameFilter(dialog.filters.value(dialog.selectedFilter, dialog.filters.front()));
     }
+    // Never the program's folder: the one last used for this kind of file.
+    FolderMemory folders;
+    const QString kind = FolderKindOfFilters(dialog.filters);
+    box.setDirectory(folders.folderFor(kind));
     if (adjust)
         adjust(box);
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
         return std::nullopt;
+    folders.remember(kind, box.selectedFiles().front());
     const qsizetype selected = dialog.filters.indexOf(box.selectedNameFilter());
     return ChosenFile{box.selectedFiles().front(), static_cast<int>(std::max<qsizetype>(selected, 0)) + 1};
 }

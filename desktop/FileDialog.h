@@ -28,7 +28,9 @@ struct ChosenFile {
     int filterIndex = 1;
 };
 
-// Runs the dialog modally; nullopt when the user cancels. adjust, when
+// Runs the dialog modally; nullopt when the user cancels. The dialog starts
+// in the folder last used for its kind of file (FolderMemory) and remembers
+// the folder of the file chosen. adjust, when
 // given, is called on the dialog just before it is shown, for what a
 // program adds of its own (for example an extension that follows the
 // selected filter).

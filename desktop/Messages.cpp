@@ -1,5 +1,6 @@
 #include "Messages.h"
 #include "Failure.h"
+#include <QGridLayout>
 #include <QMessageBox>
 #include <exception>
 #include <new>
@@ -53,6 +54,15 @@ void ShowMessageBox(QWidget* parent, MessageKind kind, const QString& text)
 {
     const QString title = !boxLook().title.isEmpty() ? boxLook().title : parent ? parent->windowTitle() : QString();
     QMessageBox box(iconOf(kind), title, text, QMessageBox::Ok, parent);
+    // A short message ("Ready") makes a box narrower than its title, which
+    // the window manager then cuts: the box is kept as wide as its title
+    // and the title bar's buttons need.
+    constexpr int kTitleBarButtons = 120;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int width = box.fontMetrics().horizontalAdvance(title) + kTitleBarButtons;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     box.exec();
 }
 

@@ -15,6 +15,8 @@ build=(
   # The tree configures its tests and benchmarks even when only the
   # programs are built.
   libxlsxwriter-dev libgtest-dev libbenchmark-dev
+  # The toolkit's own Russian texts (dialog buttons and labels).
+  qt6-translations-l10n
   locales
 )
 package=(dpkg-dev file lintian)

@@ -21,11 +21,31 @@ QString messagesLocale()
     }
     return {};
 }
+
+const char kUsage[] =
+    "Usage: TORVELL_setup [--help]\n"
+    "\n"
+    "Creates the options of TORVELL system for this user, in\n"
+    "$XDG_CONFIG_HOME/SoftWare/Torvell System/values.conf (~/.config when the\n"
+    "variable is unset): captions in Russian under a Russian locale (LC_ALL,\n"
+    "LC_MESSAGES or LANG starting with \"ru\"), in English otherwise, and every\n"
+    "option at its initial state. Existing options are left as they are.\n"
+    "Exit status 0 on success, 1 with one line on standard error otherwise.\n";
 }
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments == QStringList{QStringLiteral("--help")} || arguments == QStringList{QStringLiteral("-h")}) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    // An argument it does not know must not create the store unasked.
+    if (!arguments.isEmpty()) {
+        std::fprintf(stderr, "TORVELL_setup: unknown argument \"%s\" (see --help)\n", qPrintable(arguments.front()));
+        return 1;
+    }
     try {
         SettingsAccessor accessor;
         const QString language = LanguageOfLocale(messagesLocale());

@@ -1,4 +1,5 @@
 #include "AtomicFile.h"
+#include "ColumnLetters.h"
 #include "Failure.h"
 #include "NumberText.h"
 #include "Workbook.h"
@@ -42,15 +43,6 @@ Extent usedExtent(const TDataTable& table)
                 break;
             }
     return extent;
-}
-
-// "A", "B", … "Z", "AA", … : the letters of a column in a cell reference.
-std::string columnLetters(int column)
-{
-    std::string letters;
-    for (int n = column + 1; n > 0; n = (n - 1) / 26)
-        letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
-    return letters;
 }
 
 constexpr std::string_view kXmlDeclaration = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
@@ -222,14 +214,14 @@ void writeSheet(const TDataTable& table, const Extent& extent, QChar decimalSepa
     sheet.append(R"(<dimension ref="A1)");
     if (extent.rows > 0 && (extent.rows > 1 || extent.columns > 1)) {
         sheet.append(":");
-        sheet.append(columnLetters(extent.columns - 1));
+        sheet.append(ColumnLetters(extent.columns - 1));
         sheet.appendInteger(extent.rows);
     }
     sheet.append(R"("/><sheetData>)");
 
     std::vector<std::string> letters(static_cast<std::size_t>(extent.columns));
     for (int column = 0; column < extent.columns; ++column)
-        letters[column] = columnLetters(column);
+        letters[column] = ColumnLetters(column);
     QString buffer;  // one decoding buffer for every cell, not a string each
     for (int row = 0; row < extent.rows; ++row) {
         bool rowOpen = false;

@@ -1,6 +1,7 @@
 #include "ConverterWindow.h"
 #include "AboutBox.h"
 #include "GapNotice.h"
+#include "FileDrop.h"
 #include "Messages.h"
 #include "Pictures.h"
 #include "TableFiles.h"
@@ -55,6 +56,7 @@ TForm1::TForm1(ConverterDialogs dialogs, QWidget* parent)
     : QMainWindow(parent), dialogs_(std::move(dialogs)), model_(new TableModel(TDataTable(kStartColumns, kStartRows), this))
 {
     setObjectName(QStringLiteral("Form1"));
+    AcceptFileDrops(this, [this](const QStringList& files) { openDroppedFiles(files); });
     setWindowTitle(QStringLiteral("\"TORVELL\" Converter"));
 
     openAction_ = makeAction("OpenAction", QStringLiteral("Open data base"), &TForm1::OpenActionExecute);

@@ -35,6 +35,9 @@ public:
     void Exit1Click();
 
 private:
+    // A workbook, data-base or text file dropped on the window opens as
+    // "Open data base" would open it; of several, the first, with a notice.
+    void openDroppedFiles(const QStringList& files);
     QAction* makeAction(const char* objectName, const QString& caption, void (TForm1::*handler)());
     void buildMenus();
     void buildToolBar();

@@ -24,6 +24,10 @@ WindowFixture::WindowFixture()
         importedFiles << path;
         return importAnswer;
     };
+    services.askToSaveAnalysis = [this](QWidget*, const QString&) {
+        ++unsavedQuestions;
+        return unsavedAnswer;
+    };
     services.openDocument = [this](const QUrl& url) {
         openedDocuments.push_back(url);
         return true;

@@ -62,6 +62,10 @@ public:
     QStringList importedFiles;
 
     QStringList messages;
+    // The answer to "Save the analysis as a project?", and how often it
+    // was asked.
+    UnsavedAnswer unsavedAnswer = UnsavedAnswer::Discard;
+    int unsavedQuestions = 0;
     // The filters the open dialog offered last.
     QString offeredOpenFilters;
     std::vector<QUrl> openedDocuments;

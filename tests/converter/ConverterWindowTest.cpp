@@ -14,7 +14,12 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QTableView>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QApplication>
 #include <QToolBar>
 #include <QtTest>
 #include <deque>
@@ -128,6 +133,54 @@ private slots:
         QCOMPARE(grid->model()->columnCount(), 5);
         QVERIFY(grid->editTriggers() == QAbstractItemView::NoEditTriggers);
         QVERIFY(!w.findChild<QAction*>(QStringLiteral("Hidetoolbar1"))->isChecked());
+    }
+
+    // A dropped table opens by its extension; of several, the first, with a
+    // notice; a file of no kind the converter reads is named.
+    void droppedFilesOpenByTheirKind()
+    {
+        Script s;
+        TForm1 w(s.dialogs());
+        const auto drop = [&w](const QStringList& files) {
+            QMimeData data;
+            QList<QUrl> urls;
+            for (const QString& file : files)
+                urls << QUrl::fromLocalFile(file);
+            data.setUrls(urls);
+            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&w, &enter);
+            QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&w, &drop);
+        };
+        const QString text = textFile(QStringLiteral("dropped.txt"));
+        drop({text, path(QStringLiteral("other.txt"))});
+        auto* grid = w.findChild<QTableView*>(QStringLiteral("StringGrid1"));
+        QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("Давление"));
+        QVERIFY(action(w, "SaveAction")->isEnabled());
+        QCOMPARE(s.messages.size(), std::size_t(1));
+        QCOMPARE(s.messages[0].text, QStringLiteral("2 files were dropped; one is opened at a time: \"dropped.txt\"."));
+        drop({path(QStringLiteral("picture.bmp"))});
+        QCOMPARE(s.messages.size(), std::size_t(2));
+        QVERIFY2(s.messages[1].text.contains(QStringLiteral("picture.bmp")), qPrintable(s.messages[1].text));
+    }
+
+    // A box of a short message is as wide as its title needs, so that the
+    // title bar does not cut it.
+    void aShortMessageKeepsItsTitleWhole()
+    {
+        const QString title = QStringLiteral("\"TORVELL\" Converter, a long title");
+        SetMessageBoxLook({title, false});
+        int width = 0;
+        int titleWidth = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            width = box->width();
+            titleWidth = box->fontMetrics().horizontalAdvance(title);
+            box->close();
+        });
+        ShowMessageBox(nullptr, MessageKind::Plain, QStringLiteral("Ready"));
+        SetMessageBoxLook({QString(), true});
+        QVERIFY2(width >= titleWidth + 100, qPrintable(QString("%1 < %2 + 100").arg(width).arg(titleWidth)));
     }
 
     void textToDataBaseWithoutExtension()

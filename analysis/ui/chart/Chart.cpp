@@ -1,7 +1,8 @@
 #include "Chart.h"
 #include "ChartDepth.h"
+#include "ChartLegend.h"
 #include <QVariantAnimation>
-#include <QPixmap>
+#include <cmath>
 
 namespace {
 // Drags shorter than this are clicks, not zoom rectangles.
@@ -48,6 +49,7 @@ Chart::Chart(QWidget* parent)
     setGrid(Qt::Vertical);
     legend->setVisible(false);
     legend->setBrush(QColor(255, 255, 255, 230));
+    new ChartLegend(*this);
     setSelectionRectMode(QCP::srmZoom);
     setMiddleAxisShown(Qt::Vertical, false);
     setFixedRanges(fixedX_, fixedY_);
@@ -143,12 +145,13 @@ int Chart::pointCount(int index) const
 
 void Chart::setLegendShown(bool shown)
 {
+    legendShown_ = shown;
     legend->setVisible(shown);
 }
 
 bool Chart::legendShown() const
 {
-    return legend->visible();
+    return legendShown_;
 }
 
 void Chart::setDepthShown(bool shown)
@@ -266,6 +269,28 @@ void Chart::mouseMoveEvent(QMouseEvent* event)
     scrollFrom_ = to;
     zoomed_ = true;
     replot(rpQueuedReplot);
+}
+
+void Chart::wheelEvent(QWheelEvent* event)
+{
+    if (!zoomAllowed_) {
+        event->ignore();
+        return;
+    }
+    // One notch of the wheel shows a fifth less (or more) about the point
+    // under the pointer, which stays where it is on the screen.
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches == 0)
+        return;
+    const double factor = std::pow(0.8, notches);
+    const QPointF at = event->position();
+    zoomAnimation_->stop();
+    xAxis->scaleRange(factor, xAxis->pixelToCoord(at.x()));
+    yAxis->scaleRange(factor, yAxis->pixelToCoord(at.y()));
+    zoomed_ = true;
+    emit zoomed();
+    replot(rpQueuedReplot);
+    event->accept();
 }
 
 void Chart::mouseReleaseEvent(QMouseEvent* event)

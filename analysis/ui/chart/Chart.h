@@ -12,9 +12,10 @@ class QVariantAnimation;
 // fixed axis ranges that a zoom reset returns to, axis lines drawn through
 // the middle of the ranges, a dashed grid, zoom by dragging a rectangle
 // (dragging it leftwards undoes the zoom), the zoom moving smoothly to
-// its rectangle, scrolling with the middle mouse
-// button, a legend that can be shown or hidden, a 3D look, the pen width of
-// the series, and saving as a bitmap picture.
+// its rectangle, zoom with the mouse wheel about the pointer, scrolling with the middle mouse
+// button, a legend that can be shown or hidden (listing the drawn series
+// where they are least covered, ChartLegend), a 3D look, the pen width of
+// the series.
 //
 // Series are numbered in the order added. Time graphs are `QCPGraph`s
 // (points kept sorted by x, which keeps big series fast to draw); portraits
@@ -77,6 +78,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void styleSeries(QCPAbstractPlottable* series, const QColor& colour);
@@ -92,6 +94,8 @@ private:
     QVariantAnimation* zoomAnimation_;
     bool zoomed_ = false;
     bool zoomAllowed_ = true;
+    // The option: ChartLegend shows the legend only while it lists a series.
+    bool legendShown_ = false;
     bool scrolling_ = false;
     QPoint scrollFrom_;
 };

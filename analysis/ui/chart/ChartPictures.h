@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <optional>
 
@@ -21,11 +22,19 @@ QString PictureFilters();
 // The kind of the filter chosen (1-based); the bitmap for any other number.
 PictureFormat PictureFormatOfFilter(int filterIndex);
 
-// The chart as it is on the screen, as the bytes of a picture file; fails
-// with "Cannot create file \"%s\". The picture could not be made." naming
-// the file it is meant for.
-QByteArray ChartPictureBytes(Chart& chart, const QString& path, PictureFormat format);
+// The chart as it is on the screen, as the bytes of a picture file; title:
+// what a PDF or SVG file names as its title, the chart's name when empty.
+// Fails with "Cannot create file \"%s\". The picture could not be made."
+// naming the file it is meant for.
+QByteArray ChartPictureBytes(Chart& chart, const QString& path, PictureFormat format, const QString& title = {});
+// The chart as it is on the screen, with the captions placed on it: what
+// "Copy picture" puts on the clipboard and the bitmap and PNG files hold.
+QImage ChartImage(Chart& chart);
+// Whether any series of the chart holds a point.
+bool ChartHoldsDrawing(const Chart& chart);
 
 // Writes the chart as it is on the screen, replacing an existing file only
-// once the picture is complete. Fails with "Cannot create file \"%s\". %s".
-void SaveChartPicture(Chart& chart, const QString& path, PictureFormat format);
+// once the picture is complete. title: what a PDF or SVG file names as its
+// title (the chart and its data file); the chart's name when empty. Fails
+// with "Cannot create file \"%s\". %s".
+void SaveChartPicture(Chart& chart, const QString& path, PictureFormat format, const QString& title = {});

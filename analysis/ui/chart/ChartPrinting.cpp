@@ -5,16 +5,16 @@
 #include <QPrinterInfo>
 #include <algorithm>
 
-void PrintCharts(const QList<Chart*>& charts, QPrinter& printer)
+void PrintCharts(const QList<Chart*>& charts, QPrinter& printer, const PrintMessages& messages)
 {
     QCPPainter painter;
     if (!painter.begin(&printer))
-        throw Failure(QStringLiteral("Cannot print on \"%1\": the printer does not answer.").arg(printer.printerName()));
+        throw Failure(messages.noAnswer.arg(printer.printerName()));
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     bool first = true;
     for (Chart* chart : charts) {
         if (!first && !printer.newPage())
-            throw Failure(QStringLiteral("Cannot print on \"%1\": the printer refused a new page.").arg(printer.printerName()));
+            throw Failure(messages.noNewPage.arg(printer.printerName()));
         first = false;
         const int w = std::max(chart->width(), 1);
         const int h = std::max(chart->height(), 1);
@@ -27,12 +27,12 @@ void PrintCharts(const QList<Chart*>& charts, QPrinter& printer)
     painter.end();
 }
 
-void PrintChartsOnDefaultPrinter(const QList<Chart*>& charts)
+void PrintChartsOnDefaultPrinter(const QList<Chart*>& charts, const PrintMessages& messages)
 {
     const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
     if (printerInfo.isNull())
-        throw Failure(QStringLiteral("There is no printer installed. Install a printer and set it as the default one, then print again."));
+        throw Failure(messages.noPrinter);
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    PrintCharts(charts, printer);
+    PrintCharts(charts, printer, messages);
 }

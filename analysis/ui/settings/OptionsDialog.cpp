@@ -1,4 +1,5 @@
 #include "OptionsDialog.h"
+#include "QtTexts.h"
 #include "AnalysisState.h"
 #include "AddedCaptions.h"
 #include "AnalysisView.h"
@@ -354,6 +355,7 @@ void TForm4::showLanguage(const QString& lan, const QStringList& lines)
     }
     if (targets_.window)
         ApplyLanguage(lines, {targets_.window, this, about_, targets_.dialogTitles});
+    FollowLanguageInQtTexts(lan);
 }
 
 void TForm4::languageClicked(const QString& lan)

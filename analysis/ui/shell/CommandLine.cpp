@@ -57,14 +57,16 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     if (arguments.contains(QLatin1String("--render")))
         return parseRender(arguments);
     CommandLine line;
-    line.file = arguments.value(0);
+    QStringList files = arguments;
+    line.splash = files.removeAll(QStringLiteral("--no-splash")) == 0;
+    line.file = files.value(0);
     return line;
 }
 
 QString CommandLineUsage()
 {
     return QStringLiteral(
-        "Usage: TORVELL_system [FILE]\n"
+        "Usage: TORVELL_system [--no-splash] [FILE]\n"
         "       TORVELL_system --render PROJECT.tsp OUTDIR [--format png|bmp|pdf|svg]\n"
         "                      [--axes normalised|data]\n"
         "       TORVELL_system --help | --version\n"
@@ -72,6 +74,9 @@ QString CommandLineUsage()
         "FILE is opened at start, its kind told by its extension, in any case: a\n"
         "workbook (.xls, .xlsx, .ods), a project (.tsp), a data base (.tsdb) or a\n"
         "text file (.txt).\n"
+        "\n"
+        "The window shows after a splash of 3 seconds; --no-splash, or the\n"
+        "environment variable TORVELL_NO_SPLASH=1, starts without it.\n"
         "\n"
         "--render replays PROJECT.tsp as \"Open project\" does, with no window shown\n"
         "and no display needed, then writes into OUTDIR (created if missing), for\n"

@@ -9,8 +9,10 @@
 struct CommandLine {
     enum class Mode { Window, Help, Version, Render, Wrong };
     Mode mode = Mode::Window;
-    // Window: the file to open at start, if any.
+    // Window: the file to open at start, if any, and whether the splash
+    // shows first (--no-splash, or TORVELL_NO_SPLASH=1, skips it).
     QString file;
+    bool splash = true;
     RenderRequest render;
     // Render: the axes "--axes" asks for instead of the project's.
     std::optional<AxesChoice> renderAxes;

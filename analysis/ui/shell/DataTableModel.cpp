@@ -1,4 +1,5 @@
 #include "DataTableModel.h"
+#include "ColumnLetters.h"
 #include "DataTable.h"
 #include "MessageText.h"
 
@@ -47,6 +48,9 @@ QVariant DataTableModel::headerData(int section, Qt::Orientation orientation, in
 {
     if (role != Qt::DisplayRole)
         return {};
-    // Rows are counted from 0 as the table counts them: row 0 holds the names.
-    return orientation == Qt::Horizontal ? section + 1 : section;
+    // As a workbook shows its sheet: columns by letter, rows from 1, the
+    // names' row first.
+    if (orientation == Qt::Horizontal)
+        return QString::fromStdString(ColumnLetters(section));
+    return section + 1;
 }

@@ -3,6 +3,7 @@
 #include "DelimitedImportDialog.h"
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
 
 QStringList DialogFilters(const QString& filters)
@@ -58,6 +59,19 @@ DesktopServices SystemDesktopServices()
     };
     services.chooseDelimitedImport = [](QWidget* parent, const QString& path, QChar decimalSeparator) {
         return ChooseDelimitedImport(parent, path, decimalSeparator, DelimitedImportDialogCaptions());
+    };
+    services.askToSaveAnalysis = [](QWidget* parent, const QString& question) {
+        QMessageBox box(QMessageBox::Question, parent ? parent->windowTitle() : QString(), question,
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+        box.setDefaultButton(QMessageBox::Save);
+        switch (box.exec()) {
+        case QMessageBox::Save:
+            return UnsavedAnswer::Save;
+        case QMessageBox::Discard:
+            return UnsavedAnswer::Discard;
+        default:
+            return UnsavedAnswer::Cancel;
+        }
     };
     services.openDocument = [](const QUrl& document) { return QDesktopServices::openUrl(document); };
     services.startProgram = [](const QString& program) {

@@ -9,7 +9,11 @@
 
 class QWidget;
 
-// What the main window asks of the desktop: file dialogs, opening a
+// The answers to "Save the analysis as a project?".
+enum class UnsavedAnswer { Save, Discard, Cancel };
+
+// What the main window asks of the desktop: file dialogs, the question
+// before an unsaved analysis is set aside, opening a
 // document with its default viewer and starting a program. Tests replace
 // them to drive the window without modal dialogs or outside processes.
 struct DesktopServices {
@@ -19,6 +23,7 @@ struct DesktopServices {
     // The import dialog of a delimited text file; nullopt when cancelled.
     std::function<std::optional<DelimitedTextChoice>(QWidget* parent, const QString& path, QChar decimalSeparator)>
         chooseDelimitedImport;
+    std::function<UnsavedAnswer(QWidget* parent, const QString& question)> askToSaveAnalysis;
     std::function<bool(const QUrl& document)> openDocument;
     std::function<bool(const QString& program)> startProgram;
 };

@@ -1,16 +1,17 @@
 #include "MainWindow.h"
 #include "AboutBox.h"
+#include "AddedCaptions.h"
 #include "ActionButton.h"
 #include "AddedCaptions.h"
 #include "AnimationControls.h"
 #include "Chart.h"
-#include "ChartPictures.h"
 #include "ChartPrinting.h"
 #include "DataBaseFile.h"
 #include "DataTableModel.h"
 #include "DelimitedTextFile.h"
 #include "DrawingLock.h"
 #include "Failure.h"
+#include "FileDrop.h"
 #include "FileKind.h"
 #include "FiveGraphsView.h"
 #include "GraphView.h"
@@ -20,6 +21,7 @@
 #include "Pictures.h"
 #include "PseudoPhaseView.h"
 #include "SavePoints.h"
+#include "RecentFilesMenu.h"
 #include "TextTableFile.h"
 #include "UserLocale.h"
 #include "Workbook.h"
@@ -44,7 +46,6 @@ namespace {
 const QString kCaption = QStringLiteral("\"TORVELL\" system");
 const QString kOpenFilters =
     QStringLiteral("Excel files|*.xls;*.xlsx;*.ods|TORVELL system data base|*.tsdb|TXT|*.txt|Delimited text|*.csv;*.tsv");
-constexpr int kDelimitedFilter = 4;
 
 // The toolbar's Save project button shows no tooltip, unlike its neighbours.
 class NoToolTip : public QObject {
@@ -88,6 +89,7 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(kCaption);
     setWindowIcon(ToolIconPicture(ToolIcon::SavePicture));
     setMinimumSize(800, 500);
+    AcceptFileDrops(this, [this](const QStringList& files) { openDroppedFiles(files); });
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
@@ -100,6 +102,7 @@ TForm1::TForm1(QWidget* parent)
     createActions();
     createMenus();
     createToolBar();
+    createPictureCommands();
 
     options_->attach(OptionTargets::Of(*this, state_, dialogTitles_), *about_);
 
@@ -193,10 +196,14 @@ void TForm1::createActions()
     connect(plotStudio_, &QAction::triggered, this,
             [this] { RunCommand(this, [this] { startSibling(QStringLiteral("Plot_studio")); }); });
 
-    connect(graph_, &GraphView::graphRecorded, this, [this] { saveProject_->setEnabled(true); });
+    const auto drawnUnsaved = [this] {
+        saveProject_->setEnabled(true);
+        unsaved_ = true;
+    };
+    connect(graph_, &GraphView::graphRecorded, this, drawnUnsaved);
     connect(graph_, &GraphView::historyCleared, this, [this] { saveProject_->setEnabled(false); });
     for (PortraitView* portrait : {static_cast<PortraitView*>(phase_), static_cast<PortraitView*>(pseudo_)})
-        connect(portrait, &PortraitView::portraitConstructed, this, [this] { saveProject_->setEnabled(true); });
+        connect(portrait, &PortraitView::portraitConstructed, this, drawnUnsaved);
 }
 
 void TForm1::createMenus()
@@ -215,6 +222,9 @@ void TForm1::createMenus()
     };
     connect(file, &QMenu::aboutToShow, this, followDrawing);
     connect(tabs_, &QTabWidget::currentChanged, this, followDrawing);
+    recent_ = new RecentFilesMenu([this](const QString& path) { openFileOfItsKind(path); }, this);
+    file->addSeparator();
+    file->addMenu(recent_);
     file->addSeparator();
     file->addAction(exit_);
     QMenu* edit = addMenu("Edit7", QStringLiteral("Edit"));
@@ -284,20 +294,15 @@ void TForm1::createTabs()
         page.widget->setPalette(palette());
         tabs_->addTab(page.widget, QString::fromUtf8(page.caption));
     }
-    // A long column name shows its beginning, not its end, in the narrow
-    // choosers. The text field takes a name of any length: cut at its
-    // default 32767 characters, the name would match no item and the
-    // column could not be drawn.
+    // The text field takes a name of any length: cut at its default 32767
+    // characters, the name would match no item and the column could not
+    // be drawn.
     for (AnalysisView* view : views()) {
         for (const AnalysisView::ColumnChooser& chooser : view->columnChoosers()) {
             QComboBox* box = chooser.box;
             box->setInsertPolicy(QComboBox::NoInsert);
             if (box->lineEdit())
                 box->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-            connect(box, &QComboBox::currentIndexChanged, box, [box] {
-                if (box->lineEdit())
-                    box->lineEdit()->setCursorPosition(0);
-            });
         }
     }
     tabs_->setCurrentWidget(graph_);
@@ -339,6 +344,10 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (!maySetAnalysisAside()) {
+        event->ignore();
+        return;
+    }
     // A store that cannot be written is reported; the program still ends.
     RunCommand(this, [this] { options_->saveOptions(); });
     QMainWindow::closeEvent(event);
@@ -394,12 +403,13 @@ void TForm1::abortDrawings()
 
 void TForm1::setCaptionForFile(const QString& path)
 {
-    setWindowTitle(kCaption + QStringLiteral(" - ") + QFileInfo(path).fileName());
+    shownFile_ = QFileInfo(path).fileName();
+    setWindowTitle(kCaption + QStringLiteral(" - ") + shownFile_);
 }
 
-void TForm1::readWorkbook(const QString& path)
+void TForm1::readWorkbook(TDataTable& table, const QString& path)
 {
-    showReadNotice(WorkbookReadNotice(ReadWorkbook(table_, path, userDecimalSeparator())));
+    showReadNotice(WorkbookReadNotice(ReadWorkbook(table, path, userDecimalSeparator())));
 }
 
 void TForm1::showReadNotice(const QString& notice)
@@ -419,7 +429,7 @@ void TForm1::openCommandLineFile(const QString& argument)
         const FileKind kind = FileKindOf(argument);
         switch (kind) {
         case FileKind::Workbook:
-            readWorkbook(argument);
+            readWorkbook(table_, argument);
             break;
         case FileKind::Project:
             // A project fills the choosers itself as it replays.
@@ -450,76 +460,77 @@ void TForm1::openCommandLineFile(const QString& argument)
         setCaptionForFile(argument);
         saveProjectAs_->setEnabled(true);
         saveProject_->setEnabled(false);
+        if (kind != FileKind::None)
+            recent_->add(argument);
     });
 }
 
 void TForm1::OpenActionExecute()
 {
     const std::optional<ChosenFile> file = desktop_.chooseFileToOpen(this, dialogTitles_.openData, kOpenFilters);
-    if (!file)
+    if (!file || !maySetAnalysisAside())
         return;
     // A delimited text file is read with the settings of its import dialog;
     // Cancel there leaves the table and the views as they were.
     DelimitedTextChoice delimited;
-    if (file->filterIndex == kDelimitedFilter) {
+    if (file->filterIndex == static_cast<int>(OpenFilter::Delimited)) {
         const std::optional<DelimitedTextChoice> chosen =
             desktop_.chooseDelimitedImport(this, file->path, userDecimalSeparator());
         if (!chosen)
             return;
         delimited = *chosen;
     }
+    openDataFile(*file, delimited);
+}
+
+void TForm1::openDataFile(const ChosenFile& file, const DelimitedTextChoice& delimited)
+{
+    // The new table is read whole before anything of the old one goes: a
+    // file that fails leaves the window, caption and all, as it was.
+    TDataTable read = readChosenFile(file, delimited);
     // One drawing at a time: a drawing in progress ends before its table goes.
     abortDrawings();
     if (state_.dataLoaded) {
         if (graph_->clearAction()->isEnabled())
             graph_->clearAction()->trigger();
-        const DataTableModel::Change change(*model_);
-        table_.Clear();
         emptyChoosers();
         graph_->redoAction()->setEnabled(false);
     }
-    readChosenFile(*file, delimited);
+    {
+        const DataTableModel::Change change(*model_);
+        table_ = std::move(read);
+    }
     ZapolnenieComboboxov();
     lock_->setAllConstructsEnabled(true);
     state_.dataLoaded = true;
-    setCaptionForFile(file->path);
+    setCaptionForFile(file.path);
     lock_->setLanguageEnabled(true);
     state_.graphHistory.clear();
     state_.projectFileName.clear();
     saveProjectAs_->setEnabled(true);
     ClearC2C3();
+    unsaved_ = false;
+    recent_->add(file.path);
 }
 
-void TForm1::readChosenFile(const ChosenFile& file, const DelimitedTextChoice& delimited)
+TDataTable TForm1::readChosenFile(const ChosenFile& file, const DelimitedTextChoice& delimited)
 {
-    const DataTableModel::Change change(*model_);
-    switch (file.filterIndex) {
-    case 1:
-        readWorkbook(file.path);
+    TDataTable table;
+    switch (static_cast<OpenFilter>(file.filterIndex)) {
+    case OpenFilter::Workbook:
+        readWorkbook(table, file.path);
         break;
-    case 2:
-        showReadNotice(LoadDataBaseFile(file.path, table_, userDecimalSeparator()));
+    case OpenFilter::DataBase:
+        showReadNotice(LoadDataBaseFile(file.path, table, userDecimalSeparator()));
         break;
-    case kDelimitedFilter:
-        showReadNotice(LoadDelimitedTextFile(file.path, table_, userDecimalSeparator(), delimited).notice);
+    case OpenFilter::Delimited:
+        showReadNotice(LoadDelimitedTextFile(file.path, table, userDecimalSeparator(), delimited).notice);
         break;
     default:
-        LoadTextFile(file.path, table_);
+        LoadTextFile(file.path, table);
         break;
     }
-}
-
-void TForm1::SaveToBitmapActionExecute()
-{
-    const std::optional<ChosenFile> file = desktop_.chooseFileToSave(this, dialogTitles_.savePicture, PictureFilters());
-    if (!file)
-        return;
-    const PictureFormat format = PictureFormatOfFilter(file->filterIndex);
-    const QString extension = QLatin1Char('.') + PictureExtension(format);
-    const QString& name = file->path;
-    SaveChartPicture(*graph_->pictureChart(), name + extension, format);
-    SaveChartPicture(*phase_->pictureChart(), name + QStringLiteral("-pp") + extension, format);
-    SaveChartPicture(*pseudo_->pictureChart(), name + QStringLiteral("-ppp") + extension, format);
+    return table;
 }
 
 void TForm1::SavePointsActionExecute()
@@ -535,7 +546,12 @@ void TForm1::SavePointsActionExecute()
 
 void TForm1::PrintActionExecute()
 {
-    PrintChartsOnDefaultPrinter({graph_->pictureChart(), phase_->pictureChart(), pseudo_->pictureChart()});
+    const AddedCaptions& captions = AddedCaptions::current();
+    PrintMessages messages;
+    messages.noPrinter = captions.text(QStringLiteral("PrintNoPrinter"), messages.noPrinter);
+    messages.noAnswer = captions.text(QStringLiteral("PrintNoAnswer"), messages.noAnswer);
+    messages.noNewPage = captions.text(QStringLiteral("PrintNoNewPage"), messages.noNewPage);
+    PrintChartsOnDefaultPrinter({graph_->pictureChart(), phase_->pictureChart(), pseudo_->pictureChart()}, messages);
 }
 
 void TForm1::HelpActionExecute()

@@ -7,6 +7,7 @@
 #include <memory>
 
 class AnalysisView;
+class Chart;
 class DataTableModel;
 class DrawingLock;
 class FiveGraphsView;
@@ -14,6 +15,7 @@ class GraphView;
 class PhaseView;
 class PseudoPhaseView;
 class QAction;
+class RecentFilesMenu;
 class QTabWidget;
 class QTableView;
 class TAboutBox;
@@ -66,6 +68,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The open dialog's filters, from 1, in the order offered.
+    enum class OpenFilter { Workbook = 1, DataBase, Text, Delimited };
     void createActions();
     void createMenus();
     void createToolBar();
@@ -74,9 +78,20 @@ private:
                        const QKeySequence& shortcut, const QIcon& icon = {});
     void layoutViews();
 
+    // Before the analysis on screen goes: when graphs or portraits were
+    // drawn since the last save or project open, asks whether to save it
+    // as a project. False when the user cancels, or the save did not
+    // happen: then nothing may change.
+    bool maySetAnalysisAside();
+    // A dropped or recent file, its kind told by its extension.
+    void openFileOfItsKind(const QString& path);
+    // Files dropped on the window: the first opens as on the command line,
+    // and the user is told when there were more.
+    void openDroppedFiles(const QStringList& files);
     void OpenActionExecute();
-    void readChosenFile(const ChosenFile& file, const DelimitedTextChoice& delimited);
-    void readWorkbook(const QString& path);
+    void openDataFile(const ChosenFile& file, const DelimitedTextChoice& delimited = {});
+    TDataTable readChosenFile(const ChosenFile& file, const DelimitedTextChoice& delimited);
+    void readWorkbook(TDataTable& table, const QString& path);
     // What a reader could not carry over as the file says, told the user.
     void showReadNotice(const QString& notice);
     void emptyChoosers();
@@ -92,6 +107,11 @@ private:
     bool openCommandLineProject(const QString& path);
     void showOptions();
     void showAbout();
+    void createPictureCommands();
+    void copyPicture(Chart& chart);
+    void saveOnePicture(AnalysisView& view);
+    // "Phase portrait - data.tsdb": the chart and the file it shows.
+    QString pictureTitle(const AnalysisView& view) const;
     void SaveToBitmapActionExecute();
     void SavePointsActionExecute();
     void PrintActionExecute();
@@ -104,6 +124,10 @@ private:
     DesktopServices desktop_;
     FileDialogTitles dialogTitles_;
     bool optionsLoaded_ = false;
+    // Graphs or portraits drawn since the last save or open of a project.
+    bool unsaved_ = false;
+    // The name of the data file or project shown, without its folder.
+    QString shownFile_;
     // The dialogs are windows of their own, not children of this one, so
     // that their controls' names stay apart from the main window's.
     std::unique_ptr<TForm4> options_;
@@ -130,4 +154,6 @@ private:
     QAction* aboutAction_;
     QAction* converter_;
     QAction* plotStudio_;
+    QAction* copyPicture_;
+    RecentFilesMenu* recent_;
 };

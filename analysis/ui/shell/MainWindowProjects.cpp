@@ -8,6 +8,7 @@
 #include "ProjectFile.h"
 #include "ProjectReplay.h"
 #include "PseudoPhaseView.h"
+#include "RecentFilesMenu.h"
 #include "UserLocale.h"
 #include <QAction>
 #include <QFileInfo>
@@ -55,6 +56,7 @@ bool TForm1::openProject(const QString& path, std::optional<AxesChoice> axes)
         return false;
     }
     state_.projectFileName = path;
+    unsaved_ = false;
     setCaptionForFile(path);
     lock_->setConstructEnabled(phase_->constructButton(), true);
     lock_->setConstructEnabled(pseudo_->constructButton(), true);
@@ -68,6 +70,7 @@ bool TForm1::openCommandLineProject(const QString& path)
     if (!OpenProjPostr(LoadProjectFile(path, userDecimalSeparator())))
         return false;
     state_.projectFileName = path;
+    unsaved_ = false;
     return true;
 }
 
@@ -75,8 +78,11 @@ void TForm1::OpenProjectActionExecute()
 {
     const std::optional<ChosenFile> file =
         desktop_.chooseFileToOpen(this, dialogTitles_.openProject, kProjectFilter);
-    if (file)
-        openProject(file->path);
+    if (!file || !maySetAnalysisAside())
+        return;
+    // A project whose replay stopped part way was opened all the same.
+    openProject(file->path);
+    recent_->add(file->path);
 }
 
 void TForm1::saveProjectTo(const QString& path)
@@ -90,6 +96,8 @@ void TForm1::saveProjectTo(const QString& path)
         throw;
     }
     saveProject_->setEnabled(false);
+    unsaved_ = false;
+    recent_->add(path);
 }
 
 void TForm1::SaveProjectActionExecute()

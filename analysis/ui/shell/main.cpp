@@ -3,21 +3,22 @@
 #include "MainWindow.h"
 #include "Splash.h"
 #include "TorvellVersion.h"
-#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
 namespace {
-constexpr qint64 kSplashMs = 3000;
+constexpr int kSplashMs = 3000;
 
 // The splash stays on the screen for its whole time, painted, while the
-// main window waits unseen.
-void keepSplashUp(QApplication& app)
+// main window waits unseen. The wait sleeps on a timer: the start costs no
+// processor time while the splash shows.
+void keepSplashUp()
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < kSplashMs)
-        app.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
+    QEventLoop wait;
+    QTimer::singleShot(kSplashMs, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 QStringList argumentsOf(int argc, char* argv[])
@@ -28,10 +29,10 @@ QStringList argumentsOf(int argc, char* argv[])
     return arguments;
 }
 
-int runWindow(TorvellApplication& app, const QString& file)
+int runWindow(TorvellApplication& app, const CommandLine& line)
 {
     std::unique_ptr<TForm2> splash;
-    if (qEnvironmentVariable("TORVELL_NO_SPLASH") != QStringLiteral("1")) {
+    if (line.splash && qEnvironmentVariable("TORVELL_NO_SPLASH") != QStringLiteral("1")) {
         splash = std::make_unique<TForm2>();
         splash->show();
         splash->repaint();
@@ -39,10 +40,10 @@ int runWindow(TorvellApplication& app, const QString& file)
     }
 
     TForm1 window;
-    window.openCommandLineFile(file);
+    window.openCommandLineFile(line.file);
 
     if (splash) {
-        keepSplashUp(app);
+        keepSplashUp();
         splash->hide();
         splash.reset();
     }
@@ -80,5 +81,5 @@ int main(int argc, char* argv[])
         break;
     }
     TorvellApplication app(argc, argv);
-    return runWindow(app, line.file);
+    return runWindow(app, line);
 }

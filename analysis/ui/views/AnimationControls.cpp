@@ -1,4 +1,5 @@
 #include "AnimationControls.h"
+#include "AddedCaptions.h"
 #include "ActionButton.h"
 #include "Messages.h"
 #include "PauseCaption.h"
@@ -9,6 +10,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QSlider>
 #include <QTimer>
 
@@ -28,6 +32,29 @@ int speedLabelWidth(const QFontMetrics& metrics)
     for (const QString& text : {QStringLiteral("100 ms/p"), QStringLiteral("100 мс/тчк")})
         widest = std::max(widest, metrics.horizontalAdvance(text));
     return widest + 2;
+}
+
+// The width a push button needs to show its caption, and each of the
+// other texts it may take, whole.
+int buttonWidthFor(const QWidget& button, std::initializer_list<QString> texts = {})
+{
+    const auto& push = static_cast<const QPushButton&>(button);
+    const QFontMetrics metrics = push.fontMetrics();
+    int widest = metrics.horizontalAdvance(push.text());
+    // What the style keeps around a button's text (its frame and margins).
+    QStyleOptionButton option;
+    option.initFrom(&push);
+    option.rect = QRect(0, 0, 100, 25);
+    const int padding = 100 - push.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &push).width() + 4;
+    for (const QString& text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    return widest + padding;
+}
+
+int pauseButtonWidth(const QWidget& button)
+{
+    return buttonWidthFor(button, {QStringLiteral("Stop"), QStringLiteral("Start"), QStringLiteral("Пауза"),
+                                   QStringLiteral("Возобн.")});
 }
 
 // Lays the panel's children out whenever its width changes: the Animate
@@ -56,7 +83,8 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == panel_ && event->type() == QEvent::Resize)
+        // A new caption on a button asks its panel for a new layout.
+        if (watched == panel_ && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
             place();
         return false;
     }
@@ -67,9 +95,14 @@ private:
         const int w = panel_->width();
         if (children_.animate)
             children_.animate->setGeometry(8, 18, w - 16, 20);
-        const int buttonWidth = (w - 18) / 2;
-        children_.pause->setGeometry(6, kButtonsTop, buttonWidth, 25);
-        children_.abort->setGeometry(12 + buttonWidth, kButtonsTop, buttonWidth, 25);
+        // Each button is as wide as its caption needs, the pause button's
+        // widest included ("Возобн."); what is left is shared between them.
+        const int row = w - 18;
+        const int pauseNeeds = pauseButtonWidth(*children_.pause);
+        const int abortNeeds = buttonWidthFor(*children_.abort);
+        const int pauseWidth = std::clamp(pauseNeeds + (row - pauseNeeds - abortNeeds) / 2, 0, row);
+        children_.pause->setGeometry(6, kButtonsTop, pauseWidth, 25);
+        children_.abort->setGeometry(12 + pauseWidth, kButtonsTop, row - pauseWidth, 25);
         // The speed label holds its longest text whole; the track bar takes
         // the rest of the row.
         const int labelWidth = speedLabelWidth(children_.speedLabel->fontMetrics());
@@ -85,7 +118,7 @@ private:
 
 QString speedText(int position)
 {
-    return QString::number(position) + QStringLiteral(" ms/p");
+    return QString::number(position) + QLatin1Char(' ') + AddedCaption("SpeedUnit", "ms/p");
 }
 }
 
@@ -144,8 +177,9 @@ void AnimationControls::buildPanel(const AnimationControlNames& names)
     trackBar_->setObjectName(names.trackBar);
     trackBar_->setRange(1, 100);
     trackBar_->setValue(kInitialSpeed);
-    speedLabel_ = new QLabel(speedText(kInitialSpeed), panel_);
+    speedLabel_ = new QLabel(panel_);
     speedLabel_->setObjectName(names.speedLabel);
+    FollowAddedCaptions(speedLabel_, [this] { speedLabel_->setText(speedText(trackBar_->value())); });
     connect(trackBar_, &QSlider::valueChanged, this, &AnimationControls::onSpeedChanged);
 
     progress_ = new QProgressBar(panel_);

@@ -1,6 +1,8 @@
 #include "ColumnChooserBox.h"
 #include <QAbstractItemView>
+#include <QFocusEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -10,11 +12,33 @@ ColumnChooserBox::ColumnChooserBox(const QString& objectName, QWidget* parent) :
 {
     setObjectName(objectName);
     setEditable(true);
-    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+    // A closed box shows the start of a long name, where names differ most,
+    // whenever the box sets its text itself: a new item chosen, or the
+    // items' tooltips given (which sets the text again).
+    const auto showStart = [this] {
+        if (lineEdit())
+            lineEdit()->setCursorPosition(0);
+    };
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this, showStart](const QModelIndex&, int first, int last) {
         for (int row = first; row <= last; ++row)
             setItemData(row, itemText(row), Qt::ToolTipRole);
+        showStart();
     });
     connect(this, &QComboBox::currentTextChanged, this, &QWidget::setToolTip);
+    connect(this, &QComboBox::currentIndexChanged, this, showStart);
+}
+
+void ColumnChooserBox::focusInEvent(QFocusEvent* event)
+{
+    QComboBox::focusInEvent(event);
+    QLineEdit* edit = lineEdit();
+    if (!edit || event->reason() == Qt::MouseFocusReason)
+        return;
+    const int length = static_cast<int>(edit->text().size());
+    if (edit->hasSelectedText() && edit->selectedText().size() == length)
+        edit->setSelection(length, -length);
+    else
+        edit->setCursorPosition(0);
 }
 
 int ColumnChooserBox::listWidthNeeded() const

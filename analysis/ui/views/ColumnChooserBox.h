@@ -11,6 +11,11 @@ public:
     ColumnChooserBox(const QString& objectName, QWidget* parent);
     void showPopup() override;
 
+protected:
+    // Focus from the keyboard or the window selects the whole name, as
+    // before, but shows its start rather than its end.
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     // The width the open list needs to show its longest item unelided.
     int listWidthNeeded() const;

@@ -1,5 +1,6 @@
 #include "FiveGraphsView.h"
 #include "AddedCaptions.h"
+#include "ElidedLabel.h"
 #include "AnalysisState.h"
 #include "AnimationControls.h"
 #include "ColumnChooserBox.h"
@@ -60,7 +61,7 @@ void FiveGraphsView::buildGraphs()
             graph.chart->addLineSeries(colour);
         graph.unitAxes = std::make_unique<UnitAxes>(*graph.chart);
 
-        graph.name = new QLabel(this);
+        graph.name = new ElidedLabel(this);
         graph.name->setObjectName(QString::fromLatin1(nameLabels[k]));
         UseCaptionFont(graph.name);
         graph.maximum = new QLabel(this);

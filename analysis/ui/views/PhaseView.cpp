@@ -18,7 +18,6 @@ PortraitSetup phaseSetup()
     setup.chart = QStringLiteral("Chart2");
     setup.verticalCaption = QStringLiteral("Label1");
     setup.horizontalCaption = QStringLiteral("Label2");
-    setup.abortClearsCaptions = true;
     AnimationControlNames& names = setup.animation;
     names.timer = QStringLiteral("Timer2");
     names.trackBar = QStringLiteral("TrackBar2");

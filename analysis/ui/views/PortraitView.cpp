@@ -77,7 +77,7 @@ void PortraitView::layoutForWindow(const QSize& windowSize)
 {
     chart_->setGeometry(kColumnWidth, 0, width() - kColumnWidth, height());
     verticalCaption_->move(windowSize.width() / 2 - 60, 4);
-    horizontalCaption_->move(8, windowSize.height() / 2 - 60);
+    placeHorizontalCaption();
 }
 
 Chart* PortraitView::pictureChart() const
@@ -121,6 +121,13 @@ void PortraitView::setCaptions(const QString& vertical, const QString& horizonta
     horizontalCaption_->setText(horizontal);
     for (QLabel* caption : {verticalCaption_, horizontalCaption_})
         caption->adjustSize();
+    placeHorizontalCaption();
+}
+
+void PortraitView::placeHorizontalCaption()
+{
+    // Just above the axis line through the chart's middle, never across it.
+    horizontalCaption_->move(8, std::max(0, chart_->height() / 2 - horizontalCaption_->height() - 4));
 }
 
 void PortraitView::clearPortrait(const QString& title)
@@ -237,8 +244,7 @@ void PortraitView::endOfDrawing()
 void PortraitView::aborted()
 {
     chart_->clearSeries(0);
-    if (setup_.abortClearsCaptions)
-        setCaptions(QString(), QString());
+    setCaptions(QString(), QString());
     endOfDrawing();
     chart_->replot(QCustomPlot::rpQueuedReplot);
 }

@@ -26,8 +26,6 @@ struct PortraitSetup {
     // The progress bar counts the ticks drawn, rather than showing the
     // index of the last point drawn.
     bool progressCountsTicks = false;
-    // An abort empties the axis captions too, not only the chart.
-    bool abortClearsCaptions = false;
 };
 
 // A portrait tab: a trajectory in the plane of two smoothed series, both
@@ -92,6 +90,8 @@ protected:
     int degreeShown() const;
     // The user's choices stay as they are while a construction runs.
     void holdChoices();
+    // An abort empties the captions with the chart: captions without a
+    // drawing would name what is not there.
     void setCaptions(const QString& vertical, const QString& horizontal);
     // Draws the portrait at once, or starts its animation when Animate is
     // checked; the progress bar gets the maximum.
@@ -104,6 +104,7 @@ protected:
     void resetZoom();
 
 private:
+    void placeHorizontalCaption();
     void constructClicked();
     void backToIdle();
     void tick();

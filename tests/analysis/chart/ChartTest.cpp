@@ -4,6 +4,7 @@
 #include "ChartPictures.h"
 #include "ChartPrinting.h"
 #include "Failure.h"
+#include "LegendPlacement.h"
 #include "../../support/FileSizeLimit.h"
 #include <QDir>
 #include <QFile>
@@ -87,6 +88,51 @@ private slots:
         chart.clearSeries(0, "t");
         QCOMPARE(chart.pointCount(0), 0);
         QCOMPARE(chart.series(0)->name(), QString("t"));
+    }
+
+    // The legend lists the series that hold a point, none before anything
+    // is drawn, and keeps out of the corner where the points lie.
+    void theLegendListsTheDrawnSeriesWhereItCoversLeast()
+    {
+        Chart chart;
+        chart.resize(400, 300);
+        for (int k = 0; k < 6; ++k)
+            chart.addLineSeries(Qt::red);
+        chart.setLegendShown(true);
+        chart.replot();
+        QCOMPARE(chart.legend->itemCount(), 0);
+        QVERIFY(!chart.legend->visible());
+        QVERIFY(chart.legendShown());
+        chart.clearSeries(2, "wave");
+        for (int k = 0; k < 50; ++k)
+            chart.lineSeries(2)->addData(0.5 + k / 100.0, 0.5 + k / 100.0);  // the top right quarter
+        chart.replot();
+        QCOMPARE(chart.legend->itemCount(), 1);
+        QVERIFY(chart.legend->hasItemWithPlottable(chart.series(2)));
+        QVERIFY(chart.legend->visible());
+        const Qt::Alignment corner = chart.axisRect()->insetLayout()->insetAlignment(0);
+        QVERIFY2(!(corner & Qt::AlignTop && corner & Qt::AlignRight), "the legend covers the drawn points");
+        chart.clearSeries(2);
+        chart.replot();
+        QCOMPARE(chart.legend->itemCount(), 0);
+    }
+
+    void theLeastCoveringCorner_data()
+    {
+        QTest::addColumn<QList<QPointF>>("points");
+        QTest::addColumn<int>("corner");
+        const QList<QPointF> none;
+        QTest::newRow("nothing drawn: the top right") << none << int(Qt::AlignTop | Qt::AlignRight);
+        QTest::newRow("points top right") << QList<QPointF>{{95, 5}, {90, 8}} << int(Qt::AlignTop | Qt::AlignLeft);
+        QTest::newRow("points on top") << QList<QPointF>{{95, 5}, {5, 5}} << int(Qt::AlignBottom | Qt::AlignRight);
+        QTest::newRow("fewest in the bottom left")
+            << QList<QPointF>{{95, 5}, {5, 5}, {95, 95}, {96, 96}, {5, 95}, {95, 6}, {4, 4}} << int(Qt::AlignBottom | Qt::AlignLeft);
+    }
+    void theLeastCoveringCorner()
+    {
+        QFETCH(QList<QPointF>, points);
+        QFETCH(int, corner);
+        QCOMPARE(int(LeastCoveringCorner(QRectF(0, 0, 100, 100), QSizeF(20, 20), points)), corner);
     }
 
     void printsOneChartAPage()

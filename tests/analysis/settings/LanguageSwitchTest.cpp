@@ -14,6 +14,9 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -286,7 +289,7 @@ private slots:
         w.expectLines(english, "at start", {"CheckBox3", "Label18"});
         QCOMPARE(f.find<QCheckBox>("CheckBox3")->text(), QString("Animate"));
 
-        const char* unreached[] = {"Converter1", "Plotstudio1", "Label12", "Label11", "OKButton"};
+        const char* unreached[] = {"Converter1", "Plotstudio1", "Label11", "OKButton"};
         QStringList before;
         for (const char* name : unreached)
             before << w.shown({0, W::Main, name});
@@ -305,6 +308,7 @@ private slots:
         QCOMPARE(after, before);
         QCOMPARE(f.window().optionsDialog()->findChild<QCheckBox*>("CheckBox1")->text(), QString("3D"));
         QCOMPARE(f.window().optionsDialog()->findChild<QPushButton*>("Button1")->text(), QString("OK"));
+        QCOMPARE(f.find<QLabel>("Label12")->text(), QString("50 мс/тчк"));
 
         ClickIndicator(languageButton(f.window(), "RadioButton3"));
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
@@ -337,6 +341,26 @@ private slots:
         f.action("SaveToBitmapAction")->trigger();
         const QStringList russian = languageFile("Rus");
         QCOMPARE(titles, QStringList({russian[27], russian[28]}));
+    }
+
+    // The toolkit's own buttons follow the captions: a message box's and a
+    // file dialog's read Russian under Russian captions, English again
+    // after the switch back.
+    void theToolkitsTextsFollowTheLanguage()
+    {
+        StoreFolder store;
+        store.setUp(kRussian);
+        WindowFixture f;
+        const auto buttonTexts = [] {
+            QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Save | QMessageBox::Cancel);
+            QFileDialog dialog;
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            return QStringList{box.button(QMessageBox::Cancel)->text(), buttons->button(QDialogButtonBox::Cancel)->text()};
+        };
+        QCOMPARE(buttonTexts(), QStringList({"Отмена", "Отмена"}));
+        ClickIndicator(languageButton(f.window(), "RadioButton3"));
+        QCOMPARE(buttonTexts(), QStringList({"Cancel", "Cancel"}));
     }
 
     void aStoredRussianSwitchesAtStartAndHelpFollowsTheCaptions()

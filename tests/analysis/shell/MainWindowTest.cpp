@@ -108,12 +108,13 @@ private slots:
         for (QAction* item : f->find<QMenu>("File1")->actions())
             fileItems << (item->isSeparator() ? QString("-") : item->text().section('\t', 0, 0));
         QCOMPARE(fileItems, QStringList({"&Open data base", "Open project", "Save project", "Save project as",
-                                         "&Save as a picture", "Save points...", "&Print", "-", "E&xit"}));
+                                         "&Save as a picture", "Save points...", "&Print", "-", "Recent files", "-", "E&xit"}));
         QVERIFY(f->action("Converter1") && f->action("Plotstudio1"));
         QStringList popup;
         for (QAction* item : f->find<QMenu>("PopupMenu1")->actions())
             popup << item->objectName();
-        QCOMPARE(popup, QStringList({"UndoAction", "RedoAction", "ClearAction", "AbortAction", "SSAction"}));
+        QCOMPARE(popup, QStringList({"UndoAction", "RedoAction", "ClearAction", "AbortAction", "SSAction", "",
+                                     "CopyPictureItem", "SavePictureItem"}));
 
         auto* tabs = f->find<QTabWidget>("PageControl1");
         QStringList captions;
@@ -213,6 +214,22 @@ private slots:
         QVERIFY2(f->messages[0].startsWith("Cannot open file"), qPrintable(f->messages[0]));
         QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system"));
         QVERIFY(!constructEnabled(*f, "consGraph"));
+    }
+
+    // The grid is headed as a workbook: columns by letter, rows from 1.
+    void theDataBaseGridIsHeadedAsAWorkbook()
+    {
+        std::vector<TableColumn> columns;
+        for (int k = 0; k < 28; ++k)
+            columns.push_back({QString("c%1").arg(k), {"1"}});
+        f->open(f->writeDataBase("wide.tsdb", columns), 2);
+        const QAbstractItemModel* model = f->find<QTableView>("StringGrid1")->model();
+        QStringList heads;
+        for (int column : {0, 1, 25, 26, 27})
+            heads << model->headerData(column, Qt::Horizontal).toString();
+        QCOMPARE(heads, QStringList({"A", "B", "Z", "AA", "AB"}));
+        QCOMPARE(model->headerData(0, Qt::Vertical).toInt(), 1);
+        QCOMPARE(model->headerData(1, Qt::Vertical).toInt(), 2);
     }
 
     void theSelectedFilterPicksTheReader()

@@ -230,14 +230,16 @@ private slots:
         } kinds[] = {{1, "bmp"}, {2, "png"}, {3, "pdf"}, {4, "svg"}};
         for (const auto& kind : kinds) {
             // A typed extension stays; the endings come behind it.
+            f.messages.clear();
             f.answerSave(f.path("charts.bmp"), kind.filter);
             f.action("SaveToBitmapAction")->trigger();
+            QStringList written;
             for (const char* ending : {"", "-pp", "-ppp"}) {
-                const QString file = f.path(QString("charts.bmp") + ending + "." + kind.extension);
-                QVERIFY2(QFileInfo(file).size() > 0, qPrintable(file));
+                written << QString("charts.bmp") + ending + "." + kind.extension;
+                QVERIFY2(QFileInfo(f.path(written.back())).size() > 0, qPrintable(written.back()));
             }
+            QCOMPARE(f.messages, QStringList{"Pictures saved: " + written.join(", ")});
         }
-        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
         const QImage picture(f.path("charts.bmp-pp.png"));
         QCOMPARE(picture.size(), f.find<Chart>("Chart2")->size());
     }

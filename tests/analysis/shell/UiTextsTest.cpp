@@ -1,5 +1,6 @@
 // Texts the analysis window works with: the pause captions, compared as
-// text in both languages, and the file dialogs' filters.
+// text in both languages, the file dialogs' filters and the command line.
+#include "CommandLine.h"
 #include "DesktopServices.h"
 #include "PauseCaption.h"
 #include <gtest/gtest.h>
@@ -39,4 +40,17 @@ TEST(DialogFilters, PairsOfCaptionAndPatterns)
               QStringList({"Excel files (*.xls *.xlsx)", "TORVELL system data base (*.tsdb)", "TXT (*.txt)"}));
     EXPECT_EQ(DialogFilters("bitmap file(*.bmp)|*.bmp"), QStringList({"bitmap file(*.bmp)"}));
     EXPECT_TRUE(DialogFilters("").isEmpty());
+}
+
+TEST(CommandLine, NoSplashStandsBesideTheFileInEitherPlace)
+{
+    for (const QStringList& arguments : {QStringList{"--no-splash", "a.tsdb"}, QStringList{"a.tsdb", "--no-splash"}}) {
+        const CommandLine line = ParseCommandLine(arguments);
+        EXPECT_EQ(line.mode, CommandLine::Mode::Window);
+        EXPECT_FALSE(line.splash);
+        EXPECT_EQ(line.file, "a.tsdb");
+    }
+    EXPECT_TRUE(ParseCommandLine({"a.tsdb"}).splash);
+    EXPECT_TRUE(CommandLineUsage().contains("--no-splash"));
+    EXPECT_TRUE(CommandLineUsage().contains("TORVELL_NO_SPLASH"));
 }

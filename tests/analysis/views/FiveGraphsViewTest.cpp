@@ -3,6 +3,10 @@
 // lengths, pause and abort of all five, and the chooser rules.
 #include "ViewTabs.h"
 #include "FiveGraphsView.h"
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <QImage>
 #include <QTest>
 
 namespace {
@@ -135,6 +139,31 @@ private slots:
         for (QComboBox* chooser : g->choosers)
             QVERIFY(chooser->isEnabled());
         QVERIFY(!g->pause->isEnabled() && !g->abort->isEnabled());
+    }
+
+    // A name longer than its label shows its start with "…", and the whole
+    // name as the label's tooltip.
+    void aLongNameShowsItsStartAndTellsTheRestInItsTooltip()
+    {
+        const QString name = "Damped oscillation of the long pendulum arm";
+        f->open(f->writeDataBase("long.tsdb", {{name, WindowFixture::counting(5)}}), 2);
+        g->choosers[0]->setCurrentIndex(1);
+        Click(g->construct);
+        QLabel* label = g->nameLabels[0];
+        QCOMPARE(label->text(), name);
+        QImage shown(label->size(), QImage::Format_ARGB32);
+        shown.fill(Qt::white);
+        label->render(&shown);
+        QImage whole(QSize(label->fontMetrics().horizontalAdvance(name) + 10, label->height()), QImage::Format_ARGB32);
+        whole.fill(Qt::white);
+        QPainter painter(&whole);
+        painter.setFont(label->font());
+        painter.drawText(whole.rect(), int(label->alignment()), label->fontMetrics().elidedText(name, Qt::ElideRight, label->contentsRect().width()));
+        painter.end();
+        QCOMPARE(shown, whole.copy(label->rect()));
+        QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(label, &tip);
+        QCOMPARE(QToolTip::text(), name);
     }
 
     void splineDrawsAnIntervalATickOnItsOwnTimer()

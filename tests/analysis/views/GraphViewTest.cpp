@@ -6,7 +6,9 @@
 #include "WindowFixture.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -422,19 +424,27 @@ private slots:
         QCOMPARE(g->chooser->itemText(0), QString("other"));
     }
 
-    void threePictureFiles()
+    // Only the charts that hold a drawing become pictures, and the user is
+    // told which files were written.
+    void picturesOfTheDrawnChartsOnly()
     {
+        f->answerSave(f->path("blank"));
+        f->action("SaveToBitmapAction")->trigger();
+        QCOMPARE(f->messages, QStringList{"No chart holds a drawing: no picture was saved."});
+        QVERIFY(QDir(f->path(".")).entryList({"blank*"}).isEmpty());
+
         Click(g->construct);
         for (const char* typed : {"pictures", "typed.bmp"}) {
+            f->messages.clear();
             const QString name = f->path(typed);
             f->answerSave(name);
             f->action("SaveToBitmapAction")->trigger();
-            QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
-            for (const char* ending : {".bmp", "-pp.bmp", "-ppp.bmp"}) {
-                QFile file(name + ending);
-                QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-                QCOMPARE(file.read(2), QByteArray("BM"));
-            }
+            QCOMPARE(f->messages, QStringList{QString("Pictures saved: %1.bmp").arg(typed)});
+            QFile file(name + ".bmp");
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            QCOMPARE(file.read(2), QByteArray("BM"));
+            for (const char* ending : {"-pp.bmp", "-ppp.bmp"})
+                QVERIFY(!QFileInfo::exists(name + ending));
         }
         const QImage graph(f->path("pictures.bmp"));
         QCOMPARE(graph.size(), g->chart->size());
@@ -442,6 +452,7 @@ private slots:
 
     void pictureIntoAFolderThatIsNotThere()
     {
+        Click(g->construct);
         f->answerSave(f->path("missing/folder/picture"));
         f->action("SaveToBitmapAction")->trigger();
         QCOMPARE(f->messages.size(), 1);

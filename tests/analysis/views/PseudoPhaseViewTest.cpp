@@ -53,6 +53,8 @@ private slots:
             QCOMPARE(p->vertical->text(), QString(c.vertical));
             QCOMPARE(p->horizontal->text(), QString(c.horizontal));
             QCOMPARE(p->horizontal->font().pixelSize(), 19);
+            // Above the horizontal axis line through the chart's middle.
+            QVERIFY(p->horizontal->geometry().bottom() < p->horizontal->parentWidget()->height() / 2);
             const AnalysisState& state = f->window().state();
             QVERIFY(state.pseudoBuilt);
             QCOMPARE(state.pseudoXColumn, 0);
@@ -166,7 +168,8 @@ private slots:
         QCOMPARE(p->curve()->dataCount(), 11);
     }
 
-    void abortEmptiesTheChartAndKeepsTheCaptions()
+    // The axis captions go with the drawing they named.
+    void abortEmptiesTheChartAndItsCaptions()
     {
         ClickIndicator(p->animate);
         x->setCurrentIndex(0);
@@ -179,8 +182,8 @@ private slots:
         QCOMPARE(p->controls->state(), DrawingState::Idle);
         QCOMPARE(p->curve()->dataCount(), 0);
         QCOMPARE(p->title(), QString(" "));
-        QCOMPARE(p->vertical->text(), QString("v-L"));
-        QCOMPARE(p->horizontal->text(), QString("t-L"));
+        QCOMPARE(p->vertical->text(), QString());
+        QCOMPARE(p->horizontal->text(), QString());
         QCOMPARE(p->pause->text(), QString("Stop"));
         QVERIFY(AllEnabled(ConstructButtons(*f)));
         QVERIFY(LanguageGroup(*f)->isEnabled());
