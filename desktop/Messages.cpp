@@ -1,7 +1,11 @@
 #include "Messages.h"
 #include "Failure.h"
+#include "TitleWidth.h"
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
+#include <algorithm>
 #include <exception>
 #include <new>
 
@@ -16,6 +20,15 @@ MessageBoxLook& boxLook()
 {
     static MessageBoxLook look;
     return look;
+}
+
+// The widest of the text's words, a file's path being one word.
+int widestWord(const QFontMetrics& metrics, const QString& text)
+{
+    int widest = 0;
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
 }
 
 QMessageBox::Icon iconOf(MessageKind kind)
@@ -56,10 +69,15 @@ void ShowMessageBox(QWidget* parent, MessageKind kind, const QString& text)
     QMessageBox box(iconOf(kind), title, text, QMessageBox::Ok, parent);
     // A short message ("Ready") makes a box narrower than its title, which
     // the window manager then cuts: the box is kept as wide as its title
-    // and the title bar's buttons need.
-    constexpr int kTitleBarButtons = 120;
+    // and the title bar's buttons need. A path, which the label would break
+    // anywhere, is held on one line beside the icon, as far as the screen
+    // allows.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        const int width = box.fontMetrics().horizontalAdvance(title) + kTitleBarButtons;
+        constexpr int kIconAndMargins = 100;
+        int wordRoom = widestWord(box.fontMetrics(), text) + kIconAndMargins;
+        if (const QScreen* screen = box.screen())
+            wordRoom = std::min(wordRoom, screen->availableGeometry().width() * 9 / 10);
+        const int width = std::max(TitleWidth(box.fontMetrics(), title), wordRoom);
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                       grid->columnCount());
     }

@@ -6,6 +6,7 @@
 #include "Pictures.h"
 #include "TableFiles.h"
 #include "TableModel.h"
+#include "TitleWidth.h"
 #include "UserLocale.h"
 #include <QAction>
 #include <QComboBox>
@@ -88,7 +89,10 @@ TForm1::TForm1(ConverterDialogs dialogs, QWidget* parent)
     buildToolBar();
     aboutBox_ = new TAboutBox(this);
 
-    resize(489, 295 + menuBar()->sizeHint().height());
+    // Never narrower than the whole title needs, which the window manager
+    // would otherwise cut in its middle.
+    setMinimumWidth(TitleWidth(fontMetrics(), windowTitle()));
+    resize(std::max(489, minimumWidth()), 295 + menuBar()->sizeHint().height());
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }

@@ -183,6 +183,48 @@ private slots:
         QVERIFY2(width >= titleWidth + 100, qPrintable(QString("%1 < %2 + 100").arg(width).arg(titleWidth)));
     }
 
+    // A message naming a long path (a missing language file) holds the
+    // path on one line: its label is as wide as the path needs.
+    void aLongPathIsNotBrokenInItsMiddle()
+    {
+        const QString path = QStringLiteral("/home/user/.local/share/torvell/resources/Languages/Rus-of-the-lab.ln");
+        const QString text = QStringLiteral("The language file \"%1\" holds 53 lines; it needs at least 54. "
+                                            "No caption was changed.").arg(path);
+        int labelWidth = 0;
+        int pathWidth = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            for (auto* label : box->findChildren<QLabel*>()) {
+                if (label->text() == text) {
+                    labelWidth = label->contentsRect().width();
+                    pathWidth = label->fontMetrics().horizontalAdvance('"' + path + "\"");
+                }
+            }
+            box->close();
+        });
+        ShowMessageBox(nullptr, MessageKind::Error, text);
+        QVERIFY(pathWidth > 0);
+        QVERIFY2(labelWidth >= pathWidth, qPrintable(QString("%1 < %2").arg(labelWidth).arg(pathWidth)));
+    }
+
+    // The window is as wide as its whole title and the title bar's buttons
+    // need, at its start size and when the user narrows it, even with the
+    // title in a bold face as many window managers draw it.
+    void theWindowKeepsItsTitleWhole()
+    {
+        Script s;
+        TForm1 w(s.dialogs());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QFont bold = w.font();
+        bold.setBold(true);
+        const int titleWidth = QFontMetrics(bold).horizontalAdvance(w.windowTitle());
+        QVERIFY2(w.width() >= titleWidth + 100, qPrintable(QString("%1 < %2 + 100").arg(w.width()).arg(titleWidth)));
+        w.resize(120, w.height());
+        QTRY_COMPARE(w.width(), w.minimumWidth());
+        QVERIFY2(w.width() >= titleWidth + 100, qPrintable(QString("%1 < %2 + 100").arg(w.width()).arg(titleWidth)));
+    }
+
     void textToDataBaseWithoutExtension()
     {
         Script s;

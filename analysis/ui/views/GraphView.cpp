@@ -30,9 +30,13 @@
 
 namespace {
 constexpr int kColumnWidth = 140;
-constexpr int kGraphInfoShift = 48;
 // The time chooser's row under the column chooser.
 constexpr int kTimeRow = 28;
+// The Graph info box's top under the animation panel, with Animate off,
+// and how much lower it stands with the panel open.
+constexpr int kGraphInfoTop = 330 + kTimeRow;
+constexpr int kGraphInfoShift = 48;
+constexpr int kGraphInfoHeight = 86;
 constexpr int kSplinePointsPerInterval = GraphSeries::kSplinePointsPerInterval;
 const QCPRange kNormalisedX(0, 1);
 const QCPRange kNormalisedY(-1.01, 1.01);
@@ -138,11 +142,11 @@ void GraphView::buildControls()
     controls_->setTickHandler([this] { Timer1Timer(); });
     connect(controls_, &AnimationControls::ticksDone, this, [this] { chart_->replot(QCustomPlot::rpQueuedReplot); });
     connect(controls_, &AnimationControls::aborted, this, &GraphView::AbortActionExecute);
-    connect(controls_, &AnimationControls::animateToggled, this, &GraphView::moveGraphInfo);
+    connect(controls_, &AnimationControls::animateToggled, this, &GraphView::placeGraphInfo);
 
     graphInfo_ = new QGroupBox(QStringLiteral("Graph info"), this);
     graphInfo_->setObjectName(QStringLiteral("GroupBox3"));
-    graphInfo_->setGeometry(4, 330 + kTimeRow, inner, 86);
+    graphInfo_->setGeometry(4, kGraphInfoTop, inner, kGraphInfoHeight);
     nameLabel_ = new QLabel(graphInfo_);
     nameLabel_->setObjectName(QStringLiteral("Label4"));
     nameLabel_->setGeometry(6, 18, inner - 12, 36);
@@ -152,7 +156,7 @@ void GraphView::buildControls()
     timeLabel_->setObjectName(QStringLiteral("Label5"));
     timeLabel_->setGeometry(6, 58, inner - 12, 20);
     // Below where the Graph info box stands with the animation panel open.
-    noticeLine()->setGeometry(4, 330 + kTimeRow + kGraphInfoShift + 92, inner, 0);
+    noticeLine()->setGeometry(4, kGraphInfoTop + kGraphInfoShift + kGraphInfoHeight + 6, inner, 0);
 }
 
 void GraphView::buildChart()
@@ -195,7 +199,7 @@ QList<AnalysisView::ColumnChooser> GraphView::columnChoosers() const
 
 void GraphView::layoutForWindow(const QSize&)
 {
-    chart_->setGeometry(kColumnWidth, 0, width() - kColumnWidth, height());
+    placeGraphInfo();
 }
 
 Chart* GraphView::pictureChart() const
@@ -220,9 +224,16 @@ void GraphView::smoothingClicked(Smoothing smoothing)
     controls_->setDegreeActive(smoothing == Smoothing::Lsm);
 }
 
-void GraphView::moveGraphInfo(bool animateOn)
+void GraphView::placeGraphInfo()
 {
-    graphInfo_->move(graphInfo_->x(), graphInfo_->y() + (animateOn ? kGraphInfoShift : -kGraphInfoShift));
+    // Under the animation panel while the column has room for it; a window
+    // too short for that gets the box beside the column's top, the chart
+    // giving up a column's width, so the box never falls below the edge.
+    const int underPanel = kGraphInfoTop + (controls_->animated() ? kGraphInfoShift : 0);
+    const bool fits = underPanel + kGraphInfoHeight <= height();
+    graphInfo_->move(fits ? 4 : kColumnWidth, fits ? underPanel : 8);
+    const int chartLeft = fits ? kColumnWidth : 2 * kColumnWidth;
+    chart_->setGeometry(chartLeft, 0, width() - chartLeft, height());
 }
 
 void GraphView::consGraphClick()
@@ -274,6 +285,7 @@ void GraphView::construct()
     placeGraphs();
     timeLabel_->setText(timeText(graphs_.back().series->count() - 1));
     nameLabel_->setText(infoText(graphs_.back()));
+    nameLabel_->setToolTip(chooser_->currentText());
 
     state.lastColumn = column;
     state.lastDegree = controls_->degree();
@@ -409,8 +421,11 @@ QString GraphView::infoText(const Graph& graph) const
     const QChar separator = context_.decimalSeparator;
     if (chartAxes_ == AxesChoice::Normalised) {
         const AnalysisState& state = context_.state;
-        return chooser_->currentText() + QStringLiteral(" max= ")
-            + NumberToText(Maxm(state.rawSeries, state.seriesLength), separator);
+        // The name on its line, its start kept where it is too long for the
+        // box; "max=" and the number together on the next.
+        const QString name = chooser_->currentText();
+        return nameLabel_->fontMetrics().elidedText(name, Qt::ElideRight, nameLabel_->width())
+            + QStringLiteral("\nmax= ") + NumberToText(Maxm(state.rawSeries, state.seriesLength), separator);
     }
     // Six significant digits: the narrow box holds both extremes on two
     // lines, and the legend names the graph.

@@ -69,7 +69,7 @@ private:
     void RedoActionExecute();
     void ClearActionExecute();
     void smoothingClicked(Smoothing smoothing);
-    void moveGraphInfo(bool animateOn);
+    void placeGraphInfo();
 
     // A graph on the chart, the one being drawn included: its series and
     // what the chart names it by in each axes.

@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(data->at(10)->value, 1.0);
         QCOMPARE(data->at(4)->value, 5.0 / 11.0);
         QCOMPARE(g->time->text(), QString("T= 5 s."));
-        QCOMPARE(g->info->text(), QString("rise max= 11"));
+        QCOMPARE(g->info->text(), QString("rise\nmax= 11"));
 
         // Spline: 50 points an interval, the last at (M - 1) / M.
         ClickIndicator(g->spline);
@@ -159,6 +159,56 @@ private slots:
         QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n').left(200)));
         QCOMPARE(g->chart->pointCount(0), 11);
         QCOMPARE(g->chart->series(0)->name(), name);
+    }
+
+    // Graph info names the column on one line, its start kept where it is
+    // too long for the box, and "max=" with its number on the next.
+    void graphInfoKeepsMaxWithItsNumber()
+    {
+        const QString name("Time, ms of the long experiment");
+        f->open(f->writeDataBase("long.tsdb", {{name, WindowFixture::counting(11)}}), 2);
+        Click(g->construct);
+        const QStringList lines = g->info->text().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(g->info->fontMetrics().horizontalAdvance(lines[0]) <= g->info->width(), qPrintable(lines[0]));
+        QVERIFY2(lines[0].startsWith("Time, ms") && lines[0].endsWith(QChar(0x2026)), qPrintable(lines[0]));
+        QCOMPARE(lines[1], QString("max= 11"));
+        QCOMPARE(g->info->toolTip(), name);
+    }
+
+    // At every size the window allows, and below it, with Animate off and
+    // on, the Graph info box lies inside the window and clear of the chart.
+    void graphInfoStaysInsideTheWindow_data()
+    {
+        QTest::addColumn<QSize>("asked");
+        QTest::addColumn<bool>("animate");
+        for (const bool animate : {false, true}) {
+            const char* look = animate ? " animated" : "";
+            QTest::addRow("start size%s", look) << QSize() << animate;
+            QTest::addRow("900 x 600%s", look) << QSize(900, 600) << animate;
+            QTest::addRow("minimum%s", look) << QSize(800, 500) << animate;
+            QTest::addRow("below the minimum%s", look) << QSize(640, 400) << animate;
+        }
+    }
+    void graphInfoStaysInsideTheWindow()
+    {
+        QFETCH(QSize, asked);
+        QFETCH(bool, animate);
+        TForm1& window = f->window();
+        if (asked.isValid()) {
+            window.resize(asked);
+            QTRY_COMPARE(window.size(), asked.expandedTo(QSize(800, 500)));
+        }
+        if (animate)
+            ClickIndicator(g->animate);
+        QCOMPARE(g->animate->isChecked(), animate);
+        auto* info = f->find<QGroupBox>("GroupBox3");
+        const QRect box(info->mapTo(&window, QPoint(0, 0)), info->size());
+        QVERIFY2(window.rect().contains(box), qPrintable(QString("%1,%2 %3x%4 in %5x%6").arg(box.x()).arg(box.y())
+            .arg(box.width()).arg(box.height()).arg(window.width()).arg(window.height())));
+        QVERIFY(info->isVisible());
+        QVERIFY(!info->geometry().intersects(g->chart->geometry()));
+        QVERIFY(!info->geometry().intersects(f->find<QGroupBox>("GroupBox2")->geometry()));
     }
 
     void sixGraphsThenUndoEnablesConstructAgain()
