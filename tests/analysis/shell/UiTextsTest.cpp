@@ -3,6 +3,8 @@
 #include "CommandLine.h"
 #include "DesktopServices.h"
 #include "PauseCaption.h"
+#include "TimeText.h"
+#include "LanguageFile.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +34,18 @@ TEST(PauseCaption, TogglesAndResetsOnlyTheFourKnownTexts)
         EXPECT_EQ(PauseCaptionAfterToggle(caption), QString::fromUtf8(c.afterToggle)) << c.caption;
         EXPECT_EQ(PauseCaptionAfterAbort(caption), QString::fromUtf8(c.afterAbort)) << c.caption;
     }
+}
+
+// The time label follows the caption language; a language file without
+// its line keeps the English text.
+TEST(TimeText, FollowsTheCaptionLanguage)
+{
+    QStringList lines(kLanguageFileLines, QStringLiteral("caption"));
+    EXPECT_EQ(TimeText(12), QStringLiteral("T= 12 s."));
+    AddedCaptions::current().load(lines + QStringList{QStringLiteral("TimeLabel=T= %1 с.")});
+    EXPECT_EQ(TimeText(12), QStringLiteral("T= 12 с."));
+    AddedCaptions::current().load(lines);
+    EXPECT_EQ(TimeText(0), QStringLiteral("T= 0 s."));
 }
 
 TEST(DialogFilters, PairsOfCaptionAndPatterns)
