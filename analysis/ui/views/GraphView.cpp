@@ -232,6 +232,9 @@ void GraphView::placeGraphInfo()
     const int underPanel = kGraphInfoTop + (controls_->animated() ? kGraphInfoShift : 0);
     const bool fits = underPanel + kGraphInfoHeight <= height();
     graphInfo_->move(fits ? 4 : kColumnWidth, fits ? underPanel : 8);
+    // The notice line keeps to the box, so it too stays on the screen.
+    const int noticeTop = (fits ? kGraphInfoTop + kGraphInfoShift : 8) + kGraphInfoHeight + 6;
+    noticeLine()->move(fits ? 4 : kColumnWidth, noticeTop);
     const int chartLeft = fits ? kColumnWidth : 2 * kColumnWidth;
     chart_->setGeometry(chartLeft, 0, width() - chartLeft, height());
 }

@@ -209,6 +209,12 @@ private slots:
         QVERIFY(info->isVisible());
         QVERIFY(!info->geometry().intersects(g->chart->geometry()));
         QVERIFY(!info->geometry().intersects(f->find<QGroupBox>("GroupBox2")->geometry()));
+        // The gap notice's line starts under the box, on the screen too.
+        auto* notice = info->parentWidget()->findChild<QLabel*>("GapNotice", Qt::FindDirectChildrenOnly);
+        QVERIFY(notice);
+        QVERIFY(window.rect().contains(notice->mapTo(&window, QPoint(0, 0))));
+        QCOMPARE(notice->x(), info->x());
+        QVERIFY(notice->y() > info->geometry().bottom());
     }
 
     void sixGraphsThenUndoEnablesConstructAgain()
