@@ -1,6 +1,7 @@
 #include "Chart.h"
 #include "ChartDepth.h"
 #include "ChartLegend.h"
+#include "ShownLegendItem.h"
 #include <QVariantAnimation>
 #include <cmath>
 
@@ -104,6 +105,11 @@ void Chart::styleSeries(QCPAbstractPlottable* series, const QColor& colour)
 {
     series->setPen(QPen(colour, 1));
     series->setName(QStringLiteral(" "));
+    // The toolkit lists a new series by a line that lays out its whole
+    // name; ours shows the start of a long one.
+    if (QCPPlottableLegendItem* item = legend->itemWithPlottable(series))
+        legend->removeItem(item);
+    legend->addItem(new ShownLegendItem(legend, series));
     series->setSelectable(QCP::stNone);
     series_.append(series);
     depth_->follow(series);

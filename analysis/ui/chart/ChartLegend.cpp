@@ -1,6 +1,7 @@
 #include "ChartLegend.h"
 #include "Chart.h"
 #include "LegendPlacement.h"
+#include "ShownLegendItem.h"
 #include <algorithm>
 
 namespace {
@@ -32,7 +33,7 @@ void ChartLegend::follow()
         const bool drawn = chart_.pointCount(k) > 0;
         if (drawn != chart_.legend->hasItemWithPlottable(series)) {
             if (drawn)
-                series->addToLegend();
+                chart_.legend->addItem(new ShownLegendItem(chart_.legend, series));
             else
                 series->removeFromLegend();
         }

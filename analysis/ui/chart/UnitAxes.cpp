@@ -1,5 +1,6 @@
 #include "UnitAxes.h"
 #include "Chart.h"
+#include "MessageText.h"
 
 namespace {
 constexpr double kMargin = 0.03;
@@ -68,8 +69,8 @@ void UnitAxes::show(QCPRange x, QCPRange y, const QString& xTitle, const QString
         axis->setTicks(true);
         axis->setBasePen(QPen(Qt::black));
     }
-    chart_.xAxis->setLabel(xTitle);
-    chart_.yAxis->setLabel(yTitle);
+    chart_.xAxis->setLabel(ShownPrefix(xTitle));
+    chart_.yAxis->setLabel(ShownPrefix(yTitle));
     chart_.setMiddleAxisShown(Qt::Horizontal, false);
     chart_.setMiddleAxisShown(Qt::Vertical, false);
     chart_.axisRect()->setMinimumMargins(QMargins(kLeftMargin, 0, 0, 0));

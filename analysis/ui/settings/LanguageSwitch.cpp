@@ -2,6 +2,7 @@
 #include "ActionButton.h"
 #include "AddedCaptions.h"
 #include "FileDialogTitles.h"
+#include "MessageText.h"
 #include "ProgramVersion.h"
 #include <QAction>
 #include <QGroupBox>
@@ -308,6 +309,14 @@ private:
 
 void ApplyLanguage(const QStringList& lines, const LanguageWindows& windows)
 {
-    Switch(lines, windows).run();
-    AddedCaptions::current().load(lines);
+    // A hand-edited line of megabytes would freeze the window while its
+    // control lays it out; no caption or message of the program comes near
+    // this length.
+    constexpr qsizetype kCaptionLongest = 1024;
+    QStringList captions;
+    captions.reserve(lines.size());
+    for (const QString& line : lines)
+        captions << ShownPrefix(line, kCaptionLongest);
+    Switch(captions, windows).run();
+    AddedCaptions::current().load(captions);
 }

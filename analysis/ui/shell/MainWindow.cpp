@@ -6,6 +6,7 @@
 #include "AnimationControls.h"
 #include "Chart.h"
 #include "ChartPrinting.h"
+#include "ColumnChooserBox.h"
 #include "DataBaseFile.h"
 #include "DataTableModel.h"
 #include "DelimitedTextFile.h"
@@ -375,7 +376,7 @@ void TForm1::ZapolnenieComboboxov()
         for (const AnalysisView::ColumnChooser& chooser : view->columnChoosers()) {
             if (chooser.emptyFirstItem)
                 chooser.box->addItem(QString());
-            chooser.box->addItems(names);
+            chooser.box->addColumnNames(names);
             chooser.box->setCurrentIndex(0);
         }
     }

@@ -8,6 +8,7 @@ class AnalysisState;
 class AnimationControls;
 class Chart;
 class DrawingLock;
+class ColumnChooserBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -55,7 +56,7 @@ class AnalysisView : public QWidget {
     Q_OBJECT
 public:
     struct ColumnChooser {
-        QComboBox* box;
+        ColumnChooserBox* box;
         // Item 0 is an empty entry that stands for no column.
         bool emptyFirstItem;
     };

@@ -1,4 +1,5 @@
 #include "ColumnChooserBox.h"
+#include "MessageText.h"
 #include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QLayout>
@@ -8,6 +9,13 @@
 #include <QStyle>
 #include <algorithm>
 
+namespace {
+constexpr int kWholeNameRole = Qt::UserRole;
+// A tooltip wraps a long name over lines: a few screens of it are as much
+// as anyone reads there.
+constexpr qsizetype kTooltipLongest = 4096;
+}  // namespace
+
 ColumnChooserBox::ColumnChooserBox(const QString& objectName, QWidget* parent) : QComboBox(parent)
 {
     setObjectName(objectName);
@@ -15,17 +23,52 @@ ColumnChooserBox::ColumnChooserBox(const QString& objectName, QWidget* parent) :
     // A closed box shows the start of a long name, where names differ most,
     // whenever the box sets its text itself: a new item chosen, or the
     // items' tooltips given (which sets the text again).
-    const auto showStart = [this] {
-        if (lineEdit())
-            lineEdit()->setCursorPosition(0);
-    };
-    connect(model(), &QAbstractItemModel::rowsInserted, this, [this, showStart](const QModelIndex&, int first, int last) {
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
         for (int row = first; row <= last; ++row)
             setItemData(row, itemText(row), Qt::ToolTipRole);
-        showStart();
+        showNameStart();
     });
-    connect(this, &QComboBox::currentTextChanged, this, &QWidget::setToolTip);
-    connect(this, &QComboBox::currentIndexChanged, this, showStart);
+    connect(this, &QComboBox::currentTextChanged, this, &ColumnChooserBox::showChosenTooltip);
+    connect(this, &QComboBox::currentIndexChanged, this, &ColumnChooserBox::showChosenTooltip);
+    connect(this, &QComboBox::currentIndexChanged, this, &ColumnChooserBox::showNameStart);
+}
+
+void ColumnChooserBox::showNameStart()
+{
+    if (lineEdit())
+        lineEdit()->setCursorPosition(0);
+}
+
+void ColumnChooserBox::addColumnNames(const QStringList& names)
+{
+    QStringList shown;
+    shown.reserve(names.size());
+    for (const QString& name : names)
+        shown << ShownPrefix(name);
+    const int first = count();
+    addItems(shown);
+    for (int k = 0; k < names.size(); ++k) {
+        setItemData(first + k, names[k], kWholeNameRole);
+        setItemData(first + k, ShownPrefix(names[k], kTooltipLongest), Qt::ToolTipRole);
+    }
+    showChosenTooltip();
+    showNameStart();
+}
+
+QString ColumnChooserBox::chosenName() const
+{
+    const int index = currentIndex();
+    if (index < 0 || itemText(index) != currentText())
+        return currentText();
+    const QVariant whole = itemData(index, kWholeNameRole);
+    return whole.isValid() ? whole.toString() : currentText();
+}
+
+void ColumnChooserBox::showChosenTooltip()
+{
+    const int index = currentIndex();
+    setToolTip(index >= 0 && itemText(index) == currentText() ? itemData(index, Qt::ToolTipRole).toString()
+                                                               : ShownPrefix(currentText(), kTooltipLongest));
 }
 
 void ColumnChooserBox::focusInEvent(QFocusEvent* event)

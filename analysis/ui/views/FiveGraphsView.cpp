@@ -237,7 +237,7 @@ void FiveGraphsView::prepareGraph(int k)
     if (inUnits_)
         graph.unitAxes->show(QCPRange(secondsAt(0), secondsAt(std::max(0, length - 1))),
                              QCPRange(state.fiveMin[k], state.fiveMax[k]), AddedCaption("AxesSeconds", "t, s"),
-                             graph.chooser->currentText(), context_.decimalSeparator);
+                             graph.chooser->chosenName(), context_.decimalSeparator);
     else
         graph.unitAxes->hide({0, static_cast<double>(std::max(1, lastKey))}, kValueRange);
     graph.length = length;

@@ -30,7 +30,7 @@ private:
     // One of the five charts with its chooser, its labels and the length
     // of its series in the drawing under way.
     struct Graph {
-        QComboBox* chooser = nullptr;
+        ColumnChooserBox* chooser = nullptr;
         Chart* chart = nullptr;
         QLabel* name = nullptr;
         QLabel* maximum = nullptr;

@@ -8,6 +8,7 @@
 #include "ColumnGap.h"
 #include "Chart.h"
 #include "DrawingLock.h"
+#include "MessageText.h"
 #include "GraphSeries.h"
 #include "Messages.h"
 #include "RunConstruct.h"
@@ -312,7 +313,7 @@ void GraphView::construct()
 
 QString GraphView::graphTitle() const
 {
-    QString title = chooser_->currentText();
+    QString title = chooser_->chosenName();
     if (lsm_->isChecked())
         title += QStringLiteral("-L");
     else if (spline_->isChecked())
@@ -324,7 +325,7 @@ QString GraphView::graphTitle() const
 
 QString GraphView::unitTitle() const
 {
-    QString title = chooser_->currentText();
+    QString title = chooser_->chosenName();
     if (lsm_->isChecked())
         title += QStringLiteral(" - LSM ") + QString::number(controls_->degree());
     else if (spline_->isChecked())
@@ -339,16 +340,16 @@ std::optional<TimeAxis> GraphView::chosenTimeAxis(int timeColumn) const
     const int n = context_.state.seriesLength;
     const std::optional<ColumnSeries> times = CM(context_.table, timeColumn, context_.decimalSeparator);
     const TArray values = times ? times->rawSeries : TArray();
-    const QString name = timeChooser_->currentText();
+    const QString name = timeChooser_->chosenName();
     const TimeColumnFault fault = CheckTimeColumn(values, n);
     if (fault.kind == TimeColumnFault::None)
         return TimeAxis(name, values);
     const QString message = fault.kind == TimeColumnFault::Shorter
         ? AddedCaption("AxesTimeShorter", "The time column '%1' holds %2 values, fewer than the %3 of '%4': nothing is drawn.")
-              .arg(name, GroupedCount(fault.where, context_.decimalSeparator),
+              .arg(ShownPrefix(name), GroupedCount(fault.where, context_.decimalSeparator),
                    GroupedCount(n, context_.decimalSeparator), chooser_->currentText())
         : AddedCaption("AxesTimeNotIncreasing", "The time column '%1' does not increase at row %2: nothing is drawn.")
-              .arg(name, QString::number(fault.where));
+              .arg(ShownPrefix(name), QString::number(fault.where));
     ShowMessage(window(), MessageKind::Error, message);
     return std::nullopt;
 }
@@ -366,7 +367,7 @@ GraphView::Graph GraphView::newGraph(const TimeAxis& time) const
         values = derivative ? &state.splineDeriv : &state.splineSeries;
         extreme = derivative ? state.splineDerivMax : state.splineMax;
     }
-    const QString name = chooser_->currentText();
+    const QString name = chooser_->chosenName();
     Graph graph;
     graph.series = std::make_shared<const GraphSeries>(*values, extreme, state.seriesLength,
                                                        smoothing() == Smoothing::Spline, derivative, time);

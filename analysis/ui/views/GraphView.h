@@ -98,8 +98,8 @@ private:
     QCPGraphData pointAt(int index) const;
     void removeLastRecord();
 
-    QComboBox* chooser_;
-    QComboBox* timeChooser_;
+    ColumnChooserBox* chooser_;
+    ColumnChooserBox* timeChooser_;
     QGroupBox* smoothingGroup_;
     QRadioButton* no_;
     QRadioButton* lsm_;

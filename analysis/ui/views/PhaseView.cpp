@@ -75,13 +75,13 @@ void PhaseView::construct()
         state.spline();
     const int count = lsm ? state.seriesLength : state.splineCount;
 
-    const QString title = chooser_->currentText() + smoothingSuffix();
+    const QString title = chooser_->chosenName() + smoothingSuffix();
     clearPortrait(title);
     setCaptions(QStringLiteral("d(") + title + QStringLiteral(")"), title);
     // The value runs along the horizontal axis, its derivative up the
     // vertical; in data units the derivative per sample step becomes one
     // per second.
-    const QString name = chooser_->currentText();
+    const QString name = chooser_->chosenName();
     draw(lsm ? Source{&state.lsmSeries, state.lsmMax, &state.lsmDeriv, state.lsmDerivMax, count}
              : Source{&state.splineSeries, state.splineMax, &state.splineDeriv, state.splineDerivMax, count},
          count, {name, QStringLiteral("d(") + name + QStringLiteral(")/dt"), 1, 1 / TimeAxis::kSecondsPerSample});

@@ -16,5 +16,5 @@ public:
 private:
     void construct() override;
 
-    QComboBox* chooser_;
+    ColumnChooserBox* chooser_;
 };

@@ -3,6 +3,7 @@
 #include "CaptionFont.h"
 #include "Chart.h"
 #include "DrawingLock.h"
+#include "MessageText.h"
 #include "RunConstruct.h"
 #include "PlotExtent.h"
 #include "SmoothingGroup.h"
@@ -117,8 +118,8 @@ void PortraitView::holdChoices()
 
 void PortraitView::setCaptions(const QString& vertical, const QString& horizontal)
 {
-    verticalCaption_->setText(vertical);
-    horizontalCaption_->setText(horizontal);
+    verticalCaption_->setText(ShownPrefix(vertical));
+    horizontalCaption_->setText(ShownPrefix(horizontal));
     for (QLabel* caption : {verticalCaption_, horizontalCaption_})
         caption->adjustSize();
     placeHorizontalCaption();

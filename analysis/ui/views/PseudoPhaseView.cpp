@@ -87,8 +87,8 @@ void PseudoPhaseView::construct()
     if (!mayStart())
         return;
     AnalysisState& state = context_.state;
-    const QString xName = xChooser_->currentText();
-    const QString yName = yChooser_->currentText();
+    const QString xName = xChooser_->chosenName();
+    const QString yName = yChooser_->chosenName();
     holdChoices();
     clearPortrait(yName + QStringLiteral(" (") + xName + QStringLiteral(")"));
     resetZoom();

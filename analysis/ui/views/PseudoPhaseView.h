@@ -21,6 +21,6 @@ private:
     // column's number of values, or 0 when it holds no number.
     int copyColumn(int combo, TArray& copy, double& extreme);
 
-    QComboBox* xChooser_;
-    QComboBox* yChooser_;
+    ColumnChooserBox* xChooser_;
+    ColumnChooserBox* yChooser_;
 };

@@ -5,6 +5,7 @@
 #include "ChartPrinting.h"
 #include "Failure.h"
 #include "LegendPlacement.h"
+#include "MessageText.h"
 #include "../../support/FileSizeLimit.h"
 #include <QDir>
 #include <QFile>
@@ -115,6 +116,25 @@ private slots:
         chart.clearSeries(2);
         chart.replot();
         QCOMPARE(chart.legend->itemCount(), 0);
+    }
+
+    // A series of a huge name keeps it whole, and its legend line shows
+    // the start of it.
+    void theLegendShowsTheStartOfAHugeName()
+    {
+        Chart chart;
+        chart.resize(400, 300);
+        chart.addLineSeries(Qt::red);
+        chart.setLegendShown(true);
+        const QString huge(1'000'000, QLatin1Char('W'));
+        chart.clearSeries(0, huge);
+        chart.lineSeries(0)->addData(0, 0);
+        chart.replot();
+        QCOMPARE(chart.series(0)->name(), huge);
+        QCOMPARE(chart.legend->itemCount(), 1);
+        const int shownWidth = chart.fontMetrics().horizontalAdvance(ShownPrefix(huge));
+        QVERIFY2(chart.legend->outerRect().width() < 2 * shownWidth,
+                 qPrintable(QString("%1 for %2").arg(chart.legend->outerRect().width()).arg(shownWidth)));
     }
 
     void theLeastCoveringCorner_data()

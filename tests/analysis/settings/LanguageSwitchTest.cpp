@@ -441,6 +441,34 @@ private slots:
         QVERIFY(!languageButton(f.window(), "RadioButton4")->isChecked());
     }
 
+    // A hand-edited line of megabytes shows as its start, and switching
+    // to it does not freeze the window laying it out.
+    void aHugeLanguageLineShowsItsStart()
+    {
+        StoreFolder store;
+        store.setUp();
+        QTemporaryDir languages;
+        const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath("Languages");
+        QFile::copy(LanguageFilePath(folder, "Eng"), languages.filePath("Eng.ln"));
+        QStringList russian = languageFile("Rus");
+        const QString huge = QString::fromUtf8("Ш") + QString(500'000, QLatin1Char('x'));
+        russian[17] = huge;  // the main window's Label3
+        {
+            QFile file(languages.filePath("Rus.ln"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(russian.join("\r\n").toUtf8() + "\r\n");
+        }
+
+        WindowFixture f;
+        f.window().optionsDialog()->setLanguageFolder(languages.path());
+        ClickIndicator(languageButton(f.window(), "RadioButton4"));
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n').left(200)));
+        const QString shown = f.find<QLabel>("Label3")->text();
+        QVERIFY2(shown.size() < 2000, qPrintable(QString::number(shown.size())));
+        QVERIFY(shown.startsWith(huge.left(shown.size() - 1)));
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+    }
+
     void aMissingRussianFileAtStartLeavesTheEnglishCaptions()
     {
         StoreFolder store;

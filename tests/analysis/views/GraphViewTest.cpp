@@ -217,6 +217,32 @@ private slots:
         QVERIFY(notice->y() > info->geometry().bottom());
     }
 
+    // The chooser shows the start of a huge name, yet two names that
+    // differ only after it still draw their own columns, each under its
+    // whole name.
+    void namesSharingALongStartChooseTheirOwnColumns()
+    {
+        const QString start(300'000, QLatin1Char('N'));
+        const struct {
+            QString name;
+            int points;
+        } columns[] = {{start + "A", 11}, {start + "B", 5}};
+        f->open(f->writeDataBase("twins.tsdb", {{columns[0].name, WindowFixture::counting(11)},
+                                                {columns[1].name, {"5", "4", "3", "2", "1"}}}),
+                2);
+        QCOMPARE(g->chooser->itemText(0), g->chooser->itemText(1));
+        for (int k = 0; k < 2; ++k) {
+            g->chooser->setCurrentIndex(k);
+            const QString shown = g->chooser->currentText();
+            QVERIFY2(shown.size() < 1000, qPrintable(QString::number(shown.size())));
+            QVERIFY(columns[k].name.startsWith(shown.chopped(1)));
+            Click(g->construct);
+            QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n').left(200)));
+            QCOMPARE(g->chart->pointCount(k), columns[k].points);
+            QCOMPARE(g->chart->series(k)->name(), columns[k].name);
+        }
+    }
+
     void sixGraphsThenUndoEnablesConstructAgain()
     {
         for (int k = 0; k < 6; ++k) {
