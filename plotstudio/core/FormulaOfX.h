@@ -27,9 +27,6 @@ public:
     FormulaOfX(const QString& formula, QChar userSeparator);
     long double At(long double x) const;
 
-    // Whether the steps serve x of this sign.
-    bool Compiled(bool negativeX) const { return (negativeX ? negative_ : nonNegative_).has_value(); }
-
 private:
     QString prepared_;
     std::optional<FormulaSteps> negative_;

@@ -37,3 +37,9 @@ FifteenDigits RoundToFifteenDigits(long double magnitude);
 // The long double nearest to the rounded value, as reading its text back
 // gives it.
 long double FifteenDigitsValue(FifteenDigits rounded);
+
+// A magnitude as its 15-digit text reads back: 0 stays 0.
+inline long double ReadBackMagnitude(long double magnitude)
+{
+    return magnitude == 0.0L ? 0.0L : FifteenDigitsValue(RoundToFifteenDigits(magnitude));
+}

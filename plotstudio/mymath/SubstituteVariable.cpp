@@ -34,6 +34,5 @@ QString SubstituteVariable(const QString& prepared, long double x)
 
 long double SubstitutedMagnitude(long double x)
 {
-    const long double magnitude = std::fabs(x);
-    return magnitude == 0.0L ? 0.0L : FifteenDigitsValue(RoundToFifteenDigits(magnitude));
+    return ReadBackMagnitude(std::fabs(x));
 }

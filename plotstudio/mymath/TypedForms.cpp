@@ -1,4 +1,5 @@
 #include "TypedForms.h"
+#include "ReductionRules.h"
 #include "TextMatch.h"
 #include <vector>
 
@@ -8,15 +9,10 @@ namespace {
 // so that the number read is pi itself and not pi rounded to 15 digits.
 constexpr QStringView kPi = u"(3,14159265358979323846)";
 
+// Every group closes after it opens, and all close.
 bool nestsProperly(const QString& text)
 {
-    qsizetype depth = 0;
-    for (const QChar c : text) {
-        depth += c == u'(' ? 1 : c == u')' ? -1 : 0;
-        if (depth < 0)
-            return false;
-    }
-    return depth == 0;
+    return NestsProperly(text) && text.count(u'(') == text.count(u')');
 }
 
 // The length of the function name the text ends with, 0 when it ends with
