@@ -228,9 +228,10 @@ const char* XmlScanner::endTag(const char* at, const char* end)
     while (nameEnd < close && !isSpace(*nameEnd))
         ++nameEnd;
     const std::string_view name(at + 2, static_cast<std::size_t>(nameEnd - at - 2));
-    if (open_.empty() || open_.back() != name)
+    if (open_.empty() || open_.back().name != name)
         fail(QStringLiteral("\"</%1>\" closes no open element").arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
-    closeElement(resolve(name));
+    const std::size_t colon = name.find(':');
+    closeElement({open_.back().space, colon == std::string_view::npos ? name : name.substr(colon + 1)});
     return close + 1;
 }
 
@@ -263,7 +264,7 @@ const char* XmlScanner::startTag(const char* at, const char* end)
     if (open_.empty() && rootSeen_)
         fail(QStringLiteral("a second root element"));
     rootSeen_ = true;
-    open_.emplace_back(at + 1, p);
+    open_.push_back({std::string(at + 1, p), XmlSpace::None});
 
     // Attribute names and decoded values, each ending in a zero, in one
     // scratch string; the pointers are taken once it has stopped growing.
@@ -281,16 +282,16 @@ const char* XmlScanner::startTag(const char* at, const char* end)
         while (p < tagEnd && isSpace(*p))
             ++p;
         if (nameBegin == nameEnd || p >= tagEnd || *p != '=')
-            fail(QStringLiteral("an attribute without a value in <%1>").arg(QString::fromStdString(open_.back())));
+            fail(QStringLiteral("an attribute without a value in <%1>").arg(QString::fromStdString(open_.back().name)));
         ++p;
         while (p < tagEnd && isSpace(*p))
             ++p;
         if (p >= tagEnd || (*p != '"' && *p != '\''))
-            fail(QStringLiteral("an unquoted attribute in <%1>").arg(QString::fromStdString(open_.back())));
+            fail(QStringLiteral("an unquoted attribute in <%1>").arg(QString::fromStdString(open_.back().name)));
         const char quoteChar = *p++;
         const char* valueEnd = static_cast<const char*>(std::memchr(p, quoteChar, static_cast<std::size_t>(tagEnd - p)));
         if (!valueEnd)
-            fail(QStringLiteral("an unclosed attribute in <%1>").arg(QString::fromStdString(open_.back())));
+            fail(QStringLiteral("an unclosed attribute in <%1>").arg(QString::fromStdString(open_.back().name)));
         attributeOffsets_.push_back(scratch_.size());
         scratch_.append(nameBegin, nameEnd);
         scratch_ += '\0';
@@ -305,7 +306,8 @@ const char* XmlScanner::startTag(const char* at, const char* end)
     attributes_.push_back(nullptr);
 
     bindNamespaces();
-    const XmlName name = resolve(open_.back());
+    const XmlName name = resolve(open_.back().name);
+    open_.back().space = name.space;
     handler_.startElement(name, attributes_.data());
     if (empty)
         closeElement(name);

@@ -49,7 +49,13 @@ private:
     QString path_;
     std::string buffer_;
     std::uint64_t consumed_ = 0;  // bytes of the part scanned before buffer_
-    std::vector<std::string> open_;
+    // The open elements, each with the vocabulary its start resolved, so
+    // that its end needs no second look through the bindings.
+    struct OpenElement {
+        std::string name;
+        XmlSpace space;
+    };
+    std::vector<OpenElement> open_;
     std::vector<Binding> bindings_;
     std::string scratch_;
     std::vector<std::size_t> attributeOffsets_;
