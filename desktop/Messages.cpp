@@ -99,13 +99,16 @@ QString CurrentFailureMessage()
     }
 }
 
-bool RunCommand(QWidget* parent, const std::function<void()>& command)
+bool RunCommand(QWidget* parent, const std::function<void()>& command, const std::function<void()>& beforeMessage)
 {
     try {
         command();
         return true;
     } catch (...) {
-        ShowMessage(parent, MessageKind::Error, CurrentFailureMessage());
+        const QString message = CurrentFailureMessage();
+        if (beforeMessage)
+            beforeMessage();
+        ShowMessage(parent, MessageKind::Error, message);
         return false;
     }
 }

@@ -35,8 +35,11 @@ void ShowMessageBox(QWidget* parent, MessageKind kind, const QString& text);
 
 // The general error handler: runs a command and, when a failure ends it,
 // shows the failure's message in the modal error box. The program goes on
-// with whatever state the command had reached. Returns false after a failure.
-bool RunCommand(QWidget* parent, const std::function<void()>& command);
+// with whatever state the command had reached. beforeMessage, when given,
+// runs first after a failure, so that the box finds the window usable (a
+// view's Construct returns the view to Idle). Returns false after a failure.
+bool RunCommand(QWidget* parent, const std::function<void()>& command,
+                const std::function<void()>& beforeMessage = {});
 
 // The message of the exception being handled, for code that must catch it
 // itself (inside a catch block only).

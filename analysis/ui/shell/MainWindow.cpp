@@ -2,7 +2,6 @@
 #include "AboutBox.h"
 #include "AddedCaptions.h"
 #include "ActionButton.h"
-#include "AddedCaptions.h"
 #include "AnimationControls.h"
 #include "Chart.h"
 #include "ChartPrinting.h"

@@ -2,6 +2,7 @@
 #include "AnalysisView.h"
 #include "AtomicFile.h"
 #include "Chart.h"
+#include "ChartPictures.h"
 #include "DelimitedTextFile.h"
 #include "Failure.h"
 #include "MainWindow.h"
@@ -151,7 +152,7 @@ QString RenderProject(const RenderRequest& request, std::optional<AxesChoice> ax
         for (const auto& chart : charts) {
             Chart* drawing = chart.view->pictureChart();
             const QStringList names = chartFileNames(QString::fromLatin1(chart.name), request.format);
-            if (drawnSeries(*drawing).isEmpty()) {
+            if (!ChartHoldsDrawing(*drawing)) {
                 for (const QString& name : names)
                     earlier << out.filePath(name);
                 continue;

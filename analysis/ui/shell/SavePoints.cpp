@@ -2,6 +2,7 @@
 #include "AnalysisView.h"
 #include "AtomicFile.h"
 #include "Chart.h"
+#include "ChartPictures.h"
 #include "ProjectRender.h"
 #include <algorithm>
 
@@ -20,12 +21,7 @@ bool HasDrawnPoints(const AnalysisView* view)
     if (!view)
         return false;
     const QList<const Chart*> charts = chartsOf(*view);
-    return std::any_of(charts.begin(), charts.end(), [](const Chart* chart) {
-        for (int k = 0; k < chart->seriesCount(); ++k)
-            if (chart->pointCount(k) > 0)
-                return true;
-        return false;
-    });
+    return std::any_of(charts.begin(), charts.end(), [](const Chart* chart) { return ChartHoldsDrawing(*chart); });
 }
 
 QString PointsFilePath(const QString& chosen)

@@ -28,9 +28,9 @@ class TDataTable;
 // Views build their charts from Chart (fixed ranges, middle axes, zoom and
 // its undo, legend, 3D look, pen width, bitmap), their animation from one
 // AnimationControls (panel, speed, pause, abort, degree, progress, timer
-// with the catch-up ticks), and report failures through RunConstruct.h
-// around a Construct command, so that a failure returns the view to Idle,
-// and Messages.h's ShowMessage for the program's own messages.
+// with the catch-up ticks), and report failures through Messages.h:
+// RunCommand around a Construct command, returning the view to Idle before
+// the box, and ShowMessage for the program's own messages.
 struct ViewContext {
     AnalysisState& state;
     const TDataTable& table;

@@ -7,7 +7,7 @@
 #include "CaptionFont.h"
 #include "Chart.h"
 #include "DrawingLock.h"
-#include "RunConstruct.h"
+#include "Messages.h"
 #include "NumberFormat.h"
 #include "SeriesColours.h"
 #include "SmoothingGroup.h"
@@ -86,7 +86,7 @@ void FiveGraphsView::buildControls()
     construct_->setEnabled(false);
     context_.lock.addConstruct(construct_);
     connect(construct_, &QPushButton::clicked, this,
-            [this] { RunConstruct(window(), [this] { Button9Click(); }, [this] { Button11Click(); }); });
+            [this] { RunCommand(window(), [this] { Button9Click(); }, [this] { Button11Click(); }); });
 
     AnimationControlNames names;
     names.timer = QStringLiteral("Timer4");

@@ -11,7 +11,6 @@
 #include "MessageText.h"
 #include "GraphSeries.h"
 #include "Messages.h"
-#include "RunConstruct.h"
 #include "NumberFormat.h"
 #include "SeriesColours.h"
 #include "TimeText.h"
@@ -242,7 +241,7 @@ void GraphView::placeGraphInfo()
 
 void GraphView::consGraphClick()
 {
-    RunConstruct(window(), [this] { construct(); }, [this] { backToIdle(); });
+    RunCommand(window(), [this] { construct(); }, [this] { backToIdle(); });
 }
 
 void GraphView::construct()

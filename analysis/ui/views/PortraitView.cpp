@@ -4,7 +4,7 @@
 #include "Chart.h"
 #include "DrawingLock.h"
 #include "MessageText.h"
-#include "RunConstruct.h"
+#include "Messages.h"
 #include "PlotExtent.h"
 #include "SmoothingGroup.h"
 #include "UnitAxes.h"
@@ -144,7 +144,7 @@ void PortraitView::resetZoom()
 
 void PortraitView::constructClicked()
 {
-    RunConstruct(window(), [this] { construct(); }, [this] { backToIdle(); });
+    RunCommand(window(), [this] { construct(); }, [this] { backToIdle(); });
 }
 
 void PortraitView::backToIdle()
