@@ -3,6 +3,8 @@
 #include "MyMath.h"
 #include "SubstituteVariable.h"
 #include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -30,17 +32,28 @@ void BM_ByText(benchmark::State& state, const QString& formula)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The steps take the points as a tabulation hands them on: a run at a time,
+// of one sign.
 void BM_BySteps(benchmark::State& state, const QString& formula)
 {
     const QString prepared = PrepareFormula(formula);
     const FormulaSteps negative = *CompileFormula(prepared, true);
     const FormulaSteps nonNegative = *CompileFormula(prepared, false);
+    constexpr std::size_t kRun = 1024;
+    std::vector<long double> xs(kRun);
+    std::vector<long double> values(kRun);
+    std::unique_ptr<bool[]> solved(new bool[kRun]);
     long double x = -10;
     for (auto _ : state) {
-        const long double at = nextX(x);
-        benchmark::DoNotOptimize(EvaluateSteps(at < 0 ? negative : nonNegative, at));
+        for (long double& at : xs)
+            at = nextX(x);
+        const bool negativeRun = xs.front() < 0 && xs.back() < 0;
+        const bool nonNegativeRun = xs.front() >= 0;
+        if (negativeRun || nonNegativeRun)
+            EvaluateSteps(negativeRun ? negative : nonNegative, xs, values, {solved.get(), kRun});
+        benchmark::DoNotOptimize(values.data());
     }
-    state.SetItemsProcessed(state.iterations());
+    state.SetItemsProcessed(state.iterations() * kRun);
 }
 
 BENCHMARK_CAPTURE(BM_ByText, polynomial, kPolynomial);

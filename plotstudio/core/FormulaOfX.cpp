@@ -6,6 +6,8 @@
 #include "MyMath.h"
 #include "SubstituteVariable.h"
 #include "TypedForms.h"
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -29,9 +31,36 @@ FormulaOfX::FormulaOfX(const QString& formula, QChar userSeparator)
 
 long double FormulaOfX::At(long double x) const
 {
-    const std::optional<FormulaSteps>& steps = x < 0 ? negative_ : nonNegative_;
-    if (steps)
-        if (const std::optional<long double> value = EvaluateSteps(*steps, x))
-            return *value;
+    long double value = 0;
+    std::size_t at = 0;
+    AtEach({&x, 1}, {&value, 1}, at);
+    return value;
+}
+
+void FormulaOfX::AtEach(std::span<const long double> xs, std::span<long double> values, std::size_t& at) const
+{
+    // The steps take a run of points of one sign together.
+    constexpr std::size_t kRun = 64;
+    std::array<bool, kRun> solved{};
+    while (at < xs.size()) {
+        const std::size_t first = at;
+        const bool negative = xs[first] < 0;
+        std::size_t end = first + 1;
+        while (end < xs.size() && end - first < kRun && (xs[end] < 0) == negative)
+            ++end;
+        const std::size_t n = end - first;
+        const std::optional<FormulaSteps>& steps = negative ? negative_ : nonNegative_;
+        if (steps)
+            EvaluateSteps(*steps, xs.subspan(first, n), values.subspan(first, n), std::span(solved).first(n));
+        else
+            std::fill_n(solved.begin(), n, false);
+        for (; at < end; ++at)
+            if (!solved[at - first])
+                values[at] = byText(xs[at]);
+    }
+}
+
+long double FormulaOfX::byText(long double x) const
+{
     return ExtendedFromText(CalcFormula(SubstituteVariable(prepared_, x)), QLatin1Char(','));
 }

@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 #include <optional>
+#include <span>
 
 // A formula of x typed by the user, prepared once and evaluated at any x:
 // the forms people type are read (TypedFormula), the variable is put in
@@ -26,8 +27,14 @@ public:
 
     FormulaOfX(const QString& formula, QChar userSeparator);
     long double At(long double x) const;
+    // The values at xs[at], xs[at + 1], … to the end, in order, into the
+    // same places of `values`: `at` moves past each point as it is done, so
+    // a failure, rethrown, leaves it on the failing point.
+    void AtEach(std::span<const long double> xs, std::span<long double> values, std::size_t& at) const;
 
 private:
+    long double byText(long double x) const;
+
     QString prepared_;
     std::optional<FormulaSteps> negative_;
     std::optional<FormulaSteps> nonNegative_;

@@ -11,27 +11,32 @@
 // affinity was narrowed, as by taskset).
 unsigned UsableCores();
 
-// Calls work(i) for every i of [from, to), which must not depend on one
-// another, spread over the usable cores. The range is cut into blocks that
-// the cores take in turn as they become free, each going through its block
-// in order, so a core slowed by other programs holds up no more than its
-// block. A run of fewer than kLeastPerCore points a core stays on the
+// Calls work(first, last, at) for runs [first, last) that together make
+// [from, to), spread over the usable cores; the points must not depend on
+// one another. work goes through its run in order, keeping `at` on the point
+// it is at: a failure it throws leaves `at` on the failing point. The range
+// is cut into blocks that the cores take in turn as they become free, each
+// block one run, so a core slowed by other programs holds up no more than
+// its block. A range of fewer than kLeastPerCore points a core stays on the
 // calling thread.
 //
-// The outcome is that of a plain loop in order: when work throws for some
-// i, the points before the first such i are all done, the failure of that
-// first i is rethrown, and `done` is set to it; otherwise `done` is `to`.
-// Points after a failure may or may not have been computed.
+// The outcome is that of a plain loop in order: when a point fails, the
+// points before the first failing one are all done, its failure is
+// rethrown, and `done` is set to it; otherwise `done` is `to`. Points after
+// a failure may or may not have been computed.
 constexpr std::size_t kLeastPerCore = 64;
 
-template <typename Work>
-void ForEachInOrder(std::size_t from, std::size_t to, std::size_t& done, Work work)
+template <typename RunWork>
+void ForEachRunInOrder(std::size_t from, std::size_t to, std::size_t& done, RunWork work)
 {
     const std::size_t count = to > from ? to - from : 0;
     const std::size_t cores = std::min<std::size_t>(UsableCores(), std::max<std::size_t>(count / kLeastPerCore, 1));
     if (cores <= 1) {
-        for (done = from; done < to; ++done)
-            work(done);
+        done = from;
+        if (count > 0) {
+            work(from, to, done);
+            done = to;
+        }
         return;
     }
     constexpr std::size_t kBlocksPerCore = 16;
@@ -49,16 +54,14 @@ void ForEachInOrder(std::size_t from, std::size_t to, std::size_t& done, Work wo
         for (std::size_t b; (b = nextBlock.fetch_add(1)) < blockCount;) {
             if (b > firstFailedBlock.load())
                 return;
-            const std::size_t last = std::min(to, from + (b + 1) * blockSize);
-            for (std::size_t i = from + b * blockSize; i < last; ++i) {
-                try {
-                    work(i);
-                } catch (...) {
-                    failed[b] = {i, std::current_exception()};
-                    for (std::size_t seen = firstFailedBlock.load();
-                         b < seen && !firstFailedBlock.compare_exchange_weak(seen, b);) {
-                    }
-                    break;
+            const std::size_t first = from + b * blockSize;
+            std::size_t at = first;
+            try {
+                work(first, std::min(to, first + blockSize), at);
+            } catch (...) {
+                failed[b] = {at, std::current_exception()};
+                for (std::size_t seen = firstFailedBlock.load();
+                     b < seen && !firstFailedBlock.compare_exchange_weak(seen, b);) {
                 }
             }
         }
@@ -82,4 +85,14 @@ void ForEachInOrder(std::size_t from, std::size_t to, std::size_t& done, Work wo
         }
     }
     done = to;
+}
+
+// The same for work(i) done point by point.
+template <typename Work>
+void ForEachInOrder(std::size_t from, std::size_t to, std::size_t& done, Work work)
+{
+    ForEachRunInOrder(from, to, done, [&work](std::size_t first, std::size_t last, std::size_t& at) {
+        for (at = first; at < last; ++at)
+            work(at);
+    });
 }

@@ -5,6 +5,7 @@
 #include "InOrderBlocks.h"
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -57,9 +58,9 @@ Tabulation::Tabulation(const FormulaOfX& formula, const TabulationInterval& inte
 void Tabulation::EvaluateNext(std::size_t count)
 {
     const std::size_t to = done_ + std::min(count, plotX.size() - done_);
-    ForEachInOrder(done_, to, done_, [this](std::size_t i) {
-        const long double x = static_cast<long double>(i) * plotStep + plotStart;
-        plotX[i] = x;
-        plotY[i] = formula_.At(x);
+    ForEachRunInOrder(done_, to, done_, [this](std::size_t first, std::size_t last, std::size_t& at) {
+        for (std::size_t i = first; i < last; ++i)
+            plotX[i] = static_cast<long double>(i) * plotStep + plotStart;
+        formula_.AtEach(std::span(plotX).first(last), std::span(plotY).first(last), at);
     });
 }

@@ -1,60 +1,12 @@
 #include "FifteenDigits.h"
-#include <cmath>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <locale.h>
 
 namespace {
 
 constexpr std::uint64_t kDigitsLimit = 1'000'000'000'000'000ULL; // 10^15
-
-// The binary exponent as frexp gives it for a normal number (a subnormal one
-// comes out far below every exponent the fast rounding takes), read from the
-// 80-bit format's sign-and-exponent field without a library call.
-int binaryExponent(long double a)
-{
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&a) + sizeof(std::uint64_t),
-                sizeof signAndExponent);
-    return (signAndExponent & 0x7FFF) - 16382;
-}
-
-// One exact scaling by a power of ten and a rounding to an integer. It is
-// refused where the scaled value lies so near a half that the scaling's
-// own rounding could tip it.
-bool roundFast(long double a, FifteenDigits& out)
-{
-    const int e2 = binaryExponent(a);
-    // The decimal exponent is floor((e2 - 1) * log10(2)) or one more; the
-    // integer form of that product is exact for binary exponents this small,
-    // and the powers of ten at hand reach no further.
-    if (e2 < -150 || e2 > 150)
-        return false;
-    int exponent = ((e2 - 1) * 78913) >> 18;
-    int k = kSignificantDigits - 1 - exponent;
-    if (k < -kExactPowersOfTen || k > kExactPowersOfTen)
-        return false;
-    long double m = ScaledByPowerOfTen(a, k);
-    if (m >= static_cast<long double>(kDigitsLimit)) {
-        ++exponent;
-        if (--k < -kExactPowersOfTen)
-            return false;
-        m = ScaledByPowerOfTen(a, k);
-    }
-    // m is positive: its truncation is its integer part.
-    const auto whole = static_cast<std::uint64_t>(m);
-    const long double fraction = m - static_cast<long double>(whole);
-    if (std::fabs(fraction - 0.5L) < 1e-3L)
-        return false;
-    std::uint64_t digits = whole + (fraction > 0.5L ? 1 : 0);
-    if (digits >= kDigitsLimit) {
-        digits /= 10;
-        ++exponent;
-    }
-    out = {digits, exponent};
-    return true;
-}
 
 // The C library rounds the exact binary value correctly.
 FifteenDigits roundExact(long double a)
@@ -69,14 +21,79 @@ FifteenDigits roundExact(long double a)
     return {digits, std::atoi(p + 1)};
 }
 
+using Wide = unsigned __int128;
+
+inline constexpr auto kPowersOfFive = [] {
+    std::array<std::uint64_t, kExactPowersOfTen + 1> p{};
+    p[0] = 1;
+    for (int k = 1; k <= kExactPowersOfTen; ++k)
+        p[k] = p[k - 1] * 5;
+    return p;
+}();
+
+// The whole number nearest to num / den, false on an exact half.
+bool nearestWhole(Wide num, Wide den, long double& whole)
+{
+    const Wide quotient = num / den;
+    const Wide twiceRemainder = 2 * (num - quotient * den);
+    if (twiceRemainder == den)
+        return false;
+    whole = static_cast<long double>(static_cast<std::uint64_t>(quotient + (twiceRemainder > den ? 1 : 0)));
+    return true;
+}
+
+// The rounding of magnitude * 10^k to a whole number, decided on the exact
+// binary value in integers: the magnitude's 64-bit significand times 5^|k|
+// is exact in 128 bits, and so is its split into whole and fraction. False
+// on an exact half (whose rounding the C library decides) and where the
+// shifts do not fit.
+bool roundScaledExactly(long double magnitude, int k, long double& whole)
+{
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &magnitude, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&magnitude) + sizeof significand,
+                sizeof signAndExponent);
+    if ((signAndExponent & 0x7FFF) == 0 || (significand >> 63) == 0)
+        return false; // subnormal or not a normal number
+    // magnitude = significand * 2^binary
+    const int binary = (signAndExponent & 0x7FFF) - 16383 - 63;
+    if (k >= 0) {
+        // magnitude * 10^k = significand * 5^k / 2^shift
+        const int shift = -(binary + k);
+        if (shift <= 0 || shift >= 127)
+            return false;
+        return nearestWhole(static_cast<Wide>(significand) * kPowersOfFive[k], static_cast<Wide>(1) << shift, whole);
+    }
+    // magnitude / 10^j = significand * 2^(binary - j) / 5^j
+    const int j = -k;
+    const int shift = binary - j;
+    if (shift >= 64 || shift <= -64)
+        return false;
+    if (shift >= 0)
+        return nearestWhole(static_cast<Wide>(significand) << shift, kPowersOfFive[j], whole);
+    return nearestWhole(significand, static_cast<Wide>(kPowersOfFive[j]) << -shift, whole);
+}
+
+}
+
+bool RoundExactly(long double magnitude, QuickRounding& out)
+{
+    long double scaled;
+    if (!ScaleToFifteenDigits(magnitude, scaled, out.k))
+        return false;
+    out.whole = __builtin_rintl(scaled);
+    return std::fabs(std::fabs(scaled - out.whole) - 0.5L) >= kScalingMargin
+        || roundScaledExactly(magnitude, out.k, out.whole);
 }
 
 FifteenDigits RoundToFifteenDigits(long double magnitude)
 {
-    FifteenDigits r{};
-    if (!roundFast(magnitude, r))
-        r = roundExact(magnitude);
-    return r;
+    QuickRounding quick;
+    if (!RoundExactly(magnitude, quick))
+        return roundExact(magnitude);
+    const auto digits = static_cast<std::uint64_t>(WholeAsInteger(quick.whole));
+    return digits >= kDigitsLimit ? FifteenDigits{digits / 10, quick.exponent()} : FifteenDigits{digits, quick.exponent()};
 }
 
 long double FifteenDigitsValue(FifteenDigits rounded)

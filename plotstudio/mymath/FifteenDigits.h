@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 
 // A magnitude rounded to the 15 significant decimal digits that every number
 // text of the evaluator carries: value = digits * 10^(exponent - 14), with
@@ -30,6 +32,84 @@ inline long double ScaledByPowerOfTen(long double a, int k)
     return k >= 0 ? a * kPowersOfTen[k] : a / kPowersOfTen[-k];
 }
 
+// How near a half a scaled value may come before its rounding is left to
+// the C library: the scaling rounds once, an error of at most 6e-5 there.
+constexpr long double kScalingMargin = 1e-3L;
+
+// A finite magnitude above 0 brought to [10^14, 10^15) by one exact power of
+// ten: scaled = magnitude * 10^k. False where no power at hand does it.
+inline bool ScaleToFifteenDigits(long double magnitude, long double& scaled, int& k)
+{
+    // The binary exponent, as frexp gives it, read off the nearest double:
+    // the processor hands a double's bits on from a store at once, an 80-bit
+    // number's only after a stall. A double too small or too large to be
+    // normal falls outside the range below.
+    const double nearest = static_cast<double>(magnitude);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &nearest, sizeof bits);
+    const int e2 = static_cast<int>((bits >> 52) & 0x7FF) - 1022;
+    if (e2 < -150 || e2 > 150)
+        return false;
+    // The decimal exponent is floor((e2 - 1) * log10(2)) or one more (the
+    // integer form of the product is exact for exponents this small); the
+    // double's rounding up to a power of two may put it one too high.
+    k = kSignificantDigits - 1 - (((e2 - 1) * 78913) >> 18);
+    if (k < -kExactPowersOfTen + 1 || k > kExactPowersOfTen - 1)
+        return false;
+    scaled = ScaledByPowerOfTen(magnitude, k);
+    constexpr long double kLowest = 1e14L;
+    constexpr long double kLimit = 1e15L;
+    if (scaled >= kLimit)
+        scaled = ScaledByPowerOfTen(magnitude, --k);
+    else if (scaled < kLowest)
+        scaled = ScaledByPowerOfTen(magnitude, ++k);
+    return true;
+}
+
+// A whole number below 2^63 as an integer. A C++ conversion truncates, for
+// which the x87 unit must change its control word twice; a whole number
+// needs no truncation.
+inline std::int64_t WholeAsInteger(long double whole)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    std::int64_t n;
+    __asm__("fistpll %0" : "=m"(n) : "t"(whole) : "st");
+    return n;
+#else
+    return static_cast<std::int64_t>(whole);
+#endif
+}
+
+// The 15-digit rounding of a finite magnitude above 0 and the long double
+// its text reads back as, where the floating-point unit alone gives them
+// exactly: the scaled value is rounded to a whole number and scaled back,
+// each once. False where the scaled value lies within `margin` of a half,
+// so that an error of the magnitude itself or of its scaling could tip the
+// rounding, or where the powers of ten at hand do not reach.
+struct QuickRounding {
+    long double whole; // in [10^14, 10^15]
+    int k;             // whole * 10^-k is the rounded value
+
+    int exponent() const { return kSignificantDigits - 1 - k + (whole >= 1e15L ? 1 : 0); }
+    long double value() const { return ScaledByPowerOfTen(whole, -k); }
+};
+
+inline bool RoundQuickly(long double magnitude, long double margin, QuickRounding& out)
+{
+    long double scaled;
+    if (!ScaleToFifteenDigits(magnitude, scaled, out.k))
+        return false;
+    // The unit rounds to nearest: no change of its control word either.
+    out.whole = __builtin_rintl(scaled);
+    return std::fabs(std::fabs(scaled - out.whole) - 0.5L) >= margin;
+}
+
+// The same for an exact magnitude, near a half too: a short decimal times a
+// short decimal often ends in a 5 just past the 15th digit, so there the
+// rounding is decided on the exact binary value in integers. False only on
+// an exact half and beyond the powers of ten at hand.
+bool RoundExactly(long double magnitude, QuickRounding& out);
+
 // The rounding of a finite magnitude above 0 to 15 digits, as the C library
 // rounds the exact binary value.
 FifteenDigits RoundToFifteenDigits(long double magnitude);
@@ -41,5 +121,9 @@ long double FifteenDigitsValue(FifteenDigits rounded);
 // A magnitude as its 15-digit text reads back: 0 stays 0.
 inline long double ReadBackMagnitude(long double magnitude)
 {
+    QuickRounding quick;
+    if (magnitude != 0.0L && RoundQuickly(magnitude, kScalingMargin, quick))
+        return quick.value();
+    // Near a half, as the C library rounds.
     return magnitude == 0.0L ? 0.0L : FifteenDigitsValue(RoundToFifteenDigits(magnitude));
 }

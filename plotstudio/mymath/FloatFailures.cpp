@@ -1,5 +1,4 @@
 #include "FloatFailures.h"
-#include <cmath>
 
 Failure DivisionByZero()
 {
@@ -14,20 +13,4 @@ Failure InvalidOperation()
 Failure Overflow()
 {
     return Failure(QStringLiteral("Floating point overflow"));
-}
-
-long double Checked(long double value)
-{
-    if (std::isnan(value))
-        throw InvalidOperation();
-    if (std::isinf(value))
-        throw Overflow();
-    return value;
-}
-
-long double CheckedQuotient(long double dividend, long double divisor)
-{
-    if (divisor == 0.0L)
-        throw dividend == 0.0L ? InvalidOperation() : DivisionByZero();
-    return Checked(dividend / divisor);
 }

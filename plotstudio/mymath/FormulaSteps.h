@@ -2,6 +2,7 @@
 #include "StepOperation.h"
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 // A formula read once into the steps by which the text evaluator reduces it,
@@ -30,7 +31,14 @@ struct FormulaSteps {
     StepOperand result;
 };
 
-// The number the text evaluator's result reads as at x (of the sign the
-// steps were made for), each step rounded as its text is. None where a step
-// fails: the text evaluator then says how.
+// The numbers the text evaluator's results read as at each x of the run
+// (all of the sign the steps were made for), each step rounded as its text
+// is: values[i] is set where solved[i] comes out true, and solved[i] is
+// false where a step fails at xs[i] (the text evaluator then says how).
+// The points are taken a few dozen at a time, step by step across them, so
+// the processor works on several at once.
+void EvaluateSteps(const FormulaSteps& formula, std::span<const long double> xs, std::span<long double> values,
+                   std::span<bool> solved);
+
+// The same at one x: none where a step fails.
 std::optional<long double> EvaluateSteps(const FormulaSteps& formula, long double x);

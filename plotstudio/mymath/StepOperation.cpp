@@ -1,5 +1,4 @@
 #include "StepOperation.h"
-#include "FloatFailures.h"
 #include "Power.h"
 #include "TextMatch.h"
 #include <cmath>
@@ -62,19 +61,16 @@ std::optional<StepOperation> FunctionOfName(QStringView name)
     return std::nullopt;
 }
 
-long double ApplyStep(StepOperation operation, long double a, long double b)
+long double ApplyFunctionStep(StepOperation operation, long double a, long double b)
 {
     switch (operation) {
     case StepOperation::Power:
         return Power(a, b);
     case StepOperation::Product:
-        return Checked(a * b);
     case StepOperation::Quotient:
-        return CheckedQuotient(a, b);
     case StepOperation::Sum:
-        return Checked(a + b);
     case StepOperation::Difference:
-        return Checked(a - b);
+        return ApplyStep(operation, a, b);
     case StepOperation::Cos:
         return std::cos(a);
     case StepOperation::Sin:

@@ -1,4 +1,5 @@
 #pragma once
+#include "FloatFailures.h"
 #include <QStringView>
 #include <optional>
 
@@ -17,5 +18,23 @@ std::optional<StepOperation> FunctionOfName(QStringView name);
 
 // The step's value in extended precision; a function reads only `a`.
 // Division by zero, invalid operations and overflow fail with the
-// floating-point unit's messages.
-long double ApplyStep(StepOperation operation, long double a, long double b);
+// floating-point unit's messages. The arithmetic is inlined: it runs for
+// most steps of every point, and an extended number handed to a function
+// goes through memory.
+long double ApplyFunctionStep(StepOperation operation, long double a, long double b);
+
+inline long double ApplyStep(StepOperation operation, long double a, long double b)
+{
+    switch (operation) {
+    case StepOperation::Product:
+        return Checked(a * b);
+    case StepOperation::Quotient:
+        return CheckedQuotient(a, b);
+    case StepOperation::Sum:
+        return Checked(a + b);
+    case StepOperation::Difference:
+        return Checked(a - b);
+    default:
+        return ApplyFunctionStep(operation, a, b);
+    }
+}

@@ -62,6 +62,35 @@ TEST(ExtendedToText, RoundsAsTheExactConversionDoes)
     }
 }
 
+// Values just beside a half in the 16th digit, where the rounding is
+// decided on the exact binary value: products of short decimals (as a
+// tabulation with a short step gives them), and the neighbours of a
+// decimal half, a few units in the last place to either side.
+TEST(ExtendedToText, RoundsAsTheExactConversionDoesBesideAHalf)
+{
+    const auto expectExact = [](long double value) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.14Le", value);
+        ASSERT_EQ(ExtendedFromText(ExtendedToText(value, kComma), kComma), std::strtold(buffer, nullptr))
+            << buffer;
+    };
+    for (int i = 1; i < 20000; ++i) {
+        const long double x = ExtendedFromText(QString::number(-10 + i * 0.0003125, 'f', 7), QLatin1Char('.'));
+        expectExact(x * x);
+        expectExact(x * x * x);
+        expectExact(x / 2048);
+    }
+    for (const long double half : {123456789012345.5L, 1.234567890123455L, 9.999999999999995e-20L,
+                                   5.000000000000005e25L, 4.999999999999995e-7L}) {
+        long double below = half;
+        long double above = half;
+        for (int ulp = 0; ulp < 4; ++ulp) {
+            expectExact(below = std::nextafter(below, 0.0L));
+            expectExact(above = std::nextafter(above, 1e300L));
+        }
+    }
+}
+
 TEST(ExtendedFromText, ReadsTheNumberRule)
 {
     const struct {
