@@ -10,6 +10,9 @@ namespace {
 
 // One point of a formula of each class, by the text evaluator and by the
 // formula's steps, over x running through [-10, 10).
+const QString kTypical = QStringLiteral("sin (x/2)*2x^2-cosh (x/10)");
+const QString kSine = QStringLiteral("sin x");
+const QString kHyperbolicCosine = QStringLiteral("cosh x");
 const QString kPolynomial = QStringLiteral("x^3-2x^2+4x-7");
 const QString kTrigonometricChain = QStringLiteral("sin (x/2)*2x^2-cosh (x/10)+sin (cos (tan x))");
 const QString kDeepNesting = QStringLiteral("((((((((((x+1)*2)-3)/4)^2+1)*2)-3)/4)^2+1)*2)");
@@ -56,6 +59,13 @@ void BM_BySteps(benchmark::State& state, const QString& formula)
     state.SetItemsProcessed(state.iterations() * kRun);
 }
 
+BENCHMARK_CAPTURE(BM_ByText, typical, kTypical);
+BENCHMARK_CAPTURE(BM_BySteps, typical, kTypical);
+BENCHMARK_CAPTURE(BM_BySteps, x, QStringLiteral("x"));
+BENCHMARK_CAPTURE(BM_BySteps, product, QStringLiteral("x*3"));
+BENCHMARK_CAPTURE(BM_BySteps, five_products, QStringLiteral("x*3*3*3*3*3"));
+BENCHMARK_CAPTURE(BM_BySteps, sine, kSine);
+BENCHMARK_CAPTURE(BM_BySteps, hyperbolic_cosine, kHyperbolicCosine);
 BENCHMARK_CAPTURE(BM_ByText, polynomial, kPolynomial);
 BENCHMARK_CAPTURE(BM_BySteps, polynomial, kPolynomial);
 BENCHMARK_CAPTURE(BM_ByText, trigonometric_chain, kTrigonometricChain);

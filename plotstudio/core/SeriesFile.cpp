@@ -2,29 +2,38 @@
 #include "ExtendedText.h"
 #include "InOrderBlocks.h"
 #include "TextFileWriter.h"
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <vector>
 
 namespace {
 
-// The values' texts are made on all cores a block at a time and written in
-// order, so a long series never needs all its lines at once.
-template <typename Values, typename ToText>
-void writeSeries(const QString& path, const QString& name, const Values& values, ToText toText)
+// The values' texts are made on all cores a block at a time, each in a slot
+// of its own, and written in order, so a long series never needs all its
+// lines at once. writeText(value, slot) writes the value's text in UTF-8,
+// at most kSlot bytes, and returns its end.
+constexpr std::size_t kSlot = kLongestExtendedText;
+
+template <typename Values, typename WriteText>
+void writeSeries(const QString& path, const QString& name, const Values& values, WriteText writeText)
 {
     constexpr std::size_t kBlock = 1 << 16;
     const auto size = static_cast<std::size_t>(values.size());
     TextFileWriter writer(path);
     writer.writeLine(name);
-    std::vector<QString> texts;
+    std::vector<char> texts(std::min(size, kBlock) * kSlot);
+    std::vector<std::uint8_t> lengths(std::min(size, kBlock));
     for (std::size_t from = 0; from < size; from += kBlock) {
         const std::size_t to = std::min(size, from + kBlock);
-        texts.resize(to - from);
         std::size_t done = 0;
         ForEachInOrder(from, to, done, [&](std::size_t i) {
-            texts[i - from] = toText(values[static_cast<typename Values::size_type>(i)]);
+            char* const slot = texts.data() + (i - from) * kSlot;
+            lengths[i - from] = static_cast<std::uint8_t>(
+                writeText(values[static_cast<typename Values::size_type>(i)], slot) - slot);
         });
-        for (const QString& text : texts)
-            writer.writeLine(text);
+        for (std::size_t i = 0; i < to - from; ++i)
+            writer.writeLine(QUtf8StringView(texts.data() + i * kSlot, lengths[i]));
     }
     writer.commit();
 }
@@ -34,10 +43,11 @@ void writeSeries(const QString& path, const QString& name, const Values& values,
 void WriteSeriesFile(const QString& path, const QString& name, const std::vector<long double>& values,
                      QChar userSeparator)
 {
-    writeSeries(path, name, values, [&](long double v) { return ExtendedToText(v, userSeparator); });
+    writeSeries(path, name, values,
+                [&](long double v, char* slot) { return WriteExtendedText(v, userSeparator, slot); });
 }
 
 void WriteSeriesFile(const QString& path, const QString& name, const QList<int>& heights)
 {
-    writeSeries(path, name, heights, [](int h) { return QString::number(h); });
+    writeSeries(path, name, heights, [](int h, char* slot) { return std::to_chars(slot, slot + kSlot, h).ptr; });
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 #include <string>
 
@@ -44,15 +45,47 @@ void writeDigits(std::uint64_t value, char (&digits)[kSignificantDigits])
     digits[0] = static_cast<char>('0' + high);
 }
 
-// The rounded digits written out: in the general form, or always plainly.
-QString format(long double value, QChar decimalSeparator, bool alwaysPlain)
+// The separator as the bytes of its UTF-8 form.
+struct SeparatorBytes {
+    char bytes[3];
+    int size;
+};
+
+SeparatorBytes utf8Of(QChar separator)
 {
+    const char16_t c = separator.unicode();
+    if (c < 0x80)
+        return {{static_cast<char>(c)}, 1};
+    if (c < 0x800)
+        return {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))}, 2};
+    return {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+             static_cast<char>(0x80 | (c & 0x3F))},
+            3};
+}
+
+// Bytes written into room that the caller made large enough.
+struct ByteSink {
+    char* end;
+    void append(char c) { *end++ = c; }
+    void append(const char* bytes, qsizetype count)
+    {
+        std::memcpy(end, bytes, static_cast<std::size_t>(count));
+        end += count;
+    }
+};
+
+// The rounded digits written out, in UTF-8: in the general form, or always
+// plainly.
+template <typename Out>
+void writeNumber(long double value, const SeparatorBytes& separator, bool alwaysPlain, Out& out)
+{
+    const auto appendText = [&out](const char* text) { out.append(text, static_cast<qsizetype>(std::strlen(text))); };
     if (value == 0.0L)
-        return QStringLiteral("0");
+        return appendText("0");
     if (std::isnan(value))
-        return QStringLiteral("NAN");
+        return appendText("NAN");
     if (std::isinf(value))
-        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+        return appendText(value > 0 ? "INF" : "-INF");
 
     const long double magnitude = std::fabs(value);
     const FifteenDigits r = RoundToFifteenDigits(magnitude);
@@ -63,14 +96,13 @@ QString format(long double value, QChar decimalSeparator, bool alwaysPlain)
     while (count > 1 && digits[count - 1] == '0')
         --count;
 
-    const char sep = decimalSeparator.toLatin1();
-    QVarLengthArray<char, 64> out;
+    const auto appendSeparator = [&] { out.append(separator.bytes, separator.size); };
     if (value < 0)
         out.append('-');
     if (alwaysPlain || (r.exponent >= -4 && r.exponent < kSignificantDigits)) {
         if (r.exponent < 0) {
             out.append('0');
-            out.append(sep);
+            appendSeparator();
             for (int z = -1; z > r.exponent; --z)
                 out.append('0');
             out.append(digits, count);
@@ -78,23 +110,26 @@ QString format(long double value, QChar decimalSeparator, bool alwaysPlain)
             for (int i = 0; i <= r.exponent; ++i)
                 out.append(i < count ? digits[i] : '0');
             if (count > r.exponent + 1) {
-                out.append(sep);
+                appendSeparator();
                 out.append(digits + r.exponent + 1, count - r.exponent - 1);
             }
         }
     } else {
         out.append(digits[0]);
         if (count > 1) {
-            out.append(sep);
+            appendSeparator();
             out.append(digits + 1, count - 1);
         }
         char exponent[16];
         out.append(exponent, std::snprintf(exponent, sizeof exponent, "E%d", r.exponent));
     }
-    QString text = QString::fromLatin1(out.constData(), out.size());
-    if (sep != decimalSeparator) // a separator outside Latin-1
-        text.replace(QLatin1Char(sep), decimalSeparator);
-    return text;
+}
+
+QString format(long double value, QChar decimalSeparator, bool alwaysPlain)
+{
+    QVarLengthArray<char, 64> out;
+    writeNumber(value, utf8Of(decimalSeparator), alwaysPlain, out);
+    return QString::fromUtf8(out.constData(), out.size());
 }
 
 }
@@ -102,6 +137,13 @@ QString format(long double value, QChar decimalSeparator, bool alwaysPlain)
 QString ExtendedToText(long double value, QChar decimalSeparator)
 {
     return format(value, decimalSeparator, false);
+}
+
+char* WriteExtendedText(long double value, QChar decimalSeparator, char* out)
+{
+    ByteSink sink{out};
+    writeNumber(value, utf8Of(decimalSeparator), false, sink);
+    return sink.end;
 }
 
 QString ExtendedToPlainText(long double value, QChar decimalSeparator)

@@ -13,6 +13,12 @@
 // "2,5E-7").
 QString ExtendedToText(long double value, QChar decimalSeparator);
 
+// The same text in UTF-8 into `out`, which has room for kLongestExtendedText
+// bytes; returns the end of what was written. For writing many numbers
+// without a string for each.
+constexpr int kLongestExtendedText = 32;
+char* WriteExtendedText(long double value, QChar decimalSeparator, char* out);
+
 // The same 15 significant digits, always written plainly, however large or
 // small the value: 1,5E20 is "150000000000000000000", 5,42E-40 is
 // "0,000000000000000000000000000000000000000542".

@@ -1,15 +1,10 @@
 #include "FifteenDigits.h"
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 
-namespace {
-
-constexpr std::uint64_t kDigitsLimit = 1'000'000'000'000'000ULL; // 10^15
-
-// The C library rounds the exact binary value correctly.
-FifteenDigits roundExact(long double a)
+FifteenDigits RoundByTheCLibrary(long double a)
 {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*Le", kSignificantDigits - 1, a);
@@ -20,6 +15,8 @@ FifteenDigits roundExact(long double a)
             digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
     return {digits, std::atoi(p + 1)};
 }
+
+namespace {
 
 using Wide = unsigned __int128;
 
@@ -42,12 +39,9 @@ bool nearestWhole(Wide num, Wide den, long double& whole)
     return true;
 }
 
-// The rounding of magnitude * 10^k to a whole number, decided on the exact
-// binary value in integers: the magnitude's 64-bit significand times 5^|k|
-// is exact in 128 bits, and so is its split into whole and fraction. False
-// on an exact half (whose rounding the C library decides) and where the
-// shifts do not fit.
-bool roundScaledExactly(long double magnitude, int k, long double& whole)
+}
+
+bool RoundScaledExactly(long double magnitude, int k, long double& whole)
 {
     std::uint64_t significand = 0;
     std::uint16_t signAndExponent = 0;
@@ -73,27 +67,6 @@ bool roundScaledExactly(long double magnitude, int k, long double& whole)
     if (shift >= 0)
         return nearestWhole(static_cast<Wide>(significand) << shift, kPowersOfFive[j], whole);
     return nearestWhole(significand, static_cast<Wide>(kPowersOfFive[j]) << -shift, whole);
-}
-
-}
-
-bool RoundExactly(long double magnitude, QuickRounding& out)
-{
-    long double scaled;
-    if (!ScaleToFifteenDigits(magnitude, scaled, out.k))
-        return false;
-    out.whole = __builtin_rintl(scaled);
-    return std::fabs(std::fabs(scaled - out.whole) - 0.5L) >= kScalingMargin
-        || roundScaledExactly(magnitude, out.k, out.whole);
-}
-
-FifteenDigits RoundToFifteenDigits(long double magnitude)
-{
-    QuickRounding quick;
-    if (!RoundExactly(magnitude, quick))
-        return roundExact(magnitude);
-    const auto digits = static_cast<std::uint64_t>(WholeAsInteger(quick.whole));
-    return digits >= kDigitsLimit ? FifteenDigits{digits / 10, quick.exponent()} : FifteenDigits{digits, quick.exponent()};
 }
 
 long double FifteenDigitsValue(FifteenDigits rounded)

@@ -104,15 +104,42 @@ inline bool RoundQuickly(long double magnitude, long double margin, QuickRoundin
     return std::fabs(std::fabs(scaled - out.whole) - 0.5L) >= margin;
 }
 
-// The same for an exact magnitude, near a half too: a short decimal times a
-// short decimal often ends in a 5 just past the 15th digit, so there the
-// rounding is decided on the exact binary value in integers. False only on
-// an exact half and beyond the powers of ten at hand.
-bool RoundExactly(long double magnitude, QuickRounding& out);
+// The rounding of magnitude * 10^k to a whole number, decided on the exact
+// binary value in integers: the magnitude's 64-bit significand times 5^|k|
+// is exact in 128 bits, and so is its split into whole and fraction. False
+// on an exact half and where the shifts do not fit.
+bool RoundScaledExactly(long double magnitude, int k, long double& whole);
+
+// The same as RoundQuickly for an exact magnitude, beside a half too: a
+// short decimal times a short decimal often ends in a 5 just past the 15th
+// digit, so there the rounding is decided on the exact binary value. False
+// only on an exact half and beyond the powers of ten at hand.
+inline bool RoundExactly(long double magnitude, QuickRounding& out)
+{
+    long double scaled;
+    if (!ScaleToFifteenDigits(magnitude, scaled, out.k))
+        return false;
+    out.whole = __builtin_rintl(scaled);
+    return std::fabs(std::fabs(scaled - out.whole) - 0.5L) >= kScalingMargin
+        || RoundScaledExactly(magnitude, out.k, out.whole);
+}
+
+// The rounding to 15 digits by the C library, which rounds the exact binary
+// value correctly, halves included.
+FifteenDigits RoundByTheCLibrary(long double magnitude);
 
 // The rounding of a finite magnitude above 0 to 15 digits, as the C library
 // rounds the exact binary value.
-FifteenDigits RoundToFifteenDigits(long double magnitude);
+inline FifteenDigits RoundToFifteenDigits(long double magnitude)
+{
+    constexpr std::uint64_t kDigitsLimit = 1'000'000'000'000'000ULL; // 10^15
+    QuickRounding rounded;
+    if (!RoundExactly(magnitude, rounded))
+        return RoundByTheCLibrary(magnitude);
+    const auto digits = static_cast<std::uint64_t>(WholeAsInteger(rounded.whole));
+    return digits >= kDigitsLimit ? FifteenDigits{digits / 10, rounded.exponent()}
+                                  : FifteenDigits{digits, rounded.exponent()};
+}
 
 // The long double nearest to the rounded value, as reading its text back
 // gives it.

@@ -1,33 +1,17 @@
 #include "FormulaSteps.h"
-#include "ApproximateStep.h"
+#include "ApproximateFunctions.h"
 #include "Failure.h"
 #include "ResultText.h"
 #include "SubstituteVariable.h"
 #include <QVarLengthArray>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 // Points taken together: their numbers for a formula of a few dozen steps
 // stay in the first-level cache.
 constexpr std::size_t kRun = 32;
-
-// A step's result as its text reads back. Where the step's value is quicker
-// approximated and its rounding clear of the approximation's margin, that
-// rounding is the exact value's; otherwise ApplyStep computes it, throwing
-// the step's failure. Inlined, so no extended number goes through memory on
-// the way.
-inline long double stepResult(StepOperation operation, long double a, long double b)
-{
-    long double result;
-    if (long double approximate; ApproximateStep(operation, a, approximate)
-        && QuickResultValue(approximate, kApproximationMargin, result))
-        return result;
-    const long double exact = ApplyStep(operation, a, b);
-    if (QuickResultValue(exact, kScalingMargin, result))
-        return result;
-    return ResultValue(exact);
-}
 
 // The numbers of every slot for a run of points, a row of kRun per slot.
 class Numbers {
@@ -59,6 +43,69 @@ bool readOperand(StepOperand operand, const long double* row, std::size_t p, lon
     return true;
 }
 
+// A step done for each point of the run still solved, by a computation that
+// gives its result or throws its failure, where the point is left unsolved.
+template <typename Compute>
+void stepForEach(const FormulaStep& step, Numbers& numbers, std::uint32_t resultSlot, std::span<bool> solved,
+                 Compute compute)
+{
+    const long double* const as = numbers.row(step.a.slot);
+    const long double* const bs = numbers.row(step.b.slot);
+    long double* const results = numbers.row(resultSlot);
+    for (std::size_t p = 0; p < solved.size(); ++p) {
+        if (!solved[p])
+            continue;
+        long double a;
+        long double b;
+        if (!readOperand(step.a, as, p, a) || !readOperand(step.b, bs, p, b)) {
+            solved[p] = false;
+            continue;
+        }
+        if (!compute(a, b, results[p]))
+            solved[p] = false;
+    }
+}
+
+// Arithmetic as ApplyStep does it, but a result that is no finite number
+// leaves the point unsolved rather than throwing: the text evaluator then
+// names the failure. Inlined into the loop for each operator.
+template <typename Operator>
+void arithmeticStep(const FormulaStep& step, Numbers& numbers, std::uint32_t resultSlot, std::span<bool> solved,
+                    Operator compute)
+{
+    stepForEach(step, numbers, resultSlot, solved, [&](long double a, long double b, long double& result) {
+        const long double value = compute(a, b);
+        if (!std::isfinite(value))
+            return false;
+        if (!QuickResultValue(value, kScalingMargin, result))
+            result = ResultValue(value);
+        return true;
+    });
+}
+
+// A step whose value may be approximated: where the approximation answers
+// and its rounding is clear of the approximation's margin, that rounding is
+// the exact value's; otherwise ApplyStep computes the value, and a failure
+// it throws leaves the point unsolved.
+template <typename Approximate>
+void approximatedStep(const FormulaStep& step, Numbers& numbers, std::uint32_t resultSlot, std::span<bool> solved,
+                      Approximate approximate)
+{
+    const StepOperation operation = step.operation;
+    stepForEach(step, numbers, resultSlot, solved, [&](long double a, long double b, long double& result) {
+        if (long double value; approximate(a, value) && QuickResultValue(value, kApproximationMargin, result))
+            return true;
+        try {
+            const long double exact = ApplyStep(operation, a, b);
+            if (!QuickResultValue(exact, kScalingMargin, result))
+                result = ResultValue(exact);
+            return true;
+        } catch (const Failure&) {
+            return false;
+        }
+    });
+}
+
 void evaluateRun(const FormulaSteps& formula, Numbers& numbers, std::span<const long double> xs,
                  std::span<long double> values, std::span<bool> solved)
 {
@@ -70,23 +117,44 @@ void evaluateRun(const FormulaSteps& formula, Numbers& numbers, std::span<const 
     }
     for (std::size_t k = 0; k < formula.steps.size(); ++k) {
         const FormulaStep& step = formula.steps[k];
-        const long double* const as = numbers.row(step.a.slot);
-        const long double* const bs = numbers.row(step.b.slot);
-        long double* const results = numbers.row(static_cast<std::uint32_t>(k + 1));
-        for (std::size_t p = 0; p < n; ++p) {
-            if (!solved[p])
-                continue;
-            long double a;
-            long double b;
-            if (!readOperand(step.a, as, p, a) || !readOperand(step.b, bs, p, b)) {
-                solved[p] = false;
-                continue;
-            }
-            try {
-                results[p] = stepResult(step.operation, a, b);
-            } catch (const Failure&) {
-                solved[p] = false;
-            }
+        const auto resultSlot = static_cast<std::uint32_t>(k + 1);
+        switch (step.operation) {
+        case StepOperation::Product:
+            arithmeticStep(step, numbers, resultSlot, solved, [](long double a, long double b) { return a * b; });
+            break;
+        case StepOperation::Quotient:
+            arithmeticStep(step, numbers, resultSlot, solved, [](long double a, long double b) { return a / b; });
+            break;
+        case StepOperation::Sum:
+            arithmeticStep(step, numbers, resultSlot, solved, [](long double a, long double b) { return a + b; });
+            break;
+        case StepOperation::Difference:
+            arithmeticStep(step, numbers, resultSlot, solved, [](long double a, long double b) { return a - b; });
+            break;
+        case StepOperation::Sin:
+            approximatedStep(step, numbers, resultSlot, solved, ApproximateSin);
+            break;
+        case StepOperation::Cos:
+            approximatedStep(step, numbers, resultSlot, solved, ApproximateCos);
+            break;
+        case StepOperation::Tan:
+            approximatedStep(step, numbers, resultSlot, solved,
+                             [](long double a, long double& v) { return ApproximateQuotient(a, true, v); });
+            break;
+        case StepOperation::Ctg:
+            approximatedStep(step, numbers, resultSlot, solved,
+                             [](long double a, long double& v) { return ApproximateQuotient(a, false, v); });
+            break;
+        case StepOperation::Cosh:
+            approximatedStep(step, numbers, resultSlot, solved,
+                             [](long double a, long double& v) { return ApproximateHyperbolic(a, true, v); });
+            break;
+        case StepOperation::Sinh:
+            approximatedStep(step, numbers, resultSlot, solved,
+                             [](long double a, long double& v) { return ApproximateHyperbolic(a, false, v); });
+            break;
+        default:
+            approximatedStep(step, numbers, resultSlot, solved, [](long double, long double&) { return false; });
         }
     }
     const long double* const results = numbers.row(formula.result.slot);

@@ -1,5 +1,4 @@
 #include "StepOperation.h"
-#include "Power.h"
 #include "TextMatch.h"
 #include <cmath>
 
@@ -65,7 +64,6 @@ long double ApplyFunctionStep(StepOperation operation, long double a, long doubl
 {
     switch (operation) {
     case StepOperation::Power:
-        return Power(a, b);
     case StepOperation::Product:
     case StepOperation::Quotient:
     case StepOperation::Sum:

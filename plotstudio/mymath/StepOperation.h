@@ -1,5 +1,6 @@
 #pragma once
 #include "FloatFailures.h"
+#include "Power.h"
 #include <QStringView>
 #include <optional>
 
@@ -26,6 +27,8 @@ long double ApplyFunctionStep(StepOperation operation, long double a, long doubl
 inline long double ApplyStep(StepOperation operation, long double a, long double b)
 {
     switch (operation) {
+    case StepOperation::Power:
+        return Power(a, b);
     case StepOperation::Product:
         return Checked(a * b);
     case StepOperation::Quotient:

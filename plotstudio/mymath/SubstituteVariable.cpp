@@ -1,8 +1,6 @@
 #include "SubstituteVariable.h"
 #include "ExtendedText.h"
-#include "FifteenDigits.h"
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -30,9 +28,4 @@ QString SubstituteVariable(const QString& prepared, long double x)
     SubstituteVariableInto(prepared, x < 0, writer);
     text.truncate(writer.count());
     return text;
-}
-
-long double SubstitutedMagnitude(long double x)
-{
-    return ReadBackMagnitude(std::fabs(x));
 }

@@ -1,6 +1,8 @@
 #pragma once
+#include "FifteenDigits.h"
 #include <QString>
 #include <QStringView>
+#include <cmath>
 
 // Puts the value in place of every "x" and "X" of a prepared formula (but
 // the "x" of the function name "exp"), always
@@ -16,7 +18,10 @@
 QString SubstituteVariable(const QString& prepared, long double x);
 
 // The value that the magnitude put in for x reads back as.
-long double SubstitutedMagnitude(long double x);
+inline long double SubstitutedMagnitude(long double x)
+{
+    return ReadBackMagnitude(std::fabs(x));
+}
 
 // The "x" of the function name "exp" is no variable.
 inline bool IsNameOfExp(QStringView text, qsizetype i)
