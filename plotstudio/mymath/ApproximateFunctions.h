@@ -12,8 +12,9 @@
 // beyond a quarter) and the remainder goes through its Taylor series; the
 // exponential of cosh and sinh likewise, once, its reciprocal standing for
 // the second. Each comes within a few units in the last place of the
-// library's value, so its result is rounded to 15 digits only where the
-// margin below keeps it clear of a half (QuickResultValue).
+// library's value, so its result is rounded to 15 digits only where it
+// lies clear of a half by a margin that would allow some hundreds of them
+// (StoredResultValue).
 //
 // Each gives false wherever it does not answer: an argument beyond its
 // reach, one so near a multiple of pi/2 that the remainder's own rounding
@@ -21,11 +22,6 @@
 // ways differ in), a quotient by 0 (ApplyStep says how that fails). They are
 // inlined into the loop over the points, so that the processor works on
 // several points at once.
-
-// How far an approximated value may be off, in the 15th digit of its
-// rounding: a few units in the last place of the extended format, where
-// this margin would allow two hundred.
-constexpr long double kApproximationMargin = 1e-2L;
 
 namespace approximation {
 

@@ -20,14 +20,6 @@ namespace {
 
 using Wide = unsigned __int128;
 
-inline constexpr auto kPowersOfFive = [] {
-    std::array<std::uint64_t, kExactPowersOfTen + 1> p{};
-    p[0] = 1;
-    for (int k = 1; k <= kExactPowersOfTen; ++k)
-        p[k] = p[k - 1] * 5;
-    return p;
-}();
-
 // The whole number nearest to num / den, false on an exact half.
 bool nearestWhole(Wide num, Wide den, long double& whole)
 {

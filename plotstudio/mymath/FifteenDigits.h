@@ -25,6 +25,15 @@ inline constexpr auto kPowersOfTen = [] {
     return p;
 }();
 
+// 5^k below 2^63: 10^k = 5^k * 2^k.
+inline constexpr auto kPowersOfFive = [] {
+    std::array<std::uint64_t, kExactPowersOfTen + 1> p{};
+    p[0] = 1;
+    for (int k = 1; k <= kExactPowersOfTen; ++k)
+        p[k] = p[k - 1] * 5;
+    return p;
+}();
+
 // a * 10^k (a / 10^-k), one rounding, for |k| up to kExactPowersOfTen; it
 // runs for every step of every point, so it is inlined.
 inline long double ScaledByPowerOfTen(long double a, int k)

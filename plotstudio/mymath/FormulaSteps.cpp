@@ -5,6 +5,7 @@
 #include "SubstituteVariable.h"
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -43,8 +44,9 @@ bool readOperand(StepOperand operand, const long double* row, std::size_t p, lon
     return true;
 }
 
-// A step done for each point of the run still solved, by a computation that
-// gives its result or throws its failure, where the point is left unsolved.
+// A step done for each point of the run still solved, by a computation of
+// the point's operands that gives its value, or false where it fails: the
+// point is then left unsolved.
 template <typename Compute>
 void stepForEach(const FormulaStep& step, Numbers& numbers, std::uint32_t resultSlot, std::span<bool> solved,
                  Compute compute)
@@ -61,9 +63,24 @@ void stepForEach(const FormulaStep& step, Numbers& numbers, std::uint32_t result
             solved[p] = false;
             continue;
         }
-        if (!compute(a, b, results[p]))
+        if (!compute(p, a, b, results[p]))
             solved[p] = false;
     }
+}
+
+// A computed value, as its text reads back.
+void roundExactValue(long double& value)
+{
+    if (!StoredResultValue(value, false, value))
+        value = ResultValue(value);
+}
+
+// The values of a step's row, once all are computed.
+void roundResults(long double* results, std::span<const bool> solved)
+{
+    for (std::size_t p = 0; p < solved.size(); ++p)
+        if (solved[p])
+            roundExactValue(results[p]);
 }
 
 // Arithmetic as ApplyStep does it, but a result that is no finite number
@@ -73,37 +90,53 @@ template <typename Operator>
 void arithmeticStep(const FormulaStep& step, Numbers& numbers, std::uint32_t resultSlot, std::span<bool> solved,
                     Operator compute)
 {
-    stepForEach(step, numbers, resultSlot, solved, [&](long double a, long double b, long double& result) {
-        const long double value = compute(a, b);
-        if (!std::isfinite(value))
-            return false;
-        if (!QuickResultValue(value, kScalingMargin, result))
-            result = ResultValue(value);
-        return true;
+    stepForEach(step, numbers, resultSlot, solved, [&](std::size_t, long double a, long double b, long double& result) {
+        result = compute(a, b);
+        return std::isfinite(result);
     });
+    roundResults(numbers.row(resultSlot), solved);
 }
 
 // A step whose value may be approximated: where the approximation answers
-// and its rounding is clear of the approximation's margin, that rounding is
-// the exact value's; otherwise ApplyStep computes the value, and a failure
-// it throws leaves the point unsolved.
+// and its rounding is clear of the approximation's margin (StoredResultValue),
+// that rounding is the exact value's; otherwise ApplyStep computes the value,
+// and a failure it throws leaves the point unsolved.
 template <typename Approximate>
 void approximatedStep(const FormulaStep& step, Numbers& numbers, std::uint32_t resultSlot, std::span<bool> solved,
                       Approximate approximate)
 {
     const StepOperation operation = step.operation;
-    stepForEach(step, numbers, resultSlot, solved, [&](long double a, long double b, long double& result) {
-        if (long double value; approximate(a, value) && QuickResultValue(value, kApproximationMargin, result))
-            return true;
+    const auto exactly = [operation](long double a, long double b, long double& result) {
         try {
-            const long double exact = ApplyStep(operation, a, b);
-            if (!QuickResultValue(exact, kScalingMargin, result))
-                result = ResultValue(exact);
+            result = ApplyStep(operation, a, b);
             return true;
         } catch (const Failure&) {
             return false;
         }
+    };
+    std::array<bool, kRun> approximated{};
+    stepForEach(step, numbers, resultSlot, solved, [&](std::size_t p, long double a, long double b, long double& result) {
+        approximated[p] = approximate(a, result);
+        return approximated[p] || exactly(a, b, result);
     });
+    long double* const results = numbers.row(resultSlot);
+    for (std::size_t p = 0; p < solved.size(); ++p) {
+        if (!solved[p])
+            continue;
+        if (!approximated[p]) {
+            roundExactValue(results[p]);
+            continue;
+        }
+        if (StoredResultValue(results[p], true, results[p]))
+            continue;
+        long double a;
+        long double b;
+        readOperand(step.a, numbers.row(step.a.slot), p, a);
+        readOperand(step.b, numbers.row(step.b.slot), p, b);
+        solved[p] = exactly(a, b, results[p]);
+        if (solved[p])
+            roundExactValue(results[p]);
+    }
 }
 
 void evaluateRun(const FormulaSteps& formula, Numbers& numbers, std::span<const long double> xs,
