@@ -1,7 +1,11 @@
+#include "ExtendedText.h"
 #include "FieldNumber.h"
 #include "Failure.h"
 #include "FormulaOfX.h"
+#include "MyMath.h"
+#include "SubstituteVariable.h"
 #include "Tabulation.h"
+#include "TypedForms.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <optional>
@@ -181,6 +185,24 @@ TEST(Construct, BlocksOnAllCoresGiveThePointsOfOneAfterAnother)
     EXPECT_EQ(failing.plotY[1999], 0.0L); // x = -3001: -1 + 1
     EXPECT_THROW(failing.EvaluateNext(failing.count()), Failure);
     EXPECT_EQ(failing.done(), 2000u);
+}
+
+// Runs of points through the steps, across x = 0 where the steps of the
+// other sign take over, give the text evaluator's number at every point.
+TEST(Construct, RunsOfPointsGiveTheTextEvaluatorsNumbers)
+{
+    for (const char* typed : {"sin (x/2)*2x^2-cosh (x/10)", "tan x*ctg (x+0,005)+cos (x*x)", "sinh (x/7)-cosh x^2",
+                              "x^3-2x^2+4x-7"}) {
+        const QString formula = QString::fromUtf8(typed);
+        Tabulation tabulation(FormulaOfX(formula, kComma), {-20, 20, false}, 0.01L);
+        tabulation.EvaluateNext(tabulation.count());
+        const QString prepared = PrepareFormula(TypedFormula(formula));
+        for (std::size_t i = 0; i < tabulation.count(); ++i) {
+            const long double x = tabulation.plotX[i];
+            ASSERT_EQ(tabulation.plotY[i], ExtendedFromText(CalcFormula(SubstituteVariable(prepared, x)), kComma))
+                << typed << " at x = " << static_cast<double>(x);
+        }
+    }
 }
 
 TEST(FormulaOfX, ReadsTheUsersSeparatorInTheFormula)
