@@ -13,7 +13,7 @@
 // exponential of cosh and sinh likewise, once, its reciprocal standing for
 // the second. Each comes within a few units in the last place of the
 // library's value, so its result is rounded to 15 digits only where it
-// lies clear of a half by a margin that would allow some hundreds of them
+// lies clear of a half by a margin that would allow over a hundred of them
 // (StoredResultValue).
 //
 // Each gives false wherever it does not answer: an argument beyond its
