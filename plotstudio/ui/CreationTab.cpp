@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <span>
 
 namespace {
 
@@ -173,8 +174,9 @@ void CreationTab::Button3Click()
         if (path.isEmpty())
             return;
         // Run from code before any Construct, it writes the formula alone.
-        static const std::vector<long double> noValues;
-        const std::vector<long double>& values = tabulation_ ? tabulation_->plotY : noValues;
+        std::span<const long double> values;
+        if (tabulation_)
+            values = tabulation_->plotY;
         WriteSeriesFile(path, Edit2->text(), values, userSeparator_);
         ShowMessage(this, MessageKind::Information, QStringLiteral("Ready"));
     });

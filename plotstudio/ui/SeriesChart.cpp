@@ -38,7 +38,7 @@ double shown(long double value)
 
 }
 
-void SeriesChart::AppendValues(const std::vector<long double>& xs, const std::vector<long double>& values,
+void SeriesChart::AppendValues(std::span<const long double> xs, std::span<const long double> values,
                                std::size_t from, std::size_t to)
 {
     if (from >= to)

@@ -1,6 +1,6 @@
 #pragma once
 #include <qcustomplot.h>
-#include <vector>
+#include <span>
 
 // The chart of the Creation tab (Chart1): one red line (Series1) of values
 // against their x, on white, without legend or title; the horizontal axis
@@ -20,7 +20,7 @@ public:
     // Appends the points (xs[i], values[i]) for i in [from, to), the xs
     // ascending, and shows all points (the drawing is queued for the next
     // pass of the event loop).
-    void AppendValues(const std::vector<long double>& xs, const std::vector<long double>& values, std::size_t from,
+    void AppendValues(std::span<const long double> xs, std::span<const long double> values, std::size_t from,
                       std::size_t to);
 
 protected:
