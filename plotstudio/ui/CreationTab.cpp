@@ -119,6 +119,7 @@ void CreationTab::construct()
     }
     tabulation_.reset();
     tabulation_.emplace(FormulaOfX(Edit2->text(), userSeparator_), interval, step);
+    Chart1->Reserve(tabulation_->count());
     Gauge1->setMaximum(static_cast<int>(tabulation_->count() - 1));
     block_ = 1;
     tabulateSlice();

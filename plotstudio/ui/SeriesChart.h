@@ -1,4 +1,5 @@
 #pragma once
+#include "SeriesLine.h"
 #include <qcustomplot.h>
 #include <span>
 
@@ -17,6 +18,9 @@ public:
     // Removes every point.
     void Clear();
 
+    // Makes room for a series of this many points.
+    void Reserve(std::size_t points);
+
     // Appends the points (xs[i], values[i]) for i in [from, to), the xs
     // ascending, and shows all points (the drawing is queued for the next
     // pass of the event loop).
@@ -33,9 +37,7 @@ private:
     void rectangleDragged(const QRect& rect, QMouseEvent* event);
     void showAllPoints();
 
-    QCPGraph* series_;
-    double lowest_;
-    double highest_;
+    SeriesLine* series_;
     QPoint rectangleStart_;
     bool scrolling_ = false;
     QPoint scrollStart_;
