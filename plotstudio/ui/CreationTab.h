@@ -1,4 +1,5 @@
 #pragma once
+#include "BlockSizes.h"
 #include "Tabulation.h"
 #include <QTimer>
 #include <QWidget>
@@ -58,6 +59,6 @@ private:
 
     // The last Construct: its bounds, step and points.
     std::optional<Tabulation> tabulation_;
-    std::size_t block_ = 1; // points of the next block
+    BlockSizes blocks_;
     QTimer slices_;
 };
