@@ -3,6 +3,7 @@
 #include "FileDialogs.h"
 #include "FormulaOfX.h"
 #include "Messages.h"
+#include "ReleaseAside.h"
 #include "SeriesChart.h"
 #include "SeriesFile.h"
 #include <QElapsedTimer>
@@ -11,7 +12,9 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <array>
 #include <chrono>
+#include <memory>
 #include <span>
 
 namespace {
@@ -117,8 +120,10 @@ void CreationTab::construct()
         ShowMessage(this, MessageKind::Information, InvalidStepMessage());
         return;
     }
-    tabulation_.reset();
-    tabulation_.emplace(FormulaOfX(Edit2->text(), userSeparator_), interval, step);
+    ReleaseAside(std::shared_ptr<Tabulation>(std::move(tabulation_)), [](const Tabulation& t) {
+        return std::array{std::as_bytes(std::span(t.plotX)), std::as_bytes(std::span(t.plotY))};
+    });
+    tabulation_ = std::make_unique<Tabulation>(FormulaOfX(Edit2->text(), userSeparator_), interval, step);
     Chart1->Reserve(tabulation_->count());
     Gauge1->setMaximum(static_cast<int>(tabulation_->count() - 1));
     blocks_ = BlockSizes();

@@ -3,7 +3,7 @@
 #include "Tabulation.h"
 #include <QTimer>
 #include <QWidget>
-#include <optional>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -58,7 +58,7 @@ private:
     SeriesChart* Chart1;
 
     // The last Construct: its bounds, step and points.
-    std::optional<Tabulation> tabulation_;
+    std::unique_ptr<Tabulation> tabulation_;
     BlockSizes blocks_;
     QTimer slices_;
 };

@@ -1,7 +1,10 @@
 #include "SeriesLine.h"
+#include "ReleaseAside.h"
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 // The graph's own container, filled in place at its end.
 class SeriesLine::Points : public QCPGraphDataContainer {
@@ -22,14 +25,18 @@ double shown(long double value)
 
 SeriesLine::SeriesLine(QCPAxis* keyAxis, QCPAxis* valueAxis)
     : QCPGraph(keyAxis, valueAxis)
+    , points_(QSharedPointer<Points>::create())
 {
-    clear();
+    setData(points_);
 }
 
 void SeriesLine::clear()
 {
-    points_ = QSharedPointer<Points>::create();
+    QSharedPointer<Points> old = std::exchange(points_, QSharedPointer<Points>::create());
     setData(points_);
+    ReleaseAside(std::move(old), [](const Points& points) {
+        return std::array{std::as_bytes(std::span(points.constBegin(), points.constEnd()))};
+    });
     extremes_ = RunExtremes();
 }
 

@@ -13,7 +13,7 @@ class SeriesLine : public QCPGraph {
 public:
     SeriesLine(QCPAxis* keyAxis, QCPAxis* valueAxis);
 
-    // Removes every point and gives back their memory.
+    // Removes every point; their memory is given back on a pool thread.
     void clear();
 
     // Makes room for this many points at once, so that a long series is not
