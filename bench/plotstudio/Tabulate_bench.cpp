@@ -20,7 +20,7 @@ void BM_TabulateMillionPoints(benchmark::State& state)
         Tabulation tabulation(formula, interval, 20 / (kPoints - 1));
         while (!tabulation.finished())
             tabulation.EvaluateNext(allCores ? tabulation.count() : 1);
-        benchmark::DoNotOptimize(tabulation.plotY.back());
+        benchmark::DoNotOptimize(tabulation.plotY[tabulation.count() - 1]);
         state.SetItemsProcessed(state.items_processed() + static_cast<int64_t>(tabulation.count()));
     }
 }

@@ -40,7 +40,7 @@ void writeSeries(const QString& path, const QString& name, const Values& values,
 
 }
 
-void WriteSeriesFile(const QString& path, const QString& name, const std::vector<long double>& values,
+void WriteSeriesFile(const QString& path, const QString& name, std::span<const long double> values,
                      QChar userSeparator)
 {
     writeSeries(path, name, values,

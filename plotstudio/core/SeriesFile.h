@@ -2,7 +2,7 @@
 #include <QChar>
 #include <QList>
 #include <QString>
-#include <vector>
+#include <span>
 
 // A series file as the analysis program's text reader takes it: the series'
 // name on the first line, then one value a line, every line ending in CR LF.
@@ -10,7 +10,7 @@
 
 // Values in the general number form with the user's decimal separator, so
 // the analysis program on the same machine reads them as numbers.
-void WriteSeriesFile(const QString& path, const QString& name, const std::vector<long double>& values,
+void WriteSeriesFile(const QString& path, const QString& name, std::span<const long double> values,
                      QChar userSeparator);
 
 // Pixel heights, as plain decimal integers.

@@ -48,11 +48,10 @@ Tabulation::Tabulation(const FormulaOfX& formula, const TabulationInterval& inte
     : plotStart(interval.start)
     , plotEnd(interval.end)
     , plotStep(step)
+    , plotX(pointCount(interval, step))
+    , plotY(plotX.size())
     , formula_(formula)
 {
-    const std::size_t n = pointCount(interval, step);
-    plotX.resize(n);
-    plotY.resize(n);
 }
 
 void Tabulation::EvaluateNext(std::size_t count)

@@ -1,8 +1,8 @@
 #pragma once
 #include "FormulaOfX.h"
+#include "PointColumn.h"
 #include <QString>
 #include <cstddef>
-#include <vector>
 
 // The interval of a Construct as its fields give it: the end is read first,
 // then the start; a start above the end is exchanged with it.
@@ -43,8 +43,8 @@ public:
     long double plotStart;
     long double plotEnd;
     long double plotStep;
-    std::vector<long double> plotX;
-    std::vector<long double> plotY;
+    PointColumn plotX;
+    PointColumn plotY;
 
 private:
     FormulaOfX formula_;

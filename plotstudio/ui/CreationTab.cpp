@@ -3,6 +3,7 @@
 #include "FileDialogs.h"
 #include "FormulaOfX.h"
 #include "Messages.h"
+#include "ReleaseAside.h"
 #include "SeriesChart.h"
 #include "SeriesFile.h"
 #include <QElapsedTimer>
@@ -11,13 +12,16 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <array>
+#include <chrono>
+#include <memory>
+#include <span>
 
 namespace {
 
 // Long enough to compute many points at a time, short enough for the
 // window to answer at once.
-constexpr qint64 kSliceMilliseconds = 30;
-constexpr std::size_t kLargestBlock = 1 << 16;
+constexpr std::chrono::nanoseconds kSlice = std::chrono::milliseconds(30);
 constexpr int kChartLeft = 152;
 // The formula's row runs over the whole width of the tab, so a formula of
 // some 60 characters is read whole at the window's start size.
@@ -116,10 +120,13 @@ void CreationTab::construct()
         ShowMessage(this, MessageKind::Information, InvalidStepMessage());
         return;
     }
-    tabulation_.reset();
-    tabulation_.emplace(FormulaOfX(Edit2->text(), userSeparator_), interval, step);
+    ReleaseAside(std::shared_ptr<Tabulation>(std::move(tabulation_)), [](const Tabulation& t) {
+        return std::array{std::as_bytes(std::span(t.plotX)), std::as_bytes(std::span(t.plotY))};
+    });
+    tabulation_ = std::make_unique<Tabulation>(FormulaOfX(Edit2->text(), userSeparator_), interval, step);
+    Chart1->Reserve(tabulation_->count());
     Gauge1->setMaximum(static_cast<int>(tabulation_->count() - 1));
-    block_ = 1;
+    blocks_ = BlockSizes();
     tabulateSlice();
 }
 
@@ -127,32 +134,33 @@ void CreationTab::tabulateSlice()
 {
     Tabulation& t = *tabulation_;
     const std::size_t from = t.done();
-    // The points computed before a failure are drawn all the same.
-    const auto showComputed = [&] {
-        Chart1->AppendValues(t.plotX, t.plotY, from, t.done());
+    std::size_t drawn = from;
+    // Each block's points go to the chart as soon as they are computed (it
+    // is drawn when the slice ends); those computed before a failure too.
+    const auto drawComputed = [&] {
+        Chart1->AppendValues(t.plotX, t.plotY, drawn, t.done());
+        drawn = t.done();
         if (t.done() > from)
             Gauge1->setValue(static_cast<int>(t.done() - 1));
     };
     QElapsedTimer clock;
     clock.start();
+    const auto elapsed = [&clock] { return std::chrono::nanoseconds(clock.nsecsElapsed()); };
     try {
-        while (!t.finished()) {
-            QElapsedTimer blockClock;
-            blockClock.start();
-            t.EvaluateNext(block_);
-            // Blocks grow while they take well under a slice, so a fast
-            // formula keeps every core busy and a slow one (a long formula
-            // costs milliseconds a point) never holds the window long.
-            if (blockClock.elapsed() * 4 < kSliceMilliseconds && block_ < kLargestBlock)
-                block_ *= 2;
-            if (clock.elapsed() >= kSliceMilliseconds)
-                break;
+        // A block is paced by the time it takes to compute and to draw its
+        // points. The slice ends when what is left of it is too short for a
+        // block worth spreading over the cores.
+        for (auto left = kSlice; !t.finished() && left > kSlice / 4; left = kSlice - elapsed()) {
+            const std::size_t before = t.done();
+            const auto start = elapsed();
+            t.EvaluateNext(blocks_.next(left));
+            drawComputed();
+            blocks_.took(t.done() - before, elapsed() - start);
         }
     } catch (...) {
-        showComputed();
+        drawComputed();
         throw;
     }
-    showComputed();
     if (t.finished())
         Button3->setEnabled(true);
     else
@@ -173,8 +181,9 @@ void CreationTab::Button3Click()
         if (path.isEmpty())
             return;
         // Run from code before any Construct, it writes the formula alone.
-        static const std::vector<long double> noValues;
-        const std::vector<long double>& values = tabulation_ ? tabulation_->plotY : noValues;
+        std::span<const long double> values;
+        if (tabulation_)
+            values = tabulation_->plotY;
         WriteSeriesFile(path, Edit2->text(), values, userSeparator_);
         ShowMessage(this, MessageKind::Information, QStringLiteral("Ready"));
     });

@@ -1,8 +1,9 @@
 #pragma once
+#include "BlockSizes.h"
 #include "Tabulation.h"
 #include <QTimer>
 #include <QWidget>
-#include <optional>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -57,7 +58,7 @@ private:
     SeriesChart* Chart1;
 
     // The last Construct: its bounds, step and points.
-    std::optional<Tabulation> tabulation_;
-    std::size_t block_ = 1; // points of the next block
+    std::unique_ptr<Tabulation> tabulation_;
+    BlockSizes blocks_;
     QTimer slices_;
 };

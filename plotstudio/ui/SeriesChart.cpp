@@ -1,13 +1,13 @@
 #include "SeriesChart.h"
+#include "SeriesLine.h"
 #include <algorithm>
-#include <cfloat>
 
 SeriesChart::SeriesChart(QWidget* parent)
     : QCustomPlot(parent)
 {
     setBackground(Qt::white);
     legend->setVisible(false);
-    series_ = addGraph();
+    series_ = new SeriesLine(xAxis, yAxis);
     series_->setPen(QPen(QColor(255, 0, 0), 1));
     series_->setLineStyle(QCPGraph::lsLine);
     series_->setScatterStyle(QCPScatterStyle::ssNone);
@@ -21,40 +21,21 @@ SeriesChart::SeriesChart(QWidget* parent)
 
 void SeriesChart::Clear()
 {
-    series_->data()->clear();
-    lowest_ = DBL_MAX;
-    highest_ = -DBL_MAX;
+    series_->clear();
     showAllPoints();
 }
 
-namespace {
-
-// Values beyond the chart's double range are drawn at its edge.
-double shown(long double value)
+void SeriesChart::Reserve(std::size_t points)
 {
-    return static_cast<double>(
-        std::clamp(value, -static_cast<long double>(DBL_MAX), static_cast<long double>(DBL_MAX)));
+    series_->reserve(points);
 }
 
-}
-
-void SeriesChart::AppendValues(const std::vector<long double>& xs, const std::vector<long double>& values,
+void SeriesChart::AppendValues(std::span<const long double> xs, std::span<const long double> values,
                                std::size_t from, std::size_t to)
 {
     if (from >= to)
         return;
-    QVector<double> keys;
-    QVector<double> heights;
-    keys.reserve(static_cast<qsizetype>(to - from));
-    heights.reserve(static_cast<qsizetype>(to - from));
-    for (std::size_t i = from; i < to; ++i) {
-        const double v = shown(values[i]);
-        keys.append(shown(xs[i]));
-        heights.append(v);
-        lowest_ = std::min(lowest_, v);
-        highest_ = std::max(highest_, v);
-    }
-    series_->addData(keys, heights, true);
+    series_->append(xs.subspan(from, to - from), values.subspan(from, to - from));
     showAllPoints();
 }
 
@@ -68,8 +49,9 @@ void SeriesChart::showAllPoints()
         const double last = (series_->data()->constEnd() - 1)->key;
         xAxis->setRange(first, last > first ? last : first + 1);
         // A flat line is shown in the middle of a range of its own.
-        const double margin = highest_ > lowest_ ? 0 : std::max(std::abs(lowest_), 1.0);
-        yAxis->setRange(lowest_ - margin, highest_ + margin);
+        const auto [lowest, highest] = series_->extremes();
+        const double margin = highest > lowest ? 0 : std::max(std::abs(lowest), 1.0);
+        yAxis->setRange(lowest - margin, highest + margin);
     }
     // A hidden chart is drawn when it is shown.
     if (isVisible())

@@ -1,6 +1,7 @@
 #pragma once
+#include "SeriesLine.h"
 #include <qcustomplot.h>
-#include <vector>
+#include <span>
 
 // The chart of the Creation tab (Chart1): one red line (Series1) of values
 // against their x, on white, without legend or title; the horizontal axis
@@ -17,10 +18,13 @@ public:
     // Removes every point.
     void Clear();
 
+    // Makes room for a series of this many points.
+    void Reserve(std::size_t points);
+
     // Appends the points (xs[i], values[i]) for i in [from, to), the xs
     // ascending, and shows all points (the drawing is queued for the next
     // pass of the event loop).
-    void AppendValues(const std::vector<long double>& xs, const std::vector<long double>& values, std::size_t from,
+    void AppendValues(std::span<const long double> xs, std::span<const long double> values, std::size_t from,
                       std::size_t to);
 
 protected:
@@ -33,9 +37,7 @@ private:
     void rectangleDragged(const QRect& rect, QMouseEvent* event);
     void showAllPoints();
 
-    QCPGraph* series_;
-    double lowest_;
-    double highest_;
+    SeriesLine* series_;
     QPoint rectangleStart_;
     bool scrolling_ = false;
     QPoint scrollStart_;

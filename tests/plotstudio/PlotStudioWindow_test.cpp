@@ -91,6 +91,7 @@ private slots:
     void creationLongConstructKeepsTheWindowAnswering();
     void creationClearAbandonsARunningConstruct();
     void creationChartZoomsAndScrolls();
+    void creationChartOfManyPointsIsDrawnAsEachPointWould();
     void aboutBoxShowsTheProgram();
     void helpOpensThePageOfTheUsersLanguage();
     void digitizingScrollsZoomsAndCalibratesALargePng();
@@ -576,6 +577,7 @@ void PlotStudioWindowTest::creationClearAbandonsARunningConstruct()
     QTest::qWait(100);
     QCOMPARE(series()->dataCount(), 10);
     QCOMPARE(series()->data()->at(9)->value, -9.0);
+    QCOMPARE(find<SeriesChart>("Chart1")->yAxis->range(), QCPRange(-9, 0)); // none of the abandoned values
 }
 
 void PlotStudioWindowTest::creationChartZoomsAndScrolls()
@@ -608,6 +610,60 @@ void PlotStudioWindowTest::creationChartZoomsAndScrolls()
     // A rectangle dragged towards the upper left shows every point again.
     drag(middle, topLeft, Qt::LeftButton);
     QCOMPARE(chart->xAxis->range(), all);
+}
+
+namespace {
+
+// The highest and lowest row of the line's pixels in each column of a
+// picture of a chart; -1 where a column has none.
+QList<std::pair<int, int>> lineRows(const QImage& picture)
+{
+    QList<std::pair<int, int>> rows(picture.width(), {-1, -1});
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.red() - c.green() > 100 && c.red() - c.blue() > 100) {
+                if (rows[x].first < 0)
+                    rows[x].first = y;
+                rows[x].second = y;
+            }
+        }
+    return rows;
+}
+
+}
+
+// With thousands of points a pixel column, the chart draws each column as
+// QCustomPlot's own graph of all the points does: a quick swing, and a
+// single point far off the rest.
+void PlotStudioWindowTest::creationChartOfManyPointsIsDrawnAsEachPointWould()
+{
+    showTab("TabSheet3");
+    auto* chart = find<SeriesChart>("Chart1");
+    for (const char* formula : {"sin (x/20000)+sin (x/50)/5", "1/(2x-400001)"}) {
+        construct(QString::fromLatin1(formula), QStringLiteral("0"), QStringLiteral("399999"), QStringLiteral("1"));
+        QTRY_VERIFY_WITH_TIMEOUT(find<QPushButton>("Button3")->isEnabled(), 60000);
+        // The same chart with a graph of QCustomPlot's own in place of its line.
+        const QList<std::pair<int, int>> drawn = lineRows(chart->toPixmap().toImage());
+        QCPGraph* every = chart->addGraph();
+        every->setData(series()->data());
+        every->setPen(series()->pen());
+        series()->setVisible(false);
+        const QList<std::pair<int, int>> expected = lineRows(chart->toPixmap().toImage());
+        chart->removeGraph(every);
+        series()->setVisible(true);
+        // The first and last columns, at the edges of the plot, are left
+        // out: there QCustomPlot's graph draws a partial column.
+        const auto hasLine = [](const std::pair<int, int>& rows) { return rows.first >= 0; };
+        const qsizetype first = std::find_if(expected.begin(), expected.end(), hasLine) - expected.begin();
+        const qsizetype last = expected.rend() - std::find_if(expected.rbegin(), expected.rend(), hasLine) - 1;
+        QVERIFY(last - first > 300);
+        for (qsizetype x = first + 1; x < last; ++x) {
+            const QString where = QString::fromLatin1(formula) + QStringLiteral(" column ") + QString::number(x);
+            QVERIFY2(std::abs(drawn[x].first - expected[x].first) <= 1, qPrintable(where));
+            QVERIFY2(std::abs(drawn[x].second - expected[x].second) <= 1, qPrintable(where));
+        }
+    }
 }
 
 void PlotStudioWindowTest::aboutBoxShowsTheProgram()

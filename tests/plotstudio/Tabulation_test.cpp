@@ -44,7 +44,7 @@ Outcome construct(const ConstructCase& c)
         Tabulation tabulation(FormulaOfX(QStringLiteral("x"), c.separator), interval, step);
         while (!tabulation.finished())
             tabulation.EvaluateNext();
-        outcome.x = tabulation.plotX;
+        outcome.x.assign(tabulation.plotX.begin(), tabulation.plotX.end());
     } catch (const Failure& failure) {
         outcome.failure = failure.message().toStdString();
     }
