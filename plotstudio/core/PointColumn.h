@@ -18,6 +18,8 @@ public:
     std::size_t size() const { return count_; }
     long double& operator[](std::size_t i) { return values_[i]; }
     const long double& operator[](std::size_t i) const { return values_[i]; }
+    long double* begin() { return values_.get(); }
+    long double* end() { return values_.get() + count_; }
     const long double* begin() const { return values_.get(); }
     const long double* end() const { return values_.get() + count_; }
 
