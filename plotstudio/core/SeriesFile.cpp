@@ -44,7 +44,7 @@ void WriteSeriesFile(const QString& path, const QString& name, std::span<const l
                      QChar userSeparator)
 {
     writeSeries(path, name, values,
-                [&](long double v, char* slot) { return WriteExtendedText(v, userSeparator, slot); });
+                [&](const long double& v, char* slot) { return WriteExtendedText(v, userSeparator, slot); });
 }
 
 void WriteSeriesFile(const QString& path, const QString& name, const QList<int>& heights)

@@ -77,7 +77,7 @@ struct ByteSink {
 // The rounded digits written out, in UTF-8: in the general form, or always
 // plainly.
 template <typename Out>
-void writeNumber(long double value, const SeparatorBytes& separator, bool alwaysPlain, Out& out)
+void writeNumber(const long double& value, const SeparatorBytes& separator, bool alwaysPlain, Out& out)
 {
     const auto appendText = [&out](const char* text) { out.append(text, static_cast<qsizetype>(std::strlen(text))); };
     if (value == 0.0L)
@@ -87,8 +87,7 @@ void writeNumber(long double value, const SeparatorBytes& separator, bool always
     if (std::isinf(value))
         return appendText(value > 0 ? "INF" : "-INF");
 
-    const long double magnitude = std::fabs(value);
-    const FifteenDigits r = RoundToFifteenDigits(magnitude);
+    const FifteenDigits r = RoundStoredToFifteenDigits(value);
 
     char digits[kSignificantDigits];
     int count = kSignificantDigits;
@@ -139,7 +138,7 @@ QString ExtendedToText(long double value, QChar decimalSeparator)
     return format(value, decimalSeparator, false);
 }
 
-char* WriteExtendedText(long double value, QChar decimalSeparator, char* out)
+char* WriteExtendedText(const long double& value, QChar decimalSeparator, char* out)
 {
     ByteSink sink{out};
     writeNumber(value, utf8Of(decimalSeparator), false, sink);

@@ -17,7 +17,7 @@ QString ExtendedToText(long double value, QChar decimalSeparator);
 // bytes; returns the end of what was written. For writing many numbers
 // without a string for each.
 constexpr int kLongestExtendedText = 32;
-char* WriteExtendedText(long double value, QChar decimalSeparator, char* out);
+char* WriteExtendedText(const long double& value, QChar decimalSeparator, char* out);
 
 // The same 15 significant digits, always written plainly, however large or
 // small the value: 1,5E20 is "150000000000000000000", 5,42E-40 is

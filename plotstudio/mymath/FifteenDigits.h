@@ -113,6 +113,58 @@ inline bool RoundQuickly(long double magnitude, long double margin, QuickRoundin
     return std::fabs(std::fabs(scaled - out.whole) - 0.5L) >= margin;
 }
 
+// A finite value kept in memory, read as its fields: value = significand *
+// 2^(binary - 63), its sign aside.
+struct StoredFields {
+    std::uint64_t significand;
+    int binary;
+    bool negative;
+};
+
+inline StoredFields FieldsOf(const long double& stored)
+{
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &stored, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&stored) + sizeof significand,
+                sizeof signAndExponent);
+    return {significand, (signAndExponent & 0x7FFF) - 16383, (signAndExponent & 0x8000) != 0};
+}
+
+// The 15-digit rounding of a value's magnitude in [10^-13, 10^14), decided
+// in integers: the 64-bit significand times 5^k is exact in 128 bits, and
+// so is its split at the 15th digit into whole and fraction. Reading an
+// extended number's bits back from memory costs nothing once it is there,
+// and the integer units are free while the floating-point unit computes the
+// next point. With `approximated` the value is refused within 1/64 of a half
+// in its 15th digit, otherwise only on an exact half; false too for a
+// magnitude outside that range.
+inline bool RoundFieldsInIntegers(const StoredFields& fields, bool approximated, QuickRounding& out)
+{
+    if ((fields.significand >> 63) == 0)
+        return false; // 0, or not a normal number
+    int k = kSignificantDigits - 1 - ((fields.binary * 78913) >> 18);
+    if (k < 1 || k > kExactPowersOfTen)
+        return false;
+    using Wide = unsigned __int128;
+    constexpr std::uint64_t kLimit = 1'000'000'000'000'000ULL;
+    Wide product = static_cast<Wide>(fields.significand) * kPowersOfFive[static_cast<std::size_t>(k)];
+    int shift = 63 - fields.binary - k;
+    if ((product >> shift) >= kLimit) {
+        --k;
+        product = static_cast<Wide>(fields.significand) * kPowersOfFive[static_cast<std::size_t>(k)];
+        ++shift;
+    }
+    const Wide unit = static_cast<Wide>(1) << shift;
+    const Wide fraction = product & (unit - 1);
+    const Wide half = unit >> 1;
+    if (approximated ? fraction + (unit >> 6) >= half && fraction <= half + (unit >> 6) : fraction == half)
+        return false;
+    const auto whole = static_cast<std::uint64_t>(product >> shift) + (fraction > half ? 1 : 0);
+    out = {static_cast<long double>(static_cast<std::int64_t>(whole)), k};
+    return true;
+}
+
 // The rounding of magnitude * 10^k to a whole number, decided on the exact
 // binary value in integers: the magnitude's 64-bit significand times 5^|k|
 // is exact in 128 bits, and so is its split into whole and fraction. False
@@ -139,15 +191,30 @@ FifteenDigits RoundByTheCLibrary(long double magnitude);
 
 // The rounding of a finite magnitude above 0 to 15 digits, as the C library
 // rounds the exact binary value.
-inline FifteenDigits RoundToFifteenDigits(long double magnitude)
+inline FifteenDigits DigitsOf(const QuickRounding& rounded)
 {
     constexpr std::uint64_t kDigitsLimit = 1'000'000'000'000'000ULL; // 10^15
-    QuickRounding rounded;
-    if (!RoundExactly(magnitude, rounded))
-        return RoundByTheCLibrary(magnitude);
     const auto digits = static_cast<std::uint64_t>(WholeAsInteger(rounded.whole));
     return digits >= kDigitsLimit ? FifteenDigits{digits / 10, rounded.exponent()}
                                   : FifteenDigits{digits, rounded.exponent()};
+}
+
+inline FifteenDigits RoundToFifteenDigits(long double magnitude)
+{
+    QuickRounding rounded;
+    if (!RoundExactly(magnitude, rounded))
+        return RoundByTheCLibrary(magnitude);
+    return DigitsOf(rounded);
+}
+
+// The same for a finite value kept in memory, of either sign: its bits are
+// read where they lie.
+inline FifteenDigits RoundStoredToFifteenDigits(const long double& stored)
+{
+    QuickRounding rounded;
+    if (RoundFieldsInIntegers(FieldsOf(stored), false, rounded))
+        return DigitsOf(rounded);
+    return RoundToFifteenDigits(std::fabs(stored));
 }
 
 // The long double nearest to the rounded value, as reading its text back
@@ -162,4 +229,13 @@ inline long double ReadBackMagnitude(long double magnitude)
         return quick.value();
     // Near a half, as the C library rounds.
     return magnitude == 0.0L ? 0.0L : FifteenDigitsValue(RoundToFifteenDigits(magnitude));
+}
+
+// The magnitude of a value kept in memory, of either sign, the same way.
+inline long double ReadBackStoredMagnitude(const long double& stored)
+{
+    QuickRounding quick;
+    if (RoundFieldsInIntegers(FieldsOf(stored), false, quick))
+        return quick.value();
+    return ReadBackMagnitude(std::fabs(stored));
 }

@@ -165,10 +165,12 @@ void evaluateRun(const FormulaSteps& formula, Numbers& numbers, std::span<const 
             arithmeticStep(step, numbers, resultSlot, solved, [](long double a, long double b) { return a - b; });
             break;
         case StepOperation::Sin:
-            approximatedStep(step, numbers, resultSlot, solved, ApproximateSin);
+            approximatedStep(step, numbers, resultSlot, solved,
+                             [](long double a, long double& v) { return ApproximateSin(a, v); });
             break;
         case StepOperation::Cos:
-            approximatedStep(step, numbers, resultSlot, solved, ApproximateCos);
+            approximatedStep(step, numbers, resultSlot, solved,
+                             [](long double a, long double& v) { return ApproximateCos(a, v); });
             break;
         case StepOperation::Tan:
             approximatedStep(step, numbers, resultSlot, solved,

@@ -18,9 +18,9 @@
 QString SubstituteVariable(const QString& prepared, long double x);
 
 // The value that the magnitude put in for x reads back as.
-inline long double SubstitutedMagnitude(long double x)
+inline long double SubstitutedMagnitude(const long double& x)
 {
-    return ReadBackMagnitude(std::fabs(x));
+    return ReadBackStoredMagnitude(x);
 }
 
 // The "x" of the function name "exp" is no variable.
