@@ -61,14 +61,27 @@ constexpr auto TaylorSeries()
 }
 
 template <std::size_t Near, std::size_t Far>
-inline long double Horner(const Series<Near, Far>& c, long double s)
+constexpr long double Coefficient(const Series<Near, Far>& c, std::size_t i)
 {
-    long double p = c.far[Far - 1];
-    for (std::size_t i = Far - 1; i-- > 0;)
-        p = p * s + c.far[i];
-    for (std::size_t i = Near; i-- > 0;)
-        p = p * s + c.near[i];
-    return p;
+    return i < Near ? c.near[i] : c.far[i - Near];
+}
+
+// The terms of even and of odd index go in two chains side by side, each
+// in powers of s^2, so the processor works on both at once.
+template <std::size_t Near, std::size_t Far>
+inline long double Polynomial(const Series<Near, Far>& c, long double s)
+{
+    constexpr std::size_t kCount = Near + Far;
+    constexpr std::size_t kLastEven = (kCount - 1) / 2 * 2;
+    constexpr std::size_t kLastOdd = kCount % 2 == 0 ? kCount - 1 : kCount - 2;
+    const long double s2 = s * s;
+    long double even = Coefficient(c, kLastEven);
+    for (std::size_t i = kLastEven; i >= 2; i -= 2)
+        even = even * s2 + Coefficient(c, i - 2);
+    long double odd = Coefficient(c, kLastOdd);
+    for (std::size_t i = kLastOdd; i >= 3; i -= 2)
+        odd = odd * s2 + Coefficient(c, i - 2);
+    return even + s * odd;
 }
 
 // pi/2 in three parts: the first two of 48 bits, so that their products with
@@ -106,13 +119,13 @@ constexpr auto kCosineTerms = TaylorSeries<4, 2, 2, 6, true>(); // r^4 … r^18,
 inline long double SineWithin(long double r)
 {
     const long double s = r * r;
-    return r + r * s * Horner(kSineTerms, s);
+    return r + r * s * Polynomial(kSineTerms, s);
 }
 
 inline long double CosineWithin(long double r)
 {
     const long double s = r * r;
-    return 1.0L - (0.5L * s - s * s * Horner(kCosineTerms, s));
+    return 1.0L - (0.5L * s - s * s * Polynomial(kCosineTerms, s));
 }
 
 inline long double Sine(const Reduced& a)
@@ -163,7 +176,7 @@ inline long double Exponential(long double a)
 {
     const long double n = __builtin_rintl(a * kLog2OfE);
     const long double r = (a - n * kLn2Head) - n * kLn2Tail;
-    return Horner(kExponentialTerms, r) * PowerOfTwo(static_cast<int>(WholeAsInteger(n)));
+    return Polynomial(kExponentialTerms, r) * PowerOfTwo(static_cast<int>(WholeAsInteger(n)));
 }
 
 }
