@@ -18,7 +18,9 @@ constexpr std::size_t kSlot = kLongestExtendedText;
 template <typename Values, typename WriteText>
 void writeSeries(const QString& path, const QString& name, const Values& values, WriteText writeText)
 {
-    constexpr std::size_t kBlock = 1 << 16;
+    // 8 MB of texts a block: few enough blocks that starting the cores for
+    // each costs little.
+    constexpr std::size_t kBlock = 1 << 18;
     const auto size = static_cast<std::size_t>(values.size());
     TextFileWriter writer(path);
     writer.writeLine(name);
