@@ -22,6 +22,13 @@ namespace {
 // Long enough to compute many points at a time, short enough for the
 // window to answer at once.
 constexpr std::chrono::nanoseconds kSlice = std::chrono::milliseconds(30);
+// A block is aimed to end this long before its slice, since it may take
+// longer than the last block's pace says (its threads starting, other
+// programs on the cores).
+constexpr std::chrono::nanoseconds kSpare = kSlice / 4;
+// A block aimed at less would spend much of its time starting its threads,
+// and its pace would undersize the next: the slice ends instead.
+constexpr std::chrono::nanoseconds kShortestBlock = kSlice / 4;
 constexpr int kChartLeft = 152;
 // The formula's row runs over the whole width of the tab, so a formula of
 // some 60 characters is read whole at the window's start size.
@@ -148,12 +155,11 @@ void CreationTab::tabulateSlice()
     const auto elapsed = [&clock] { return std::chrono::nanoseconds(clock.nsecsElapsed()); };
     try {
         // A block is paced by the time it takes to compute and to draw its
-        // points. The slice ends when what is left of it is too short for a
-        // block worth spreading over the cores.
-        for (auto left = kSlice; !t.finished() && left > kSlice / 4; left = kSlice - elapsed()) {
+        // points.
+        for (auto aim = kSlice - kSpare; !t.finished() && aim >= kShortestBlock; aim = kSlice - kSpare - elapsed()) {
             const std::size_t before = t.done();
             const auto start = elapsed();
-            t.EvaluateNext(blocks_.next(left));
+            t.EvaluateNext(blocks_.next(aim));
             drawComputed();
             blocks_.took(t.done() - before, elapsed() - start);
         }

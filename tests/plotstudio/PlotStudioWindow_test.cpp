@@ -548,7 +548,7 @@ void PlotStudioWindowTest::creationLongConstructKeepsTheWindowAnswering()
 {
     showTab("TabSheet3");
     // Enough points that all cores need more than one slice for them.
-    construct(QStringLiteral("2x^2+sin (x/2)"), QStringLiteral("0"), QStringLiteral("499999"), QStringLiteral("1"));
+    construct(QStringLiteral("2x^2+sin (x/2)"), QStringLiteral("0"), QStringLiteral("1999999"), QStringLiteral("1"));
     const auto* gauge = find<QProgressBar>("Gauge1");
     QVERIFY(!find<QPushButton>("Button3")->isEnabled());
     QVERIFY(gauge->value() < gauge->maximum());
@@ -556,8 +556,8 @@ void PlotStudioWindowTest::creationLongConstructKeepsTheWindowAnswering()
     QTRY_VERIFY_WITH_TIMEOUT(gauge->value() > afterFirstSlice, 5000);
     QVERIFY(series()->dataCount() > afterFirstSlice);
     QTRY_VERIFY_WITH_TIMEOUT(find<QPushButton>("Button3")->isEnabled(), 60000);
-    QCOMPARE(series()->dataCount(), 500000);
-    QCOMPARE(gauge->value(), 499999);
+    QCOMPARE(series()->dataCount(), 2000000);
+    QCOMPARE(gauge->value(), 1999999);
     QVERIFY(messages.isEmpty());
 }
 
