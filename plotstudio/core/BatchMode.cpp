@@ -14,6 +14,7 @@
 #include <new>
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -77,9 +78,23 @@ int tabulate(const QStringList& a, QChar separator, QTextStream& err)
         err << InvalidStepMessage() << Qt::endl;
         return kFailed;
     }
-    Tabulation tabulation(FormulaOfX(formula, separator), interval, step);
-    tabulation.EvaluateNext(tabulation.count());
-    WriteSeriesFile(a[5], formula, tabulation.plotY, separator);
+    // Computed and written a stretch at a time: a long series is never held
+    // whole, and a failing point leaves the target as it was. The file is
+    // opened once the first stretch is done, so a formula that fails at once
+    // is reported as such whatever the target.
+    const TabulationStretches points(FormulaOfX(formula, separator), interval, step);
+    constexpr std::size_t kStretch = 1 << 18;
+    std::vector<long double> xs(std::min(points.count(), kStretch));
+    std::vector<long double> values(xs.size());
+    std::optional<SeriesFileWriter> file;
+    for (std::size_t first = 0; first < points.count(); first += kStretch) {
+        const std::size_t n = std::min(kStretch, points.count() - first);
+        points.Evaluate(first, xs, values);
+        if (!file)
+            file.emplace(a[5], formula);
+        file->writeValues(std::span(values).first(n), separator);
+    }
+    file->commit();
     return kDone;
 }
 

@@ -2,6 +2,7 @@
 #include <QChar>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <span>
 
 // A series file as the analysis program's text reader takes it: the series'
@@ -15,3 +16,19 @@ void WriteSeriesFile(const QString& path, const QString& name, std::span<const l
 
 // Pixel heights, as plain decimal integers.
 void WriteSeriesFile(const QString& path, const QString& name, const QList<int>& heights);
+
+// The same file written a stretch of values at a time, so a long series
+// need never be held whole; nothing takes the place of the target until
+// commit().
+class SeriesFileWriter {
+public:
+    SeriesFileWriter(const QString& path, const QString& name);
+    ~SeriesFileWriter();
+    void writeValues(std::span<const long double> values, QChar userSeparator);
+    void writeHeights(const QList<int>& heights);
+    void commit();
+
+private:
+    class Lines;
+    std::unique_ptr<Lines> lines_;
+};

@@ -23,6 +23,25 @@ std::size_t pointCount(const TabulationInterval& interval, long double step)
     return static_cast<std::size_t>(std::trunc(steps)) + 1;
 }
 
+// The places [first, last) of xs and values, on all usable cores, where
+// place i holds point offset + i; `done` as ForEachRunInOrder sets it.
+struct Points {
+    const FormulaOfX& formula;
+    long double start;
+    long double step;
+    std::size_t offset;
+
+    void evaluate(std::size_t first, std::size_t last, std::span<long double> xs, std::span<long double> values,
+                  std::size_t& done) const
+    {
+        ForEachRunInOrder(first, last, done, [&](std::size_t from, std::size_t to, std::size_t& at) {
+            for (std::size_t i = from; i < to; ++i)
+                xs[i] = static_cast<long double>(offset + i) * step + start;
+            formula.AtEach(xs.first(to), values.first(to), at);
+        });
+    }
+};
+
 }
 
 TabulationInterval ReadInterval(const QString& startText, const QString& endText, QChar userSeparator)
@@ -57,9 +76,21 @@ Tabulation::Tabulation(const FormulaOfX& formula, const TabulationInterval& inte
 void Tabulation::EvaluateNext(std::size_t count)
 {
     const std::size_t to = done_ + std::min(count, plotX.size() - done_);
-    ForEachRunInOrder(done_, to, done_, [this](std::size_t first, std::size_t last, std::size_t& at) {
-        for (std::size_t i = first; i < last; ++i)
-            plotX[i] = static_cast<long double>(i) * plotStep + plotStart;
-        formula_.AtEach(std::span(plotX).first(last), std::span(plotY).first(last), at);
-    });
+    Points{formula_, plotStart, plotStep, 0}.evaluate(done_, to, plotX, plotY, done_);
+}
+
+TabulationStretches::TabulationStretches(const FormulaOfX& formula, const TabulationInterval& interval,
+                                         long double step)
+    : formula_(formula)
+    , start_(interval.start)
+    , step_(step)
+    , count_(pointCount(interval, step))
+{
+}
+
+void TabulationStretches::Evaluate(std::size_t first, std::span<long double> xs, std::span<long double> values) const
+{
+    const std::size_t n = std::min({xs.size(), values.size(), count_ - std::min(first, count_)});
+    std::size_t done = 0;
+    Points{formula_, start_, step_, first}.evaluate(0, n, xs, values, done);
 }

@@ -3,6 +3,7 @@
 #include "PointColumn.h"
 #include <QString>
 #include <cstddef>
+#include <span>
 
 // The interval of a Construct as its fields give it: the end is read first,
 // then the start; a start above the end is exchanged with it.
@@ -49,4 +50,24 @@ public:
 private:
     FormulaOfX formula_;
     std::size_t done_ = 0;
+};
+
+// The same points a stretch at a time into the caller's room, for writing
+// them out as they come (the batch mode): the same count and failures, but
+// no more than a stretch is ever held.
+class TabulationStretches {
+public:
+    TabulationStretches(const FormulaOfX& formula, const TabulationInterval& interval, long double step);
+
+    std::size_t count() const { return count_; }
+
+    // Computes the points from `first` on into xs and values, as many as
+    // they have room for, on all usable cores; a failure is rethrown.
+    void Evaluate(std::size_t first, std::span<long double> xs, std::span<long double> values) const;
+
+private:
+    FormulaOfX formula_;
+    long double start_;
+    long double step_;
+    std::size_t count_;
 };

@@ -1,4 +1,7 @@
 #include "BatchMode.h"
+#include "FormulaOfX.h"
+#include "SeriesFile.h"
+#include "Tabulation.h"
 #include "TorvellVersion.h"
 #include <QFile>
 #include <QImage>
@@ -46,6 +49,28 @@ TEST_F(BatchMode, TabulateWritesWhatSaveAsWritesAfterConstruct)
     // The user's separator in the fields and in the file.
     EXPECT_EQ(runBatch({"--tabulate", "x/2", "1", "-1", "1.0", path("p.txt")}, u'.').code, 0);
     EXPECT_EQ(contents(path("p.txt")), QByteArray("x/2\r\n-0.5\r\n0\r\n0.5\r\n"));
+}
+
+// A long tabulation is computed and written a stretch at a time: the file is
+// the one a Construct's Save writes, and a point that fails in a later
+// stretch leaves the target as it was.
+TEST_F(BatchMode, TabulateWritesALongSeriesStretchByStretch)
+{
+    const TabulationInterval interval{0, 6, false};
+    Tabulation construct(FormulaOfX(QStringLiteral("sin (x/2)*2x^2"), u','), interval, 0.00001L);
+    construct.EvaluateNext(construct.count());
+    WriteSeriesFile(path("construct.txt"), QStringLiteral("sin (x/2)*2x^2"), construct.plotY, u',');
+    EXPECT_EQ(runBatch({"--tabulate", "sin (x/2)*2x^2", "0", "6", "0,00001", path("batch.txt")}).code, 0);
+    EXPECT_EQ(contents(path("batch.txt")), contents(path("construct.txt")));
+
+    QFile old(path("old.txt"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old\r\n");
+    old.close();
+    const BatchRun failing = runBatch({"--tabulate", "1/(x-5)", "0", "6", "0,00001", path("old.txt")});
+    EXPECT_EQ(failing.code, 1);
+    EXPECT_EQ(failing.err, QStringLiteral("Floating point division by zero\n"));
+    EXPECT_EQ(contents(path("old.txt")), QByteArray("old\r\n"));
 }
 
 TEST_F(BatchMode, DigitizeWritesWhatDigitizeWrites)
