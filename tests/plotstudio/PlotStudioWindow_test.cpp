@@ -1,3 +1,4 @@
+#include "CreationTab.h"
 #include "DataTable.h"
 #include "FileDialogs.h"
 #include "Messages.h"
@@ -113,7 +114,12 @@ private:
     QString file(const char* name) const { return dir->filePath(QLatin1String(name)); }
     QString bitmap(const QImage& picture, const char* name) const;
     QCPGraph* series() const { return find<SeriesChart>("Chart1")->Series1(); }
+    // Construct with these fields, the click only, or the click and the wait
+    // for it to end: a Construct is worked off in slices of the event loop,
+    // and on a busy machine even a short one may take more than the first.
+    void startConstruct(const QString& formula, const QString& start, const QString& end, const QString& step);
     void construct(const QString& formula, const QString& start, const QString& end, const QString& step);
+    void constructWithTheFields();
     void openPicture(const QImage& picture);
     // Chooses the output file and digitizes; returns what was written.
     QByteArray digitize();
@@ -160,14 +166,27 @@ QString PlotStudioWindowTest::bitmap(const QImage& picture, const char* name) co
     return path;
 }
 
-void PlotStudioWindowTest::construct(const QString& formula, const QString& start, const QString& end,
-                                     const QString& step)
+void PlotStudioWindowTest::startConstruct(const QString& formula, const QString& start, const QString& end,
+                                          const QString& step)
 {
     find<QLineEdit>("Edit2")->setText(formula);
     find<QLineEdit>("Edit3")->setText(start);
     find<QLineEdit>("Edit4")->setText(end);
     find<QLineEdit>("Edit5")->setText(step);
     click("Button1");
+}
+
+void PlotStudioWindowTest::construct(const QString& formula, const QString& start, const QString& end,
+                                     const QString& step)
+{
+    startConstruct(formula, start, end, step);
+    QTRY_VERIFY_WITH_TIMEOUT(!find<CreationTab>("TabSheet3")->constructing(), 60000);
+}
+
+void PlotStudioWindowTest::constructWithTheFields()
+{
+    click("Button1");
+    QTRY_VERIFY_WITH_TIMEOUT(!find<CreationTab>("TabSheet3")->constructing(), 60000);
 }
 
 void PlotStudioWindowTest::windowAtStart()
@@ -408,7 +427,7 @@ void PlotStudioWindowTest::editClearOnCreationClearsDigitizingOnly()
     picture.fill(Qt::white);
     openPicture(picture);
     showTab("TabSheet3");
-    click("Button1");
+    constructWithTheFields();
     QCOMPARE(series()->dataCount(), 21);
 
     trigger("Clear1");
@@ -428,7 +447,7 @@ void PlotStudioWindowTest::editClearOnCreationClearsDigitizingOnly()
 void PlotStudioWindowTest::creationTabulatesTheDefaults()
 {
     showTab("TabSheet3");
-    click("Button1");
+    constructWithTheFields();
     QVERIFY(messages.isEmpty());
     QCOMPARE(series()->dataCount(), 21);
     for (int i = 0; i < 21; ++i) {
@@ -535,7 +554,7 @@ void PlotStudioWindowTest::creationStopsAtAFailingPoint()
 void PlotStudioWindowTest::creationClearEmptiesTheChart()
 {
     showTab("TabSheet3");
-    click("Button1");
+    constructWithTheFields();
     click("Button2");
     QCOMPARE(series()->dataCount(), 0);
     QVERIFY(!find<QPushButton>("Button3")->isEnabled());
@@ -548,7 +567,7 @@ void PlotStudioWindowTest::creationLongConstructKeepsTheWindowAnswering()
 {
     showTab("TabSheet3");
     // Enough points that all cores need more than one slice for them.
-    construct(QStringLiteral("2x^2+sin (x/2)"), QStringLiteral("0"), QStringLiteral("1999999"), QStringLiteral("1"));
+    startConstruct(QStringLiteral("2x^2+sin (x/2)"), QStringLiteral("0"), QStringLiteral("1999999"), QStringLiteral("1"));
     const auto* gauge = find<QProgressBar>("Gauge1");
     QVERIFY(!find<QPushButton>("Button3")->isEnabled());
     QVERIFY(gauge->value() < gauge->maximum());
@@ -564,7 +583,7 @@ void PlotStudioWindowTest::creationLongConstructKeepsTheWindowAnswering()
 void PlotStudioWindowTest::creationClearAbandonsARunningConstruct()
 {
     showTab("TabSheet3");
-    construct(QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("1999999"), QStringLiteral("1"));
+    startConstruct(QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("1999999"), QStringLiteral("1"));
     QVERIFY(series()->dataCount() < 2000000);
     click("Button2");
     QTest::qWait(100);
@@ -572,7 +591,7 @@ void PlotStudioWindowTest::creationClearAbandonsARunningConstruct()
     QVERIFY(!find<QPushButton>("Button3")->isEnabled());
 
     // A new Construct starts afresh.
-    construct(QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("1999999"), QStringLiteral("1"));
+    startConstruct(QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("1999999"), QStringLiteral("1"));
     construct(QStringLiteral("-x"), QStringLiteral("0"), QStringLiteral("9"), QStringLiteral("1"));
     QTest::qWait(100);
     QCOMPARE(series()->dataCount(), 10);
