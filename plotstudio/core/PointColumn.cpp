@@ -9,7 +9,8 @@ constexpr std::size_t kLargePage = std::size_t{2} << 20;
 
 long double* take(std::size_t count)
 {
-    if (count > SIZE_MAX / sizeof(long double) - kLargePage)
+    // Room for the bytes and for rounding them up to a whole large page.
+    if (count > (SIZE_MAX - kLargePage) / sizeof(long double))
         throw std::bad_alloc();
     const std::size_t bytes = count * sizeof(long double);
     const bool large = bytes >= kLargePage;

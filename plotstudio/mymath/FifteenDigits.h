@@ -41,8 +41,9 @@ inline long double ScaledByPowerOfTen(long double a, int k)
     return k >= 0 ? a * kPowersOfTen[k] : a / kPowersOfTen[-k];
 }
 
-// How near a half a scaled value may come before its rounding is left to
-// the C library: the scaling rounds once, an error of at most 6e-5 there.
+// How near a half a scaled value may come before the exact binary value
+// decides its rounding: the scaling rounds once, an error of at most 6e-5
+// there.
 constexpr long double kScalingMargin = 1e-3L;
 
 // A finite magnitude above 0 brought to [10^14, 10^15) by one exact power of
@@ -89,29 +90,16 @@ inline std::int64_t WholeAsInteger(long double whole)
 #endif
 }
 
-// The 15-digit rounding of a finite magnitude above 0 and the long double
-// its text reads back as, where the floating-point unit alone gives them
-// exactly: the scaled value is rounded to a whole number and scaled back,
-// each once. False where the scaled value lies within `margin` of a half,
-// so that an error of the magnitude itself or of its scaling could tip the
-// rounding, or where the powers of ten at hand do not reach.
+// A magnitude's 15-digit rounding: whole * 10^-k, and the long double its
+// text reads back as.
 struct QuickRounding {
     long double whole; // in [10^14, 10^15]
-    int k;             // whole * 10^-k is the rounded value
+    int k;
 
     int exponent() const { return kSignificantDigits - 1 - k + (whole >= 1e15L ? 1 : 0); }
+    // One correctly rounded product or quotient of exact numbers.
     long double value() const { return ScaledByPowerOfTen(whole, -k); }
 };
-
-inline bool RoundQuickly(long double magnitude, long double margin, QuickRounding& out)
-{
-    long double scaled;
-    if (!ScaleToFifteenDigits(magnitude, scaled, out.k))
-        return false;
-    // The unit rounds to nearest: no change of its control word either.
-    out.whole = __builtin_rintl(scaled);
-    return std::fabs(std::fabs(scaled - out.whole) - 0.5L) >= margin;
-}
 
 // A finite value kept in memory, read as its fields: value = significand *
 // 2^(binary - 63), its sign aside.
@@ -171,15 +159,18 @@ inline bool RoundFieldsInIntegers(const StoredFields& fields, bool approximated,
 // on an exact half and where the shifts do not fit.
 bool RoundScaledExactly(long double magnitude, int k, long double& whole);
 
-// The same as RoundQuickly for an exact magnitude, beside a half too: a
-// short decimal times a short decimal often ends in a 5 just past the 15th
-// digit, so there the rounding is decided on the exact binary value. False
-// only on an exact half and beyond the powers of ten at hand.
+// The 15-digit rounding of a finite magnitude above 0, done in the
+// floating-point unit: the scaled value is rounded to a whole number. Where
+// it lies so near a half that the scaling's own rounding could tip it, the
+// exact binary value decides (a short decimal times a short decimal often
+// ends in a 5 just past the 15th digit). False only on an exact half and
+// beyond the powers of ten at hand.
 inline bool RoundExactly(long double magnitude, QuickRounding& out)
 {
     long double scaled;
     if (!ScaleToFifteenDigits(magnitude, scaled, out.k))
         return false;
+    // The unit rounds to nearest: no change of its control word either.
     out.whole = __builtin_rintl(scaled);
     return std::fabs(std::fabs(scaled - out.whole) - 0.5L) >= kScalingMargin
         || RoundScaledExactly(magnitude, out.k, out.whole);
@@ -189,8 +180,6 @@ inline bool RoundExactly(long double magnitude, QuickRounding& out)
 // value correctly, halves included.
 FifteenDigits RoundByTheCLibrary(long double magnitude);
 
-// The rounding of a finite magnitude above 0 to 15 digits, as the C library
-// rounds the exact binary value.
 inline FifteenDigits DigitsOf(const QuickRounding& rounded)
 {
     constexpr std::uint64_t kDigitsLimit = 1'000'000'000'000'000ULL; // 10^15
@@ -199,6 +188,8 @@ inline FifteenDigits DigitsOf(const QuickRounding& rounded)
                                   : FifteenDigits{digits, rounded.exponent()};
 }
 
+// The rounding of a finite magnitude above 0 to 15 digits, as the C library
+// rounds the exact binary value.
 inline FifteenDigits RoundToFifteenDigits(long double magnitude)
 {
     QuickRounding rounded;
@@ -221,21 +212,13 @@ inline FifteenDigits RoundStoredToFifteenDigits(const long double& stored)
 // gives it.
 long double FifteenDigitsValue(FifteenDigits rounded);
 
-// A magnitude as its 15-digit text reads back: 0 stays 0.
-inline long double ReadBackMagnitude(long double magnitude)
-{
-    QuickRounding quick;
-    if (magnitude != 0.0L && RoundQuickly(magnitude, kScalingMargin, quick))
-        return quick.value();
-    // Near a half, as the C library rounds.
-    return magnitude == 0.0L ? 0.0L : FifteenDigitsValue(RoundToFifteenDigits(magnitude));
-}
-
-// The magnitude of a value kept in memory, of either sign, the same way.
+// The magnitude of a value kept in memory, of either sign, as its 15-digit
+// text reads back: 0 stays 0.
 inline long double ReadBackStoredMagnitude(const long double& stored)
 {
     QuickRounding quick;
     if (RoundFieldsInIntegers(FieldsOf(stored), false, quick))
         return quick.value();
-    return ReadBackMagnitude(std::fabs(stored));
+    const long double magnitude = std::fabs(stored);
+    return magnitude == 0.0L ? 0.0L : FifteenDigitsValue(RoundToFifteenDigits(magnitude));
 }

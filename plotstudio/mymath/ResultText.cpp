@@ -16,10 +16,13 @@ QString ResultText(long double value)
 
 long double ResultValue(long double value)
 {
-    long double result;
-    if (QuickResultValue(value, kScalingMargin, result))
-        return result;
-    const FifteenDigits rounded = RoundToFifteenDigits(std::fabs(value));
+    // Far enough beyond 10^±30 that no rounding brings a value back within.
+    constexpr long double kSurelyLarge = 1e40L;
+    constexpr long double kSurelySmall = 1e-40L;
+    const long double magnitude = std::fabs(value);
+    if (magnitude == 0.0L || magnitude >= kSurelyLarge || magnitude < kSurelySmall)
+        return 0.0L;
+    const FifteenDigits rounded = RoundToFifteenDigits(magnitude);
     if (rounded.exponent > kLargestExpandedExponent || rounded.exponent < -kLargestExpandedExponent)
         return 0.0L;
     const long double back = FifteenDigitsValue(rounded);

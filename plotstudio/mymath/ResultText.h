@@ -16,31 +16,6 @@ QString ResultText(long double value);
 // the text: the 15-digit rounding, 0 where the expansion gives "0".
 long double ResultValue(long double value);
 
-// The same where the floating-point unit alone gives it, for a value that
-// may be off by up to `margin` in its 15th digit (see RoundQuickly); false
-// where the rounding is left to ResultValue. It runs for every step of
-// every point, so it is inlined.
-inline bool QuickResultValue(long double value, long double margin, long double& result)
-{
-    // Far enough beyond 10^±30 that no rounding brings a value back within.
-    constexpr long double kSurelyLarge = 1e40L;
-    constexpr long double kSurelySmall = 1e-40L;
-    const long double magnitude = std::fabs(value);
-    if (magnitude == 0.0L || magnitude >= kSurelyLarge || magnitude < kSurelySmall) {
-        result = 0.0L;
-        return true;
-    }
-    QuickRounding rounded;
-    if (!RoundQuickly(magnitude, margin, rounded))
-        return false;
-    const int exponent = rounded.exponent();
-    if (exponent > kLargestExpandedExponent || exponent < -kLargestExpandedExponent)
-        result = 0.0L;
-    else
-        result = value < 0 ? -rounded.value() : rounded.value();
-    return true;
-}
-
 // The same for a value kept in memory, its rounding decided on its binary
 // form in integers (RoundFieldsInIntegers). An approximated value is
 // refused within 1/64 of a half in its 15th digit, an exact one only on an
