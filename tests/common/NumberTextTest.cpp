@@ -1,4 +1,4 @@
-#include "../support/CaseName.h"
+#include "CaseName.h"
 #include "NumberText.h"
 #include <QString>
 #include <gtest/gtest.h>

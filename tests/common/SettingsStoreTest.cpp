@@ -1,8 +1,8 @@
 // The per-user settings store: typed values that survive a new accessor,
 // names without regard to case, the read errors and their messages, files
 // edited by hand, and writes that fail without losing what was stored.
-#include "../../common/TempFolder.h"
-#include "../../support/PipeWithoutWriter.h"
+#include "TempFolder.h"
+#include "PipeWithoutWriter.h"
 #include "FailureMessage.h"
 #include "SettingsStore.h"
 #include <QDir>

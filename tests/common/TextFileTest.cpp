@@ -1,5 +1,5 @@
 #include "Failure.h"
-#include "../support/FileSizeLimit.h"
+#include "FileSizeLimit.h"
 #include "TempFolder.h"
 #include "TextFile.h"
 #include "Utf8Text.h"

@@ -1,4 +1,4 @@
-#include "../support/ChildFileSizeLimit.h"
+#include "ChildFileSizeLimit.h"
 #include "BatchConversion.h"
 #include "TableFiles.h"
 #include "TextFile.h"

@@ -1,6 +1,6 @@
 // The readers and the writer behind a conversion: inputs that are no
 // regular file, and tables the target cannot hold whole.
-#include "../support/PipeWithoutWriter.h"
+#include "PipeWithoutWriter.h"
 #include "DataBaseFile.h"
 #include "Failure.h"
 #include "TableFiles.h"

@@ -815,4 +815,4 @@ void PlotStudioWindowTest::digitizingRefusesAnUnfinishedCalibration()
 }
 
 QTEST_MAIN(PlotStudioWindowTest)
-#include "PlotStudioWindow_test.moc"
+#include "PlotStudioWindowTest.moc"

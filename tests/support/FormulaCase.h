@@ -1,5 +1,5 @@
 #pragma once
-#include "../support/CaseName.h"
+#include "CaseName.h"
 #include "Failure.h"
 #include <QString>
 #include <functional>

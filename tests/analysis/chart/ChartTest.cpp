@@ -6,7 +6,7 @@
 #include "Failure.h"
 #include "LegendPlacement.h"
 #include "MessageText.h"
-#include "../../support/FileSizeLimit.h"
+#include "FileSizeLimit.h"
 #include <QDir>
 #include <QFile>
 #include <QPrinter>

@@ -1,7 +1,7 @@
 // Language files: read and checked whole before any caption changes, and
 // the two files the program ships with.
-#include "../../common/TempFolder.h"
-#include "../../support/PipeWithoutWriter.h"
+#include "TempFolder.h"
+#include "PipeWithoutWriter.h"
 #include "FailureMessage.h"
 #include "LanguageFile.h"
 #include <QDir>

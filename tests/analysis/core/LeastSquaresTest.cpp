@@ -1,4 +1,4 @@
-#include "../../support/CaseName.h"
+#include "CaseName.h"
 #include "FailureMessage.h"
 #include "LeastSquares.h"
 #include <gtest/gtest.h>

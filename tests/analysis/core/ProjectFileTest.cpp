@@ -1,8 +1,8 @@
 // The project file: the settings lines built from the analysis, the checks
 // of a file before it is replayed, and the table's way through a save and
 // a load.
-#include "../../common/TempFolder.h"
-#include "../../support/FileSizeLimit.h"
+#include "TempFolder.h"
+#include "FileSizeLimit.h"
 #include "AnalysisState.h"
 #include "FailureMessage.h"
 #include "ProjectFile.h"

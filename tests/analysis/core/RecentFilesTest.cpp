@@ -1,6 +1,6 @@
 // The recent files: newest first, each file once, at most eight, kept in
 // the store the installation made.
-#include "../../common/TempFolder.h"
+#include "TempFolder.h"
 #include "RecentFiles.h"
 #include "SettingsStore.h"
 

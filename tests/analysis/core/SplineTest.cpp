@@ -1,4 +1,4 @@
-#include "../../support/CaseName.h"
+#include "CaseName.h"
 #include "FailureMessage.h"
 #include "Spline.h"
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The installation step that gives a user the options, and the language
 // it picks from the locale.
-#include "../../common/TempFolder.h"
+#include "TempFolder.h"
 #include "SettingsStore.h"
 #include "StoredOptions.h"
 

@@ -2,7 +2,7 @@
 // the file it always was, one in data units comes back the same with each
 // graph's time column, and a render draws (and writes as CSV) in the
 // project's axes or in those --axes asks for.
-#include "../settings/StoreFolder.h"
+#include "StoreFolder.h"
 #include "AnalysisState.h"
 #include "Chart.h"
 #include "CommandLine.h"

@@ -2,7 +2,7 @@
 // before an unsaved analysis gives way (on close, Exit, open and project
 // open), a failed open that changes nothing, the recent files, files
 // dropped on the window, and the pictures of one chart.
-#include "../settings/StoreFolder.h"
+#include "StoreFolder.h"
 #include "Chart.h"
 #include "RecentFiles.h"
 #include "WindowFixture.h"

@@ -2,7 +2,7 @@
 // afresh and the project opened again shows the same charts, history,
 // settings and commands; the failures of a bad file or a failed save cost
 // nothing on screen or on disk; a project named on the command line.
-#include "../../support/FileSizeLimit.h"
+#include "FileSizeLimit.h"
 #include "AnalysisState.h"
 #include "AnimationControls.h"
 #include "Chart.h"

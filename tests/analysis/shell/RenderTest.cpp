@@ -1,8 +1,8 @@
 // A project rendered without a window, and the picture kinds of "Save as a
 // picture": the points written are the views' own, the pictures are
 // pictures of the charts, and a failure leaves no file behind.
-#include "../../support/ChildFileSizeLimit.h"
-#include "../../support/WritesInto.h"
+#include "ChildFileSizeLimit.h"
+#include "WritesInto.h"
 #include "Chart.h"
 #include "ProjectRender.h"
 #include "TextFile.h"

@@ -2,8 +2,8 @@
 // followed to the file they end at, its permissions stay, a target that is
 // no regular file is refused, and a write cut short leaves the old file
 // whole and nothing else behind.
-#include "../support/FileSizeLimit.h"
-#include "../support/WritesInto.h"
+#include "FileSizeLimit.h"
+#include "WritesInto.h"
 #include "DataBaseFile.h"
 #include "Failure.h"
 #include "TestPackage.h"
