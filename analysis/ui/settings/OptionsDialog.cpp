@@ -231,7 +231,7 @@ void TForm4::connectEffects()
     });
     for (auto [box, chart] : {std::pair{graphLegend_, &OptionTargets::graph}, std::pair{phaseLegend_, &OptionTargets::phase},
                               std::pair{pseudoLegend_, &OptionTargets::pseudoPhase}}) {
-        toggles(box, [chart](const OptionTargets& t) {
+        toggles(box, [chart = chart](const OptionTargets& t) {
             Chart* target = t.*chart;
             target->setLegendShown(!target->legendShown());
             replot(target);
