@@ -52,7 +52,7 @@ const TDataTable& wideTable()
 const QString& dataBasePath()
 {
     static const QString path = [] {
-        const QString p = folder().filePath(QStringLiteral("wide.tsdb"));
+        QString p = folder().filePath(QStringLiteral("wide.tsdb"));
         SaveDataBaseFile(wideTable(), p, kSeparator);
         return p;
     }();
@@ -62,7 +62,7 @@ const QString& dataBasePath()
 const QString& textPath()
 {
     static const QString path = [] {
-        const QString p = folder().filePath(QStringLiteral("logger.txt"));
+        QString p = folder().filePath(QStringLiteral("logger.txt"));
         QStringList lines{QStringLiteral("Logger channel 1")};
         std::mt19937 random(1251);
         for (int k = 1; k < kTextLines; ++k)

@@ -21,7 +21,7 @@ void writeDigits(std::uint64_t value, char (&digits)[kSignificantDigits])
 {
     static constexpr auto kPairs = [] {
         std::array<char, 200> pairs{};
-        for (int n = 0; n < 100; ++n) {
+        for (std::size_t n = 0; n < 100; ++n) {
             pairs[2 * n] = static_cast<char>('0' + n / 10);
             pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
         }
@@ -31,13 +31,13 @@ void writeDigits(std::uint64_t value, char (&digits)[kSignificantDigits])
     auto high = static_cast<std::uint32_t>(value / kLow);
     auto low = static_cast<std::uint32_t>(value % kLow);
     for (int i = kSignificantDigits - 2; i >= 7; i -= 2) {
-        const std::uint32_t pair = low % 100;
+        const std::size_t pair = low % 100;
         low /= 100;
         digits[i] = kPairs[2 * pair];
         digits[i + 1] = kPairs[2 * pair + 1];
     }
     for (int i = 5; i >= 1; i -= 2) {
-        const std::uint32_t pair = high % 100;
+        const std::size_t pair = high % 100;
         high /= 100;
         digits[i] = kPairs[2 * pair];
         digits[i + 1] = kPairs[2 * pair + 1];

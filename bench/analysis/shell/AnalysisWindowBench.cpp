@@ -47,7 +47,7 @@ QString writeColumn(const QTemporaryDir& dir, int n)
         const double value = std::sin(k * 0.01) + noise(random);
         lines << QString::number(value, 'g', 10).replace('.', userDecimalSeparator());
     }
-    const QString path = dir.filePath(QStringLiteral("column%1.tsdb").arg(n));
+    QString path = dir.filePath(QStringLiteral("column%1.tsdb").arg(n));
     WriteTextFile(path, lines);
     return path;
 }
