@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of the file readers and the formula evaluator
 # (and of its compiled steps against its text rewriting)
-# with clang (address and undefined-behaviour sanitizers on) and runs each for
-# a while on its seeds and the corpus that earlier runs grew.
+# with clang (address, undefined-behaviour and leak sanitizers on) and runs
+# each for a while on its seeds and the corpus that earlier runs grew.
 #   scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]   (all targets by default;
 #                                                      0 seconds only builds)
 #   scripts/fuzz.sh --check    whether clang and its fuzzer runtime are there
@@ -27,10 +27,10 @@ DataBaseFileFuzz    | columns common    | examples fuzz/seeds/DataBaseFileFuzz  
 TextFileFuzz        | columns common    | examples fuzz/seeds/TextFileFuzz         |
 DelimitedTextFuzz   | common            | fuzz/seeds/DelimitedTextFuzz             |
 NumberTextFuzz      | common            | examples                                 |
-WorkbookPackageFuzz | workbook common   | fuzz/seeds/WorkbookPackageFuzz tests/workbook/fixtures/openpyxl.xlsx tests/workbook/fixtures/sheet.ods |
+WorkbookPackageFuzz | workbook common   | fuzz/seeds/WorkbookPackageFuzz tests/common/workbook/fixtures/openpyxl.xlsx tests/common/workbook/fixtures/sheet.ods |
 WorkbookPartsFuzz   | workbook common   | fuzz/seeds/WorkbookPartsFuzz             | -dict=fuzz/seeds/workbook.dict
-XlsFileFuzz         | workbook common   | tests/workbook/fixtures/*.xls tests/workbook/fixtures/hostile |
-CompoundFileFuzz    | workbook common   | fuzz/seeds/CompoundFileFuzz tests/workbook/fixtures/small.xls tests/workbook/fixtures/formulas.xls tests/workbook/fixtures/encrypted.xlsx |
+XlsFileFuzz         | workbook common   | tests/common/workbook/fixtures/*.xls tests/common/workbook/fixtures/hostile |
+CompoundFileFuzz    | workbook common   | fuzz/seeds/CompoundFileFuzz tests/common/workbook/fixtures/small.xls tests/common/workbook/fixtures/formulas.xls tests/common/workbook/fixtures/encrypted.xlsx |
 FormulaFuzz         | plotstudio common | fuzz/seeds/FormulaFuzz                   |
 CompiledFormulaFuzz | plotstudio common | fuzz/seeds/CompiledFormulaFuzz fuzz/seeds/FormulaFuzz |
 BitmapFuzz          | plotstudio common | fuzz/seeds/BitmapFuzz                    |
@@ -96,6 +96,8 @@ build_target() {
   fi
 }
 
+# shellcheck source=scripts/sanitizer-options.sh
+. scripts/sanitizer-options.sh
 failed=()
 for target in "${selected[@]}"; do
   build_target "$target"
@@ -108,7 +110,7 @@ for target in "${selected[@]}"; do
   read -ra options <<<"$(field "$targets" "$target" 4 | sed "s|=fuzz/|=$PWD/fuzz/|g") ${FUZZ_OPTIONS:-}"
   echo "Running $target for $seconds s"
   # The memory limit lets through the 1 GB picture the bitmap reader allows.
-  if (cd "$out/$target.findings" && ASAN_OPTIONS=detect_leaks=0 "../$target" "../$target.corpus" \
+  if (cd "$out/$target.findings" && "../$target" "../$target.corpus" \
         -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -malloc_limit_mb=1100 -timeout=10 \
         -print_final_stats=1 "${options[@]}" >"../$target.log" 2>&1); then
     grep -E 'cov: ' "$out/$target.log" | tail -1

@@ -12,21 +12,23 @@ use=${1:-test}
 build=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libqcustomplot-dev zlib1g-dev
-  # The tree configures its tests and benchmarks even when only the
-  # programs are built.
-  libxlsxwriter-dev libgtest-dev libbenchmark-dev
   # The toolkit's own Russian texts (dialog buttons and labels).
   qt6-translations-l10n
   locales
 )
 package=(dpkg-dev file lintian)
 test=(
+  # The tests' and benchmarks' libraries, and a second workbook writer the
+  # tests read back.
+  libgtest-dev libbenchmark-dev libxlsxwriter-dev
+  # The layout check (scripts/format.sh) and scripts/tidy.sh.
+  clang-format clang-tidy
   # Windows looked at under a virtual display.
   xvfb xauth imagemagick xdotool
   # The peers of the comparison scripts.
   python3 python3-numpy python3-scipy python3-pandas python3-openpyxl python3-xlsxwriter xlsx2csv gnuplot-nox
   liborcus-dev libixion-dev
-  # The fuzz targets.
+  # The sanitizer build and the fuzz targets.
   clang libclang-rt-14-dev
   # The install check: validators of desktop entries, AppStream and file
   # types, and man.

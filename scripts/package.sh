@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh package
-[ -f build/build.ninja ] || cmake -S . -B build -G Ninja
+[ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DTORVELL_TESTS=OFF -DTORVELL_BENCHMARKS=OFF
 cmake --build build --parallel "$(nproc)" --target TORVELL_system TORVELL_converter Plot_studio TORVELL_setup \
   torvell_resources torvell_compressed
 (cd build && cpack -G DEB)

@@ -25,15 +25,17 @@ run.sh: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set), and th
     apt-get install xvfb xauth, then: xvfb-run -a scripts/run.sh [FILE]
   The batch modes need no display: TORVELL_system --render, TORVELL_converter --convert,
   Plot_studio --tabulate and --digitize (README.md, "Using the programs"), built into build/bin/ by
-    scripts/install-deps.sh build && scripts/build.sh
+    scripts/install-deps.sh build && scripts/build.sh build -DTORVELL_TESTS=OFF -DTORVELL_BENCHMARKS=OFF
 EOF
   exit 1
 fi
 cd "$(dirname "$0")/.."
 file=${file:-$PWD/examples/oscillation.tsdb}
 scripts/install-deps.sh build
-# Only the programs: tests and benchmarks are not needed to run them.
-[ -f build/build.ninja ] || cmake -S . -B build -G Ninja
+# Only the programs: tests and benchmarks are not needed to run them, nor
+# the libraries they use. A build/ already configured (by scripts/test.sh,
+# with tests) keeps its options.
+[ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DTORVELL_TESTS=OFF -DTORVELL_BENCHMARKS=OFF
 cmake --build build --parallel "$(nproc)" --target TORVELL_system TORVELL_converter Plot_studio TORVELL_setup
 # The installation step: the user's options, captions in the locale's
 # language; options already there are left alone.

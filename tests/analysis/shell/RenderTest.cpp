@@ -195,7 +195,7 @@ private slots:
         chart.series(0)->setName("say \"hi\", then");
         chart.lineSeries(0)->addData({0.0, 0.5}, {-1.0, 1.0 / 3});
         chart.series(2)->setName("d(v-S)");
-        chart.curveSeries(2)->addData({0.0}, {0.1}, {-0.25});
+        chart.curveSeries(2)->addData(0.0, 0.1, -0.25);
         QCOMPARE(ChartPointsCsv(chart), QByteArray("\"say \"\"hi\"\", then x\",\"say \"\"hi\"\", then y\",d(v-S) x,d(v-S) y\r\n"
                                                 "0,-1,0.10000000000000001,-0.25\r\n"
                                                 "0.5,0.33333333333333331,,\r\n"));
