@@ -1,4 +1,4 @@
-// Writes and reads the large table files of bench/compare-tables.
+// Writes and reads the large table files of bench/common/compare-tables.
 //   table_timing write FOLDER ROWS LINES   writes FOLDER/wide.tsdb (20
 //       columns of ROWS values each, "." as the separator), FOLDER/wide.csv
 //       (the same numbers as a CSV file with a header line),

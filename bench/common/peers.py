@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Times one peer on the CSV files of bench/compare-tables:
+"""Times one peer on the CSV files of bench/common/compare-tables:
     peers.py loadtxt|read_csv CSV RUNS       the "," file with "." decimals
     peers.py loadtxt-eu|read_csv-eu CSV RUNS the ";" file with "," decimals
                                              and a quoted header

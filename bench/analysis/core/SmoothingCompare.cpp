@@ -1,4 +1,4 @@
-// The measuring half of bench/compare-smoothing. On a noisy sine of n
+// The measuring half of bench/analysis/core/compare-smoothing. On a noisy sine of n
 // values it times either
 //   lsm:    least-squares smoothing at every degree 1 .. 10, or
 //   spline: spline smoothing, repeated (the previous spline's arrays are
@@ -7,7 +7,7 @@
 //           that replace the previous pair, as fresh output arrays would;
 // prints "ours NAME SECONDS" lines (best of several runs) and writes the
 // series and our results as raw little-endian doubles into the given
-// folder, for bench/smoothing/peers.py to time the peers on and compare.
+// folder, for bench/analysis/core/peers.py to time the peers on and compare.
 // An OFFSET is added to every value (small changes on a large offset, as a
 // temperature in kelvin or a timestamp).
 //   smoothing_compare lsm|spline OUTPUT_FOLDER N [OFFSET]

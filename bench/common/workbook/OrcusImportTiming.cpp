@@ -1,5 +1,5 @@
 // Times orcus's own spreadsheet importer on a workbook, as a peer of our
-// reader in bench/compare-workbooks: loads the file into orcus's document
+// reader in bench/common/workbook/compare-workbooks: loads the file into orcus's document
 // and reads every cell of the first sheet's data range, as our reader does.
 // Prints "seconds cells".
 #include <ixion/address.hpp>
