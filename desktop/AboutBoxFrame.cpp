@@ -1,4 +1,5 @@
 #include "AboutBoxFrame.h"
+#include "DesktopNames.h"
 #include "ProgramVersion.h"
 #include <QLabel>
 #include <QPushButton>
@@ -12,15 +13,15 @@ AboutBoxFrame::AboutBoxFrame(QWidget* parent, Qt::WindowFlags flags, const QStri
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("About"));
 
-    picture_->setObjectName(QStringLiteral("ProgramIcon"));
+    picture_->setObjectName(QLatin1String(DesktopNames::kProgramIcon));
     picture_->setPixmap(picture);
 
-    productName_->setObjectName(QStringLiteral("ProductName"));
+    productName_->setObjectName(QLatin1String(DesktopNames::kProductName));
     productName_->setFont(productFont);
 
-    version_->setObjectName(QStringLiteral("VersionLabel"));
+    version_->setObjectName(QLatin1String(DesktopNames::kVersionLabel));
 
-    ok_->setObjectName(QStringLiteral("OKButton"));
+    ok_->setObjectName(QLatin1String(DesktopNames::kOkButton));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -11,9 +11,11 @@ class QToolBar;
 class TAboutBox;
 class TableModel;
 
-// The converter's main window: a table opened from a workbook, a data-base
-// file or a text file, shown in a grid and written out as a data-base file
-// or as a workbook. Use: open, "Save as..." (target and format), "Convert".
+// TForm1 (name kept for the window layout): the converter's main window.
+// A table opened from a workbook, a data-base file or a text file, shown in
+// a grid and written out as a data-base file or as a workbook. Use: open,
+// "Save as..." (target and format), "Convert". Its handlers keep the
+// layout's names: each action's Execute and each menu item's Click.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:

@@ -11,5 +11,5 @@ public:
     static constexpr int kHeight = 24;
 
     // A button, reachable as the action of that object name.
-    QAction* addButton(const QString& name, ImageIndex picture, const QString& hint);
+    QAction* addButton(const char* name, ImageIndex picture, const QString& hint);
 };
