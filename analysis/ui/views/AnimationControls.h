@@ -15,26 +15,27 @@ class QWidget;
 class ActionButton;
 class UpDown;
 
-// The object names a view gives the pieces of its animation controls, and
-// the heights of its panel, so that every view's controls carry the names
-// users (and tests) know them by.
+// The object names a view gives the pieces of its animation controls (its
+// part of MainWindowNames), and the heights of its panel, so that every
+// view's controls carry the names users (and tests) know them by.
 struct AnimationControlNames {
-    QString timer;             // "Timer1"
-    QString secondTimer;       // a second timer of the view ("Timer5"), or empty
-    QString trackBar;          // "TrackBar1"
-    QString speedLabel;        // "Label12"
-    QString pauseButton;       // "BStartStop"
-    QString abortButton;       // "Button1"
-    QString pauseAction;       // "SSAction" when the pause is a command of the window, else empty
-    QString abortAction;       // "AbortAction" likewise
-    QString progressBar;       // "ProgressBar1"
-    QString animateCheck;      // "CheckBox1"; empty for a view that always animates
+    QString controls;          // the controls themselves
+    QString timer;
+    QString secondTimer;       // a second timer of the view, or empty
+    QString trackBar;          // the speed
+    QString speedLabel;
+    QString pauseButton;
+    QString abortButton;
+    QString pauseAction;       // when the pause is a command of the window, else empty
+    QString abortAction;       // likewise
+    QString progressBar;
+    QString animateCheck;      // empty for a view that always animates
     QString animateCaption;    // "Animate:"
-    QString panel;             // "GroupBox2"
+    QString panel;
     int panelHeightOff = 102;  // the panel's height with Animate off ...
     int panelHeightOn = 149;   // ... and on
-    QString upDown;            // "UpDown2"
-    QString degreeLabel;       // "Label11"
+    QString upDown;            // the degree's up-down ...
+    QString degreeLabel;       // ... and the degree it shows
     bool speedSetsInterval = true;  // a speed change sets the timer interval at once
 };
 

@@ -2,36 +2,40 @@
 #include "AnalysisState.h"
 #include "ColumnChooserBox.h"
 #include "DrawingLock.h"
+#include "MainWindowNames.h"
 #include "SmoothingGroup.h"
 #include "TimeAxis.h"
 #include <QComboBox>
 
 namespace {
+namespace Names = MainWindowNames::Phase;
+
 PortraitSetup phaseSetup()
 {
     PortraitSetup setup;
-    setup.smoothingGroup = QStringLiteral("GroupBox6");
-    setup.lsmButton = QStringLiteral("RadioButton4");
-    setup.splineButton = QStringLiteral("RadioButton5");
-    setup.degreeCaption = QStringLiteral("Label3");
-    setup.construct = QStringLiteral("Button5");
-    setup.chart = QStringLiteral("Chart2");
-    setup.verticalCaption = QStringLiteral("Label1");
-    setup.horizontalCaption = QStringLiteral("Label2");
+    setup.smoothingGroup = Names::kSmoothingGroup;
+    setup.lsmButton = Names::kLsm;
+    setup.splineButton = Names::kSpline;
+    setup.degreeCaption = Names::kDegreeCaption;
+    setup.construct = Names::kConstruct;
+    setup.chart = Names::kChart;
+    setup.verticalCaption = Names::kVerticalCaption;
+    setup.horizontalCaption = Names::kHorizontalCaption;
     AnimationControlNames& names = setup.animation;
-    names.timer = QStringLiteral("Timer2");
-    names.trackBar = QStringLiteral("TrackBar2");
-    names.speedLabel = QStringLiteral("Label14");
-    names.pauseButton = QStringLiteral("Button3");
-    names.abortButton = QStringLiteral("Button4");
-    names.progressBar = QStringLiteral("ProgressBar2");
-    names.animateCheck = QStringLiteral("CheckBox2");
+    names.controls = Names::kAnimation;
+    names.timer = Names::kTimer;
+    names.trackBar = Names::kSpeed;
+    names.speedLabel = Names::kSpeedLabel;
+    names.pauseButton = Names::kPauseButton;
+    names.abortButton = Names::kAbortButton;
+    names.progressBar = Names::kProgress;
+    names.animateCheck = Names::kAnimate;
     names.animateCaption = QStringLiteral("Animate:");
-    names.panel = QStringLiteral("GroupBox1");
+    names.panel = Names::kAnimationPanel;
     names.panelHeightOff = 94;
     names.panelHeightOn = 142;
-    names.upDown = QStringLiteral("UpDown3");
-    names.degreeLabel = QStringLiteral("Label13");
+    names.upDown = Names::kDegreeUpDown;
+    names.degreeLabel = Names::kDegree;
     return setup;
 }
 }
@@ -39,7 +43,7 @@ PortraitSetup phaseSetup()
 PhaseView::PhaseView(const ViewContext& context, QWidget* parent)
     : PortraitView(context, phaseSetup(), 32, parent)
 {
-    chooser_ = new ColumnChooserBox(QStringLiteral("ComboBox2"), this);
+    chooser_ = new ColumnChooserBox(Names::kColumnChooser, this);
     chooser_->setGeometry(4, 8, 131, 24);
 }
 

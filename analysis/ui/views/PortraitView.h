@@ -11,18 +11,18 @@ class SmoothingGroup;
 class UnitAxes;
 enum class Smoothing;
 
-// What a portrait view names its widgets, and the two ways its views
-// differ in what a drawing shows.
+// What a portrait view names its widgets (MainWindowNames::Phase and
+// ::PseudoPhase), and the two ways its views differ in what a drawing shows.
 struct PortraitSetup {
-    QString smoothingGroup;      // "GroupBox6"
-    QString lsmButton;           // "RadioButton4"
-    QString splineButton;        // "RadioButton5"
-    QString degreeCaption;       // "Label3"
-    QString construct;           // "Button5"
+    QString smoothingGroup;
+    QString lsmButton;
+    QString splineButton;
+    QString degreeCaption;       // "LSM degree"
+    QString construct;
     AnimationControlNames animation;
-    QString chart;               // "Chart2"
-    QString verticalCaption;     // "Label1", near the top end of the vertical axis
-    QString horizontalCaption;   // "Label2", near the left end of the horizontal axis
+    QString chart;
+    QString verticalCaption;     // near the top end of the vertical axis
+    QString horizontalCaption;   // near the left end of the horizontal axis
     // The progress bar counts the ticks drawn, rather than showing the
     // index of the last point drawn.
     bool progressCountsTicks = false;
@@ -126,4 +126,7 @@ private:
     AxesChoice axes_ = AxesChoice::Normalised;
     std::unique_ptr<UnitAxes> unitAxes_;
     int pointsPerTick_ = 1;
+    // The index of the point the animation draws next; it ends at
+    // source_.count.
+    int nextPoint_ = 0;
 };
