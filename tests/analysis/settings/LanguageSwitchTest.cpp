@@ -6,6 +6,8 @@
 #include "AboutBox.h"
 #include "FileDialogTitles.h"
 #include "LanguageFile.h"
+#include "MainWindowNames.h"
+#include "OptionsDialogNames.h"
 #include "OptionsDialog.h"
 #include "TorvellVersion.h"
 #include "StoreFolder.h"
@@ -262,7 +264,7 @@ QString cutOff(QWidget* widget)
     return QString("%1 \"%2\" has %3 pixels for its text, needs %4").arg(widget->objectName(), text).arg(room).arg(needed);
 }
 
-QRadioButton* languageButton(TForm1& window, const char* name)
+QRadioButton* languageButton(TForm1& window, const QString& name)
 {
     return window.optionsDialog()->findChild<QRadioButton*>(name);
 }
@@ -319,6 +321,50 @@ private slots:
         ClickIndicator(languageButton(f.window(), "RadioButton3"));
         QVERIFY(f.messages.isEmpty());
         QVERIFY(languageButton(f.window(), "RadioButton3")->isChecked());
+    }
+
+    // Every name the switch addresses, in both files' switches, finds
+    // exactly one control: the switch skips none of them.
+    void everyTargetOfBothFilesFindsOneControl()
+    {
+        StoreFolder store;
+        store.setUp();
+        WindowFixture f;
+        QTest::failOnWarning(QRegularExpression("language file's line|page control"));
+        ClickIndicator(languageButton(f.window(), OptionsDialogNames::kRussian));
+        ClickIndicator(languageButton(f.window(), OptionsDialogNames::kEnglish));
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
+    }
+
+    // A control that its name finds not exactly once is told and skipped;
+    // the program goes on and every other caption switches.
+    void aControlFoundNotExactlyOnceIsSkipped_data()
+    {
+        QTest::addColumn<bool>("twice");
+        QTest::newRow("missing") << false;
+        QTest::newRow("twice") << true;
+    }
+    void aControlFoundNotExactlyOnceIsSkipped()
+    {
+        QFETCH(bool, twice);
+        namespace Names = MainWindowNames;
+        StoreFolder store;
+        store.setUp();
+        WindowFixture f;
+        auto* five = f.find<QPushButton>(Names::FiveGraphs::kConstruct);
+        if (twice)
+            (new QLabel(&f.window()))->setObjectName(Names::FiveGraphs::kConstruct);
+        else
+            five->setObjectName("renamed");
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QString("controls \"%1\"").arg(Names::FiveGraphs::kConstruct)));
+        ClickIndicator(languageButton(f.window(), OptionsDialogNames::kRussian));
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
+        const QStringList russian = languageFile("Rus");
+        QCOMPARE(five->text(), QString("Construct"));
+        QCOMPARE(f.find<QPushButton>(Names::Phase::kConstruct)->text(), russian[4]);
+        QCOMPARE(f.find<QPushButton>(Names::Graph::kConstruct)->text(), russian[4]);
+        QCOMPARE(f.window().optionsDialog()->languageName(), QString("Rus"));
     }
 
     void theFileDialogsTakeTheirTitlesFromTheLanguage()
