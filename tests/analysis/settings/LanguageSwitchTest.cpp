@@ -198,7 +198,7 @@ public:
         if (owner->objectName() == name)
             return owner->windowTitle();
         if (name.startsWith("TabSheet"))
-            return main_.findChild<QTabWidget*>("PageControl1")->tabText(name.mid(8).toInt() - 1);
+            return main_.findChild<QTabWidget*>(MainWindowNames::kPages)->tabText(name.mid(8).toInt() - 1);
         if (auto* menu = owner->findChild<QMenu*>(name))
             return menu->title();
         QObject* found = owner->findChild<QObject*>(name);
@@ -289,38 +289,38 @@ private slots:
         // The English file holds the designed texts, but for the two
         // "Animate" captions that share the text of "Animate:".
         w.expectLines(english, "at start", {"CheckBox3", "Label18"});
-        QCOMPARE(f.find<QCheckBox>("CheckBox3")->text(), QString("Animate"));
+        QCOMPARE(f.find<QCheckBox>(MainWindowNames::PseudoPhase::kAnimate)->text(), QString("Animate"));
 
         const char* unreached[] = {"Converter1", "Plotstudio1", "Label11", "OKButton"};
         QStringList before;
         for (const char* name : unreached)
             before << w.shown({0, W::Main, name});
 
-        ClickIndicator(languageButton(f.window(), "RadioButton4"));
+        ClickIndicator(languageButton(f.window(), OptionsDialogNames::kRussian));
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
         w.expectLines(russian, "in Russian");
         QCOMPARE(f.window().optionsDialog()->languageName(), QString("Rus"));
         QCOMPARE(storedLanguage(), QString("Rus"));
-        QVERIFY(languageButton(f.window(), "RadioButton4")->isChecked());
-        QVERIFY(!languageButton(f.window(), "RadioButton3")->isChecked());
+        QVERIFY(languageButton(f.window(), OptionsDialogNames::kRussian)->isChecked());
+        QVERIFY(!languageButton(f.window(), OptionsDialogNames::kEnglish)->isChecked());
         // Captions no line reaches stay as designed.
         QStringList after;
         for (const char* name : unreached)
             after << w.shown({0, W::Main, name});
         QCOMPARE(after, before);
-        QCOMPARE(f.window().optionsDialog()->findChild<QCheckBox*>("CheckBox1")->text(), QString("3D"));
-        QCOMPARE(f.window().optionsDialog()->findChild<QPushButton*>("Button1")->text(), QString("OK"));
-        QCOMPARE(f.find<QLabel>("Label12")->text(), QString("50 мс/тчк"));
+        QCOMPARE(f.window().optionsDialog()->findChild<QCheckBox*>(OptionsDialogNames::kGraph3D)->text(), QString("3D"));
+        QCOMPARE(f.window().optionsDialog()->findChild<QPushButton*>(OptionsDialogNames::kOk)->text(), QString("OK"));
+        QCOMPARE(f.find<QLabel>(MainWindowNames::Graph::kSpeedLabel)->text(), QString("50 мс/тчк"));
 
-        ClickIndicator(languageButton(f.window(), "RadioButton3"));
+        ClickIndicator(languageButton(f.window(), OptionsDialogNames::kEnglish));
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
         w.expectLines(english, "back in English");
         QCOMPARE(storedLanguage(), QString("Eng"));
 
         // The already checked button does nothing.
-        ClickIndicator(languageButton(f.window(), "RadioButton3"));
+        ClickIndicator(languageButton(f.window(), OptionsDialogNames::kEnglish));
         QVERIFY(f.messages.isEmpty());
-        QVERIFY(languageButton(f.window(), "RadioButton3")->isChecked());
+        QVERIFY(languageButton(f.window(), OptionsDialogNames::kEnglish)->isChecked());
     }
 
     // Every name the switch addresses, in both files' switches, finds
@@ -383,8 +383,8 @@ private slots:
             return std::nullopt;
         };
         f.window().setDesktopServices(services);
-        f.action("OpenAction")->trigger();
-        f.action("SaveToBitmapAction")->trigger();
+        f.action(MainWindowNames::kOpenAction)->trigger();
+        f.action(MainWindowNames::kSavePictureAction)->trigger();
         const QStringList russian = languageFile("Rus");
         QCOMPARE(titles, QStringList({russian[27], russian[28]}));
     }
@@ -405,7 +405,7 @@ private slots:
             return QStringList{box.button(QMessageBox::Cancel)->text(), buttons->button(QDialogButtonBox::Cancel)->text()};
         };
         QCOMPARE(buttonTexts(), QStringList({"Отмена", "Отмена"}));
-        ClickIndicator(languageButton(f.window(), "RadioButton3"));
+        ClickIndicator(languageButton(f.window(), OptionsDialogNames::kEnglish));
         QCOMPARE(buttonTexts(), QStringList({"Cancel", "Cancel"}));
     }
 
@@ -416,12 +416,12 @@ private slots:
         WindowFixture f;
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
         Windows(f.window()).expectLines(languageFile("Rus"), "started in Russian");
-        QVERIFY(languageButton(f.window(), "RadioButton4")->isChecked());
-        QCOMPARE(f.find<QPushButton>("consGraph")->text(), QString::fromUtf8("Построить"));
+        QVERIFY(languageButton(f.window(), OptionsDialogNames::kRussian)->isChecked());
+        QCOMPARE(f.find<QPushButton>(MainWindowNames::Graph::kConstruct)->text(), QString::fromUtf8("Построить"));
 
-        f.action("HelpAction")->trigger();
-        ClickIndicator(languageButton(f.window(), "RadioButton3"));
-        f.action("HelpAction")->trigger();
+        f.action(MainWindowNames::kHelpAction)->trigger();
+        ClickIndicator(languageButton(f.window(), OptionsDialogNames::kEnglish));
+        f.action(MainWindowNames::kHelpAction)->trigger();
         QCOMPARE(f.openedDocuments.size(), size_t(2));
         QVERIFY(f.openedDocuments[0].toLocalFile().endsWith("Help/Rus/TORVELL system help rus.htm"));
         QVERIFY(f.openedDocuments[1].toLocalFile().endsWith("Help/Eng/TORVELL system help eng.htm"));
@@ -433,16 +433,16 @@ private slots:
         store.setUp(kRussian);
         WindowFixture f;
         f.open(f.writeDataBase("t.tsdb", {{"Rising", WindowFixture::counting(400)}}), 2);
-        ClickIndicator(f.find<QCheckBox>("CheckBox1"));
-        Click(f.find<QPushButton>("consGraph"));
-        QAction* pause = f.action("SSAction");
+        ClickIndicator(f.find<QCheckBox>(MainWindowNames::Graph::kAnimate));
+        Click(f.find<QPushButton>(MainWindowNames::Graph::kConstruct));
+        QAction* pause = f.action(MainWindowNames::Graph::kPauseAction);
         QVERIFY(pause->isEnabled());
         QCOMPARE(pause->text(), QString::fromUtf8("Пауза"));
-        Click(f.find<QPushButton>("BStartStop"));
+        Click(f.find<QPushButton>(MainWindowNames::Graph::kPauseButton));
         QCOMPARE(pause->text(), QString::fromUtf8("Возобн."));
-        Click(f.find<QPushButton>("BStartStop"));
+        Click(f.find<QPushButton>(MainWindowNames::Graph::kPauseButton));
         QCOMPARE(pause->text(), QString::fromUtf8("Пауза"));
-        Click(f.find<QPushButton>("Button1"));
+        Click(f.find<QPushButton>(MainWindowNames::Graph::kAbortButton));
         QCOMPARE(pause->text(), QString::fromUtf8("Пауза"));
         QVERIFY(f.messages.isEmpty());
     }
@@ -477,14 +477,14 @@ private slots:
 
         WindowFixture f;
         f.window().optionsDialog()->setLanguageFolder(languages.path());
-        ClickIndicator(languageButton(f.window(), "RadioButton4"));
+        ClickIndicator(languageButton(f.window(), OptionsDialogNames::kRussian));
         QCOMPARE(f.messages.size(), 1);
         QVERIFY2(f.messages[0].contains(russianFile), qPrintable(f.messages[0]));
         Windows(f.window()).expectLines(english, qPrintable(kind), {"CheckBox3", "Label18"});
         QCOMPARE(f.window().optionsDialog()->languageName(), QString("Eng"));
         QCOMPARE(storedLanguage(), QString("Eng"));
-        QVERIFY(languageButton(f.window(), "RadioButton3")->isChecked());
-        QVERIFY(!languageButton(f.window(), "RadioButton4")->isChecked());
+        QVERIFY(languageButton(f.window(), OptionsDialogNames::kEnglish)->isChecked());
+        QVERIFY(!languageButton(f.window(), OptionsDialogNames::kRussian)->isChecked());
     }
 
     // A hand-edited line of megabytes shows as its start, and switching
@@ -507,9 +507,9 @@ private slots:
 
         WindowFixture f;
         f.window().optionsDialog()->setLanguageFolder(languages.path());
-        ClickIndicator(languageButton(f.window(), "RadioButton4"));
+        ClickIndicator(languageButton(f.window(), OptionsDialogNames::kRussian));
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n').left(200)));
-        const QString shown = f.find<QLabel>("Label3")->text();
+        const QString shown = f.find<QLabel>(MainWindowNames::Phase::kDegreeCaption)->text();
         QVERIFY2(shown.size() < 2000, qPrintable(QString::number(shown.size())));
         QVERIFY(shown.startsWith(huge.left(shown.size() - 1)));
         QVERIFY(shown.endsWith(QChar(0x2026)));
@@ -529,8 +529,8 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             QCOMPARE(messages.size(), 1);
             QVERIFY2(messages[0].contains(empty.filePath("Rus.ln")), qPrintable(messages[0]));
-            QCOMPARE(window.findChild<QPushButton*>("consGraph")->text(), QString("Construct"));
-            QVERIFY(languageButton(window, "RadioButton3")->isChecked());
+            QCOMPARE(window.findChild<QPushButton*>(MainWindowNames::Graph::kConstruct)->text(), QString("Construct"));
+            QVERIFY(languageButton(window, OptionsDialogNames::kEnglish)->isChecked());
         }
         SetMessageFunction({});
         QCOMPARE(storedLanguage(), QString("Rus"));
@@ -545,11 +545,11 @@ private slots:
         store.writeValues(values);
         WindowFixture f;
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
-        QVERIFY(languageButton(f.window(), "RadioButton4")->isEnabled());
-        ClickIndicator(languageButton(f.window(), "RadioButton4"));
+        QVERIFY(languageButton(f.window(), OptionsDialogNames::kRussian)->isEnabled());
+        ClickIndicator(languageButton(f.window(), OptionsDialogNames::kRussian));
         QVERIFY(f.messages.isEmpty());
-        QVERIFY(languageButton(f.window(), "RadioButton3")->isChecked());
-        QCOMPARE(f.find<QPushButton>("consGraph")->text(), QString("Construct"));
+        QVERIFY(languageButton(f.window(), OptionsDialogNames::kEnglish)->isChecked());
+        QCOMPARE(f.find<QPushButton>(MainWindowNames::Graph::kConstruct)->text(), QString("Construct"));
         QVERIFY(f.window().optionsDialog()->languageName().isEmpty());
         QVERIFY(!StoreFolder::options().ValueExists("Languages"));
     }
@@ -596,7 +596,7 @@ private slots:
             }
             // The main window's buttons and labels that a line reaches, each
             // on its tab as the user sees it.
-            auto* tabs = f.find<QTabWidget>("PageControl1");
+            auto* tabs = f.find<QTabWidget>(MainWindowNames::kPages);
             for (int tab = 0; tab < tabs->count(); ++tab) {
                 tabs->setCurrentIndex(tab);
                 QCoreApplication::processEvents();

@@ -4,6 +4,7 @@
 // no options at all. Each test has a settings store of its own.
 #include "AnalysisState.h"
 #include "Chart.h"
+#include "MainWindowNames.h"
 #include "OptionsDialog.h"
 #include "StoreFolder.h"
 #include "WindowFixture.h"
@@ -51,8 +52,8 @@ struct Options {
         }
         return found;
     }
-    QToolBar* toolbar() const { return f.find<QToolBar>("ToolBar1"); }
-    QLabel* time() const { return f.find<QLabel>("Label20"); }
+    QToolBar* toolbar() const { return f.find<QToolBar>(MainWindowNames::kToolbar); }
+    QLabel* time() const { return f.find<QLabel>(MainWindowNames::FiveGraphs::kTime); }
 
     WindowFixture& f;
     TForm4* dialog;
@@ -128,7 +129,7 @@ private slots:
             closedByOk = !dialog->isVisible();
             dialog->reject();
         });
-        f.action("OptionsAction")->trigger();
+        f.action(MainWindowNames::kOptionsAction)->trigger();
         QVERIFY(shown);
         QVERIFY(closedByOk);
         // Within the rounding of the frame's halves.
@@ -178,7 +179,7 @@ private slots:
             const char* box;
             std::function<bool()> target;
         };
-        const QTabWidget* tabs = f.find<QTabWidget>("PageControl1");
+        const QTabWidget* tabs = f.find<QTabWidget>(MainWindowNames::kPages);
         const Case cases[] = {
             {"CheckBox3", [&] { return o.toolbar()->isHidden(); }},
             {"CheckBox1", [&] { return o.chart("Chart1")->depthShown(); }},
@@ -206,7 +207,7 @@ private slots:
         StoreFolder store;
         WindowFixture f;
         const Options o(f);
-        f.find<QTabWidget>("PageControl1")->setCurrentIndex(4);
+        f.find<QTabWidget>(MainWindowNames::kPages)->setCurrentIndex(4);
         const QRect at204 = o.chart("Chart4")->geometry();
         QCOMPARE(at204.left(), 204);
         ClickIndicator(o.control("CheckBox6"));
@@ -376,7 +377,7 @@ private slots:
         QCOMPARE(o.chart("Chart1")->depthShown(), graph3DApplied);
         QCOMPARE(o.control("CheckBox1")->isChecked(), graph3DApplied);
         QCOMPARE(o.time()->isHidden(), timeShowApplied);
-        QCOMPARE(f.find<QPushButton>("consGraph")->text(), QString("Construct"));
+        QCOMPARE(f.find<QPushButton>(MainWindowNames::Graph::kConstruct)->text(), QString("Construct"));
     }
 
     void optionsChangedInOneRunAreFoundInTheNext()
