@@ -2,7 +2,7 @@
 #include "ObjectName.h"
 
 // The object names of the main window (TForm1) and of the controls on its
-// tabs. The names are kept for the window layout the language files and
+// tabs, a struct per tab so that a view can be handed its own names. The names are kept for the window layout the language files and
 // the tests address; what each control is stands beside it.
 namespace MainWindowNames {
 inline constexpr ObjectName kWindow{"TForm1"};
@@ -55,119 +55,119 @@ inline constexpr ObjectName kSaveProjectDialog{"SaveDialog2"};
 inline constexpr ObjectName kGapNotice{"GapNotice"};
 
 // The "Graph" tab.
-namespace Graph {
-inline constexpr ObjectName kColumnChooser{"ComboBox1"};
-inline constexpr ObjectName kTimeChooser{"ComboBoxTime"};
-inline constexpr ObjectName kSmoothingGroup{"GroupBox5"};
-inline constexpr ObjectName kNoSmoothing{"RadioButton3"};
-inline constexpr ObjectName kLsm{"RadioButton1"};
-inline constexpr ObjectName kSpline{"RadioButton2"};
-inline constexpr ObjectName kDerivative{"CheckBox5"};
-inline constexpr ObjectName kConstruct{"consGraph"};
-inline constexpr ObjectName kUndoAction{"UndoAction"};
-inline constexpr ObjectName kRedoAction{"RedoAction"};
-inline constexpr ObjectName kClearAction{"ClearAction"};
-inline constexpr ObjectName kClearButton{"BClear"};
-inline constexpr ObjectName kGraphInfo{"GroupBox3"};  // "Graph info": the last graph's name and time
-inline constexpr ObjectName kInfoName{"Label4"};
-inline constexpr ObjectName kInfoTime{"Label5"};
-inline constexpr ObjectName kChart{"Chart1"};
-inline constexpr ObjectName kPopupMenu{"PopupMenu1"};  // the chart's pop-up menu
-// The animation controls.
-inline constexpr ObjectName kAnimation{"Timer1Controls"};
-inline constexpr ObjectName kTimer{"Timer1"};
-inline constexpr ObjectName kAnimationPanel{"GroupBox2"};
-inline constexpr ObjectName kAnimate{"CheckBox1"};
-inline constexpr ObjectName kPauseAction{"SSAction"};
-inline constexpr ObjectName kPauseButton{"BStartStop"};
-inline constexpr ObjectName kAbortAction{"AbortAction"};
-inline constexpr ObjectName kAbortButton{"Button1"};
-inline constexpr ObjectName kSpeed{"TrackBar1"};
-inline constexpr ObjectName kSpeedLabel{"Label12"};
-inline constexpr ObjectName kProgress{"ProgressBar1"};
-inline constexpr ObjectName kDegreeUpDown{"UpDown2"};
-inline constexpr ObjectName kDegree{"Label11"};
-}
+struct Graph {
+    static constexpr ObjectName kColumnChooser{"ComboBox1"};
+    static constexpr ObjectName kTimeChooser{"ComboBoxTime"};
+    static constexpr ObjectName kSmoothingGroup{"GroupBox5"};
+    static constexpr ObjectName kNoSmoothing{"RadioButton3"};
+    static constexpr ObjectName kLsm{"RadioButton1"};
+    static constexpr ObjectName kSpline{"RadioButton2"};
+    static constexpr ObjectName kDerivative{"CheckBox5"};
+    static constexpr ObjectName kConstruct{"consGraph"};
+    static constexpr ObjectName kUndoAction{"UndoAction"};
+    static constexpr ObjectName kRedoAction{"RedoAction"};
+    static constexpr ObjectName kClearAction{"ClearAction"};
+    static constexpr ObjectName kClearButton{"BClear"};
+    static constexpr ObjectName kGraphInfo{"GroupBox3"};  // "Graph info": the last graph's name and time
+    static constexpr ObjectName kInfoName{"Label4"};
+    static constexpr ObjectName kInfoTime{"Label5"};
+    static constexpr ObjectName kChart{"Chart1"};
+    static constexpr ObjectName kPopupMenu{"PopupMenu1"};  // the chart's pop-up menu
+    // The animation controls.
+    static constexpr ObjectName kAnimation{"Timer1Controls"};
+    static constexpr ObjectName kTimer{"Timer1"};
+    static constexpr ObjectName kAnimationPanel{"GroupBox2"};
+    static constexpr ObjectName kAnimate{"CheckBox1"};
+    static constexpr ObjectName kPauseAction{"SSAction"};
+    static constexpr ObjectName kPauseButton{"BStartStop"};
+    static constexpr ObjectName kAbortAction{"AbortAction"};
+    static constexpr ObjectName kAbortButton{"Button1"};
+    static constexpr ObjectName kSpeed{"TrackBar1"};
+    static constexpr ObjectName kSpeedLabel{"Label12"};
+    static constexpr ObjectName kProgress{"ProgressBar1"};
+    static constexpr ObjectName kDegreeUpDown{"UpDown2"};
+    static constexpr ObjectName kDegree{"Label11"};
+};
 
 // The "Phase portrait" tab.
-namespace Phase {
-inline constexpr ObjectName kColumnChooser{"ComboBox2"};
-inline constexpr ObjectName kSmoothingGroup{"GroupBox6"};
-inline constexpr ObjectName kLsm{"RadioButton4"};
-inline constexpr ObjectName kSpline{"RadioButton5"};
-inline constexpr ObjectName kDegreeCaption{"Label3"};  // "LSM degree"
-inline constexpr ObjectName kConstruct{"Button5"};
-inline constexpr ObjectName kChart{"Chart2"};
-inline constexpr ObjectName kVerticalCaption{"Label1"};
-inline constexpr ObjectName kHorizontalCaption{"Label2"};
-inline constexpr ObjectName kAnimation{"Timer2Controls"};
-inline constexpr ObjectName kTimer{"Timer2"};
-inline constexpr ObjectName kAnimationPanel{"GroupBox1"};
-inline constexpr ObjectName kAnimate{"CheckBox2"};
-inline constexpr ObjectName kPauseButton{"Button3"};
-inline constexpr ObjectName kAbortButton{"Button4"};
-inline constexpr ObjectName kSpeed{"TrackBar2"};
-inline constexpr ObjectName kSpeedLabel{"Label14"};
-inline constexpr ObjectName kProgress{"ProgressBar2"};
-inline constexpr ObjectName kDegreeUpDown{"UpDown3"};
-inline constexpr ObjectName kDegree{"Label13"};
-}
+struct Phase {
+    static constexpr ObjectName kColumnChooser{"ComboBox2"};
+    static constexpr ObjectName kSmoothingGroup{"GroupBox6"};
+    static constexpr ObjectName kLsm{"RadioButton4"};
+    static constexpr ObjectName kSpline{"RadioButton5"};
+    static constexpr ObjectName kDegreeCaption{"Label3"};  // "LSM degree"
+    static constexpr ObjectName kConstruct{"Button5"};
+    static constexpr ObjectName kChart{"Chart2"};
+    static constexpr ObjectName kVerticalCaption{"Label1"};
+    static constexpr ObjectName kHorizontalCaption{"Label2"};
+    static constexpr ObjectName kAnimation{"Timer2Controls"};
+    static constexpr ObjectName kTimer{"Timer2"};
+    static constexpr ObjectName kAnimationPanel{"GroupBox1"};
+    static constexpr ObjectName kAnimate{"CheckBox2"};
+    static constexpr ObjectName kPauseButton{"Button3"};
+    static constexpr ObjectName kAbortButton{"Button4"};
+    static constexpr ObjectName kSpeed{"TrackBar2"};
+    static constexpr ObjectName kSpeedLabel{"Label14"};
+    static constexpr ObjectName kProgress{"ProgressBar2"};
+    static constexpr ObjectName kDegreeUpDown{"UpDown3"};
+    static constexpr ObjectName kDegree{"Label13"};
+};
 
 // The "Pseudo-phase portrait" tab.
-namespace PseudoPhase {
-inline constexpr ObjectName kXChooser{"ComboBox3"};
-inline constexpr ObjectName kYChooser{"ComboBox4"};
-inline constexpr ObjectName kSmoothingGroup{"GroupBox7"};
-inline constexpr ObjectName kLsm{"RadioButton6"};
-inline constexpr ObjectName kSpline{"RadioButton7"};
-inline constexpr ObjectName kDegreeCaption{"Label8"};
-inline constexpr ObjectName kConstruct{"Button6"};
-inline constexpr ObjectName kChart{"Chart3"};
-inline constexpr ObjectName kVerticalCaption{"Label22"};
-inline constexpr ObjectName kHorizontalCaption{"Label23"};
-inline constexpr ObjectName kAnimation{"Timer3Controls"};
-inline constexpr ObjectName kTimer{"Timer3"};
-inline constexpr ObjectName kAnimationPanel{"GroupBox4"};
-inline constexpr ObjectName kAnimate{"CheckBox3"};
-inline constexpr ObjectName kPauseButton{"Button8"};
-inline constexpr ObjectName kAbortButton{"Button7"};
-inline constexpr ObjectName kSpeed{"TrackBar3"};
-inline constexpr ObjectName kSpeedLabel{"Label16"};
-inline constexpr ObjectName kProgress{"ProgressBar3"};
-inline constexpr ObjectName kDegreeUpDown{"UpDown1"};
-inline constexpr ObjectName kDegree{"Label15"};
-}
+struct PseudoPhase {
+    static constexpr ObjectName kXChooser{"ComboBox3"};
+    static constexpr ObjectName kYChooser{"ComboBox4"};
+    static constexpr ObjectName kSmoothingGroup{"GroupBox7"};
+    static constexpr ObjectName kLsm{"RadioButton6"};
+    static constexpr ObjectName kSpline{"RadioButton7"};
+    static constexpr ObjectName kDegreeCaption{"Label8"};
+    static constexpr ObjectName kConstruct{"Button6"};
+    static constexpr ObjectName kChart{"Chart3"};
+    static constexpr ObjectName kVerticalCaption{"Label22"};
+    static constexpr ObjectName kHorizontalCaption{"Label23"};
+    static constexpr ObjectName kAnimation{"Timer3Controls"};
+    static constexpr ObjectName kTimer{"Timer3"};
+    static constexpr ObjectName kAnimationPanel{"GroupBox4"};
+    static constexpr ObjectName kAnimate{"CheckBox3"};
+    static constexpr ObjectName kPauseButton{"Button8"};
+    static constexpr ObjectName kAbortButton{"Button7"};
+    static constexpr ObjectName kSpeed{"TrackBar3"};
+    static constexpr ObjectName kSpeedLabel{"Label16"};
+    static constexpr ObjectName kProgress{"ProgressBar3"};
+    static constexpr ObjectName kDegreeUpDown{"UpDown1"};
+    static constexpr ObjectName kDegree{"Label15"};
+};
 
 // The "5 Graphs" tab; the arrays run over its charts, top to bottom.
-namespace FiveGraphs {
-inline constexpr ObjectName kColumnChoosers[] = {ObjectName("ComboBox5"), ObjectName("ComboBox6"),
-                                                 ObjectName("ComboBox7"), ObjectName("ComboBox8"),
-                                                 ObjectName("ComboBox9")};
-inline constexpr ObjectName kCharts[] = {ObjectName("Chart4"), ObjectName("Chart5"), ObjectName("Chart6"),
-                                         ObjectName("Chart7"), ObjectName("Chart8")};
-// Each chart's column name and the column's largest value, left of it.
-inline constexpr ObjectName kNameLabels[] = {ObjectName("Label6"), ObjectName("Label24"), ObjectName("Label26"),
-                                             ObjectName("Label28"), ObjectName("Label30")};
-inline constexpr ObjectName kMaximumLabels[] = {ObjectName("Label7"), ObjectName("Label25"), ObjectName("Label27"),
-                                                ObjectName("Label29"), ObjectName("Label31")};
-inline constexpr ObjectName kSmoothingGroup{"GroupBox8"};
-inline constexpr ObjectName kNoSmoothing{"RadioButton8"};
-inline constexpr ObjectName kLsm{"RadioButton9"};
-inline constexpr ObjectName kSpline{"RadioButton10"};
-inline constexpr ObjectName kDegreeCaption{"Label17"};
-inline constexpr ObjectName kConstruct{"Button9"};
-inline constexpr ObjectName kTime{"Label20"};  // the running time under the animation panel
-inline constexpr ObjectName kAnimation{"Timer4Controls"};
-inline constexpr ObjectName kTimer{"Timer4"};        // draws series values
-inline constexpr ObjectName kSplineTimer{"Timer5"};  // draws spline points
-inline constexpr ObjectName kAnimationPanel{"GroupBox9"};
-inline constexpr ObjectName kAnimateCaption{"Label18"};  // a plain "Animate": the view always animates
-inline constexpr ObjectName kPauseButton{"Button10"};
-inline constexpr ObjectName kAbortButton{"Button11"};
-inline constexpr ObjectName kSpeed{"TrackBar4"};
-inline constexpr ObjectName kSpeedLabel{"Label21"};
-inline constexpr ObjectName kProgress{"ProgressBar4"};
-inline constexpr ObjectName kDegreeUpDown{"UpDown4"};
-inline constexpr ObjectName kDegree{"Label19"};
-}
+struct FiveGraphs {
+    static constexpr ObjectName kColumnChoosers[] = {ObjectName("ComboBox5"), ObjectName("ComboBox6"),
+                                                     ObjectName("ComboBox7"), ObjectName("ComboBox8"),
+                                                     ObjectName("ComboBox9")};
+    static constexpr ObjectName kCharts[] = {ObjectName("Chart4"), ObjectName("Chart5"), ObjectName("Chart6"),
+                                             ObjectName("Chart7"), ObjectName("Chart8")};
+    // Each chart's column name and the column's largest value, left of it.
+    static constexpr ObjectName kNameLabels[] = {ObjectName("Label6"), ObjectName("Label24"), ObjectName("Label26"),
+                                                 ObjectName("Label28"), ObjectName("Label30")};
+    static constexpr ObjectName kMaximumLabels[] = {ObjectName("Label7"), ObjectName("Label25"), ObjectName("Label27"),
+                                                    ObjectName("Label29"), ObjectName("Label31")};
+    static constexpr ObjectName kSmoothingGroup{"GroupBox8"};
+    static constexpr ObjectName kNoSmoothing{"RadioButton8"};
+    static constexpr ObjectName kLsm{"RadioButton9"};
+    static constexpr ObjectName kSpline{"RadioButton10"};
+    static constexpr ObjectName kDegreeCaption{"Label17"};
+    static constexpr ObjectName kConstruct{"Button9"};
+    static constexpr ObjectName kTime{"Label20"};  // the running time under the animation panel
+    static constexpr ObjectName kAnimation{"Timer4Controls"};
+    static constexpr ObjectName kTimer{"Timer4"};        // draws series values
+    static constexpr ObjectName kSplineTimer{"Timer5"};  // draws spline points
+    static constexpr ObjectName kAnimationPanel{"GroupBox9"};
+    static constexpr ObjectName kAnimateCaption{"Label18"};  // a plain "Animate": the view always animates
+    static constexpr ObjectName kPauseButton{"Button10"};
+    static constexpr ObjectName kAbortButton{"Button11"};
+    static constexpr ObjectName kSpeed{"TrackBar4"};
+    static constexpr ObjectName kSpeedLabel{"Label21"};
+    static constexpr ObjectName kProgress{"ProgressBar4"};
+    static constexpr ObjectName kDegreeUpDown{"UpDown4"};
+    static constexpr ObjectName kDegree{"Label19"};
+};
 }

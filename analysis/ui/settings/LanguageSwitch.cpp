@@ -32,10 +32,10 @@ struct Target {
 };
 
 namespace Main = MainWindowNames;
-namespace Graph = MainWindowNames::Graph;
-namespace Phase = MainWindowNames::Phase;
-namespace Pseudo = MainWindowNames::PseudoPhase;
-namespace Five = MainWindowNames::FiveGraphs;
+using Graph = MainWindowNames::Graph;
+using Phase = MainWindowNames::Phase;
+using Pseudo = MainWindowNames::PseudoPhase;
+using Five = MainWindowNames::FiveGraphs;
 namespace Options = OptionsDialogNames;
 namespace About = AboutBoxNames;
 

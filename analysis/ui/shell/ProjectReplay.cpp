@@ -17,9 +17,9 @@
 #include <utility>
 
 namespace {
-namespace GraphNames = MainWindowNames::Graph;
-namespace PhaseNames = MainWindowNames::Phase;
-namespace PseudoNames = MainWindowNames::PseudoPhase;
+using GraphNames = MainWindowNames::Graph;
+using PhaseNames = MainWindowNames::Phase;
+using PseudoNames = MainWindowNames::PseudoPhase;
 
 template <class T>
 T* control(const QWidget& view, ObjectName name)

@@ -39,6 +39,34 @@ struct AnimationControlNames {
     bool speedSetsInterval = true;  // a speed change sets the timer interval at once
 };
 
+// The names of a view's animation controls from its part of
+// MainWindowNames; the commands, the Animate switch and the second timer
+// only where the view has them. The caption and heights stay the view's.
+template <class ViewNames>
+AnimationControlNames AnimationNamesOf()
+{
+    AnimationControlNames names;
+    names.controls = ViewNames::kAnimation;
+    names.timer = ViewNames::kTimer;
+    names.trackBar = ViewNames::kSpeed;
+    names.speedLabel = ViewNames::kSpeedLabel;
+    names.pauseButton = ViewNames::kPauseButton;
+    names.abortButton = ViewNames::kAbortButton;
+    names.progressBar = ViewNames::kProgress;
+    names.panel = ViewNames::kAnimationPanel;
+    names.upDown = ViewNames::kDegreeUpDown;
+    names.degreeLabel = ViewNames::kDegree;
+    if constexpr (requires { ViewNames::kPauseAction; }) {
+        names.pauseAction = ViewNames::kPauseAction;
+        names.abortAction = ViewNames::kAbortAction;
+    }
+    if constexpr (requires { ViewNames::kAnimate; })
+        names.animateCheck = ViewNames::kAnimate;
+    if constexpr (requires { ViewNames::kSplineTimer; })
+        names.secondTimer = ViewNames::kSplineTimer;
+    return names;
+}
+
 enum class DrawingState { Idle, Running, Paused };
 
 // The animation controls every view shares: the panel with the Animate

@@ -24,7 +24,7 @@
 #include <algorithm>
 
 namespace {
-namespace Names = MainWindowNames::FiveGraphs;
+using Names = MainWindowNames::FiveGraphs;
 static_assert(std::size(Names::kCharts) == FiveGraphsView::kCharts);
 
 constexpr int kColumnWidth = 139;
@@ -90,20 +90,9 @@ void FiveGraphsView::buildControls()
     connect(construct_, &QPushButton::clicked, this,
             [this] { RunCommand(window(), [this] { construct(); }, [this] { abortConstruction(); }); });
 
-    AnimationControlNames names;
-    names.controls = Names::kAnimation;
-    names.timer = Names::kTimer;
-    names.secondTimer = Names::kSplineTimer;
-    names.trackBar = Names::kSpeed;
-    names.speedLabel = Names::kSpeedLabel;
-    names.pauseButton = Names::kPauseButton;
-    names.abortButton = Names::kAbortButton;
-    names.progressBar = Names::kProgress;
-    names.panel = Names::kAnimationPanel;
+    AnimationControlNames names = AnimationNamesOf<Names>();
     names.panelHeightOff = 94;
     names.panelHeightOn = 142;
-    names.upDown = Names::kDegreeUpDown;
-    names.degreeLabel = Names::kDegree;
     controls_ = new AnimationControls(names, this, smoothing_);
     controls_->panel()->setGeometry(4, construct_->geometry().bottom() + 8, kInner, names.panelHeightOn);
     smoothing_->attachDegree(controls_, Names::kDegreeCaption);

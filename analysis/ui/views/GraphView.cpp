@@ -30,7 +30,7 @@
 #include <QTimer>
 
 namespace {
-namespace Names = MainWindowNames::Graph;
+using Names = MainWindowNames::Graph;
 
 constexpr int kColumnWidth = 140;
 // The time chooser's row under the column chooser.
@@ -121,23 +121,10 @@ void GraphView::buildControls()
     clearButton->setObjectName(Names::kClearButton);
     clearButton->setGeometry(4, 193 + kTimeRow, inner, 25);
 
-    AnimationControlNames names;
-    names.controls = Names::kAnimation;
-    names.timer = Names::kTimer;
-    names.trackBar = Names::kSpeed;
-    names.speedLabel = Names::kSpeedLabel;
-    names.pauseButton = Names::kPauseButton;
-    names.abortButton = Names::kAbortButton;
-    names.pauseAction = Names::kPauseAction;
-    names.abortAction = Names::kAbortAction;
-    names.progressBar = Names::kProgress;
-    names.animateCheck = Names::kAnimate;
+    AnimationControlNames names = AnimationNamesOf<Names>();
     names.animateCaption = QStringLiteral("Animate:");
-    names.panel = Names::kAnimationPanel;
     names.panelHeightOff = 102;
     names.panelHeightOn = 149;
-    names.upDown = Names::kDegreeUpDown;
-    names.degreeLabel = Names::kDegree;
     controls_ = new AnimationControls(names, this, smoothingGroup_);
     controls_->panel()->setGeometry(4, 222 + kTimeRow, inner, names.panelHeightOff);
     controls_->upDown()->setGeometry(inner - 26, 40, 17, 24);

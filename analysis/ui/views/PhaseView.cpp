@@ -8,34 +8,15 @@
 #include <QComboBox>
 
 namespace {
-namespace Names = MainWindowNames::Phase;
+using Names = MainWindowNames::Phase;
 
 PortraitSetup phaseSetup()
 {
-    PortraitSetup setup;
-    setup.smoothingGroup = Names::kSmoothingGroup;
-    setup.lsmButton = Names::kLsm;
-    setup.splineButton = Names::kSpline;
-    setup.degreeCaption = Names::kDegreeCaption;
-    setup.construct = Names::kConstruct;
-    setup.chart = Names::kChart;
-    setup.verticalCaption = Names::kVerticalCaption;
-    setup.horizontalCaption = Names::kHorizontalCaption;
+    PortraitSetup setup = PortraitSetupOf<Names>();
     AnimationControlNames& names = setup.animation;
-    names.controls = Names::kAnimation;
-    names.timer = Names::kTimer;
-    names.trackBar = Names::kSpeed;
-    names.speedLabel = Names::kSpeedLabel;
-    names.pauseButton = Names::kPauseButton;
-    names.abortButton = Names::kAbortButton;
-    names.progressBar = Names::kProgress;
-    names.animateCheck = Names::kAnimate;
     names.animateCaption = QStringLiteral("Animate:");
-    names.panel = Names::kAnimationPanel;
     names.panelHeightOff = 94;
     names.panelHeightOn = 142;
-    names.upDown = Names::kDegreeUpDown;
-    names.degreeLabel = Names::kDegree;
     return setup;
 }
 }

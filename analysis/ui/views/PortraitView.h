@@ -28,6 +28,23 @@ struct PortraitSetup {
     bool progressCountsTicks = false;
 };
 
+// The names of a portrait view's widgets from its part of MainWindowNames.
+template <class ViewNames>
+PortraitSetup PortraitSetupOf()
+{
+    PortraitSetup setup;
+    setup.smoothingGroup = ViewNames::kSmoothingGroup;
+    setup.lsmButton = ViewNames::kLsm;
+    setup.splineButton = ViewNames::kSpline;
+    setup.degreeCaption = ViewNames::kDegreeCaption;
+    setup.construct = ViewNames::kConstruct;
+    setup.chart = ViewNames::kChart;
+    setup.verticalCaption = ViewNames::kVerticalCaption;
+    setup.horizontalCaption = ViewNames::kHorizontalCaption;
+    setup.animation = AnimationNamesOf<ViewNames>();
+    return setup;
+}
+
 // A portrait tab: a trajectory in the plane of two smoothed series, both
 // normalised into -1..1, drawn on a chart whose axes are fixed at
 // -1.01..1.01 and cross in the middle, with a caption at the end of each

@@ -9,35 +9,16 @@
 #include <algorithm>
 
 namespace {
-namespace Names = MainWindowNames::PseudoPhase;
+using Names = MainWindowNames::PseudoPhase;
 
 PortraitSetup pseudoSetup()
 {
-    PortraitSetup setup;
-    setup.smoothingGroup = Names::kSmoothingGroup;
-    setup.lsmButton = Names::kLsm;
-    setup.splineButton = Names::kSpline;
-    setup.degreeCaption = Names::kDegreeCaption;
-    setup.construct = Names::kConstruct;
-    setup.chart = Names::kChart;
-    setup.verticalCaption = Names::kVerticalCaption;
-    setup.horizontalCaption = Names::kHorizontalCaption;
+    PortraitSetup setup = PortraitSetupOf<Names>();
     setup.progressCountsTicks = true;
     AnimationControlNames& names = setup.animation;
-    names.controls = Names::kAnimation;
-    names.timer = Names::kTimer;
-    names.trackBar = Names::kSpeed;
-    names.speedLabel = Names::kSpeedLabel;
-    names.pauseButton = Names::kPauseButton;
-    names.abortButton = Names::kAbortButton;
-    names.progressBar = Names::kProgress;
-    names.animateCheck = Names::kAnimate;
     names.animateCaption = QStringLiteral("Animate");
-    names.panel = Names::kAnimationPanel;
     names.panelHeightOff = 93;
     names.panelHeightOn = 138;
-    names.upDown = Names::kDegreeUpDown;
-    names.degreeLabel = Names::kDegree;
     // The speed takes effect when the drawing starts and at every tick.
     names.speedSetsInterval = false;
     return setup;
