@@ -34,7 +34,7 @@ public:
     ~GraphView() override;
 
     QList<ColumnChooser> columnChoosers() const override;
-    QPushButton* constructButton() const override { return consGraph_; }
+    QPushButton* constructButton() const override { return construct_; }
     AnimationControls* animation() const override { return controls_; }
     void layoutForWindow(const QSize& windowSize) override;
     Chart* pictureChart() const override;
@@ -56,18 +56,20 @@ private:
 
     void buildControls();
     void buildChart();
-    void consGraphClick();
+    void constructClicked();
     void construct();
-    void graph();
+    // Draws the graph just constructed: at once, or starts its animation.
+    void drawGraph();
     void drawAtOnce();
-    void Timer1Timer();
-    void timerend();
+    // One tick of the animation: the next point, or spline interval.
+    void tick();
+    void endOfAnimation();
     void endOfConstruction();
     void backToIdle();
-    void AbortActionExecute();
-    void UndoActionExecute();
-    void RedoActionExecute();
-    void ClearActionExecute();
+    void abortGraph();
+    void undoGraph();
+    void redoGraph();
+    void clearGraphs();
     void smoothingClicked(Smoothing smoothing);
     void placeGraphInfo();
 
@@ -94,7 +96,7 @@ private:
     void placeGraphs();
     void drawWhole(int index);
     QString infoText(const Graph& graph) const;
-    QString timeText(int pointIndex) const;
+    QString timeText(int point) const;
     QCPGraphData pointAt(int index) const;
     void removeLastRecord();
 
@@ -105,7 +107,7 @@ private:
     QRadioButton* lsm_;
     QRadioButton* spline_;
     QCheckBox* derivative_;
-    QPushButton* consGraph_;
+    QPushButton* construct_;
     QAction* undo_;
     QAction* redo_;
     QAction* clear_;
@@ -118,4 +120,8 @@ private:
     // Index k is the chart's series k.
     std::vector<Graph> graphs_;
     AxesChoice chartAxes_ = AxesChoice::Normalised;
+    // The animation: the index of the point it draws next, and the number
+    // of points it draws.
+    int nextPoint_ = 0;
+    int drawingEnd_ = 0;
 };
