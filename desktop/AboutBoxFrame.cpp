@@ -13,15 +13,15 @@ AboutBoxFrame::AboutBoxFrame(QWidget* parent, Qt::WindowFlags flags, const QStri
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("About"));
 
-    picture_->setObjectName(QLatin1String(DesktopNames::kProgramIcon));
+    picture_->setObjectName(DesktopNames::kProgramIcon);
     picture_->setPixmap(picture);
 
-    productName_->setObjectName(QLatin1String(DesktopNames::kProductName));
+    productName_->setObjectName(DesktopNames::kProductName);
     productName_->setFont(productFont);
 
-    version_->setObjectName(QLatin1String(DesktopNames::kVersionLabel));
+    version_->setObjectName(DesktopNames::kVersionLabel);
 
-    ok_->setObjectName(QLatin1String(DesktopNames::kOkButton));
+    ok_->setObjectName(DesktopNames::kOkButton);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -19,10 +19,10 @@ const struct {
     const char* caption;
 } kEncodings[] = {{TextEncoding::Utf8, "UTF-8"}, {TextEncoding::Windows1251, "Windows-1251"}};
 
-QComboBox* newBox(const char* name, QWidget* parent)
+QComboBox* newBox(ObjectName name, QWidget* parent)
 {
     auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
+    box->setObjectName(name);
     return box;
 }
 
@@ -32,7 +32,7 @@ DelimitedImportDialog::DelimitedImportDialog(const QString& path, QChar decimalS
                                              const DelimitedImportCaptions& captions, QWidget* parent)
     : QDialog(parent), path_(path), decimalSeparator_(decimalSeparator)
 {
-    setObjectName(QLatin1String(DesktopNames::kDelimitedImportDialog));
+    setObjectName(DesktopNames::kDelimitedImportDialog);
     setWindowTitle(captions.title.arg(QFileInfo(path).fileName()));
 
     // What the file says of itself: the whole file is looked through once
@@ -51,7 +51,7 @@ DelimitedImportDialog::DelimitedImportDialog(const QString& path, QChar decimalS
     decimalMark_->addItems({captions.point, captions.comma});
     decimalMark_->setCurrentIndex(found.decimalMark == ',' ? 1 : 0);
     headerRows_ = new QSpinBox(this);
-    headerRows_->setObjectName(QLatin1String(DesktopNames::kHeaderRows));
+    headerRows_->setObjectName(DesktopNames::kHeaderRows);
     headerRows_->setRange(0, 9);
     headerRows_->setValue(found.headerRows);
     encoding_ = newBox(DesktopNames::kEncoding, this);
@@ -74,11 +74,11 @@ DelimitedImportDialog::DelimitedImportDialog(const QString& path, QChar decimalS
     settings->addRow(captions.encoding, encoding_);
 
     preview_ = new QTableWidget(this);
-    preview_->setObjectName(QLatin1String(DesktopNames::kPreview));
+    preview_->setObjectName(DesktopNames::kPreview);
     preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     preview_->verticalHeader()->setDefaultSectionSize(20);
     failure_ = new QLabel(this);
-    failure_->setObjectName(QLatin1String(DesktopNames::kPreviewFailure));
+    failure_->setObjectName(DesktopNames::kPreviewFailure);
     failure_->setWordWrap(true);
     failure_->hide();
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "ObjectName.h"
 
 // The object names of the widgets the desktop room makes itself, the same
 // in every program that shows them: programs and tests find the parts by
@@ -6,18 +7,18 @@
 namespace DesktopNames {
 
 // The About box's parts.
-inline constexpr char kProgramIcon[] = "ProgramIcon";
-inline constexpr char kProductName[] = "ProductName";
-inline constexpr char kVersionLabel[] = "VersionLabel";
-inline constexpr char kOkButton[] = "OKButton";
+inline constexpr ObjectName kProgramIcon{"ProgramIcon"};
+inline constexpr ObjectName kProductName{"ProductName"};
+inline constexpr ObjectName kVersionLabel{"VersionLabel"};
+inline constexpr ObjectName kOkButton{"OKButton"};
 
 // The import dialog of a delimited text file and its controls.
-inline constexpr char kDelimitedImportDialog[] = "DelimitedImportDialog";
-inline constexpr char kDelimiter[] = "Delimiter";
-inline constexpr char kDecimalMark[] = "DecimalMark";
-inline constexpr char kHeaderRows[] = "HeaderRows";
-inline constexpr char kEncoding[] = "Encoding";
-inline constexpr char kPreview[] = "Preview";
-inline constexpr char kPreviewFailure[] = "PreviewFailure";
+inline constexpr ObjectName kDelimitedImportDialog{"DelimitedImportDialog"};
+inline constexpr ObjectName kDelimiter{"Delimiter"};
+inline constexpr ObjectName kDecimalMark{"DecimalMark"};
+inline constexpr ObjectName kHeaderRows{"HeaderRows"};
+inline constexpr ObjectName kEncoding{"Encoding"};
+inline constexpr ObjectName kPreview{"Preview"};
+inline constexpr ObjectName kPreviewFailure{"PreviewFailure"};
 
 }

@@ -37,13 +37,13 @@ void BM_ConstructMillionPointsInWindow(benchmark::State& state)
     for (auto _ : state) {
         TForm1 window(QLatin1Char(','));
         window.show();
-        auto* tabs = window.findChild<QTabWidget*>(QLatin1String(PlotStudioNames::kTabs));
+        auto* tabs = window.findChild<QTabWidget*>(PlotStudioNames::kTabs);
         tabs->setCurrentIndex(2);
-        window.findChild<QLineEdit*>(QLatin1String(PlotStudioNames::kFormula))->setText(QStringLiteral("2x^2+sin (x/2)"));
-        window.findChild<QLineEdit*>(QLatin1String(PlotStudioNames::kStart))->setText(QStringLiteral("0"));
-        window.findChild<QLineEdit*>(QLatin1String(PlotStudioNames::kEnd))->setText(QString::number(state.range(0) - 1));
-        auto* gauge = window.findChild<QProgressBar*>(QLatin1String(PlotStudioNames::kProgress));
-        auto* save = window.findChild<QPushButton*>(QLatin1String(PlotStudioNames::kCreationSave));
+        window.findChild<QLineEdit*>(PlotStudioNames::kFormula)->setText(QStringLiteral("2x^2+sin (x/2)"));
+        window.findChild<QLineEdit*>(PlotStudioNames::kStart)->setText(QStringLiteral("0"));
+        window.findChild<QLineEdit*>(PlotStudioNames::kEnd)->setText(QString::number(state.range(0) - 1));
+        auto* gauge = window.findChild<QProgressBar*>(PlotStudioNames::kProgress);
+        auto* save = window.findChild<QPushButton*>(PlotStudioNames::kCreationSave);
         PaintCounter counter;
         gauge->installEventFilter(&counter);
         QCoreApplication::processEvents();
@@ -60,7 +60,7 @@ void BM_ConstructMillionPointsInWindow(benchmark::State& state)
         });
         clock.start();
         ticker.start();
-        window.findChild<QPushButton*>(QLatin1String(PlotStudioNames::kConstruct))->click();
+        window.findChild<QPushButton*>(PlotStudioNames::kConstruct)->click();
         while (!save->isEnabled())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const double seconds = clock.elapsed() / 1000.0;

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : AboutBoxFrame(parent, {}, QLatin1String(ConverterNames::kAboutBox), Pictures::about(128), QStringLiteral("\"TORVELL\"  Converter"),
+    : AboutBoxFrame(parent, {}, ConverterNames::kAboutBox, Pictures::about(128), QStringLiteral("\"TORVELL\"  Converter"),
                     QFont(QStringLiteral("Verdana"), 14, QFont::Bold))
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

@@ -57,7 +57,7 @@ void RunAction(QAction* action)
 TForm1::TForm1(ConverterDialogs dialogs, QWidget* parent)
     : QMainWindow(parent), dialogs_(std::move(dialogs)), model_(new TableModel(TDataTable(kStartColumns, kStartRows), this))
 {
-    setObjectName(QLatin1String(ConverterNames::kWindow));
+    setObjectName(ConverterNames::kWindow);
     AcceptFileDrops(this, [this](const QStringList& files) { openDroppedFiles(files); });
     setWindowTitle(QStringLiteral("\"TORVELL\" Converter"));
 
@@ -75,7 +75,7 @@ TForm1::TForm1(ConverterDialogs dialogs, QWidget* parent)
     convCsvAction_ = makeAction(ConverterNames::kConvertToCsv, QStringLiteral("Convert To *.csv"), &TForm1::ConvCSVActionExecute);
 
     grid_ = new QTableView(this);
-    grid_->setObjectName(QLatin1String(ConverterNames::kGrid));
+    grid_->setObjectName(ConverterNames::kGrid);
     grid_->setModel(model_);
     grid_->horizontalHeader()->hide();
     grid_->verticalHeader()->hide();
@@ -98,10 +98,10 @@ TForm1::TForm1(ConverterDialogs dialogs, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-QAction* TForm1::makeAction(const char* objectName, const QString& caption, void (TForm1::*handler)())
+QAction* TForm1::makeAction(ObjectName objectName, const QString& caption, void (TForm1::*handler)())
 {
     auto* action = new QAction(caption, this);
-    action->setObjectName(QLatin1String(objectName));
+    action->setObjectName(objectName);
     action->setToolTip(caption);
     action->setStatusTip(caption);
     connect(action, &QAction::triggered, this, handler);
@@ -111,34 +111,34 @@ QAction* TForm1::makeAction(const char* objectName, const QString& caption, void
 void TForm1::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    file->setObjectName(QLatin1String(ConverterNames::kFileMenu));
+    file->setObjectName(ConverterNames::kFileMenu);
     file->addAction(openAction_);
     file->addAction(saveAction_);
     file->addSeparator();
     QAction* exit = file->addAction(QStringLiteral("Exit"), this, &TForm1::Exit1Click);
-    exit->setObjectName(QLatin1String(ConverterNames::kExitItem));
+    exit->setObjectName(ConverterNames::kExitItem);
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
-    tools->setObjectName(QLatin1String(ConverterNames::kToolsMenu));
+    tools->setObjectName(ConverterNames::kToolsMenu);
     tools->addAction(convertAction_);
 
     QMenu* service = menuBar()->addMenu(QStringLiteral("Service"));
-    service->setObjectName(QLatin1String(ConverterNames::kServiceMenu));
+    service->setObjectName(ConverterNames::kServiceMenu);
     hideToolbar_ = service->addAction(QStringLiteral("Hide toolbar"), this, &TForm1::Hidetoolbar1Click);
-    hideToolbar_->setObjectName(QLatin1String(ConverterNames::kHideToolbarItem));
+    hideToolbar_->setObjectName(ConverterNames::kHideToolbarItem);
     hideToolbar_->setCheckable(true);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    help->setObjectName(QLatin1String(ConverterNames::kHelpMenu));
+    help->setObjectName(ConverterNames::kHelpMenu);
     QAction* about = help->addAction(QStringLiteral("About"), this, &TForm1::About1Click);
-    about->setObjectName(QLatin1String(ConverterNames::kAboutItem));
+    about->setObjectName(ConverterNames::kAboutItem);
 }
 
 void TForm1::buildToolBar()
 {
     toolBar_ = addToolBar(QStringLiteral("Toolbar"));
-    toolBar_->setObjectName(QLatin1String(ConverterNames::kToolBar));
+    toolBar_->setObjectName(ConverterNames::kToolBar);
     toolBar_->setMovable(false);
     toolBar_->setFloatable(false);
     toolBar_->setIconSize(QSize(16, 16));
@@ -149,7 +149,7 @@ void TForm1::buildToolBar()
     toolBar_->addAction(saveAction_);
     toolBar_->addSeparator();
     formatBox_ = new QComboBox(toolBar_);
-    formatBox_->setObjectName(QLatin1String(ConverterNames::kFormatBox));
+    formatBox_->setObjectName(ConverterNames::kFormatBox);
     formatBox_->setEditable(true);
     formatBox_->setInsertPolicy(QComboBox::NoInsert);
     formatBox_->addItems({kDataBaseItem, kWorkbookItem, kDelimitedItem});

@@ -1,6 +1,7 @@
 #pragma once
 #include "ConversionFormat.h"
 #include "ConverterDialogs.h"
+#include "ObjectName.h"
 #include "TableFiles.h"
 #include <QMainWindow>
 
@@ -40,7 +41,7 @@ private:
     // A workbook, data-base or text file dropped on the window opens as
     // "Open data base" would open it; of several, the first, with a notice.
     void openDroppedFiles(const QStringList& files);
-    QAction* makeAction(const char* objectName, const QString& caption, void (TForm1::*handler)());
+    QAction* makeAction(ObjectName objectName, const QString& caption, void (TForm1::*handler)());
     void buildMenus();
     void buildToolBar();
     void convertTo(TargetFormat format);

@@ -4,5 +4,5 @@
 
 TForm2::TForm2(QWidget* parent) : SplashWindow(Pictures::splash(837, 269), Centre::Screen, parent)
 {
-    setObjectName(QLatin1String(ConverterNames::kSplash));
+    setObjectName(ConverterNames::kSplash);
 }

@@ -6,7 +6,7 @@
 
 TAboutBox::TAboutBox(QWidget* parent)
     : AboutBoxFrame(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
-                    QLatin1String(PlotStudioNames::kAboutBox), ProgramPicture(), QStringLiteral("Plot studio"), productFont(21))
+                    PlotStudioNames::kAboutBox, ProgramPicture(), QStringLiteral("Plot studio"), productFont(21))
 {
     setFixedSize(331, 182);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));

@@ -11,9 +11,9 @@ namespace {
 constexpr const char* kMarkNames[] = {"X1", "X2", "Y1", "Y2"};
 // The object names of each mark's button and value field, in the order of
 // the marks.
-constexpr const char* kMarkButtons[] = {PlotStudioNames::kMarkX1, PlotStudioNames::kMarkX2, PlotStudioNames::kMarkY1,
+constexpr ObjectName kMarkButtons[] = {PlotStudioNames::kMarkX1, PlotStudioNames::kMarkX2, PlotStudioNames::kMarkY1,
                                         PlotStudioNames::kMarkY2};
-constexpr const char* kMarkValues[] = {PlotStudioNames::kValueX1, PlotStudioNames::kValueX2, PlotStudioNames::kValueY1,
+constexpr ObjectName kMarkValues[] = {PlotStudioNames::kValueX1, PlotStudioNames::kValueX2, PlotStudioNames::kValueY1,
                                        PlotStudioNames::kValueY2};
 constexpr int kZooms[] = {25, 50, 100, 200, 400};
 constexpr int kNaturalSize = 2; // the index of 100 %
@@ -35,17 +35,17 @@ CalibrationBar::CalibrationBar(QWidget* parent)
     : QToolBar(parent)
 {
     using namespace PlotStudioNames;
-    setObjectName(QLatin1String(kCalibrationBar));
+    setObjectName(kCalibrationBar);
     setMovable(false);
     auto* axes = new QLabel(QStringLiteral(" Axes "), this);
-    axes->setObjectName(QLatin1String(kAxesLabel));
+    axes->setObjectName(kAxesLabel);
     axes->setToolTip(QStringLiteral("Calibrate the axes to read the curve in the graph's units: press X1 and click a "
                                     "point of the horizontal axis, type its value; the same for X2, Y1 and Y2"));
     addWidget(axes);
     for (int k = 0; k < 4; ++k) {
         const QString name = markName(static_cast<PictureCalibration::Mark>(k));
         auto* button = new QToolButton(this);
-        button->setObjectName(QLatin1String(kMarkButtons[k]));
+        button->setObjectName(kMarkButtons[k]);
         button->setText(name);
         button->setCheckable(true);
         button->setAutoRaise(false); // seen as a button to press, not a caption
@@ -61,14 +61,14 @@ CalibrationBar::CalibrationBar(QWidget* parent)
         addWidget(button);
         markButtons_[k] = button;
         auto* value = new QLineEdit(this);
-        value->setObjectName(QLatin1String(kMarkValues[k]));
+        value->setObjectName(kMarkValues[k]);
         value->setFixedWidth(56);
         value->setToolTip(QStringLiteral("The value of the axis at %1").arg(name));
         addWidget(value);
         values_[k] = value;
         if (k == 1 || k == 3) {
             auto* log = new QCheckBox(QStringLiteral("log"), this);
-            log->setObjectName(QLatin1String(k == 1 ? kLogX : kLogY));
+            log->setObjectName(k == 1 ? kLogX : kLogY);
             log->setToolTip(k == 1 ? QStringLiteral("The horizontal axis is logarithmic")
                                    : QStringLiteral("The vertical axis is logarithmic"));
             addWidget(log);
@@ -77,10 +77,10 @@ CalibrationBar::CalibrationBar(QWidget* parent)
         }
     }
     auto* zoomLabel = new QLabel(QStringLiteral(" Zoom "), this);
-    zoomLabel->setObjectName(QLatin1String(kZoomLabel));
+    zoomLabel->setObjectName(kZoomLabel);
     addWidget(zoomLabel);
     zoom_ = new QComboBox(this);
-    zoom_->setObjectName(QLatin1String(kZoom));
+    zoom_->setObjectName(kZoom);
     zoom_->setToolTip(QStringLiteral("The picture's zoom (Ctrl and the mouse wheel on the picture)"));
     for (const int percent : kZooms)
         zoom_->addItem(QStringLiteral("%1%").arg(percent));

@@ -40,10 +40,10 @@ constexpr int kMargin = 3;
 
 // A label, field, button or group box with its text, object name and place.
 template <typename Widget>
-Widget* placed(const QString& text, const char* name, QWidget* parent, QRect where)
+Widget* placed(const QString& text, ObjectName name, QWidget* parent, QRect where)
 {
     auto* widget = new Widget(text, parent);
-    widget->setObjectName(QLatin1String(name));
+    widget->setObjectName(name);
     widget->setGeometry(where);
     return widget;
 }
@@ -66,7 +66,7 @@ CreationTab::CreationTab(QChar userSeparator, QWidget* parent)
     placed<QLabel>(QStringLiteral("Step"), kStepLabel, graph, {4, 41, 50, 20});
     step_ = placed<QLineEdit>(QStringLiteral("1"), kStep, graph, {55, 41, 85, 20});
     progress_ = new QProgressBar(graph);
-    progress_->setObjectName(QLatin1String(kProgress));
+    progress_->setObjectName(kProgress);
     progress_->setGeometry(3, 63, 140, 13);
     progress_->setValue(0);
     progress_->setTextVisible(true);
@@ -80,7 +80,7 @@ CreationTab::CreationTab(QChar userSeparator, QWidget* parent)
     saveButton_->setEnabled(false);
 
     chart_ = new SeriesChart(this);
-    chart_->setObjectName(QLatin1String(kChart));
+    chart_->setObjectName(kChart);
     chart_->move(kChartLeft, kChartTop);
 
     slices_.setSingleShot(true);

@@ -32,7 +32,7 @@ DigitizingTab::DigitizingTab(QChar userSeparator, QWidget* parent)
     clear_->setEnabled(false);
 
     swatch_ = new ColourSwatch(toolBar);
-    swatch_->setObjectName(QLatin1String(kColourSwatch));
+    swatch_->setObjectName(kColourSwatch);
     swatch_->setFixedSize(22, 22);
     swatch_->setToolTip(QStringLiteral("Graph color"));
     toolBar->addWidget(swatch_);
@@ -41,10 +41,10 @@ DigitizingTab::DigitizingTab(QChar userSeparator, QWidget* parent)
     // anti-aliased and compressed pictures draw a curve in many shades.
     toolBar->addSeparator();
     auto* toleranceLabel = new QLabel(QStringLiteral(" Tolerance "), toolBar);
-    toleranceLabel->setObjectName(QLatin1String(kToleranceLabel));
+    toleranceLabel->setObjectName(kToleranceLabel);
     toolBar->addWidget(toleranceLabel);
     tolerance_ = new QSpinBox(toolBar);
-    tolerance_->setObjectName(QLatin1String(kTolerance));
+    tolerance_->setObjectName(kTolerance);
     tolerance_->setRange(0, 255);
     tolerance_->setValue(0);
     const QString toleranceHint = QStringLiteral(
@@ -59,12 +59,12 @@ DigitizingTab::DigitizingTab(QChar userSeparator, QWidget* parent)
     // A picture larger than the tab scrolls; the area around a smaller one
     // stays white.
     auto* pictureScroll = new QScrollArea(this);
-    pictureScroll->setObjectName(QLatin1String(kPictureScroll));
+    pictureScroll->setObjectName(kPictureScroll);
     pictureScroll->setBackgroundRole(QPalette::Base);
     pictureScroll->setFrameShape(QFrame::NoFrame);
     pictureScroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pictureArea_ = new PictureArea;
-    pictureArea_->setObjectName(QLatin1String(kPictureArea));
+    pictureArea_->setObjectName(kPictureArea);
     pictureScroll->setWidget(pictureArea_);
     pictureArea_->hide();
 

@@ -25,7 +25,7 @@ DrawingTab::DrawingTab(QWidget* parent)
     clear_->setEnabled(false);
 
     area_ = new DrawingArea(this);
-    area_->setObjectName(QLatin1String(PlotStudioNames::kDrawingArea));
+    area_->setObjectName(PlotStudioNames::kDrawingArea);
 
     // The page is 750 wide: the area keeps the 746 by 414 it is designed
     // for at the start size, since a drawn curve's values are heights in it.

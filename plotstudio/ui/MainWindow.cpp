@@ -19,17 +19,17 @@
 
 namespace {
 
-QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption)
+QMenu* addMenu(QMenuBar* bar, ObjectName name, const QString& caption)
 {
     QMenu* m = bar->addMenu(caption);
-    m->setObjectName(QLatin1String(name));
+    m->setObjectName(name);
     return m;
 }
 
-QAction* menuItem(QMenu* menu, const char* name, const QString& caption, ImageIndex picture)
+QAction* menuItem(QMenu* menu, ObjectName name, const QString& caption, ImageIndex picture)
 {
     QAction* item = menu->addAction(ImageListIcon(picture), caption);
-    item->setObjectName(QLatin1String(name));
+    item->setObjectName(name);
     return item;
 }
 
@@ -39,7 +39,7 @@ TForm1::TForm1(QChar userSeparator, QWidget* parent)
     : QMainWindow(parent), openDocument_([](const QUrl& page) { return QDesktopServices::openUrl(page); })
 {
     using namespace PlotStudioNames;
-    setObjectName(QLatin1String(kWindow));
+    setObjectName(kWindow);
     setWindowTitle(QStringLiteral("Plot studio"));
     setWindowIcon(QIcon(ProgramPicture()));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -55,20 +55,20 @@ TForm1::TForm1(QChar userSeparator, QWidget* parent)
             &TForm1::Clear1Click);
     QMenu* help = addMenu(menuBar(), kHelpMenu, QStringLiteral("Help"));
     QAction* helpPage = help->addAction(QStringLiteral("Plot studio help"));
-    helpPage->setObjectName(QLatin1String(kHelpPageItem));
+    helpPage->setObjectName(kHelpPageItem);
     helpPage->setShortcut(QKeySequence(Qt::Key_F1));
     connect(helpPage, &QAction::triggered, this, [this] { RunCommand(this, [this] { openHelpPage(); }); });
     connect(menuItem(help, kAboutItem, QStringLiteral("About"), ImageIndex::About), &QAction::triggered, this,
             &TForm1::About1Click);
 
     tabs_ = new QTabWidget(this);
-    tabs_->setObjectName(QLatin1String(kTabs));
+    tabs_->setObjectName(kTabs);
     drawing_ = new DrawingTab(tabs_);
-    drawing_->setObjectName(QLatin1String(kDrawingTab));
+    drawing_->setObjectName(kDrawingTab);
     digitizing_ = new DigitizingTab(userSeparator, tabs_);
-    digitizing_->setObjectName(QLatin1String(kDigitizingTab));
+    digitizing_->setObjectName(kDigitizingTab);
     creation_ = new CreationTab(userSeparator, tabs_);
-    creation_->setObjectName(QLatin1String(kCreationTab));
+    creation_->setObjectName(kCreationTab);
     for (QWidget* page : {static_cast<QWidget*>(drawing_), static_cast<QWidget*>(digitizing_),
                           static_cast<QWidget*>(creation_)})
         page->setAutoFillBackground(true);

@@ -1,4 +1,5 @@
 #pragma once
+#include "ObjectName.h"
 
 // The object names of Plot studio's window, kept for the window layout:
 // the window's parts are known by them (and tests find them by them), so
@@ -6,67 +7,67 @@
 namespace PlotStudioNames {
 
 // The window, its menus and its tabs.
-inline constexpr char kWindow[] = "Form1";
-inline constexpr char kFileMenu[] = "File1";
-inline constexpr char kCloseItem[] = "Close1";
-inline constexpr char kEditMenu[] = "Edit1";
-inline constexpr char kClearItem[] = "Clear1";
-inline constexpr char kHelpMenu[] = "Help1";
-inline constexpr char kHelpPageItem[] = "Help2";
-inline constexpr char kAboutItem[] = "About1";
-inline constexpr char kTabs[] = "PageControl1";
-inline constexpr char kDrawingTab[] = "TabSheet1";
-inline constexpr char kDigitizingTab[] = "TabSheet2";
-inline constexpr char kCreationTab[] = "TabSheet3";
-inline constexpr char kAboutBox[] = "AboutBox";
+inline constexpr ObjectName kWindow{"Form1"};
+inline constexpr ObjectName kFileMenu{"File1"};
+inline constexpr ObjectName kCloseItem{"Close1"};
+inline constexpr ObjectName kEditMenu{"Edit1"};
+inline constexpr ObjectName kClearItem{"Clear1"};
+inline constexpr ObjectName kHelpMenu{"Help1"};
+inline constexpr ObjectName kHelpPageItem{"Help2"};
+inline constexpr ObjectName kAboutItem{"About1"};
+inline constexpr ObjectName kTabs{"PageControl1"};
+inline constexpr ObjectName kDrawingTab{"TabSheet1"};
+inline constexpr ObjectName kDigitizingTab{"TabSheet2"};
+inline constexpr ObjectName kCreationTab{"TabSheet3"};
+inline constexpr ObjectName kAboutBox{"AboutBox"};
 
 // The Drawing tab.
-inline constexpr char kDrawingSave[] = "save1";
-inline constexpr char kDrawingClear[] = "ToolButton8";
-inline constexpr char kDrawingArea[] = "PaintBox1";
+inline constexpr ObjectName kDrawingSave{"save1"};
+inline constexpr ObjectName kDrawingClear{"ToolButton8"};
+inline constexpr ObjectName kDrawingArea{"PaintBox1"};
 
 // The Digitizing tab.
-inline constexpr char kOpenPicture[] = "ToolButton1";
-inline constexpr char kDigitizingSave[] = "ToolButton3";
-inline constexpr char kDigitize[] = "ToolButton4";
-inline constexpr char kDigitizingClear[] = "ToolButton9";
-inline constexpr char kColourSwatch[] = "Panel1";
-inline constexpr char kToleranceLabel[] = "ToleranceLabel";
-inline constexpr char kTolerance[] = "Tolerance";
-inline constexpr char kPictureScroll[] = "PictureScroll";
-inline constexpr char kPictureArea[] = "Image1";
+inline constexpr ObjectName kOpenPicture{"ToolButton1"};
+inline constexpr ObjectName kDigitizingSave{"ToolButton3"};
+inline constexpr ObjectName kDigitize{"ToolButton4"};
+inline constexpr ObjectName kDigitizingClear{"ToolButton9"};
+inline constexpr ObjectName kColourSwatch{"Panel1"};
+inline constexpr ObjectName kToleranceLabel{"ToleranceLabel"};
+inline constexpr ObjectName kTolerance{"Tolerance"};
+inline constexpr ObjectName kPictureScroll{"PictureScroll"};
+inline constexpr ObjectName kPictureArea{"Image1"};
 
 // The Digitizing tab's calibration bar: a button and a value field for
 // each mark, in the order X1, X2, Y1, Y2.
-inline constexpr char kCalibrationBar[] = "CalibrationBar";
-inline constexpr char kAxesLabel[] = "AxesLabel";
-inline constexpr char kMarkX1[] = "MarkX1";
-inline constexpr char kMarkX2[] = "MarkX2";
-inline constexpr char kMarkY1[] = "MarkY1";
-inline constexpr char kMarkY2[] = "MarkY2";
-inline constexpr char kValueX1[] = "ValueX1";
-inline constexpr char kValueX2[] = "ValueX2";
-inline constexpr char kValueY1[] = "ValueY1";
-inline constexpr char kValueY2[] = "ValueY2";
-inline constexpr char kLogX[] = "LogX";
-inline constexpr char kLogY[] = "LogY";
-inline constexpr char kZoomLabel[] = "ZoomLabel";
-inline constexpr char kZoom[] = "Zoom";
+inline constexpr ObjectName kCalibrationBar{"CalibrationBar"};
+inline constexpr ObjectName kAxesLabel{"AxesLabel"};
+inline constexpr ObjectName kMarkX1{"MarkX1"};
+inline constexpr ObjectName kMarkX2{"MarkX2"};
+inline constexpr ObjectName kMarkY1{"MarkY1"};
+inline constexpr ObjectName kMarkY2{"MarkY2"};
+inline constexpr ObjectName kValueX1{"ValueX1"};
+inline constexpr ObjectName kValueX2{"ValueX2"};
+inline constexpr ObjectName kValueY1{"ValueY1"};
+inline constexpr ObjectName kValueY2{"ValueY2"};
+inline constexpr ObjectName kLogX{"LogX"};
+inline constexpr ObjectName kLogY{"LogY"};
+inline constexpr ObjectName kZoomLabel{"ZoomLabel"};
+inline constexpr ObjectName kZoom{"Zoom"};
 
 // The Creation tab.
-inline constexpr char kFunctionLabel[] = "Label1";
-inline constexpr char kFormula[] = "Edit2";
-inline constexpr char kGraphBox[] = "GroupBox1";
-inline constexpr char kIntervalLabel[] = "Label2";
-inline constexpr char kStart[] = "Edit3";
-inline constexpr char kToLabel[] = "Label3";
-inline constexpr char kEnd[] = "Edit4";
-inline constexpr char kStepLabel[] = "Label4";
-inline constexpr char kStep[] = "Edit5";
-inline constexpr char kProgress[] = "Gauge1";
-inline constexpr char kConstruct[] = "Button1";
-inline constexpr char kCreationClear[] = "Button2";
-inline constexpr char kCreationSave[] = "Button3";
-inline constexpr char kChart[] = "Chart1";
+inline constexpr ObjectName kFunctionLabel{"Label1"};
+inline constexpr ObjectName kFormula{"Edit2"};
+inline constexpr ObjectName kGraphBox{"GroupBox1"};
+inline constexpr ObjectName kIntervalLabel{"Label2"};
+inline constexpr ObjectName kStart{"Edit3"};
+inline constexpr ObjectName kToLabel{"Label3"};
+inline constexpr ObjectName kEnd{"Edit4"};
+inline constexpr ObjectName kStepLabel{"Label4"};
+inline constexpr ObjectName kStep{"Edit5"};
+inline constexpr ObjectName kProgress{"Gauge1"};
+inline constexpr ObjectName kConstruct{"Button1"};
+inline constexpr ObjectName kCreationClear{"Button2"};
+inline constexpr ObjectName kCreationSave{"Button3"};
+inline constexpr ObjectName kChart{"Chart1"};
 
 }

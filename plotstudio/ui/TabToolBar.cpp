@@ -12,10 +12,10 @@ TabToolBar::TabToolBar(QWidget* parent)
     setFixedHeight(kHeight);
 }
 
-QAction* TabToolBar::addButton(const char* name, ImageIndex picture, const QString& hint)
+QAction* TabToolBar::addButton(ObjectName name, ImageIndex picture, const QString& hint)
 {
     QAction* action = addAction(ImageListIcon(picture), hint);
-    action->setObjectName(QLatin1String(name));
+    action->setObjectName(name);
     action->setToolTip(hint);
     action->setStatusTip(hint);
     return action;

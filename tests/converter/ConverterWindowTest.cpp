@@ -78,8 +78,8 @@ class ConverterWindowTest : public QObject {
     Q_OBJECT
 
     QString path(const QString& name) const { return dir.filePath(name); }
-    QAction* action(TForm1& w, const char* name) const { return w.findChild<QAction*>(QLatin1String(name)); }
-    QComboBox* box(TForm1& w) const { return w.findChild<QComboBox*>(QLatin1String(kFormatBox)); }
+    QAction* action(TForm1& w, ObjectName name) const { return w.findChild<QAction*>(name); }
+    QComboBox* box(TForm1& w) const { return w.findChild<QComboBox*>(kFormatBox); }
     QString sep() const { return QString(userDecimalSeparator()); }
 
     // A text file of one column: name, then values.
@@ -132,11 +132,11 @@ private slots:
         QCOMPARE(box(w)->itemText(2), QStringLiteral("csv"));
         QCOMPARE(box(w)->currentIndex(), 0);
         QCOMPARE(box(w)->width(), 67);
-        auto* grid = w.findChild<QTableView*>(QLatin1String(kGrid));
+        auto* grid = w.findChild<QTableView*>(kGrid);
         QCOMPARE(grid->model()->rowCount(), 5);
         QCOMPARE(grid->model()->columnCount(), 5);
         QVERIFY(grid->editTriggers() == QAbstractItemView::NoEditTriggers);
-        QVERIFY(!w.findChild<QAction*>(QLatin1String(kHideToolbarItem))->isChecked());
+        QVERIFY(!w.findChild<QAction*>(kHideToolbarItem)->isChecked());
     }
 
     // A dropped table opens by its extension; of several, the first, with a
@@ -158,7 +158,7 @@ private slots:
         };
         const QString text = textFile(QStringLiteral("dropped.txt"));
         drop({text, path(QStringLiteral("other.txt"))});
-        auto* grid = w.findChild<QTableView*>(QLatin1String(kGrid));
+        auto* grid = w.findChild<QTableView*>(kGrid);
         QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("Давление"));
         QVERIFY(action(w, kSaveAction)->isEnabled());
         QCOMPARE(s.messages.size(), std::size_t(1));
@@ -236,7 +236,7 @@ private slots:
         open(w, s, textFile(QStringLiteral("series.txt")), 3);
         QVERIFY(action(w, kSaveAction)->isEnabled());
         QVERIFY(!action(w, kConvertAction)->isEnabled());
-        auto* grid = w.findChild<QTableView*>(QLatin1String(kGrid));
+        auto* grid = w.findChild<QTableView*>(kGrid);
         QCOMPARE(grid->model()->rowCount(), 3);
         QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("Давление"));
 
@@ -513,8 +513,8 @@ private slots:
         Script s;
         TForm1 w(s.dialogs());
         w.show();
-        auto* bar = w.findChild<QToolBar*>(QLatin1String(kToolBar));
-        QAction* item = w.findChild<QAction*>(QLatin1String(kHideToolbarItem));
+        auto* bar = w.findChild<QToolBar*>(kToolBar);
+        QAction* item = w.findChild<QAction*>(kHideToolbarItem);
         QVERIFY(bar->isVisible());
         item->trigger();
         QVERIFY(!bar->isVisible());
@@ -528,7 +528,7 @@ private slots:
     {
         Script s;
         TForm1 w(s.dialogs());
-        auto captions = [&](const char* menu) {
+        auto captions = [&](ObjectName menu) {
             QStringList list;
             for (QAction* a : w.findChild<QMenu*>(QLatin1String(menu))->actions())
                 if (!a->isSeparator())
@@ -539,7 +539,7 @@ private slots:
         QCOMPARE(captions(kToolsMenu), QStringList{QStringLiteral("Convert")});
         QCOMPARE(captions(kServiceMenu), QStringList{QStringLiteral("Hide toolbar")});
         QCOMPARE(captions(kHelpMenu), QStringList{QStringLiteral("About")});
-        QCOMPARE(w.findChild<QAction*>(QLatin1String(kExitItem))->shortcut(), QKeySequence(QStringLiteral("Alt+F4")));
+        QCOMPARE(w.findChild<QAction*>(kExitItem)->shortcut(), QKeySequence(QStringLiteral("Alt+F4")));
     }
 
     void aboutShowsTheTitleAndClosesWithOk()
@@ -550,13 +550,13 @@ private slots:
             auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             QVERIFY(about);
             QCOMPARE(about->windowTitle(), QStringLiteral("About"));
-            QCOMPARE(about->findChild<QLabel*>(QLatin1String(DesktopNames::kProductName))->text(), QStringLiteral("\"TORVELL\"  Converter"));
-            QCOMPARE(about->findChild<QLabel*>(QLatin1String(DesktopNames::kProgramIcon))->pixmap().size(), QSize(128, 128));
-            QCOMPARE(about->findChild<QLabel*>(QLatin1String(DesktopNames::kVersionLabel))->text(),
+            QCOMPARE(about->findChild<QLabel*>(DesktopNames::kProductName)->text(), QStringLiteral("\"TORVELL\"  Converter"));
+            QCOMPARE(about->findChild<QLabel*>(DesktopNames::kProgramIcon)->pixmap().size(), QSize(128, 128));
+            QCOMPARE(about->findChild<QLabel*>(DesktopNames::kVersionLabel)->text(),
                      QStringLiteral("Version %1").arg(QLatin1String(kTorvellVersion)));
-            QTest::mouseClick(about->findChild<QPushButton*>(QLatin1String(DesktopNames::kOkButton)), Qt::LeftButton);
+            QTest::mouseClick(about->findChild<QPushButton*>(DesktopNames::kOkButton), Qt::LeftButton);
         });
-        w.findChild<QAction*>(QLatin1String(kAboutItem))->trigger();
+        w.findChild<QAction*>(kAboutItem)->trigger();
         QVERIFY(!QApplication::activeModalWidget());
     }
 };

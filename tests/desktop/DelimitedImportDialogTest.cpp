@@ -28,9 +28,9 @@ class DelimitedImportDialogTest : public QObject {
     }
 
     template <class T>
-    static T* find(QDialog& dialog, const char* name)
+    static T* find(QDialog& dialog, ObjectName name)
     {
-        return dialog.findChild<T*>(QLatin1String(name));
+        return dialog.findChild<T*>(name);
     }
 
 private slots:

@@ -104,17 +104,17 @@ private slots:
 
 private:
     template <typename T>
-    T* find(const char* name) const
+    T* find(ObjectName name) const
     {
-        T* child = window->findChild<T*>(QLatin1String(name));
+        T* child = window->findChild<T*>(name);
         if (!child)
-            qFatal("no %s", name);
+            qFatal("no %s", name.data());
         return child;
     }
-    QWidget* tab(const char* name) const { return find<QWidget>(name); }
-    void showTab(const char* name) { find<QTabWidget>(kTabs)->setCurrentWidget(tab(name)); }
-    void trigger(const char* action) { find<QAction>(action)->trigger(); }
-    void click(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+    QWidget* tab(ObjectName name) const { return find<QWidget>(name); }
+    void showTab(ObjectName name) { find<QTabWidget>(kTabs)->setCurrentWidget(tab(name)); }
+    void trigger(ObjectName action) { find<QAction>(action)->trigger(); }
+    void click(ObjectName button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
     QString file(const char* name) const { return dir->filePath(QLatin1String(name)); }
     QString bitmap(const QImage& picture, const char* name) const;
     QCPGraph* series() const { return find<SeriesChart>(kChart)->series(); }
@@ -215,7 +215,7 @@ void PlotStudioWindowTest::windowAtStart()
     QCOMPARE(menus, (QStringList{"File/Close", "Edit/Clear", "Help/Plot studio help", "Help/About"}));
 
     const struct {
-        const char* name;
+        ObjectName name;
         const char* hint;
         bool enabled;
     } buttons[] = {
@@ -332,8 +332,8 @@ void PlotStudioWindowTest::digitizingReadsThePickedColourOffThePicture()
     QCOMPARE(contents(chosenFile), QByteArray("default\r\n3\r\n4\r\n"));
     QCOMPARE(messages.last().text, QStringLiteral("Ready"));
     QVERIFY(image->isHidden());
-    for (const char* name : {kDigitizingSave, kDigitize, kDigitizingClear})
-        QVERIFY2(!find<QAction>(name)->isEnabled(), name);
+    for (ObjectName name : {kDigitizingSave, kDigitize, kDigitizingClear})
+        QVERIFY2(!find<QAction>(name)->isEnabled(), name.data());
     QVERIFY(find<QAction>(kOpenPicture)->isEnabled());
     QCOMPARE(shownColour(find<QFrame>(kColourSwatch)), QColor(Qt::white));
 }
@@ -704,7 +704,7 @@ void PlotStudioWindowTest::aboutBoxShowsTheProgram()
             texts << label->text();
             picture = picture || !label->pixmap().isNull();
         }
-        auto* ok = box->findChild<QPushButton*>(QLatin1String(DesktopNames::kOkButton));
+        auto* ok = box->findChild<QPushButton*>(DesktopNames::kOkButton);
         QVERIFY(ok && ok->isDefault());
         QTest::mouseClick(ok, Qt::LeftButton);
     });
@@ -774,7 +774,7 @@ void PlotStudioWindowTest::digitizingScrollsZoomsAndCalibratesALargePng()
     find<QComboBox>(kZoom)->setCurrentText(QStringLiteral("200%"));
     QCOMPARE(image->size(), QSize(4000, 3000));
     const auto clickPixel = [&](QPoint pixel) { sendMouse(image, QEvent::MouseButtonPress, pixel * 2 + QPoint(1, 1)); };
-    const auto mark = [&](const char* button, const char* field, QPoint pixel, const char* value) {
+    const auto mark = [&](ObjectName button, ObjectName field, QPoint pixel, const char* value) {
         QTest::mouseClick(find<QToolButton>(button), Qt::LeftButton);
         clickPixel(pixel);
         find<QLineEdit>(field)->setText(QString::fromLatin1(value));

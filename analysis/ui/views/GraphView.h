@@ -36,6 +36,8 @@ public:
     QList<ColumnChooser> columnChoosers() const override;
     QPushButton* constructButton() const override { return construct_; }
     AnimationControls* animation() const override { return controls_; }
+    // The index of the point an animated drawing draws next.
+    int nextPoint() const noexcept { return nextPoint_; }
     void layoutForWindow(const QSize& windowSize) override;
     Chart* pictureChart() const override;
 
