@@ -195,8 +195,7 @@ private:
 
 }
 
-int ReadXlsxSheet(const ZipArchive& archive, std::string_view part,
-                  const XlsxSheetContext& context, SheetBuilder& builder)
+int ReadXlsxSheet(const ZipArchive& archive, std::string_view part, const XlsxSheetContext& context, SheetBuilder& builder)
 {
     SheetHandler handler(context, builder);
     ParseXmlPart(archive, part, handler);

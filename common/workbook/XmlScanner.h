@@ -45,7 +45,6 @@ private:
     };
 
     XmlHandler& handler_;
-    QString part_;
     std::string buffer_;
     std::uint64_t consumed_ = 0;  // bytes of the part scanned before buffer_
     // The open elements, each with the vocabulary its start resolved, so
@@ -62,4 +61,5 @@ private:
     std::string decoded_;
     bool rootSeen_ = false;
     bool started_ = false;
+    QString part_;  // for messages only: kept after what the scan uses
 };
