@@ -2,8 +2,8 @@
 #include "CellCleaner.h"
 #include "Failure.h"
 #include "MessageText.h"
-#include "ReadFailure.h"
 #include "NumberText.h"
+#include "ReadFailure.h"
 #include "TextFile.h"
 #include "TextFileWriter.h"
 #include <algorithm>
