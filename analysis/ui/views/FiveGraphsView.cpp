@@ -88,7 +88,7 @@ void FiveGraphsView::buildControls()
     construct_->setEnabled(false);
     context_.lock.addConstruct(construct_);
     connect(construct_, &QPushButton::clicked, this,
-            [this] { RunCommand(window(), [this] { construct(); }, [this] { abortConstruction(); }); });
+            [this] { RunCommand(window(), [this] { Button9Click(); }, [this] { Button11Click(); }); });
 
     AnimationControlNames names = AnimationNamesOf<Names>();
     names.panelHeightOff = 94;
@@ -101,8 +101,8 @@ void FiveGraphsView::buildControls()
     auto* animate = new QLabel(QStringLiteral("Animate"), controls_->panel());
     animate->setObjectName(Names::kAnimateCaption);
     animate->setGeometry(8, 18, kInner - 16, 20);
-    controls_->setTickHandler([this] { context_.state.fiveSplineMode ? drawSplinePoints() : drawValues(); });
-    connect(controls_, &AnimationControls::aborted, this, &FiveGraphsView::abortConstruction);
+    controls_->setTickHandler([this] { context_.state.fiveSplineMode ? Timer5Timer() : Timer4Timer(); });
+    connect(controls_, &AnimationControls::aborted, this, &FiveGraphsView::Button11Click);
     connect(controls_, &AnimationControls::ticksDone, this, &FiveGraphsView::replotGraphs);
 
     time_ = new QLabel(TimeText(0), this);
@@ -149,7 +149,7 @@ void FiveGraphsView::setChoicesEnabled(bool enabled)
     smoothing_->setChoicesEnabled(enabled);
 }
 
-void FiveGraphsView::construct()
+void FiveGraphsView::Button9Click()
 {
     // Another drawing running (this view's or another view's) owns the
     // shared series: a second one must not start.
@@ -161,7 +161,7 @@ void FiveGraphsView::construct()
     // Charts and labels are emptied on the screen before any column is
     // read, so that a failure further on leaves them empty.
     clearGraphs();
-    clearLabels();
+    g5abort();
     replotGraphs();
 
     int longest = 0;
@@ -174,7 +174,7 @@ void FiveGraphsView::construct()
             continue;
         if (!extractColumn(chosenItem(graphs_[k].chooser) - 1)) {
             // The charts prepared before it end empty, as after an abort.
-            abortConstruction();
+            Button11Click();
             return;
         }
         longestValues = std::max(longestValues, state.seriesLength);
@@ -184,7 +184,7 @@ void FiveGraphsView::construct()
     }
     showGapNotice(columns);
     if (longest == 0) {
-        endOfDrawing();
+        t45e();
         return;
     }
     // The drawing runs until the longest column is complete; each chart
@@ -250,18 +250,18 @@ void FiveGraphsView::appendPoint(int k)
     graphs_[k].chart->lineSeries(k)->addData(i, value);
 }
 
-void FiveGraphsView::drawValues()
+void FiveGraphsView::Timer4Timer()
 {
     controls_->progressBar()->setValue(nextPoint_);
     time_->setText(TimeText(nextPoint_ / 2));
     for (int k = 0; k < kCharts; ++k)
         appendPoint(k);
     if (nextPoint_ >= drawingEnd_ - 1)
-        endOfDrawing();
+        t45e();
     ++nextPoint_;
 }
 
-void FiveGraphsView::drawSplinePoints()
+void FiveGraphsView::Timer5Timer()
 {
     controls_->progressBar()->setValue(nextPoint_ / kSplinePointsPerInterval);
     time_->setText(TimeText(nextPoint_ / 100));
@@ -271,26 +271,26 @@ void FiveGraphsView::drawSplinePoints()
         ++nextPoint_;
     }
     if (nextPoint_ >= drawingEnd_)
-        endOfDrawing();
+        t45e();
 }
 
-void FiveGraphsView::endOfDrawing()
+void FiveGraphsView::t45e()
 {
     controls_->finish();
     context_.lock.release();
     setChoicesEnabled(true);
 }
 
-void FiveGraphsView::abortConstruction()
+void FiveGraphsView::Button11Click()
 {
-    endOfDrawing();
+    t45e();
     clearGraphs();
     time_->setText(TimeText(0));
-    clearLabels();
+    g5abort();
     replotGraphs();
 }
 
-void FiveGraphsView::clearLabels()
+void FiveGraphsView::g5abort()
 {
     for (const Graph& graph : graphs_) {
         graph.name->clear();

@@ -44,19 +44,19 @@ private:
 
     void buildGraphs();
     void buildControls();
-    void construct();
+    void Button9Click();
     void prepareGraph(int k);
     bool chosen(int k) const;
     // One tick of the drawing: the next value of every chart (Timer4) ...
-    void drawValues();
+    void Timer4Timer();
     // ... or the next spline interval's points (Timer5).
-    void drawSplinePoints();
+    void Timer5Timer();
     void appendPoint(int k);
-    void endOfDrawing();
+    void t45e();
     // The abort control, and a construction that failed part way: the
     // drawing ends and the charts and labels are emptied.
-    void abortConstruction();
-    void clearLabels();
+    void Button11Click();
+    void g5abort();
     void clearGraphs();
     void setChoicesEnabled(bool enabled);
     void replotGraphs();

@@ -100,7 +100,7 @@ void GraphView::buildControls()
     construct_->setGeometry(4, 162 + kTimeRow, inner, 27);
     construct_->setEnabled(false);
     context_.lock.addConstruct(construct_, [this] { return context_.state.seriesIndex < kSeriesCount; });
-    connect(construct_, &QPushButton::clicked, this, &GraphView::constructClicked);
+    connect(construct_, &QPushButton::clicked, this, &GraphView::consGraphClick);
 
     undo_ = new QAction(QStringLiteral("Undo"), this);
     undo_->setObjectName(Names::kUndoAction);
@@ -114,9 +114,9 @@ void GraphView::buildControls()
         action->setEnabled(false);
         action->setShortcutContext(Qt::WindowShortcut);
     }
-    connect(undo_, &QAction::triggered, this, [this] { RunCommand(window(), [this] { undoGraph(); }); });
-    connect(redo_, &QAction::triggered, this, [this] { RunCommand(window(), [this] { redoGraph(); }); });
-    connect(clear_, &QAction::triggered, this, [this] { RunCommand(window(), [this] { clearGraphs(); }); });
+    connect(undo_, &QAction::triggered, this, [this] { RunCommand(window(), [this] { UndoActionExecute(); }); });
+    connect(redo_, &QAction::triggered, this, [this] { RunCommand(window(), [this] { RedoActionExecute(); }); });
+    connect(clear_, &QAction::triggered, this, [this] { RunCommand(window(), [this] { ClearActionExecute(); }); });
     auto* clearButton = new ActionButton(clear_, this);
     clearButton->setObjectName(Names::kClearButton);
     clearButton->setGeometry(4, 193 + kTimeRow, inner, 25);
@@ -130,9 +130,9 @@ void GraphView::buildControls()
     controls_->upDown()->setGeometry(inner - 26, 40, 17, 24);
     controls_->degreeLabel()->setGeometry(inner - 50, 44, 22, 16);
     controls_->degreeLabel()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    controls_->setTickHandler([this] { tick(); });
+    controls_->setTickHandler([this] { Timer1Timer(); });
     connect(controls_, &AnimationControls::ticksDone, this, [this] { chart_->replot(QCustomPlot::rpQueuedReplot); });
-    connect(controls_, &AnimationControls::aborted, this, &GraphView::abortGraph);
+    connect(controls_, &AnimationControls::aborted, this, &GraphView::AbortActionExecute);
     connect(controls_, &AnimationControls::animateToggled, this, &GraphView::placeGraphInfo);
 
     graphInfo_ = new QGroupBox(QStringLiteral("Graph info"), this);
@@ -230,7 +230,7 @@ void GraphView::placeGraphInfo()
     chart_->setGeometry(chartLeft, 0, width() - chartLeft, height());
 }
 
-void GraphView::constructClicked()
+void GraphView::consGraphClick()
 {
     RunCommand(window(), [this] { construct(); }, [this] { backToIdle(); });
 }
@@ -286,7 +286,7 @@ void GraphView::construct()
     state.lastSmoothing = chosen == Smoothing::Spline ? 2 : chosen == Smoothing::No ? 3 : 1;
     state.lastDerivative = derivative_->isChecked();
 
-    drawGraph();
+    graph();
 
     if (state.dataLoaded) {
         state.graphHistory << QString::number(column)
@@ -445,7 +445,7 @@ QCPGraphData GraphView::pointAt(int index) const
     return QCPGraphData(p.x, p.y);
 }
 
-void GraphView::drawGraph()
+void GraphView::graph()
 {
     AnalysisState& state = context_.state;
     QCPGraph* target = chart_->lineSeries(state.seriesIndex);
@@ -474,7 +474,7 @@ void GraphView::drawAtOnce()
     chart_->replot(QCustomPlot::rpQueuedReplot);
 }
 
-void GraphView::tick()
+void GraphView::Timer1Timer()
 {
     AnalysisState& state = context_.state;
     const bool splineDrawing = smoothing() == Smoothing::Spline;
@@ -488,7 +488,7 @@ void GraphView::tick()
     controls_->advanceProgress();
     if (nextPoint_ >= drawingEnd_) {
         ++state.seriesIndex;
-        endOfAnimation();
+        timerend();
     }
 }
 
@@ -502,7 +502,7 @@ void GraphView::endOfConstruction()
     derivative_->setEnabled(!no_->isChecked());
 }
 
-void GraphView::endOfAnimation()
+void GraphView::timerend()
 {
     const AnalysisState& state = context_.state;
     controls_->finish();
@@ -538,10 +538,10 @@ void GraphView::removeLastRecord()
     history.erase(history.end() - std::min<qsizetype>(kRecordLines, history.size()), history.end());
 }
 
-void GraphView::abortGraph()
+void GraphView::AbortActionExecute()
 {
     AnalysisState& state = context_.state;
-    endOfAnimation();
+    timerend();
     nameLabel_->clear();
     timeLabel_->clear();
     chart_->clearSeries(state.seriesIndex);
@@ -552,7 +552,7 @@ void GraphView::abortGraph()
     chart_->replot(QCustomPlot::rpQueuedReplot);
 }
 
-void GraphView::undoGraph()
+void GraphView::UndoActionExecute()
 {
     AnalysisState& state = context_.state;
     if (state.seriesIndex == 0 || controls_->state() != DrawingState::Idle)
@@ -569,7 +569,7 @@ void GraphView::undoGraph()
     chart_->replot(QCustomPlot::rpQueuedReplot);
 }
 
-void GraphView::redoGraph()
+void GraphView::RedoActionExecute()
 {
     const AnalysisState& state = context_.state;
     if (controls_->state() != DrawingState::Idle || state.seriesIndex >= kSeriesCount || context_.lock.isHeld())
@@ -581,10 +581,10 @@ void GraphView::redoGraph()
     chooser_->setCurrentIndex(state.lastColumn);
     controls_->upDown()->setPosition(state.lastDegree);
     redo_->setEnabled(false);
-    constructClicked();
+    consGraphClick();
 }
 
-void GraphView::clearGraphs()
+void GraphView::ClearActionExecute()
 {
     AnalysisState& state = context_.state;
     if (controls_->state() != DrawingState::Idle)

@@ -58,20 +58,20 @@ private:
 
     void buildControls();
     void buildChart();
-    void constructClicked();
+    void consGraphClick();
     void construct();
     // Draws the graph just constructed: at once, or starts its animation.
-    void drawGraph();
+    void graph();
     void drawAtOnce();
     // One tick of the animation: the next point, or spline interval.
-    void tick();
-    void endOfAnimation();
+    void Timer1Timer();
+    void timerend();
     void endOfConstruction();
     void backToIdle();
-    void abortGraph();
-    void undoGraph();
-    void redoGraph();
-    void clearGraphs();
+    void AbortActionExecute();
+    void UndoActionExecute();
+    void RedoActionExecute();
+    void ClearActionExecute();
     void smoothingClicked(Smoothing smoothing);
     void placeGraphInfo();
 
