@@ -3,6 +3,7 @@
 #include "Failure.h"
 #include "MessageText.h"
 #include "NumberText.h"
+#include "ReadFailure.h"
 #include "TextFile.h"
 #include "TextFileWriter.h"
 #include <algorithm>
@@ -30,10 +31,10 @@ int countFromLine(const QString& line)
 // Both programs show every row and column inside the counts, and offer a
 // chooser item for every column: a count beyond what they can show would
 // stall them for minutes on a file of a few bytes.
-int declaredCount(const QString& path, const QString& line, int limit, const char* what)
+int declaredCount(const QString& line, int limit, const char* what)
 {
     const int count = countFromLine(line);
-    CheckDeclaredCount(path, count, limit, what);
+    CheckDeclaredCount(count, limit, what);
     return count;
 }
 
@@ -99,14 +100,12 @@ QString raiseCountsToTheBody(TDataTable& table, TableBodyExtent body, const Decl
 
 }
 
-void CheckDeclaredCount(const QString& path, int count, int limit, const char* what)
+void CheckDeclaredCount(int count, int limit, const char* what)
 {
     if (count > limit)
-        throw Failure(QStringLiteral("Cannot open file \"%1\". It declares %2 %3, more than the %4 a table can show.")
-                          .arg(MessageQuote(path))
-                          .arg(count)
-                          .arg(QLatin1String(what))
-                          .arg(limit));
+        throw ReadFailure::cannotOpen(
+            QStringLiteral("It declares %1 %2, more than the %3 a table can show.").arg(count).arg(QLatin1String(what)).arg(limit),
+            MessageQuote);
 }
 
 TableBodyExtent ReadHeadedTableFile(const QString& path, int headerLines,
@@ -122,23 +121,25 @@ TableBodyExtent ReadHeadedTableFile(const QString& path, int headerLines,
         headerHandedOver = true;
         headerRead(header);
     };
-    if (headerLines <= 0)
-        handOverHeader();
-    ReadTextFileLines(
-        path,
-        [&](QUtf8StringView line) {
-            if (headerHandedOver) {
-                body.place(line);
-                return;
-            }
-            header << QString::fromUtf8(line.data(), line.size());
-            if (header.size() == headerLines)
-                handOverHeader();
-        },
-        pieceSize);
-    if (!headerHandedOver)
-        handOverHeader();
-    return body.extent();
+    return ReadFileNamed(path, [&](QFile& file) {
+        if (headerLines <= 0)
+            handOverHeader();
+        ReadTextLines(
+            file,
+            [&](QUtf8StringView line) {
+                if (headerHandedOver) {
+                    body.place(line);
+                    return;
+                }
+                header << QString::fromUtf8(line.data(), line.size());
+                if (header.size() == headerLines)
+                    handOverHeader();
+            },
+            pieceSize);
+        if (!headerHandedOver)
+            handOverHeader();
+        return body.extent();
+    });
 }
 
 QString LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSeparator, qsizetype pieceSize)
@@ -147,12 +148,12 @@ QString LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSe
     DeclaredCounts declared;
     const auto counts = [&](const QStringList& lines) {
         if (!lines.isEmpty()) {
-            table.setColCount(declaredCount(path, lines[0], TDataTable::kMaxShownColumns, "columns"));
+            table.setColCount(declaredCount(lines[0], TDataTable::kMaxShownColumns, "columns"));
             declared.columns = MessageQuote(lines[0].trimmed());
         }
         if (lines.size() < 2)
             throw Failure(QStringLiteral("List index out of bounds (%1)").arg(lines.size()));
-        table.setRowCount(declaredCount(path, lines[1], TDataTable::kMaxShownRows, "rows"));
+        table.setRowCount(declaredCount(lines[1], TDataTable::kMaxShownRows, "rows"));
         declared.rows = MessageQuote(lines[1].trimmed());
     };
     const TableBodyExtent body = ReadHeadedTableFile(path, 2, counts, table, decimalSeparator, pieceSize);

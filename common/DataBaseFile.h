@@ -21,16 +21,18 @@ struct TableBodyExtent {
 // the next column as its name; the first body line always lands in (0, 0).
 // Lines are stored exactly as read; the counts are not changed, so cells may
 // land outside them. Returns the columns and rows the body takes. Fails with
-// "Cannot open file \"%s\". %s".
+// "Cannot open file \"%s\". %s"; the ReadFailure headerRead fails with
+// names the file too.
 TableBodyExtent ReadHeadedTableFile(const QString& path, int headerLines,
                                     const std::function<void(const QStringList&)>& headerRead, TDataTable& table,
                                     QChar decimalSeparator, qsizetype pieceSize = kTextFilePiece);
 
-// A table's column or row count declared by a file: fails with "Cannot open
-// file \"%s\". It declares ..." when it exceeds what a table can show
-// (`limit`, TDataTable::kMaxShownColumns or kMaxShownRows; what: "columns"
-// or "rows").
-void CheckDeclaredCount(const QString& path, int count, int limit, const char* what);
+// A table's column or row count declared by a file: fails with the
+// ReadFailure "Cannot open file \"%s\". It declares ..." when it exceeds
+// what a table can show (`limit`, TDataTable::kMaxShownColumns or
+// kMaxShownRows; what: "columns" or "rows"); the reader that opened the
+// file names it.
+void CheckDeclaredCount(int count, int limit, const char* what);
 
 // Line 1 ColCount, line 2 RowCount (decimal integers of 32 bits, spaces
 // around allowed), then the body from line 3. Fails with

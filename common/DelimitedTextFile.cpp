@@ -1,10 +1,9 @@
 #include "DelimitedTextFile.h"
 #include "DelimitedRecords.h"
-#include "Failure.h"
 #include "MessageText.h"
 #include "NumberText.h"
+#include "ReadFailure.h"
 #include "TextFileWriter.h"
-#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -20,9 +19,9 @@ constexpr qsizetype kSampleBytes = 256 * 1024;
 // Rows named in a notice; the rest are counted.
 constexpr int kRowsNamed = 5;
 
-Failure cannotOpen(const QString& path, const QString& reason)
+ReadFailure cannotOpen(const QString& reason)
 {
-    return Failure(QStringLiteral("Cannot open file \"%1\". %2").arg(MessageQuote(path), reason));
+    return ReadFailure::cannotOpen(reason, MessageQuote);
 }
 
 // Reading stops here once the preview has its rows.
@@ -60,9 +59,10 @@ private:
 
 class TableReader {
 public:
-    TableReader(const QString& path, TDataTable& table, QChar decimalSeparator, const DelimitedTextChoice& choice,
+    // fileBytes: the size of the file, which the columns reserve room for.
+    TableReader(qint64 fileBytes, TDataTable& table, QChar decimalSeparator, const DelimitedTextChoice& choice,
                 int previewRows)
-        : path_(path), table_(table), userMark_(decimalSeparator.toLatin1()), choice_(choice), previewRows_(previewRows)
+        : fileBytes_(fileBytes), table_(table), userMark_(decimalSeparator.toLatin1()), choice_(choice), previewRows_(previewRows)
     {
     }
 
@@ -152,11 +152,10 @@ private:
             for (std::size_t c = 0; c < bytes.size() && c < fields.size(); ++c)
                 bytes[c] += fields[c].size();
         }
-        const qint64 fileBytes = QFileInfo(path_).size();
-        if (records == 0 || sampleBytes_ == 0 || fileBytes <= 0)
+        if (records == 0 || sampleBytes_ == 0 || fileBytes_ <= 0)
             return;
         const double lineBytes = double(sampleBytes_ + qint64(sample_.size())) / double(sample_.size());
-        const double rows = double(fileBytes) / lineBytes * 1.05 + 16;
+        const double rows = double(fileBytes_) / lineBytes * 1.05 + 16;
         if (rows > TDataTable::kMaxShownRows)
             return;  // a file too large for a table: no room for it either
         try {
@@ -190,13 +189,13 @@ private:
             return;
         }
         if (rows_ + 1 >= TDataTable::kMaxShownRows)
-            throw cannotOpen(path_, QStringLiteral("It has more than %1 rows, more than a table can show.")
-                                        .arg(TDataTable::kMaxShownRows - 1));
+            throw cannotOpen(QStringLiteral("It has more than %1 rows, more than a table can show.")
+                                  .arg(TDataTable::kMaxShownRows - 1));
         const int row = ++rows_;
         const int count = static_cast<int>(fields.size());
         if (count > TDataTable::kMaxShownColumns)
-            throw cannotOpen(path_, QStringLiteral("Row %1 has %2 fields, more than the %3 columns a table can show.")
-                                        .arg(row).arg(count).arg(TDataTable::kMaxShownColumns));
+            throw cannotOpen(QStringLiteral("Row %1 has %2 fields, more than the %3 columns a table can show.")
+                                  .arg(row).arg(count).arg(TDataTable::kMaxShownColumns));
         if (count > headerColumns() && format_.headerRows > 0)
             longer_.add(row);
         else if (count < headerColumns())
@@ -234,8 +233,8 @@ private:
     {
         ++headerSeen_;
         if (fields.size() > static_cast<std::size_t>(TDataTable::kMaxShownColumns))
-            throw cannotOpen(path_, QStringLiteral("Its header has %1 fields, more than the %2 columns a table can show.")
-                                        .arg(fields.size()).arg(TDataTable::kMaxShownColumns));
+            throw cannotOpen(QStringLiteral("Its header has %1 fields, more than the %2 columns a table can show.")
+                                  .arg(fields.size()).arg(TDataTable::kMaxShownColumns));
         if (names_.size() < fields.size())
             names_.resize(fields.size());
         for (std::size_t c = 0; c < fields.size(); ++c) {
@@ -277,7 +276,7 @@ private:
         return said.join(QLatin1Char(' '));
     }
 
-    const QString& path_;
+    qint64 fileBytes_;
     TDataTable& table_;
     char userMark_;
     DelimitedTextChoice choice_;
@@ -299,13 +298,13 @@ private:
     RaggedRows longer_, shorter_;
 };
 
-DelimitedTextRead readTable(const QString& path, TDataTable& table, QChar decimalSeparator,
-                            const DelimitedTextChoice& choice, int previewRows, qsizetype pieceSize)
+DelimitedTextRead readTable(QFile& file, TDataTable& table, QChar decimalSeparator, const DelimitedTextChoice& choice,
+                            int previewRows, qsizetype pieceSize)
 {
     const auto readAs = [&](TextEncoding encoding) {
-        TableReader reader(path, table, decimalSeparator, choice, previewRows);
+        TableReader reader(file.size(), table, decimalSeparator, choice, previewRows);
         try {
-            encoding = ReadTextFileLines(path, [&](QUtf8StringView line) { reader.line(line); }, pieceSize, encoding);
+            encoding = ReadTextLines(file, [&](QUtf8StringView line) { reader.line(line); }, pieceSize, encoding);
         } catch (const PreviewComplete&) {
         }
         return reader.finish(encoding);
@@ -322,18 +321,26 @@ DelimitedTextRead readTable(const QString& path, TDataTable& table, QChar decima
     return readAs(TextEncoding::Windows1251);
 }
 
+DelimitedTextRead readTableFile(const QString& path, TDataTable& table, QChar decimalSeparator,
+                                const DelimitedTextChoice& choice, int previewRows, qsizetype pieceSize)
+{
+    return ReadFileNamed(path, [&](QFile& file) {
+        return readTable(file, table, decimalSeparator, choice, previewRows, pieceSize);
+    });
+}
+
 }
 
 DelimitedTextRead LoadDelimitedTextFile(const QString& path, TDataTable& table, QChar decimalSeparator,
                                         const DelimitedTextChoice& choice, qsizetype pieceSize)
 {
-    return readTable(path, table, decimalSeparator, choice, -1, pieceSize);
+    return readTableFile(path, table, decimalSeparator, choice, -1, pieceSize);
 }
 
 DelimitedTextRead PreviewDelimitedTextFile(const QString& path, TDataTable& table, QChar decimalSeparator,
                                            const DelimitedTextChoice& choice, int rows)
 {
-    DelimitedTextRead read = readTable(path, table, decimalSeparator, choice, std::max(rows, 0), kTextFilePiece);
+    DelimitedTextRead read = readTableFile(path, table, decimalSeparator, choice, std::max(rows, 0), kTextFilePiece);
     read.notice.clear();  // said of the whole file only when it is read
     return read;
 }

@@ -1,5 +1,5 @@
 #include "RegularFile.h"
-#include "Failure.h"
+#include "ReadFailure.h"
 #include <QFile>
 #include <sys/stat.h>
 
@@ -22,7 +22,7 @@ PathStatus statusOf(const QString& path)
 
 Failure cannotOpen(const QString& path, const QString& reason)
 {
-    return Failure(QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason));
+    return ReadFailure::cannotOpen(reason).naming(path);
 }
 
 PathStatus requireRegular(const QString& path)

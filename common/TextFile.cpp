@@ -1,6 +1,5 @@
 #include "TextFile.h"
-#include "Failure.h"
-#include "RegularFile.h"
+#include "ReadFailure.h"
 #include "TextFileWriter.h"
 #include "Utf8Text.h"
 #include <QFile>
@@ -16,20 +15,10 @@
 
 namespace {
 
-Failure cannotOpen(const QString& path, const QString& reason)
-{
-    return Failure(QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason));
-}
-
 // The file, read piece by piece from a given place.
 class Pieces {
 public:
-    Pieces(const QString& path, qsizetype pieceSize) : file_(path), piece_(std::max<qsizetype>(pieceSize, 1), 0)
-    {
-        RequireRegularFile(path);
-        if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            throw cannotOpen(path, file_.errorString());
-    }
+    Pieces(QFile& file, qsizetype pieceSize) : file_(file), piece_(std::max<qsizetype>(pieceSize, 1), 0) {}
 
     void seek(qint64 at)
     {
@@ -48,6 +37,7 @@ public:
     // The first bytes, enough to see a byte-order mark.
     QByteArray head()
     {
+        seek(0);
         const QByteArray bytes = file_.read(4);
         if (file_.error() != QFileDevice::NoError)
             failed();
@@ -55,9 +45,9 @@ public:
     }
 
 private:
-    [[noreturn]] void failed() { throw cannotOpen(file_.fileName(), file_.errorString()); }
+    [[noreturn]] void failed() { throw ReadFailure::cannotOpen(file_.errorString()); }
 
-    QFile file_;
+    QFile& file_;
     QByteArray piece_;
 };
 
@@ -96,7 +86,7 @@ template <typename Unit, typename Line>
 class LineSplitter {
 public:
     // `line(units, size)` takes each line.
-    LineSplitter(const QString& path, Line line) : path_(path), line_(std::move(line)) {}
+    explicit LineSplitter(Line line) : line_(std::move(line)) {}
 
     void take(const Unit* data, qsizetype size)
     {
@@ -134,7 +124,7 @@ private:
     {
         // Tables count their rows and columns in 32 bits.
         if (++count_ > std::numeric_limits<int>::max())
-            throw cannotOpen(path_, QStringLiteral("It has more lines than a table can hold."));
+            throw ReadFailure::cannotOpen(QStringLiteral("It has more lines than a table can hold."));
         if (held_.empty()) {
             line_(start, end - start);
             return;
@@ -144,7 +134,6 @@ private:
         held_.clear();
     }
 
-    const QString& path_;
     Line line_;
     std::vector<Unit> held_;  // the start of a line that goes on in the next piece
     bool afterCr_ = false;
@@ -200,9 +189,9 @@ bool readsAsUtf8(Pieces& pieces)
 
 // Hands the lines of bytes over through `convert`, piece by piece.
 template <typename Convert>
-void splitBytes(const QString& path, Pieces& pieces, Convert convert)
+void splitBytes(Pieces& pieces, Convert convert)
 {
-    LineSplitter<char, Convert> lines(path, convert);
+    LineSplitter<char, Convert> lines(convert);
     for (QByteArrayView piece = pieces.next(); !piece.isEmpty(); piece = pieces.next())
         lines.take(piece.data(), piece.size());
     lines.finish();
@@ -211,19 +200,19 @@ void splitBytes(const QString& path, Pieces& pieces, Convert convert)
 // A file with a mark of UTF-16 (or UTF-32): decoded piece by piece. One
 // that ends part way through a character is cut short or damaged: the
 // decoder would drop those last bytes without a word.
-void splitDecoded(const QString& path, Pieces& pieces, QStringConverter::Encoding encoding, const LineRead& lineRead)
+void splitDecoded(Pieces& pieces, QStringConverter::Encoding encoding, const LineRead& lineRead)
 {
     const bool utf32 = encoding == QStringConverter::Utf32LE || encoding == QStringConverter::Utf32BE;
     if (pieces.size() % (utf32 ? 4 : 2) != 0)
-        throw cannotOpen(path, QStringLiteral("It ends part way through a %1 character: the file is cut short or damaged.")
-                                   .arg(QLatin1String(QStringConverter::nameForEncoding(encoding))));
+        throw ReadFailure::cannotOpen(QStringLiteral("It ends part way through a %1 character: the file is cut short or damaged.")
+                                          .arg(QLatin1String(QStringConverter::nameForEncoding(encoding))));
     QByteArray utf8;
     const auto encode = [&](const char16_t* units, qsizetype size) {
         utf8.resize(MaxUtf8Size(size));
         const char* end = AppendUtf8(utf8.data(), QStringView(units, size));
         lineRead(QUtf8StringView(utf8.constData(), end - utf8.constData()));
     };
-    LineSplitter<char16_t, decltype(encode)> lines(path, encode);
+    LineSplitter<char16_t, decltype(encode)> lines(encode);
     QStringDecoder decoder(encoding);  // drops the mark itself
     for (QByteArrayView piece = pieces.next(); !piece.isEmpty(); piece = pieces.next()) {
         const QString text = decoder.decode(piece);
@@ -234,14 +223,14 @@ void splitDecoded(const QString& path, Pieces& pieces, QStringConverter::Encodin
 
 }
 
-TextEncoding ReadTextFileLines(const QString& path, const LineRead& lineRead, qsizetype pieceSize, TextEncoding encoding)
+TextEncoding ReadTextLines(QFile& file, const LineRead& lineRead, qsizetype pieceSize, TextEncoding encoding)
 {
-    Pieces pieces(path, pieceSize);
+    Pieces pieces(file, pieceSize);
     const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(pieces.head());
     QByteArray converted;
     if (marked && *marked != QStringConverter::Utf8) {
         pieces.seek(0);
-        splitDecoded(path, pieces, *marked, lineRead);
+        splitDecoded(pieces, *marked, lineRead);
         return TextEncoding::Utf16Or32;
     }
     const bool utf8Chosen = encoding == TextEncoding::Utf8 || encoding == TextEncoding::Utf8OrFail;
@@ -251,7 +240,7 @@ TextEncoding ReadTextFileLines(const QString& path, const LineRead& lineRead, qs
         // decoder does, each such sequence becomes U+FFFD, so that the
         // table holds nothing but valid UTF-8.
         pieces.seek(marked ? 3 : 0);
-        splitBytes(path, pieces, [&](const char* bytes, qsizetype size) {
+        splitBytes(pieces, [&](const char* bytes, qsizetype size) {
             const QUtf8StringView line(bytes, size);
             if ((!marked && !utf8Chosen) || IsValidUtf8(line)) {
                 lineRead(line);
@@ -266,10 +255,15 @@ TextEncoding ReadTextFileLines(const QString& path, const LineRead& lineRead, qs
     }
     static const Windows1251 windows1251;
     pieces.seek(0);
-    splitBytes(path, pieces, [&](const char* bytes, qsizetype size) {
+    splitBytes(pieces, [&](const char* bytes, qsizetype size) {
         lineRead(windows1251.toUtf8(bytes, size, converted));
     });
     return TextEncoding::Windows1251;
+}
+
+TextEncoding ReadTextFileLines(const QString& path, const LineRead& lineRead, qsizetype pieceSize, TextEncoding encoding)
+{
+    return ReadFileNamed(path, [&](QFile& file) { return ReadTextLines(file, lineRead, pieceSize, encoding); });
 }
 
 QStringList ReadTextFile(const QString& path, qsizetype pieceSize)

@@ -4,6 +4,8 @@
 #include <QUtf8StringView>
 #include <functional>
 
+class QFile;
+
 // How many bytes of a text file are read at a time: the readers hold one
 // piece and the line it ends in, never the whole file.
 constexpr qsizetype kTextFilePiece = 1 << 20;
@@ -16,7 +18,8 @@ constexpr qsizetype kTextFilePiece = 1 << 20;
 // (binary ones too). The file is read in pieces of `pieceSize` bytes (a
 // file without a mark twice: once to tell its encoding). Fails with
 // "Cannot open file \"%s\". %s" carrying the system's reason, or for a
-// file of more lines than a 32-bit count holds.
+// file of more lines than a 32-bit count holds; the ReadFailure a line's
+// reader fails with names the file too (see ReadFileNamed).
 // Returns the encoding the file was read in. `encoding`, when not Detect,
 // reads a file without a mark in that encoding instead of telling it.
 // Utf8OrFail tells it in the same pass as the lines go out: a file without a
@@ -27,6 +30,11 @@ enum class TextEncoding { Detect, Utf8, Utf16Or32, Windows1251, Utf8OrFail };
 struct NotUtf8 {};
 TextEncoding ReadTextFileLines(const QString& path, const std::function<void(QUtf8StringView)>& lineRead,
                                qsizetype pieceSize = kTextFilePiece, TextEncoding encoding = TextEncoding::Detect);
+
+// The same for a file already open, read from its start; fails with a
+// ReadFailure for the one that opened it to name the file.
+TextEncoding ReadTextLines(QFile& file, const std::function<void(QUtf8StringView)>& lineRead,
+                           qsizetype pieceSize = kTextFilePiece, TextEncoding encoding = TextEncoding::Detect);
 
 // All the lines at once, for callers that want them as a list.
 QStringList ReadTextFile(const QString& path, qsizetype pieceSize = kTextFilePiece);

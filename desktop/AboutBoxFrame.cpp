@@ -1,4 +1,5 @@
 #include "AboutBoxFrame.h"
+#include "DesktopNames.h"
 #include "ProgramVersion.h"
 #include <QLabel>
 #include <QPushButton>
@@ -12,15 +13,15 @@ AboutBoxFrame::AboutBoxFrame(QWidget* parent, Qt::WindowFlags flags, const QStri
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("About"));
 
-    picture_->setObjectName(QStringLiteral("ProgramIcon"));
+    picture_->setObjectName(DesktopNames::kProgramIcon);
     picture_->setPixmap(picture);
 
-    productName_->setObjectName(QStringLiteral("ProductName"));
+    productName_->setObjectName(DesktopNames::kProductName);
     productName_->setFont(productFont);
 
-    version_->setObjectName(QStringLiteral("VersionLabel"));
+    version_->setObjectName(DesktopNames::kVersionLabel);
 
-    ok_->setObjectName(QStringLiteral("OKButton"));
+    ok_->setObjectName(DesktopNames::kOkButton);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -5,10 +5,10 @@ class QLabel;
 class QPushButton;
 
 // What every program's About box is made of: a dialog titled "About" with
-// the program's picture ("ProgramIcon"), its name ("ProductName"), the
-// tool set's version ("VersionLabel": "Version " and the number) and an
-// "OK" button ("OKButton", the default) that closes it. Each program's box
-// places them, sizes itself and adds its own lines.
+// the program's picture, its name, the tool set's version ("Version " and
+// the number) and an "OK" button (the default) that closes it, named as
+// DesktopNames says. Each program's box names itself, places them, sizes
+// itself and adds its own lines.
 class AboutBoxFrame : public QDialog {
     Q_OBJECT
 public:

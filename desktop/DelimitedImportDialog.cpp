@@ -1,4 +1,5 @@
 #include "DelimitedImportDialog.h"
+#include "DesktopNames.h"
 #include "Failure.h"
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -18,10 +19,10 @@ const struct {
     const char* caption;
 } kEncodings[] = {{TextEncoding::Utf8, "UTF-8"}, {TextEncoding::Windows1251, "Windows-1251"}};
 
-QComboBox* newBox(const char* name, QWidget* parent)
+QComboBox* newBox(ObjectName name, QWidget* parent)
 {
     auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
+    box->setObjectName(name);
     return box;
 }
 
@@ -31,7 +32,7 @@ DelimitedImportDialog::DelimitedImportDialog(const QString& path, QChar decimalS
                                              const DelimitedImportCaptions& captions, QWidget* parent)
     : QDialog(parent), path_(path), decimalSeparator_(decimalSeparator)
 {
-    setObjectName(QStringLiteral("DelimitedImportDialog"));
+    setObjectName(DesktopNames::kDelimitedImportDialog);
     setWindowTitle(captions.title.arg(QFileInfo(path).fileName()));
 
     // What the file says of itself: the whole file is looked through once
@@ -39,21 +40,21 @@ DelimitedImportDialog::DelimitedImportDialog(const QString& path, QChar decimalS
     TDataTable first;
     const DelimitedTextFormat found = PreviewDelimitedTextFile(path, first, decimalSeparator, {}, kPreviewRows).format;
 
-    delimiter_ = newBox("Delimiter", this);
+    delimiter_ = newBox(DesktopNames::kDelimiter, this);
     const QString delimiterCaptions[] = {captions.comma, captions.semicolon, captions.tab, captions.spaces};
     for (std::size_t k = 0; k < std::size(kDelimiters); ++k) {
         delimiter_->addItem(delimiterCaptions[k]);
         if (kDelimiters[k] == found.delimiter)
             delimiter_->setCurrentIndex(static_cast<int>(k));
     }
-    decimalMark_ = newBox("DecimalMark", this);
+    decimalMark_ = newBox(DesktopNames::kDecimalMark, this);
     decimalMark_->addItems({captions.point, captions.comma});
     decimalMark_->setCurrentIndex(found.decimalMark == ',' ? 1 : 0);
     headerRows_ = new QSpinBox(this);
-    headerRows_->setObjectName(QStringLiteral("HeaderRows"));
+    headerRows_->setObjectName(DesktopNames::kHeaderRows);
     headerRows_->setRange(0, 9);
     headerRows_->setValue(found.headerRows);
-    encoding_ = newBox("Encoding", this);
+    encoding_ = newBox(DesktopNames::kEncoding, this);
     if (found.encoding == TextEncoding::Utf16Or32) {
         // A marked file is read as its mark says.
         encoding_->addItem(QStringLiteral("UTF-16 (marked)"));
@@ -73,11 +74,11 @@ DelimitedImportDialog::DelimitedImportDialog(const QString& path, QChar decimalS
     settings->addRow(captions.encoding, encoding_);
 
     preview_ = new QTableWidget(this);
-    preview_->setObjectName(QStringLiteral("Preview"));
+    preview_->setObjectName(DesktopNames::kPreview);
     preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     preview_->verticalHeader()->setDefaultSectionSize(20);
     failure_ = new QLabel(this);
-    failure_->setObjectName(QStringLiteral("PreviewFailure"));
+    failure_->setObjectName(DesktopNames::kPreviewFailure);
     failure_->setWordWrap(true);
     failure_->hide();
 

@@ -27,8 +27,7 @@ class QTableWidget;
 // The import dialog of a delimited text file: the delimiter, decimal mark,
 // header rows and encoding told from the file, each changeable, and the
 // first rows as they will be read with them, shown again at every change.
-// Its controls: "Delimiter", "DecimalMark", "HeaderRows", "Encoding" and the
-// preview grid "Preview".
+// Its controls are named as DesktopNames says.
 class DelimitedImportDialog : public QDialog {
 public:
     static constexpr int kPreviewRows = 20;

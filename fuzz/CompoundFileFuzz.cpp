@@ -5,22 +5,21 @@
 // a result, never a crash, a hang or memory far beyond the input's size.
 #include "BiffGlobals.h"
 #include "CompoundFile.h"
-#include "Failure.h"
+#include "ReadFailure.h"
 #include "XlsReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::span<const unsigned char> bytes(data, size);
-    const QString path = QStringLiteral("fuzz.xls");
     try {
         if (!CompoundFile::looksLikeCompoundFile(bytes)) {
-            ReadBiffGlobals(bytes, path);
+            ReadBiffGlobals(bytes);
             return 0;
         }
-        const CompoundFile file(bytes, path);
+        const CompoundFile file(bytes);
         int unreadFormulas = 0;
-        ReadXls(file, path, QLatin1Char(','), unreadFormulas);
-    } catch (const Failure&) {
+        ReadXls(file, QLatin1Char(','), unreadFormulas);
+    } catch (const ReadFailure&) {
     }
     return 0;
 }

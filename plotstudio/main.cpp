@@ -1,6 +1,6 @@
 #include "BatchMode.h"
 #include "Messages.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "UserLocale.h"
 #include <QApplication>
 #include <QCoreApplication>

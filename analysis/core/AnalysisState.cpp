@@ -12,9 +12,9 @@
 
 namespace {
 
-// The smoothings read the first seriesLength values of rawSeries; an
-// animated spline drawing may have left seriesLength at splineCount, which
-// must not send them past the end of the series.
+// The smoothings read the first seriesLength values of rawSeries; a length
+// set beyond the series (seriesLength is anyone's to set) must not send them
+// past its end.
 std::size_t SmoothedLength(const AnalysisState& state)
 {
     if (state.seriesLength < 0 || static_cast<std::size_t>(state.seriesLength) > state.rawSeries.size())
@@ -116,6 +116,5 @@ void AnalysisState::graphspostr(TArray& mas, const TArray& rarray, int n)
     const std::size_t available = std::min(mas.size(), rarray.size());
     if (count > available)
         throw Failure(QStringLiteral("List index out of bounds (%1)").arg(available));
-    for (pointIndex = 0; pointIndex < n; ++pointIndex)
-        mas[pointIndex] = rarray[pointIndex];
+    std::copy_n(rarray.begin(), count, mas.begin());
 }

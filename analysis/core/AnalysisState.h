@@ -7,9 +7,10 @@
 #include <QStringList>
 
 // The working data that the four views of the analysis program share: the
-// series computed from the chosen column, their extremes, the running point
-// index of a drawing, the Graph view's bookkeeping, the settings a project
-// stores and a few flags. One instance, owned by the main window, alive for
+// series computed from the chosen column, their extremes, the Graph view's
+// bookkeeping, the settings a project stores and a few flags. What only one
+// view needs while it draws (its running point, where its drawing ends)
+// stays in that view. One instance, owned by the main window, alive for
 // the whole run. Everything starts at zero, empty or false except
 // `fiveGraphsLeft`.
 //
@@ -57,16 +58,10 @@ public:
 
     // ---- Lengths and counters -----------------------------------------
 
-    // N: the number of values in rawSeries, set by every extraction. An
-    // animated spline drawing of the Graph, Phase or Pseudo-phase view
-    // replaces it by splineCount for its end test; the next extraction sets
-    // it again.
+    // N: the number of values in rawSeries, set by every extraction.
     int seriesLength = 0;
     // M: the number of points of the last spline, 50 * (N - 1).
     int splineCount = 0;
-    // The running point index of a drawing; also used as a loop index by
-    // graphspostr. Nothing relies on its value after such a use.
-    int pointIndex = 0;
 
     // ---- Extremes (each computed with its series) ----------------------
 
@@ -152,8 +147,8 @@ public:
     // not sensibly fit in memory.
     void spline();
 
-    // Copies rarray[0 .. n-1] into mas[0 .. n-1], with pointIndex as the
-    // index. mas is not resized: it must already hold n values. When mas or
+    // Copies rarray[0 .. n-1] into mas[0 .. n-1]. mas is not resized: it
+    // must already hold n values. When mas or
     // rarray is shorter, fails with "List index out of bounds (%d)" before
     // copying anything.
     void graphspostr(TArray& mas, const TArray& rarray, int n);

@@ -18,18 +18,20 @@ Failure refused(const QString& path, const QString& why)
 
 // A caption holds no control character but the tab. A file that does is
 // no text of captions: most often UTF-16 without its byte-order mark, whose
-// every other byte is a zero, which would blank every caption.
-void checkCaptionCharacters(const QString& path, const QStringList& lines)
+// every other byte is a zero, which would blank every caption. Says why the
+// lines are none, or gives the empty text.
+QString controlCharacterFound(const QStringList& lines)
 {
     for (qsizetype k = 0; k < lines.size(); ++k) {
         for (const QChar c : lines[k]) {
             if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
-                throw refused(path, QStringLiteral("holds the control character %1 in line %2, so it is no text of "
-                                                   "captions (a file in UTF-16 needs its byte-order mark)")
-                                        .arg(QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper())
-                                        .arg(k + 1));
+                return QStringLiteral("holds the control character %1 in line %2, so it is no text of "
+                                      "captions (a file in UTF-16 needs its byte-order mark)")
+                    .arg(QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper())
+                    .arg(k + 1);
         }
     }
+    return {};
 }
 
 }
@@ -45,6 +47,7 @@ QStringList ReadLanguageFile(const QString& path)
     QStringList lines = ReadTextFile(path);
     if (lines.size() < kLanguageFileLines)
         throw refused(path, QStringLiteral("holds %1 lines; it needs at least %2").arg(lines.size()).arg(kLanguageFileLines));
-    checkCaptionCharacters(path, lines);
+    if (const QString why = controlCharacterFound(lines); !why.isEmpty())
+        throw refused(path, why);
     return lines;
 }

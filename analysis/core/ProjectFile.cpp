@@ -115,8 +115,8 @@ ProjectFile LoadProjectFile(const QString& path, QChar decimalSeparator)
     TDataTable table;
     const auto settingsRead = [&](const QStringList& lines) {
         settings.emplace(lines);
-        CheckDeclaredCount(path, settings->value(ProjectLine::ColCount), TDataTable::kMaxShownColumns, "columns");
-        CheckDeclaredCount(path, settings->value(ProjectLine::RowCount), TDataTable::kMaxShownRows, "rows");
+        CheckDeclaredCount(settings->value(ProjectLine::ColCount), TDataTable::kMaxShownColumns, "columns");
+        CheckDeclaredCount(settings->value(ProjectLine::RowCount), TDataTable::kMaxShownRows, "rows");
         table.setColCount(settings->value(ProjectLine::ColCount));
         table.setRowCount(settings->value(ProjectLine::RowCount));
     };

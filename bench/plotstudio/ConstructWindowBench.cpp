@@ -1,4 +1,5 @@
-#include "TForm1.h"
+#include "MainWindow.h"
+#include "PlotStudioNames.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -36,13 +37,13 @@ void BM_ConstructMillionPointsInWindow(benchmark::State& state)
     for (auto _ : state) {
         TForm1 window(QLatin1Char(','));
         window.show();
-        auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        auto* tabs = window.findChild<QTabWidget*>(PlotStudioNames::kTabs);
         tabs->setCurrentIndex(2);
-        window.findChild<QLineEdit*>(QStringLiteral("Edit2"))->setText(QStringLiteral("2x^2+sin (x/2)"));
-        window.findChild<QLineEdit*>(QStringLiteral("Edit3"))->setText(QStringLiteral("0"));
-        window.findChild<QLineEdit*>(QStringLiteral("Edit4"))->setText(QString::number(state.range(0) - 1));
-        auto* gauge = window.findChild<QProgressBar*>(QStringLiteral("Gauge1"));
-        auto* save = window.findChild<QPushButton*>(QStringLiteral("Button3"));
+        window.findChild<QLineEdit*>(PlotStudioNames::kFormula)->setText(QStringLiteral("2x^2+sin (x/2)"));
+        window.findChild<QLineEdit*>(PlotStudioNames::kStart)->setText(QStringLiteral("0"));
+        window.findChild<QLineEdit*>(PlotStudioNames::kEnd)->setText(QString::number(state.range(0) - 1));
+        auto* gauge = window.findChild<QProgressBar*>(PlotStudioNames::kProgress);
+        auto* save = window.findChild<QPushButton*>(PlotStudioNames::kCreationSave);
         PaintCounter counter;
         gauge->installEventFilter(&counter);
         QCoreApplication::processEvents();
@@ -59,7 +60,7 @@ void BM_ConstructMillionPointsInWindow(benchmark::State& state)
         });
         clock.start();
         ticker.start();
-        window.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+        window.findChild<QPushButton*>(PlotStudioNames::kConstruct)->click();
         while (!save->isEnabled())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const double seconds = clock.elapsed() / 1000.0;

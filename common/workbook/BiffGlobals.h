@@ -19,4 +19,4 @@ struct BiffGlobals {
 
 // Reads the globals. Fails with the workbook's message for an encrypted
 // workbook, one without a worksheet, and globals damaged or cut short.
-BiffGlobals ReadBiffGlobals(std::span<const unsigned char> stream, const QString& path);
+BiffGlobals ReadBiffGlobals(std::span<const unsigned char> stream);

@@ -167,9 +167,9 @@ bool ContinuedData::byteText(QByteArray& bytes, bool wideCount)
     return true;
 }
 
-Failure cutShort(const QString& path, const Record& record)
+ReadFailure cutShort(const Record& record)
 {
-    return WorkbookFailure::damaged(path, QStringLiteral("a record is cut short (type 0x%1 at byte %2 of the workbook stream)")
+    return WorkbookFailure::damaged(QStringLiteral("a record is cut short (type 0x%1 at byte %2 of the workbook stream)")
                                               .arg(record.type, 4, 16, QLatin1Char('0'))
                                               .arg(record.offset));
 }

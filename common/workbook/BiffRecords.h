@@ -1,5 +1,5 @@
 #pragma once
-#include "Failure.h"
+#include "ReadFailure.h"
 #include <QString>
 #include <QStringDecoder>
 #include <cstddef>
@@ -107,7 +107,7 @@ private:
 
 // The message of a workbook whose record is shorter than the fields it
 // must hold, naming the record's type and place for whoever looks into it.
-Failure cutShort(const QString& path, const Record& record);
+ReadFailure cutShort(const Record& record);
 
 // The decoder of a workbook's code page (CODEPAGE record), each text on its
 // own; Windows-1251 for none or a page it does not know, since the files of

@@ -40,7 +40,7 @@ std::uint64_t CompoundFile::sectorOffset(std::uint32_t sector) const
 {
     const std::uint64_t offset = (std::uint64_t(sector) + 1) * sectorSize_;
     if (sector > kLastRegular || offset + sectorSize_ > bytes_.size())
-        throw WorkbookFailure::damaged(path_, QStringLiteral("a sector lies beyond the end of the file"));
+        throw WorkbookFailure::damaged(QStringLiteral("a sector lies beyond the end of the file"));
     return offset;
 }
 
@@ -49,7 +49,7 @@ std::vector<std::uint32_t> CompoundFile::chain(const std::vector<std::uint32_t>&
     std::vector<std::uint32_t> sectors;
     for (std::uint32_t sector = start; sector != kEndOfChain;) {
         if (sector >= table.size() || sectors.size() > table.size())
-            throw WorkbookFailure::damaged(path_, QStringLiteral("a sector chain is broken"));
+            throw WorkbookFailure::damaged(QStringLiteral("a sector chain is broken"));
         sectors.push_back(sector);
         sector = table[sector];
     }
@@ -61,7 +61,7 @@ std::vector<unsigned char> CompoundFile::readChain(std::uint32_t start, std::uin
     const std::uint32_t unit = mini ? miniSectorSize_ : sectorSize_;
     const std::vector<std::uint32_t> sectors = size == 0 ? std::vector<std::uint32_t>() : chain(mini ? miniFat_ : fat_, start);
     if (std::uint64_t(sectors.size()) * unit < size)
-        throw WorkbookFailure::damaged(path_, QStringLiteral("a stream is shorter than its directory says"));
+        throw WorkbookFailure::damaged(QStringLiteral("a stream is shorter than its directory says"));
     std::vector<unsigned char> data;
     data.reserve(size);
     for (const std::uint32_t sector : sectors) {
@@ -69,7 +69,7 @@ std::vector<unsigned char> CompoundFile::readChain(std::uint32_t start, std::uin
         if (mini) {
             const std::uint64_t offset = std::uint64_t(sector) * miniSectorSize_;
             if (offset + length > miniStream_.size())
-                throw WorkbookFailure::damaged(path_, QStringLiteral("a stream lies beyond its container"));
+                throw WorkbookFailure::damaged(QStringLiteral("a stream lies beyond its container"));
             data.insert(data.end(), miniStream_.begin() + offset, miniStream_.begin() + offset + length);
         } else {
             const std::uint64_t offset = sectorOffset(sector);
@@ -81,15 +81,15 @@ std::vector<unsigned char> CompoundFile::readChain(std::uint32_t start, std::uin
     return data;
 }
 
-CompoundFile::CompoundFile(std::span<const unsigned char> bytes, const QString& path) : bytes_(bytes), path_(path)
+CompoundFile::CompoundFile(std::span<const unsigned char> bytes) : bytes_(bytes)
 {
     if (bytes.size() < 512)
-        throw WorkbookFailure::damaged(path, QStringLiteral("the file is cut short"));
+        throw WorkbookFailure::damaged(QStringLiteral("the file is cut short"));
     const unsigned char* header = bytes.data();
     const std::uint16_t sectorShift = u16(header + 0x1E);
     const std::uint16_t miniShift = u16(header + 0x20);
     if ((sectorShift != 9 && sectorShift != 12) || miniShift != 6)
-        throw WorkbookFailure::damaged(path, QStringLiteral("its header is not valid"));
+        throw WorkbookFailure::damaged(QStringLiteral("its header is not valid"));
     sectorSize_ = 1u << sectorShift;
     miniSectorSize_ = 1u << miniShift;
     miniCutoff_ = u32(header + 0x38);
@@ -99,13 +99,13 @@ CompoundFile::CompoundFile(std::span<const unsigned char> bytes, const QString& 
     std::vector<std::uint32_t> tableSectors;
     const std::uint32_t tableCount = u32(header + 0x2C);
     if (tableCount > bytes.size() / sectorSize_)
-        throw WorkbookFailure::damaged(path, QStringLiteral("its allocation table is larger than the file"));
+        throw WorkbookFailure::damaged(QStringLiteral("its allocation table is larger than the file"));
     for (int i = 0; i < 109 && tableSectors.size() < tableCount; ++i)
         tableSectors.push_back(u32(header + 0x4C + 4 * i));
     std::uint32_t difat = u32(header + 0x44);
     for (std::uint32_t hops = 0; tableSectors.size() < tableCount; ++hops) {
         if (difat > kLastRegular || hops > tableCount)
-            throw WorkbookFailure::damaged(path, QStringLiteral("its allocation table is incomplete"));
+            throw WorkbookFailure::damaged(QStringLiteral("its allocation table is incomplete"));
         const unsigned char* sector = bytes.data() + sectorOffset(difat);
         const std::uint32_t perSector = sectorSize_ / 4 - 1;
         for (std::uint32_t i = 0; i < perSector && tableSectors.size() < tableCount; ++i)
@@ -138,7 +138,7 @@ CompoundFile::CompoundFile(std::span<const unsigned char> bytes, const QString& 
         }
     }
     if (directory_.empty() || directory_.front().type != 5)
-        throw WorkbookFailure::damaged(path, QStringLiteral("its directory is missing"));
+        throw WorkbookFailure::damaged(QStringLiteral("its directory is missing"));
 
     // The mini stream (in the root entry's chain) holds the small streams.
     const std::uint32_t miniFatStart = u32(header + 0x3C);
@@ -172,6 +172,6 @@ std::optional<std::vector<unsigned char>> CompoundFile::stream(const std::u16str
     if (!entry)
         return std::nullopt;
     if (entry->size > bytes_.size())
-        throw WorkbookFailure::damaged(path_, QStringLiteral("a stream is larger than the file"));
+        throw WorkbookFailure::damaged(QStringLiteral("a stream is larger than the file"));
     return readChain(entry->start, entry->size, entry->size < miniCutoff_);
 }

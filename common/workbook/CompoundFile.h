@@ -1,5 +1,4 @@
 #pragma once
-#include <QString>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -15,9 +14,8 @@ public:
     // Whether the bytes start with the compound file signature.
     static bool looksLikeCompoundFile(std::span<const unsigned char> bytes) noexcept;
 
-    // Reads the header, the sector tables and the directory. path names the
-    // file in messages.
-    CompoundFile(std::span<const unsigned char> bytes, const QString& path);
+    // Reads the header, the sector tables and the directory.
+    explicit CompoundFile(std::span<const unsigned char> bytes);
 
     // Whether a stream of that name exists (names compared ignoring case).
     bool hasStream(const std::u16string& name) const;
@@ -41,7 +39,6 @@ private:
     const DirectoryEntry* find(const std::u16string& name) const;
 
     std::span<const unsigned char> bytes_;
-    QString path_;
     std::uint32_t sectorSize_ = 512;
     std::uint32_t miniSectorSize_ = 64;
     std::uint32_t miniCutoff_ = 4096;

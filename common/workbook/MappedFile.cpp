@@ -1,15 +1,13 @@
 #include "MappedFile.h"
-#include "Failure.h"
+#include "ReadFailure.h"
 
-MappedFile::MappedFile(const QString& path) : path_(path), file_(path)
+std::span<const unsigned char> MappedBytes(QFile& file)
 {
-    if (!file_.open(QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file_.errorString()));
-    const qint64 size = file_.size();
+    const qint64 size = file.size();
     if (size == 0)
-        return;
-    const uchar* data = file_.map(0, size);
+        return {};
+    const uchar* data = file.map(0, size);
     if (!data)
-        throw Failure(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file_.errorString()));
-    bytes_ = {data, static_cast<std::size_t>(size)};
+        throw ReadFailure::cannotOpen(file.errorString());
+    return {data, static_cast<std::size_t>(size)};
 }

@@ -1,22 +1,8 @@
 #pragma once
 #include <QFile>
-#include <QString>
-#include <cstddef>
 #include <span>
 
-// The bytes of a file to read, mapped into memory for as long as it lives.
-// Fails with "Cannot open file \"%s\". %s" when the file cannot be opened.
-class MappedFile {
-public:
-    explicit MappedFile(const QString& path);
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-
-    std::span<const unsigned char> bytes() const noexcept { return bytes_; }
-    const QString& path() const noexcept { return path_; }
-
-private:
-    QString path_;
-    QFile file_;
-    std::span<const unsigned char> bytes_;
-};
+// The bytes of a file open for reading, mapped into memory for as long as
+// the file stays open: a compound file is read whole without a copy. Fails
+// with the ReadFailure "Cannot open file \"%s\". %s" when it cannot be mapped.
+std::span<const unsigned char> MappedBytes(QFile& file);

@@ -223,13 +223,13 @@ private:
     bool inContent_ = false;
 };
 
-bool contentEncrypted(const ZipArchive& archive, const QString& path)
+bool contentEncrypted(const ZipArchive& archive)
 {
     const char* manifest = "META-INF/manifest.xml";
     if (!archive.find(manifest))
         return false;
     ManifestHandler handler;
-    ParseXmlPart(archive, manifest, path, handler);
+    ParseXmlPart(archive, manifest, handler);
     return handler.encrypted;
 }
 
@@ -241,16 +241,16 @@ bool IsOdsPackage(const ZipArchive& archive)
     return mimetype && mimetype->size < 256 && archive.read(*mimetype).starts_with("application/vnd.oasis.opendocument.spreadsheet");
 }
 
-TDataTable ReadOds(const ZipArchive& archive, const QString& path, QChar decimalSeparator)
+TDataTable ReadOds(const ZipArchive& archive, QChar decimalSeparator)
 {
-    SheetBuilder builder(path);
+    SheetBuilder builder;
     ContentHandler handler(builder, decimalSeparator);
     try {
-        ParseXmlPart(archive, "content.xml", path, handler);
-    } catch (const Failure&) {
+        ParseXmlPart(archive, "content.xml", handler);
+    } catch (const ReadFailure&) {
         // Ciphertext reads as a damaged part: tell the real reason.
-        if (contentEncrypted(archive, path))
-            throw WorkbookFailure::encrypted(path);
+        if (contentEncrypted(archive))
+            throw WorkbookFailure::encrypted();
         throw;
     }
     return builder.finish();

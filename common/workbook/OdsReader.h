@@ -9,4 +9,4 @@ class ZipArchive;
 bool IsOdsPackage(const ZipArchive& archive);
 
 // The first table of an OpenDocument spreadsheet as a table.
-TDataTable ReadOds(const ZipArchive& archive, const QString& path, QChar decimalSeparator);
+TDataTable ReadOds(const ZipArchive& archive, QChar decimalSeparator);

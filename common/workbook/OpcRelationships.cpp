@@ -86,7 +86,7 @@ std::string ResolvePartName(std::string_view sourcePart, std::string_view target
     return name;
 }
 
-std::vector<OpcRelationship> ReadRelationships(const ZipArchive& archive, std::string_view sourcePart, const QString& path)
+std::vector<OpcRelationship> ReadRelationships(const ZipArchive& archive, std::string_view sourcePart)
 {
     const std::string folder = folderOf(sourcePart);
     const std::string relsPart = folder + "_rels/" + std::string(sourcePart.substr(folder.size())) + ".rels";
@@ -94,7 +94,7 @@ std::vector<OpcRelationship> ReadRelationships(const ZipArchive& archive, std::s
     if (!archive.find(relsPart))
         return list;
     RelationshipsHandler handler(sourcePart, list);
-    ParseXmlPart(archive, relsPart, path, handler);
+    ParseXmlPart(archive, relsPart, handler);
     return list;
 }
 

@@ -18,7 +18,7 @@ struct OpcRelationship {
 
 // The relationships of sourcePart ("" for the package itself). A package
 // without the relationships part gives an empty list.
-std::vector<OpcRelationship> ReadRelationships(const ZipArchive& archive, std::string_view sourcePart, const QString& path);
+std::vector<OpcRelationship> ReadRelationships(const ZipArchive& archive, std::string_view sourcePart);
 
 // The part name a target of sourcePart's relationships stands for.
 std::string ResolvePartName(std::string_view sourcePart, std::string_view target);

@@ -13,8 +13,6 @@ public:
     static constexpr std::int64_t kMaxRows = 1'048'576;
     static constexpr std::int64_t kMaxColumns = 16'384;
 
-    explicit SheetBuilder(const QString& path) : path_(path) {}
-
     // Places the text at (row, column), both from 0; an empty text is no cell.
     void put(std::int64_t row, std::int64_t column, QString&& text);
 
@@ -24,7 +22,6 @@ public:
 private:
     void grow(std::int64_t row, std::int64_t column);
 
-    QString path_;
     TDataTable table_;
     std::int64_t rows_ = 0;
     std::int64_t columns_ = 0;

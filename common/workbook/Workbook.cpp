@@ -3,7 +3,7 @@
 #include "CompoundFile.h"
 #include "MappedFile.h"
 #include "OdsReader.h"
-#include "RegularFile.h"
+#include "ReadFailure.h"
 #include "WorkbookFailure.h"
 #include "XlsReader.h"
 #include "XlsxReader.h"
@@ -13,35 +13,29 @@ namespace {
 
 // The format is told by the content, never by the name: a data-base or
 // text file sent here gets the "not a workbook" message instead of garbage.
-TDataTable readByContent(const QString& path, QChar decimalSeparator, WorkbookReadReport& report)
+TDataTable readByContent(QFile& file, QChar decimalSeparator, WorkbookReadReport& report)
 {
-    RequireRegularFile(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
     const QByteArray head = file.read(8);
-    file.close();
     const std::span<const unsigned char> magic(reinterpret_cast<const unsigned char*>(head.constData()), static_cast<std::size_t>(head.size()));
     if (magic.empty())
-        throw WorkbookFailure::damaged(path, QStringLiteral("the file is empty"));
+        throw WorkbookFailure::damaged(QStringLiteral("the file is empty"));
     if (ZipArchive::looksLikeZip(magic)) {
-        const ZipArchive archive(path);
+        const ZipArchive archive(file);
         if (IsOdsPackage(archive))
-            return ReadOds(archive, path, decimalSeparator);
-        if (IsXlsxPackage(archive, path))
-            return ReadXlsx(archive, path, decimalSeparator, report.unreadFormulaCells);
-        throw WorkbookFailure::notWorkbook(path);
+            return ReadOds(archive, decimalSeparator);
+        if (IsXlsxPackage(archive))
+            return ReadXlsx(archive, decimalSeparator, report.unreadFormulaCells);
+        throw WorkbookFailure::notWorkbook();
     }
     if (CompoundFile::looksLikeCompoundFile(magic)) {
-        const MappedFile mapped(path);
-        const CompoundFile compound(mapped.bytes(), path);
+        const CompoundFile compound(MappedBytes(file));
         // A password-protected .xlsx is an encrypted package inside a
         // compound file.
         if (compound.hasStream(u"EncryptedPackage"))
-            throw WorkbookFailure::encrypted(path);
-        return ReadXls(compound, path, decimalSeparator, report.unreadFormulaCells);
+            throw WorkbookFailure::encrypted();
+        return ReadXls(compound, decimalSeparator, report.unreadFormulaCells);
     }
-    throw WorkbookFailure::notWorkbook(path);
+    throw WorkbookFailure::notWorkbook();
 }
 
 }
@@ -50,7 +44,7 @@ WorkbookReadReport ReadWorkbook(TDataTable& table, const QString& path, QChar de
 {
     WorkbookReadReport report;
     // The caller's table changes only once the new one is read whole.
-    table = readByContent(path, decimalSeparator, report);
+    table = ReadFileNamed(path, [&](QFile& file) { return readByContent(file, decimalSeparator, report); });
     return report;
 }
 

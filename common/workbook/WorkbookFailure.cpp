@@ -2,29 +2,29 @@
 
 namespace WorkbookFailure {
 
-Failure notWorkbook(const QString& path)
+ReadFailure notWorkbook()
 {
-    return Failure(QStringLiteral("\"%1\" is not a workbook: it is neither an .xlsx, an .ods nor an .xls file.").arg(path));
+    return ReadFailure(QStringLiteral("\"%1\" is not a workbook: it is neither an .xlsx, an .ods nor an .xls file."));
 }
 
-Failure damaged(const QString& path, const QString& detail)
+ReadFailure damaged(const QString& detail)
 {
-    return Failure(QStringLiteral("The workbook \"%1\" is damaged or incomplete: %2.").arg(path, detail));
+    return ReadFailure(QStringLiteral("The workbook \"%1\" is damaged or incomplete: %2."), detail);
 }
 
-Failure encrypted(const QString& path)
+ReadFailure encrypted()
 {
-    return Failure(QStringLiteral("The workbook \"%1\" is protected by a password. Save it without a password and open it again.").arg(path));
+    return ReadFailure(QStringLiteral("The workbook \"%1\" is protected by a password. Save it without a password and open it again."));
 }
 
-Failure tooLarge(const QString& path, const QString& detail)
+ReadFailure tooLarge(const QString& detail)
 {
-    return Failure(QStringLiteral("The workbook \"%1\" is too large to read: %2.").arg(path, detail));
+    return ReadFailure(QStringLiteral("The workbook \"%1\" is too large to read: %2."), detail);
 }
 
-Failure empty(const QString& path)
+ReadFailure empty()
 {
-    return Failure(QStringLiteral("The first worksheet of the workbook \"%1\" holds no values.").arg(path));
+    return ReadFailure(QStringLiteral("The first worksheet of the workbook \"%1\" holds no values."));
 }
 
 }

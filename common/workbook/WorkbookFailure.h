@@ -1,17 +1,18 @@
 #pragma once
-#include "Failure.h"
+#include "ReadFailure.h"
 #include <QString>
 
-// The messages of a workbook that cannot be read, each naming the file.
+// Why a workbook cannot be read; the one that opened the file names it
+// (ReadFileNamed).
 namespace WorkbookFailure {
 // The file is neither a zip package nor an OLE2 compound file of a workbook.
-Failure notWorkbook(const QString& path);
+ReadFailure notWorkbook();
 // Damaged, truncated or inconsistent inside; detail says what was found.
-Failure damaged(const QString& path, const QString& detail);
+ReadFailure damaged(const QString& detail);
 // Encrypted with a password.
-Failure encrypted(const QString& path);
+ReadFailure encrypted();
 // Larger than the reader accepts; detail says what is too large.
-Failure tooLarge(const QString& path, const QString& detail);
+ReadFailure tooLarge(const QString& detail);
 // The first worksheet holds no cell with a value.
-Failure empty(const QString& path);
+ReadFailure empty();
 }

@@ -29,15 +29,15 @@ QString errorText(unsigned char code)
 // builder; records of embedded charts (a BOF inside the sheet) are skipped.
 class SheetReader {
 public:
-    SheetReader(BiffGlobals& globals, const QString& path, QChar decimalSeparator, SheetBuilder& builder)
-        : globals_(globals), path_(path), separator_(decimalSeparator), builder_(builder) {}
+    SheetReader(BiffGlobals& globals, QChar decimalSeparator, SheetBuilder& builder)
+        : globals_(globals), separator_(decimalSeparator), builder_(builder) {}
 
     int read(std::span<const unsigned char> stream)
     {
         RecordReader reader(stream, globals_.firstSheet);
         Record record;
         if (!reader.next(record) || record.type != kBof)
-            throw WorkbookFailure::damaged(path_, QStringLiteral("its first worksheet does not begin where the workbook says"));
+            throw WorkbookFailure::damaged(QStringLiteral("its first worksheet does not begin where the workbook says"));
         int depth = 1;
         while (reader.next(record)) {
             if (record.type == kBof) {
@@ -50,7 +50,7 @@ public:
             }
         }
         if (depth > 0)
-            throw WorkbookFailure::damaged(path_, QStringLiteral("its first worksheet is cut short"));
+            throw WorkbookFailure::damaged(QStringLiteral("its first worksheet is cut short"));
         if (pending_)
             ++unreadFormulas_;
         return unreadFormulas_;
@@ -60,7 +60,7 @@ private:
     void need(const Record& record, std::size_t size) const
     {
         if (record.data.size() < size)
-            throw cutShort(path_, record);
+            throw cutShort(record);
     }
 
     QString number(double value, std::uint16_t format) const
@@ -76,7 +76,7 @@ private:
         QString text;
         QByteArray bytes;
         if (!data.skip(at) || !(globals_.biff8 ? data.unicodeText(text, true) : data.byteText(bytes, true)))
-            throw cutShort(path_, record);
+            throw cutShort(record);
         return globals_.biff8 ? text : globals_.codePage.decode(bytes);
     }
 
@@ -90,7 +90,7 @@ private:
             need(record, 10);
             const std::uint32_t index = u32(d.data() + 6);
             if (index >= globals_.sharedStrings.size())
-                throw WorkbookFailure::damaged(path_, QStringLiteral("a cell refers to shared string %1 of %2").arg(index).arg(globals_.sharedStrings.size()));
+                throw WorkbookFailure::damaged(QStringLiteral("a cell refers to shared string %1 of %2").arg(index).arg(globals_.sharedStrings.size()));
             put(d.data(), QString(globals_.sharedStrings[index]));
             break;
         }
@@ -158,7 +158,6 @@ private:
     }
 
     BiffGlobals& globals_;
-    const QString& path_;
     QChar separator_;
     SheetBuilder& builder_;
     std::optional<std::pair<std::uint16_t, std::uint16_t>> pending_;  // a formula whose text is to follow
@@ -167,15 +166,15 @@ private:
 
 }
 
-TDataTable ReadXls(const CompoundFile& file, const QString& path, QChar decimalSeparator, int& unreadFormulas)
+TDataTable ReadXls(const CompoundFile& file, QChar decimalSeparator, int& unreadFormulas)
 {
     auto stream = file.stream(u"Workbook");
     if (!stream)
         stream = file.stream(u"Book");
     if (!stream)
-        throw WorkbookFailure::notWorkbook(path);
-    BiffGlobals globals = ReadBiffGlobals(*stream, path);
-    SheetBuilder builder(path);
-    unreadFormulas = SheetReader(globals, path, decimalSeparator, builder).read(*stream);
+        throw WorkbookFailure::notWorkbook();
+    BiffGlobals globals = ReadBiffGlobals(*stream);
+    SheetBuilder builder;
+    unreadFormulas = SheetReader(globals, decimalSeparator, builder).read(*stream);
     return builder.finish();
 }

@@ -11,4 +11,4 @@ class CompoundFile;
 // and error values and the cached results of formulas. unreadFormulas
 // counts the formula cells whose text result is missing. A damaged,
 // cut or encrypted stream fails with the workbook's message.
-TDataTable ReadXls(const CompoundFile& file, const QString& path, QChar decimalSeparator, int& unreadFormulas);
+TDataTable ReadXls(const CompoundFile& file, QChar decimalSeparator, int& unreadFormulas);

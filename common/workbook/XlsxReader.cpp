@@ -37,9 +37,9 @@ public:
     std::vector<std::string> sheetIds;
 };
 
-std::string workbookPart(const ZipArchive& archive, const QString& path)
+std::string workbookPart(const ZipArchive& archive)
 {
-    const auto relationships = ReadRelationships(archive, "", path);
+    const auto relationships = ReadRelationships(archive, "");
     if (const OpcRelationship* document = FindRelationship(relationships, "officeDocument"))
         return document->target;
     return "xl/workbook.xml";
@@ -47,20 +47,20 @@ std::string workbookPart(const ZipArchive& archive, const QString& path)
 
 }
 
-bool IsXlsxPackage(const ZipArchive& archive, const QString& path)
+bool IsXlsxPackage(const ZipArchive& archive)
 {
-    return archive.find(workbookPart(archive, path)) != nullptr;
+    return archive.find(workbookPart(archive)) != nullptr;
 }
 
-TDataTable ReadXlsx(const ZipArchive& archive, const QString& path, QChar decimalSeparator, int& unreadFormulas)
+TDataTable ReadXlsx(const ZipArchive& archive, QChar decimalSeparator, int& unreadFormulas)
 {
-    const std::string workbook = workbookPart(archive, path);
+    const std::string workbook = workbookPart(archive);
     WorkbookHandler book;
-    ParseXmlPart(archive, workbook, path, book);
+    ParseXmlPart(archive, workbook, book);
     if (!book.isWorkbook)
-        throw WorkbookFailure::notWorkbook(path);
+        throw WorkbookFailure::notWorkbook();
 
-    const auto relationships = ReadRelationships(archive, workbook, path);
+    const auto relationships = ReadRelationships(archive, workbook);
     const OpcRelationship* sheet = nullptr;
     for (const std::string& id : book.sheetIds) {
         for (const OpcRelationship& relationship : relationships)
@@ -70,16 +70,16 @@ TDataTable ReadXlsx(const ZipArchive& archive, const QString& path, QChar decima
             break;
     }
     if (!sheet)
-        throw WorkbookFailure::damaged(path, QStringLiteral("it holds no worksheet"));
+        throw WorkbookFailure::damaged(QStringLiteral("it holds no worksheet"));
 
     std::vector<QString> sharedStrings;
     if (const OpcRelationship* strings = FindRelationship(relationships, "sharedStrings"); strings && archive.find(strings->target))
-        sharedStrings = ReadSharedStrings(archive, strings->target, path);
+        sharedStrings = ReadSharedStrings(archive, strings->target);
     std::vector<NumberFormatKind> formatKinds;
     if (const OpcRelationship* styles = FindRelationship(relationships, "styles"); styles && archive.find(styles->target))
-        formatKinds = ReadFormatKinds(archive, styles->target, path);
+        formatKinds = ReadFormatKinds(archive, styles->target);
 
-    SheetBuilder builder(path);
-    unreadFormulas = ReadXlsxSheet(archive, sheet->target, path, {sharedStrings, formatKinds, book.date1904, decimalSeparator}, builder);
+    SheetBuilder builder;
+    unreadFormulas = ReadXlsxSheet(archive, sheet->target, {sharedStrings, formatKinds, book.date1904, decimalSeparator}, builder);
     return builder.finish();
 }

@@ -6,8 +6,8 @@
 class ZipArchive;
 
 // Whether the package holds an Office Open XML workbook.
-bool IsXlsxPackage(const ZipArchive& archive, const QString& path);
+bool IsXlsxPackage(const ZipArchive& archive);
 
 // The first worksheet of an Office Open XML workbook as a table;
 // unreadFormulas counts the formula cells that carry no cached value.
-TDataTable ReadXlsx(const ZipArchive& archive, const QString& path, QChar decimalSeparator, int& unreadFormulas);
+TDataTable ReadXlsx(const ZipArchive& archive, QChar decimalSeparator, int& unreadFormulas);

@@ -7,8 +7,8 @@ namespace {
 
 class SharedStringsHandler : public XmlHandler {
 public:
-    SharedStringsHandler(std::vector<QString>& strings, const QString& path, qint64 maxCharacters)
-        : strings_(strings), path_(path), maxCharacters_(maxCharacters) {}
+    SharedStringsHandler(std::vector<QString>& strings, qint64 maxCharacters)
+        : strings_(strings), maxCharacters_(maxCharacters) {}
 
     void startElement(XmlName name, const char**) override
     {
@@ -24,7 +24,7 @@ public:
             strings_.push_back(text_.take());
             characters_ += strings_.back().size() + 1;
             if (characters_ > maxCharacters_)
-                throw WorkbookFailure::tooLarge(path_, QStringLiteral("its shared strings hold more than %1 characters").arg(maxCharacters_));
+                throw WorkbookFailure::tooLarge(QStringLiteral("its shared strings hold more than %1 characters").arg(maxCharacters_));
         } else if (inItem_) {
             text_.endElement(name);
         }
@@ -37,7 +37,6 @@ public:
 
 private:
     std::vector<QString>& strings_;
-    const QString& path_;
     OoxmlText text_;
     qint64 maxCharacters_;
     qint64 characters_ = 0;
@@ -46,10 +45,10 @@ private:
 
 }
 
-std::vector<QString> ReadSharedStrings(const ZipArchive& archive, std::string_view part, const QString& path, qint64 maxCharacters)
+std::vector<QString> ReadSharedStrings(const ZipArchive& archive, std::string_view part, qint64 maxCharacters)
 {
     std::vector<QString> strings;
-    SharedStringsHandler handler(strings, path, maxCharacters);
-    ParseXmlPart(archive, part, path, handler);
+    SharedStringsHandler handler(strings, maxCharacters);
+    ParseXmlPart(archive, part, handler);
     return strings;
 }

@@ -42,8 +42,8 @@ std::int64_t decimal(std::string_view text)
 
 class SheetHandler : public XmlHandler {
 public:
-    SheetHandler(const XlsxSheetContext& context, const QString& path, SheetBuilder& builder)
-        : context_(context), path_(path), builder_(builder) {}
+    SheetHandler(const XlsxSheetContext& context, SheetBuilder& builder)
+        : context_(context), builder_(builder) {}
 
     void startElement(XmlName name, const char** attributes) override
     {
@@ -95,7 +95,7 @@ public:
     int formulasWithoutValue() const noexcept { return formulasWithoutValue_; }
 
 private:
-    Failure damaged(const QString& detail) const { return WorkbookFailure::damaged(path_, detail); }
+    ReadFailure damaged(const QString& detail) const { return WorkbookFailure::damaged(detail); }
 
     // "C3": letters give the column, digits the row; either may be absent.
     void placeCell(const char* reference)
@@ -179,7 +179,6 @@ private:
     }
 
     const XlsxSheetContext& context_;
-    const QString& path_;
     SheetBuilder& builder_;
     OoxmlText inline_;
     std::string value_;
@@ -196,10 +195,9 @@ private:
 
 }
 
-int ReadXlsxSheet(const ZipArchive& archive, std::string_view part, const QString& path,
-                  const XlsxSheetContext& context, SheetBuilder& builder)
+int ReadXlsxSheet(const ZipArchive& archive, std::string_view part, const XlsxSheetContext& context, SheetBuilder& builder)
 {
-    SheetHandler handler(context, path, builder);
-    ParseXmlPart(archive, part, path, handler);
+    SheetHandler handler(context, builder);
+    ParseXmlPart(archive, part, handler);
     return handler.formulasWithoutValue();
 }

@@ -42,10 +42,10 @@ private:
 
 }
 
-std::vector<NumberFormatKind> ReadFormatKinds(const ZipArchive& archive, std::string_view part, const QString& path)
+std::vector<NumberFormatKind> ReadFormatKinds(const ZipArchive& archive, std::string_view part)
 {
     std::vector<NumberFormatKind> kinds;
     StylesHandler handler(kinds);
-    ParseXmlPart(archive, part, path, handler);
+    ParseXmlPart(archive, part, handler);
     return kinds;
 }

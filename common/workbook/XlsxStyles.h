@@ -8,4 +8,4 @@ class ZipArchive;
 
 // For each cell format of the workbook ("xf" of "cellXfs", by index), whether
 // it shows numbers as numbers, dates or times.
-std::vector<NumberFormatKind> ReadFormatKinds(const ZipArchive& archive, std::string_view part, const QString& path);
+std::vector<NumberFormatKind> ReadFormatKinds(const ZipArchive& archive, std::string_view part);

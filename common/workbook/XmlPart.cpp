@@ -21,13 +21,13 @@ const char* XmlAttribute(const char** attributes, std::string_view name) noexcep
     return nullptr;
 }
 
-void ParseXmlPart(const ZipArchive& archive, std::string_view partName, const QString& path, XmlHandler& handler)
+void ParseXmlPart(const ZipArchive& archive, std::string_view partName, XmlHandler& handler)
 {
     const QString part = QString::fromUtf8(partName.data(), static_cast<qsizetype>(partName.size()));
     const ZipArchive::Entry* entry = archive.find(partName);
     if (!entry)
-        throw WorkbookFailure::damaged(path, QStringLiteral("the part \"%1\" is missing").arg(part));
-    XmlScanner scanner(handler, part, path);
+        throw WorkbookFailure::damaged(QStringLiteral("the part \"%1\" is missing").arg(part));
+    XmlScanner scanner(handler, part);
     archive.inflate(*entry, [&](std::string_view piece) { scanner.feed(piece); });
     scanner.finish();
 }

@@ -25,4 +25,4 @@ const char* XmlAttribute(const char** attributes, std::string_view name) noexcep
 // Parses the part of the package named partName, piece by piece as it is
 // inflated. A missing part, malformed XML or a document type declaration
 // (the way entity bombs come in) fails with the workbook's damage message.
-void ParseXmlPart(const ZipArchive& archive, std::string_view partName, const QString& path, XmlHandler& handler);
+void ParseXmlPart(const ZipArchive& archive, std::string_view partName, XmlHandler& handler);

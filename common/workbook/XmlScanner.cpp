@@ -43,14 +43,14 @@ void appendUtf8(std::string& out, std::uint32_t code)
 
 }
 
-XmlScanner::XmlScanner(XmlHandler& handler, const QString& part, const QString& path)
-    : handler_(handler), part_(part), path_(path)
+XmlScanner::XmlScanner(XmlHandler& handler, const QString& part)
+    : handler_(handler), part_(part)
 {
 }
 
 void XmlScanner::fail(const QString& problem) const
 {
-    throw WorkbookFailure::damaged(path_, QStringLiteral("the part \"%1\" is not well-formed XML (%2)").arg(part_, problem));
+    throw WorkbookFailure::damaged(QStringLiteral("the part \"%1\" is not well-formed XML (%2)").arg(part_, problem));
 }
 
 void XmlScanner::feed(std::string_view piece)
@@ -142,7 +142,7 @@ std::size_t XmlScanner::scan(const char* begin, const char* end)
                     next = close + 3;
                 }
             } else if (rest.starts_with("<!DOCTYPE")) {
-                throw WorkbookFailure::damaged(path_, QStringLiteral("the part \"%1\" declares a document type").arg(part_));
+                throw WorkbookFailure::damaged(QStringLiteral("the part \"%1\" declares a document type").arg(part_));
             } else if (rest.size() >= 9) {
                 fail(QStringLiteral("unknown markup at byte %1").arg(consumed_ + (at - begin)));
             }

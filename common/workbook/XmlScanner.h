@@ -18,8 +18,8 @@ class XmlHandler;
 // keeps no more state than that.
 class XmlScanner {
 public:
-    // part and path name the part and the file in messages.
-    XmlScanner(XmlHandler& handler, const QString& part, const QString& path);
+    // part names the part in messages.
+    XmlScanner(XmlHandler& handler, const QString& part);
 
     void feed(std::string_view piece);
     // Ends the document: fails when it is incomplete.
@@ -45,8 +45,6 @@ private:
     };
 
     XmlHandler& handler_;
-    QString part_;
-    QString path_;
     std::string buffer_;
     std::uint64_t consumed_ = 0;  // bytes of the part scanned before buffer_
     // The open elements, each with the vocabulary its start resolved, so
@@ -63,4 +61,5 @@ private:
     std::string decoded_;
     bool rootSeen_ = false;
     bool started_ = false;
+    QString part_;  // for messages only: kept after what the scan uses
 };

@@ -21,12 +21,12 @@ constexpr std::size_t kPieceSize = 256 * 1024;
 // offsets in the file.
 class Reader {
 public:
-    Reader(const std::string& block, std::uint64_t base, const QString& path) : block_(block), base_(base), path_(path) {}
+    Reader(const std::string& block, std::uint64_t base) : block_(block), base_(base) {}
 
     std::uint64_t le(std::uint64_t offset, int width) const
     {
         if (offset < base_ || offset - base_ + width > block_.size())
-            throw WorkbookFailure::damaged(path_, QStringLiteral("the zip archive is cut short"));
+            throw WorkbookFailure::damaged(QStringLiteral("the zip archive is cut short"));
         std::uint64_t value = 0;
         for (int i = width - 1; i >= 0; --i)
             value = value << 8 | static_cast<unsigned char>(block_[offset - base_ + i]);
@@ -44,7 +44,6 @@ public:
 private:
     const std::string& block_;
     std::uint64_t base_;
-    const QString& path_;
 };
 
 // The offset of the end-of-central-directory record: the last signature in
@@ -99,25 +98,22 @@ bool ZipArchive::looksLikeZip(std::span<const unsigned char> bytes) noexcept
 std::string ZipArchive::readAt(std::uint64_t offset, std::uint64_t length) const
 {
     if (offset > size_ || length > size_ - offset)
-        throw WorkbookFailure::damaged(path_, QStringLiteral("the zip archive is cut short"));
+        throw WorkbookFailure::damaged(QStringLiteral("the zip archive is cut short"));
     std::string block(length, '\0');
     if (!file_.seek(static_cast<qint64>(offset)) || file_.read(block.data(), static_cast<qint64>(length)) != static_cast<qint64>(length))
-        throw WorkbookFailure::damaged(path_, QStringLiteral("the file cannot be read (%1)").arg(file_.errorString()));
+        throw WorkbookFailure::damaged(QStringLiteral("the file cannot be read (%1)").arg(file_.errorString()));
     return block;
 }
 
-ZipArchive::ZipArchive(const QString& path) : file_(path), path_(path)
+ZipArchive::ZipArchive(QIODevice& file) : file_(file), size_(static_cast<std::uint64_t>(file.size()))
 {
-    if (!file_.open(QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file_.errorString()));
-    size_ = static_cast<std::uint64_t>(file_.size());
 
     const std::uint64_t tailBase = size_ > 65557 + 20 ? size_ - 65557 - 20 : 0;
     const std::string tail = readAt(tailBase, size_ - tailBase);
-    const Reader tailReader(tail, tailBase, path);
+    const Reader tailReader(tail, tailBase);
     const std::uint64_t end = findEndOfDirectory(tail, tailBase);
     if (end == UINT64_MAX)
-        throw WorkbookFailure::damaged(path, QStringLiteral("the zip archive has no directory (the file is cut short)"));
+        throw WorkbookFailure::damaged(QStringLiteral("the zip archive has no directory (the file is cut short)"));
 
     std::uint64_t count = tailReader.u16(end + 10);
     std::uint64_t directorySize = tailReader.u32(end + 12);
@@ -125,24 +121,24 @@ ZipArchive::ZipArchive(const QString& path) : file_(path), path_(path)
     if ((count == 0xFFFF || directory == 0xFFFFFFFF) && end >= tailBase + 20 && tailReader.u32(end - 20) == kZip64Locator) {
         const std::uint64_t recordOffset = tailReader.u64(end - 20 + 8);
         const std::string record = readAt(recordOffset, 56);
-        const Reader recordReader(record, recordOffset, path);
+        const Reader recordReader(record, recordOffset);
         if (recordReader.u32(recordOffset) != kZip64EndOfDirectory)
-            throw WorkbookFailure::damaged(path, QStringLiteral("the zip64 directory is missing"));
+            throw WorkbookFailure::damaged(QStringLiteral("the zip64 directory is missing"));
         count = recordReader.u64(recordOffset + 32);
         directorySize = recordReader.u64(recordOffset + 40);
         directory = recordReader.u64(recordOffset + 48);
     }
     // Each directory record takes at least 46 bytes: a larger count is a lie.
     if (count > directorySize / 46)
-        throw WorkbookFailure::damaged(path, QStringLiteral("the zip directory is inconsistent"));
+        throw WorkbookFailure::damaged(QStringLiteral("the zip directory is inconsistent"));
 
     const std::string block = readAt(directory, directorySize);
-    const Reader reader(block, directory, path);
+    const Reader reader(block, directory);
     entries_.reserve(count);
     std::uint64_t at = directory;
     for (std::uint64_t i = 0; i < count; ++i) {
         if (reader.u32(at) != kCentralHeader)
-            throw WorkbookFailure::damaged(path, QStringLiteral("the zip directory is inconsistent"));
+            throw WorkbookFailure::damaged(QStringLiteral("the zip directory is inconsistent"));
         Entry entry;
         entry.encrypted = (reader.u16(at + 8) & 1) != 0;
         entry.method = reader.u16(at + 10);
@@ -174,12 +170,12 @@ const ZipArchive::Entry* ZipArchive::find(std::string_view name) const noexcept
 std::uint64_t ZipArchive::dataOffset(const Entry& entry) const
 {
     const std::string header = readAt(entry.localHeaderOffset, 30);
-    const Reader reader(header, entry.localHeaderOffset, path_);
+    const Reader reader(header, entry.localHeaderOffset);
     if (reader.u32(entry.localHeaderOffset) != kLocalHeader)
-        throw WorkbookFailure::damaged(path_, QStringLiteral("the part \"%1\" is missing").arg(QString::fromStdString(entry.name)));
+        throw WorkbookFailure::damaged(QStringLiteral("the part \"%1\" is missing").arg(QString::fromStdString(entry.name)));
     const std::uint64_t data = entry.localHeaderOffset + 30 + reader.u16(entry.localHeaderOffset + 26) + reader.u16(entry.localHeaderOffset + 28);
     if (data > size_ || entry.packedSize > size_ - data)
-        throw WorkbookFailure::damaged(path_, QStringLiteral("the zip archive is cut short"));
+        throw WorkbookFailure::damaged(QStringLiteral("the zip archive is cut short"));
     return data;
 }
 
@@ -187,13 +183,13 @@ void ZipArchive::inflate(const Entry& entry, const std::function<void(std::strin
 {
     const QString name = QString::fromStdString(entry.name);
     if (entry.encrypted)
-        throw WorkbookFailure::encrypted(path_);
+        throw WorkbookFailure::encrypted();
     if (entry.method != 0 && entry.method != 8)
-        throw WorkbookFailure::damaged(path_, QStringLiteral("the part \"%1\" is packed by an unknown method (%2)").arg(name).arg(entry.method));
+        throw WorkbookFailure::damaged(QStringLiteral("the part \"%1\" is packed by an unknown method (%2)").arg(name).arg(entry.method));
     const bool bomb = entry.size > kMaxPartSize
         || (entry.size > kRatioCheckedAbove && entry.size / std::max<std::uint64_t>(entry.packedSize, 1) > kMaxRatio);
     if (bomb)
-        throw WorkbookFailure::tooLarge(path_, QStringLiteral("the part \"%1\" unpacks to %2 bytes").arg(name).arg(entry.size));
+        throw WorkbookFailure::tooLarge(QStringLiteral("the part \"%1\" unpacks to %2 bytes").arg(name).arg(entry.size));
 
     // Packed bytes come from the file a piece at a time.
     const std::uint64_t data = dataOffset(entry);
@@ -211,7 +207,7 @@ void ZipArchive::inflate(const Entry& entry, const std::function<void(std::strin
     auto deliver = [&](const unsigned char* piece, std::size_t length) {
         produced += length;
         if (produced > entry.size)
-            throw WorkbookFailure::damaged(path_, QStringLiteral("the part \"%1\" is longer than its directory says").arg(name));
+            throw WorkbookFailure::damaged(QStringLiteral("the part \"%1\" is longer than its directory says").arg(name));
         crc = crc32(crc, piece, static_cast<uInt>(length));
         sink({reinterpret_cast<const char*>(piece), length});
     };
@@ -224,7 +220,7 @@ void ZipArchive::inflate(const Entry& entry, const std::function<void(std::strin
     } else {
         z_stream stream{};
         if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
-            throw WorkbookFailure::tooLarge(path_, QStringLiteral("no memory to unpack \"%1\"").arg(name));
+            throw WorkbookFailure::tooLarge(QStringLiteral("no memory to unpack \"%1\"").arg(name));
         struct End {
             z_stream& s;
             ~End() { inflateEnd(&s); }
@@ -242,15 +238,15 @@ void ZipArchive::inflate(const Entry& entry, const std::function<void(std::strin
             status = ::inflate(&stream, Z_NO_FLUSH);
             if (status == Z_BUF_ERROR && stream.avail_in == 0) {
                 if (consumed >= entry.packedSize)
-                    throw WorkbookFailure::damaged(path_, QStringLiteral("the part \"%1\" is cut short").arg(name));
+                    throw WorkbookFailure::damaged(QStringLiteral("the part \"%1\" is cut short").arg(name));
             } else if (status != Z_OK && status != Z_STREAM_END) {
-                throw WorkbookFailure::damaged(path_, QStringLiteral("the part \"%1\" cannot be unpacked").arg(name));
+                throw WorkbookFailure::damaged(QStringLiteral("the part \"%1\" cannot be unpacked").arg(name));
             }
             deliver(piece.data(), piece.size() - stream.avail_out);
         }
     }
     if (produced != entry.size || crc != entry.crc)
-        throw WorkbookFailure::damaged(path_, QStringLiteral("the part \"%1\" fails its checksum").arg(name));
+        throw WorkbookFailure::damaged(QStringLiteral("the part \"%1\" fails its checksum").arg(name));
 }
 
 std::string ZipArchive::read(const Entry& entry) const

@@ -1,6 +1,5 @@
 #pragma once
-#include <QFile>
-#include <QString>
+#include <QIODevice>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -12,8 +11,8 @@
 // Parts are inflated piece by piece, so a large sheet never sits in memory
 // whole; the CRC and the declared size are checked, and a part that inflates
 // beyond the limits (a zip bomb) fails instead of filling memory or time.
-// The packed bytes are read from the file as they are needed, so reading
-// holds no copy of the file in memory.
+// The packed bytes are read from the open file as they are needed, so
+// reading holds no copy of the file in memory. Fails with a ReadFailure.
 class ZipArchive {
 public:
     struct Entry {
@@ -29,9 +28,9 @@ public:
     // Whether the bytes start like a zip archive.
     static bool looksLikeZip(std::span<const unsigned char> bytes) noexcept;
 
-    // Opens the file and reads its central directory. Fails with
-    // "Cannot open file \"%s\". %s" when the file cannot be opened.
-    explicit ZipArchive(const QString& path);
+    // Reads the central directory of the file, open for reading; the file
+    // stays open while the archive is read.
+    explicit ZipArchive(QIODevice& file);
 
     // The entry of that name (exact spelling, then ignoring case), or null.
     const Entry* find(std::string_view name) const noexcept;
@@ -47,8 +46,7 @@ private:
     std::string readAt(std::uint64_t offset, std::uint64_t length) const;
     std::uint64_t dataOffset(const Entry& entry) const;
 
-    mutable QFile file_;
+    QIODevice& file_;
     std::uint64_t size_ = 0;
-    QString path_;
     std::vector<Entry> entries_;
 };

@@ -8,8 +8,9 @@ namespace {
 
 // A reader keeps the cells beyond what a table can show (the notice says
 // so), but the writers write only the cells inside the counts: converting
-// such a table would lose them without a word.
-void checkEveryCellIsInside(const TDataTable& table, const QString& path)
+// such a table would lose them without a word. Says why the table cannot
+// be written, or gives the empty text.
+QString cellsBeyondTheCounts(const TDataTable& table)
 {
     int columns = 0;
     int rows = 0;
@@ -20,15 +21,13 @@ void checkEveryCellIsInside(const TDataTable& table, const QString& path)
         }
     }
     if (columns <= table.ColCount() && rows <= table.RowCount())
-        return;
-    throw Failure(QStringLiteral("Cannot create file \"%1\". The file read holds cells as far as column %2 and row %3, "
-                                 "beyond the %4 column(s) and %5 row(s) the table shows; they cannot all be written, "
-                                 "so nothing was written.")
-                      .arg(path)
-                      .arg(columns)
-                      .arg(rows)
-                      .arg(table.ColCount())
-                      .arg(table.RowCount()));
+        return {};
+    return QStringLiteral("The file read holds cells as far as column %1 and row %2, beyond the %3 column(s) and %4 row(s) "
+                          "the table shows; they cannot all be written, so nothing was written.")
+        .arg(columns)
+        .arg(rows)
+        .arg(table.ColCount())
+        .arg(table.RowCount());
 }
 
 }
@@ -74,7 +73,8 @@ TDataTable ReadTableFile(SourceKind kind, const QString& path, QChar decimalSepa
 
 void WriteTableFile(TargetFormat format, const TDataTable& table, const QString& path, QChar decimalSeparator)
 {
-    checkEveryCellIsInside(table, path);
+    if (const QString why = cellsBeyondTheCounts(table); !why.isEmpty())
+        throw Failure(QStringLiteral("Cannot create file \"%1\". %2").arg(path, why));
     switch (format) {
     case TargetFormat::DataBase:
         SaveDataBaseFile(table, path, decimalSeparator);

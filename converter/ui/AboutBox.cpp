@@ -1,4 +1,5 @@
 #include "AboutBox.h"
+#include "ConverterNames.h"
 #include "Pictures.h"
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,7 +7,7 @@
 #include <QVBoxLayout>
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : AboutBoxFrame(parent, {}, QStringLiteral("AboutBox"), Pictures::about(128), QStringLiteral("\"TORVELL\"  Converter"),
+    : AboutBoxFrame(parent, {}, ConverterNames::kAboutBox, Pictures::about(128), QStringLiteral("\"TORVELL\"  Converter"),
                     QFont(QStringLiteral("Verdana"), 14, QFont::Bold))
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

@@ -1,5 +1,6 @@
 #include "ConverterWindow.h"
 #include "AboutBox.h"
+#include "ConverterNames.h"
 #include "GapNotice.h"
 #include "FileDrop.h"
 #include "Messages.h"
@@ -56,25 +57,25 @@ void RunAction(QAction* action)
 TForm1::TForm1(ConverterDialogs dialogs, QWidget* parent)
     : QMainWindow(parent), dialogs_(std::move(dialogs)), model_(new TableModel(TDataTable(kStartColumns, kStartRows), this))
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(ConverterNames::kWindow);
     AcceptFileDrops(this, [this](const QStringList& files) { openDroppedFiles(files); });
     setWindowTitle(QStringLiteral("\"TORVELL\" Converter"));
 
-    openAction_ = makeAction("OpenAction", QStringLiteral("Open data base"), &TForm1::OpenActionExecute);
+    openAction_ = makeAction(ConverterNames::kOpenAction, QStringLiteral("Open data base"), &TForm1::OpenActionExecute);
     openAction_->setIcon(Pictures::open());
-    saveAction_ = makeAction("SaveAction", QStringLiteral("Save as..."), &TForm1::SaveActionExecute);
+    saveAction_ = makeAction(ConverterNames::kSaveAction, QStringLiteral("Save as..."), &TForm1::SaveActionExecute);
     saveAction_->setIcon(Pictures::save());
     saveAction_->setEnabled(false);
-    convertAction_ = makeAction("ConvertAction", QStringLiteral("Convert"), &TForm1::ConvertActionExecute);
+    convertAction_ = makeAction(ConverterNames::kConvertAction, QStringLiteral("Convert"), &TForm1::ConvertActionExecute);
     convertAction_->setIcon(Pictures::convert());
     convertAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     convertAction_->setEnabled(false);
-    convTsdbAction_ = makeAction("ConvTSDBAction", QStringLiteral("Convert To *.tsdb"), &TForm1::ConvTSDBActionExecute);
-    convXlsAction_ = makeAction("ConvXLSAction", QStringLiteral("Convert To *.xls"), &TForm1::ConvXLSActionExecute);
-    convCsvAction_ = makeAction("ConvCSVAction", QStringLiteral("Convert To *.csv"), &TForm1::ConvCSVActionExecute);
+    convTsdbAction_ = makeAction(ConverterNames::kConvertToDataBase, QStringLiteral("Convert To *.tsdb"), &TForm1::ConvTSDBActionExecute);
+    convXlsAction_ = makeAction(ConverterNames::kConvertToWorkbook, QStringLiteral("Convert To *.xls"), &TForm1::ConvXLSActionExecute);
+    convCsvAction_ = makeAction(ConverterNames::kConvertToCsv, QStringLiteral("Convert To *.csv"), &TForm1::ConvCSVActionExecute);
 
     grid_ = new QTableView(this);
-    grid_->setObjectName(QStringLiteral("StringGrid1"));
+    grid_->setObjectName(ConverterNames::kGrid);
     grid_->setModel(model_);
     grid_->horizontalHeader()->hide();
     grid_->verticalHeader()->hide();
@@ -97,10 +98,10 @@ TForm1::TForm1(ConverterDialogs dialogs, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-QAction* TForm1::makeAction(const char* objectName, const QString& caption, void (TForm1::*handler)())
+QAction* TForm1::makeAction(ObjectName objectName, const QString& caption, void (TForm1::*handler)())
 {
     auto* action = new QAction(caption, this);
-    action->setObjectName(QLatin1String(objectName));
+    action->setObjectName(objectName);
     action->setToolTip(caption);
     action->setStatusTip(caption);
     connect(action, &QAction::triggered, this, handler);
@@ -110,34 +111,34 @@ QAction* TForm1::makeAction(const char* objectName, const QString& caption, void
 void TForm1::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    file->setObjectName(QStringLiteral("File1"));
+    file->setObjectName(ConverterNames::kFileMenu);
     file->addAction(openAction_);
     file->addAction(saveAction_);
     file->addSeparator();
     QAction* exit = file->addAction(QStringLiteral("Exit"), this, &TForm1::Exit1Click);
-    exit->setObjectName(QStringLiteral("Exit1"));
+    exit->setObjectName(ConverterNames::kExitItem);
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
-    tools->setObjectName(QStringLiteral("Tools1"));
+    tools->setObjectName(ConverterNames::kToolsMenu);
     tools->addAction(convertAction_);
 
     QMenu* service = menuBar()->addMenu(QStringLiteral("Service"));
-    service->setObjectName(QStringLiteral("Service1"));
+    service->setObjectName(ConverterNames::kServiceMenu);
     hideToolbar_ = service->addAction(QStringLiteral("Hide toolbar"), this, &TForm1::Hidetoolbar1Click);
-    hideToolbar_->setObjectName(QStringLiteral("Hidetoolbar1"));
+    hideToolbar_->setObjectName(ConverterNames::kHideToolbarItem);
     hideToolbar_->setCheckable(true);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    help->setObjectName(QStringLiteral("Help1"));
+    help->setObjectName(ConverterNames::kHelpMenu);
     QAction* about = help->addAction(QStringLiteral("About"), this, &TForm1::About1Click);
-    about->setObjectName(QStringLiteral("About1"));
+    about->setObjectName(ConverterNames::kAboutItem);
 }
 
 void TForm1::buildToolBar()
 {
     toolBar_ = addToolBar(QStringLiteral("Toolbar"));
-    toolBar_->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar_->setObjectName(ConverterNames::kToolBar);
     toolBar_->setMovable(false);
     toolBar_->setFloatable(false);
     toolBar_->setIconSize(QSize(16, 16));
@@ -148,7 +149,7 @@ void TForm1::buildToolBar()
     toolBar_->addAction(saveAction_);
     toolBar_->addSeparator();
     formatBox_ = new QComboBox(toolBar_);
-    formatBox_->setObjectName(QStringLiteral("ComboBox1"));
+    formatBox_->setObjectName(ConverterNames::kFormatBox);
     formatBox_->setEditable(true);
     formatBox_->setInsertPolicy(QComboBox::NoInsert);
     formatBox_->addItems({kDataBaseItem, kWorkbookItem, kDelimitedItem});

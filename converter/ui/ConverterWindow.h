@@ -1,6 +1,7 @@
 #pragma once
 #include "ConversionFormat.h"
 #include "ConverterDialogs.h"
+#include "ObjectName.h"
 #include "TableFiles.h"
 #include <QMainWindow>
 
@@ -11,9 +12,11 @@ class QToolBar;
 class TAboutBox;
 class TableModel;
 
-// The converter's main window: a table opened from a workbook, a data-base
-// file or a text file, shown in a grid and written out as a data-base file
-// or as a workbook. Use: open, "Save as..." (target and format), "Convert".
+// TForm1 (name kept for the window layout): the converter's main window.
+// A table opened from a workbook, a data-base file or a text file, shown in
+// a grid and written out as a data-base file or as a workbook. Use: open,
+// "Save as..." (target and format), "Convert". Its handlers keep the
+// layout's names: each action's Execute and each menu item's Click.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -38,7 +41,7 @@ private:
     // A workbook, data-base or text file dropped on the window opens as
     // "Open data base" would open it; of several, the first, with a notice.
     void openDroppedFiles(const QStringList& files);
-    QAction* makeAction(const char* objectName, const QString& caption, void (TForm1::*handler)());
+    QAction* makeAction(ObjectName objectName, const QString& caption, void (TForm1::*handler)());
     void buildMenus();
     void buildToolBar();
     void convertTo(TargetFormat format);

@@ -1,7 +1,7 @@
 #include "BitmapPicture.h"
 #include "BitmapLayout.h"
 #include "Failure.h"
-#include "RegularFile.h"
+#include "ReadFailure.h"
 #include "SixteenBitPixels.h"
 #include <QFile>
 #include <QImageReader>
@@ -26,10 +26,8 @@ Failure tooLarge(const BitmapLayout& layout)
 
 QImage LoadBitmapPicture(const QString& path)
 {
-    RequireRegularFile(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    QFile file;
+    OpenForReading(file, path);
     const QByteArray bytes = file.readAll();
     // A picture cut short is refused before any pixel is decoded, however
     // large its headers say it is.

@@ -1,6 +1,7 @@
 #include "PictureFile.h"
 #include "BitmapPicture.h"
 #include "Failure.h"
+#include "ReadFailure.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -11,7 +12,7 @@ QImage LoadPicture(const QString& path)
         return LoadBitmapPicture(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+        throw ReadFailure::cannotOpen(file.errorString()).naming(path);
     QImageReader::setAllocationLimit(kPictureMemoryLimitMB);
     QImageReader reader(&file);
     const QSize size = reader.size();

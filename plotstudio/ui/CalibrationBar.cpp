@@ -1,4 +1,5 @@
 #include "CalibrationBar.h"
+#include "PlotStudioNames.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -8,31 +9,43 @@
 namespace {
 
 constexpr const char* kMarkNames[] = {"X1", "X2", "Y1", "Y2"};
+// The object names of each mark's button and value field, in the order of
+// the marks.
+constexpr ObjectName kMarkButtons[] = {PlotStudioNames::kMarkX1, PlotStudioNames::kMarkX2, PlotStudioNames::kMarkY1,
+                                        PlotStudioNames::kMarkY2};
+constexpr ObjectName kMarkValues[] = {PlotStudioNames::kValueX1, PlotStudioNames::kValueX2, PlotStudioNames::kValueY1,
+                                       PlotStudioNames::kValueY2};
 constexpr int kZooms[] = {25, 50, 100, 200, 400};
 constexpr int kNaturalSize = 2; // the index of 100 %
 
 QString markCaption(int k, std::optional<int> pixel)
 {
-    const QString name = QLatin1String(kMarkNames[k]);
+    const QString name = CalibrationBar::markName(static_cast<PictureCalibration::Mark>(k));
     return pixel ? QStringLiteral("%1: %2").arg(name).arg(*pixel) : name;
 }
 
 }
 
+QString CalibrationBar::markName(PictureCalibration::Mark mark)
+{
+    return QLatin1String(kMarkNames[mark]);
+}
+
 CalibrationBar::CalibrationBar(QWidget* parent)
     : QToolBar(parent)
 {
-    setObjectName(QStringLiteral("CalibrationBar"));
+    using namespace PlotStudioNames;
+    setObjectName(kCalibrationBar);
     setMovable(false);
     auto* axes = new QLabel(QStringLiteral(" Axes "), this);
-    axes->setObjectName(QStringLiteral("AxesLabel"));
+    axes->setObjectName(kAxesLabel);
     axes->setToolTip(QStringLiteral("Calibrate the axes to read the curve in the graph's units: press X1 and click a "
                                     "point of the horizontal axis, type its value; the same for X2, Y1 and Y2"));
     addWidget(axes);
     for (int k = 0; k < 4; ++k) {
-        const QString name = QLatin1String(kMarkNames[k]);
+        const QString name = markName(static_cast<PictureCalibration::Mark>(k));
         auto* button = new QToolButton(this);
-        button->setObjectName(QStringLiteral("Mark") + name);
+        button->setObjectName(kMarkButtons[k]);
         button->setText(name);
         button->setCheckable(true);
         button->setAutoRaise(false); // seen as a button to press, not a caption
@@ -48,14 +61,14 @@ CalibrationBar::CalibrationBar(QWidget* parent)
         addWidget(button);
         markButtons_[k] = button;
         auto* value = new QLineEdit(this);
-        value->setObjectName(QStringLiteral("Value") + name);
+        value->setObjectName(kMarkValues[k]);
         value->setFixedWidth(56);
         value->setToolTip(QStringLiteral("The value of the axis at %1").arg(name));
         addWidget(value);
         values_[k] = value;
         if (k == 1 || k == 3) {
             auto* log = new QCheckBox(QStringLiteral("log"), this);
-            log->setObjectName(k == 1 ? QStringLiteral("LogX") : QStringLiteral("LogY"));
+            log->setObjectName(k == 1 ? kLogX : kLogY);
             log->setToolTip(k == 1 ? QStringLiteral("The horizontal axis is logarithmic")
                                    : QStringLiteral("The vertical axis is logarithmic"));
             addWidget(log);
@@ -64,10 +77,10 @@ CalibrationBar::CalibrationBar(QWidget* parent)
         }
     }
     auto* zoomLabel = new QLabel(QStringLiteral(" Zoom "), this);
-    zoomLabel->setObjectName(QStringLiteral("ZoomLabel"));
+    zoomLabel->setObjectName(kZoomLabel);
     addWidget(zoomLabel);
     zoom_ = new QComboBox(this);
-    zoom_->setObjectName(QStringLiteral("Zoom"));
+    zoom_->setObjectName(kZoom);
     zoom_->setToolTip(QStringLiteral("The picture's zoom (Ctrl and the mouse wheel on the picture)"));
     for (const int percent : kZooms)
         zoom_->addItem(QStringLiteral("%1%").arg(percent));

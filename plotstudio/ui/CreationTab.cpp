@@ -3,6 +3,7 @@
 #include "FileDialogs.h"
 #include "FormulaOfX.h"
 #include "Messages.h"
+#include "PlotStudioNames.h"
 #include "ReleaseAside.h"
 #include "SeriesChart.h"
 #include "SeriesFile.h"
@@ -37,28 +38,14 @@ constexpr int kChartTop = kFormulaRow + 3;
 constexpr int kFormulaLeft = 55;
 constexpr int kMargin = 3;
 
-QLabel* label(const QString& caption, const char* name, QWidget* parent, QRect where)
+// A label, field, button or group box with its text, object name and place.
+template <typename Widget>
+Widget* placed(const QString& text, ObjectName name, QWidget* parent, QRect where)
 {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(where);
-    return l;
-}
-
-QLineEdit* field(const QString& text, const char* name, QWidget* parent, QRect where)
-{
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(QLatin1String(name));
-    e->setGeometry(where);
-    return e;
-}
-
-QPushButton* button(const QString& caption, const char* name, QWidget* parent, QRect where)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(where);
-    return b;
+    auto* widget = new Widget(text, parent);
+    widget->setObjectName(name);
+    widget->setGeometry(where);
+    return widget;
 }
 
 }
@@ -67,42 +54,41 @@ CreationTab::CreationTab(QChar userSeparator, QWidget* parent)
     : QWidget(parent)
     , userSeparator_(userSeparator)
 {
-    Label1 = label(QStringLiteral("Function"), "Label1", this, {4, kMargin, 50, 20});
-    Edit2 = field(QStringLiteral("x^2"), "Edit2", this, {kFormulaLeft, kMargin, 400, 20});
-    Edit2->setToolTip(QStringLiteral("A formula of x such as exp(-x/10)*sin(2x); Help explains the language"));
-    GroupBox1 = new QGroupBox(QStringLiteral("Graph"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(0, kFormulaRow, 146, 78);
-    Label2 = label(QStringLiteral("Interval"), "Label2", GroupBox1, {4, 18, 50, 20});
-    Edit3 = field(QStringLiteral("-10"), "Edit3", GroupBox1, {55, 18, 34, 20});
-    Label3 = label(QStringLiteral("to"), "Label3", GroupBox1, {91, 18, 14, 20});
-    Edit4 = field(QStringLiteral("10"), "Edit4", GroupBox1, {106, 18, 34, 20});
-    Label4 = label(QStringLiteral("Step"), "Label4", GroupBox1, {4, 41, 50, 20});
-    Edit5 = field(QStringLiteral("1"), "Edit5", GroupBox1, {55, 41, 85, 20});
-    Gauge1 = new QProgressBar(GroupBox1);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    Gauge1->setGeometry(3, 63, 140, 13);
-    Gauge1->setValue(0);
-    Gauge1->setTextVisible(true);
-    Gauge1->setFormat(QStringLiteral("%p%"));
-    Gauge1->setAlignment(Qt::AlignCenter);
+    using namespace PlotStudioNames;
+    placed<QLabel>(QStringLiteral("Function"), kFunctionLabel, this, {4, kMargin, 50, 20});
+    formula_ = placed<QLineEdit>(QStringLiteral("x^2"), kFormula, this, {kFormulaLeft, kMargin, 400, 20});
+    formula_->setToolTip(QStringLiteral("A formula of x such as exp(-x/10)*sin(2x); Help explains the language"));
+    auto* graph = placed<QGroupBox>(QStringLiteral("Graph"), kGraphBox, this, {0, kFormulaRow, 146, 78});
+    placed<QLabel>(QStringLiteral("Interval"), kIntervalLabel, graph, {4, 18, 50, 20});
+    start_ = placed<QLineEdit>(QStringLiteral("-10"), kStart, graph, {55, 18, 34, 20});
+    placed<QLabel>(QStringLiteral("to"), kToLabel, graph, {91, 18, 14, 20});
+    end_ = placed<QLineEdit>(QStringLiteral("10"), kEnd, graph, {106, 18, 34, 20});
+    placed<QLabel>(QStringLiteral("Step"), kStepLabel, graph, {4, 41, 50, 20});
+    step_ = placed<QLineEdit>(QStringLiteral("1"), kStep, graph, {55, 41, 85, 20});
+    progress_ = new QProgressBar(graph);
+    progress_->setObjectName(kProgress);
+    progress_->setGeometry(3, 63, 140, 13);
+    progress_->setValue(0);
+    progress_->setTextVisible(true);
+    progress_->setFormat(QStringLiteral("%p%"));
+    progress_->setAlignment(Qt::AlignCenter);
 
     const int buttons = kFormulaRow + 82;
-    Button1 = button(QStringLiteral("Construct"), "Button1", this, {0, buttons, 73, 25});
-    Button2 = button(QStringLiteral("Clear"), "Button2", this, {73, buttons, 73, 25});
-    Button3 = button(QStringLiteral("Save as..."), "Button3", this, {0, buttons + 27, 73, 25});
-    Button3->setEnabled(false);
+    auto* constructButton = placed<QPushButton>(QStringLiteral("Construct"), kConstruct, this, {0, buttons, 73, 25});
+    auto* clearButton = placed<QPushButton>(QStringLiteral("Clear"), kCreationClear, this, {73, buttons, 73, 25});
+    saveButton_ = placed<QPushButton>(QStringLiteral("Save as..."), kCreationSave, this, {0, buttons + 27, 73, 25});
+    saveButton_->setEnabled(false);
 
-    Chart1 = new SeriesChart(this);
-    Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->move(kChartLeft, kChartTop);
+    chart_ = new SeriesChart(this);
+    chart_->setObjectName(kChart);
+    chart_->move(kChartLeft, kChartTop);
 
     slices_.setSingleShot(true);
     slices_.setInterval(0);
     connect(&slices_, &QTimer::timeout, this, [this] { RunCommand(this, [this] { tabulateSlice(); }); });
-    connect(Button1, &QPushButton::clicked, this, &CreationTab::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &CreationTab::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &CreationTab::Button3Click);
+    connect(constructButton, &QPushButton::clicked, this, &CreationTab::Button1Click);
+    connect(clearButton, &QPushButton::clicked, this, &CreationTab::Button2Click);
+    connect(saveButton_, &QPushButton::clicked, this, &CreationTab::Button3Click);
 }
 
 void CreationTab::Button1Click()
@@ -113,16 +99,16 @@ void CreationTab::Button1Click()
 
 void CreationTab::construct()
 {
-    Chart1->Clear();
-    Button3->setEnabled(false);
+    chart_->Clear();
+    saveButton_->setEnabled(false);
 
-    const TabulationInterval interval = ReadInterval(Edit3->text(), Edit4->text(), userSeparator_);
+    const TabulationInterval interval = ReadInterval(start_->text(), end_->text(), userSeparator_);
     if (interval.exchanged) {
-        const QString start = Edit3->text();
-        Edit3->setText(Edit4->text());
-        Edit4->setText(start);
+        const QString start = start_->text();
+        start_->setText(end_->text());
+        end_->setText(start);
     }
-    const long double step = FieldNumber(Edit5->text(), userSeparator_);
+    const long double step = FieldNumber(step_->text(), userSeparator_);
     if (!StepFits(step, interval)) {
         ShowMessage(this, MessageKind::Information, InvalidStepMessage());
         return;
@@ -130,9 +116,9 @@ void CreationTab::construct()
     ReleaseAside(std::shared_ptr<Tabulation>(std::move(tabulation_)), [](const Tabulation& t) {
         return std::array{std::as_bytes(std::span(t.plotX)), std::as_bytes(std::span(t.plotY))};
     });
-    tabulation_ = std::make_unique<Tabulation>(FormulaOfX(Edit2->text(), userSeparator_), interval, step);
-    Chart1->Reserve(tabulation_->count());
-    Gauge1->setMaximum(static_cast<int>(tabulation_->count() - 1));
+    tabulation_ = std::make_unique<Tabulation>(FormulaOfX(formula_->text(), userSeparator_), interval, step);
+    chart_->Reserve(tabulation_->count());
+    progress_->setMaximum(static_cast<int>(tabulation_->count() - 1));
     blocks_ = BlockSizes();
     tabulateSlice();
 }
@@ -145,10 +131,10 @@ void CreationTab::tabulateSlice()
     // Each block's points go to the chart as soon as they are computed (it
     // is drawn when the slice ends); those computed before a failure too.
     const auto drawComputed = [&] {
-        Chart1->AppendValues(t.plotX, t.plotY, drawn, t.done());
+        chart_->AppendValues(t.plotX, t.plotY, drawn, t.done());
         drawn = t.done();
         if (t.done() > from)
-            Gauge1->setValue(static_cast<int>(t.done() - 1));
+            progress_->setValue(static_cast<int>(t.done() - 1));
     };
     QElapsedTimer clock;
     clock.start();
@@ -168,7 +154,7 @@ void CreationTab::tabulateSlice()
         throw;
     }
     if (t.finished())
-        Button3->setEnabled(true);
+        saveButton_->setEnabled(true);
     else
         slices_.start();
 }
@@ -176,8 +162,8 @@ void CreationTab::tabulateSlice()
 void CreationTab::Button2Click()
 {
     slices_.stop();
-    Chart1->Clear();
-    Button3->setEnabled(false);
+    chart_->Clear();
+    saveButton_->setEnabled(false);
 }
 
 void CreationTab::Button3Click()
@@ -190,15 +176,15 @@ void CreationTab::Button3Click()
         std::span<const long double> values;
         if (tabulation_)
             values = tabulation_->plotY;
-        WriteSeriesFile(path, Edit2->text(), values, userSeparator_);
+        WriteSeriesFile(path, formula_->text(), values, userSeparator_);
         ShowMessage(this, MessageKind::Information, QStringLiteral("Ready"));
     });
 }
 
 void CreationTab::FormResize()
 {
-    Edit2->resize(qMax(width() - kFormulaLeft - kMargin, 1), Edit2->height());
-    Chart1->resize(qMax(width() - kChartLeft, 1), qMax(height() - kChartTop - kMargin, 1));
+    formula_->resize(qMax(width() - kFormulaLeft - kMargin, 1), formula_->height());
+    chart_->resize(qMax(width() - kChartLeft, 1), qMax(height() - kChartTop - kMargin, 1));
 }
 
 void CreationTab::resizeEvent(QResizeEvent*)

@@ -5,8 +5,6 @@
 #include <QWidget>
 #include <memory>
 
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -26,6 +24,8 @@ class CreationTab : public QWidget {
 public:
     explicit CreationTab(QChar userSeparator, QWidget* parent = nullptr);
 
+    // The handlers keep the window layout's names: Construct, Clear, Save
+    // as... and the tab's resize.
     void Button1Click();
     void Button2Click();
     void Button3Click();
@@ -42,20 +42,13 @@ private:
     void tabulateSlice();
 
     const QChar userSeparator_;
-    QGroupBox* GroupBox1;
-    QLabel* Label1;
-    QLineEdit* Edit2;
-    QLabel* Label2;
-    QLineEdit* Edit3;
-    QLabel* Label3;
-    QLineEdit* Edit4;
-    QLabel* Label4;
-    QLineEdit* Edit5;
-    QProgressBar* Gauge1;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QPushButton* Button3;
-    SeriesChart* Chart1;
+    QLineEdit* formula_;
+    QLineEdit* start_;
+    QLineEdit* end_;
+    QLineEdit* step_;
+    QProgressBar* progress_;
+    QPushButton* saveButton_;
+    SeriesChart* chart_;
 
     // The last Construct: its bounds, step and points.
     std::unique_ptr<Tabulation> tabulation_;

@@ -7,6 +7,7 @@
 #include "Messages.h"
 #include "PictureArea.h"
 #include "PictureFile.h"
+#include "PlotStudioNames.h"
 #include "SeriesFile.h"
 #include "TabToolBar.h"
 #include <QLabel>
@@ -18,78 +19,78 @@ DigitizingTab::DigitizingTab(QChar userSeparator, QWidget* parent)
     : QWidget(parent)
     , userSeparator_(userSeparator)
 {
+    using namespace PlotStudioNames;
     auto* toolBar = new TabToolBar(this);
-    ToolButton1 = toolBar->addButton(QStringLiteral("ToolButton1"), ImageIndex::OpenPicture, QStringLiteral("Open picture"));
-    ToolButton3 = toolBar->addButton(QStringLiteral("ToolButton3"), ImageIndex::Save, QStringLiteral("Save as..."));
+    QAction* open = toolBar->addButton(kOpenPicture, ImageIndex::OpenPicture, QStringLiteral("Open picture"));
+    save_ = toolBar->addButton(kDigitizingSave, ImageIndex::Save, QStringLiteral("Save as..."));
     toolBar->addSeparator();
-    ToolButton4 = toolBar->addButton(QStringLiteral("ToolButton4"), ImageIndex::Digitize, QStringLiteral("Digitize"));
+    digitize_ = toolBar->addButton(kDigitize, ImageIndex::Digitize, QStringLiteral("Digitize"));
     toolBar->addSeparator();
-    ToolButton9 = toolBar->addButton(QStringLiteral("ToolButton9"), ImageIndex::Clear, QStringLiteral("Clear"));
-    ToolButton3->setEnabled(false);
-    ToolButton4->setEnabled(false);
-    ToolButton9->setEnabled(false);
+    clear_ = toolBar->addButton(kDigitizingClear, ImageIndex::Clear, QStringLiteral("Clear"));
+    save_->setEnabled(false);
+    digitize_->setEnabled(false);
+    clear_->setEnabled(false);
 
-    Panel1 = new ColourSwatch(toolBar);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedSize(22, 22);
-    Panel1->setToolTip(QStringLiteral("Graph color"));
-    toolBar->addWidget(Panel1);
+    swatch_ = new ColourSwatch(toolBar);
+    swatch_->setObjectName(kColourSwatch);
+    swatch_->setFixedSize(22, 22);
+    swatch_->setToolTip(QStringLiteral("Graph color"));
+    toolBar->addWidget(swatch_);
 
     // How far a pixel's colour may stray from the picked one and still count:
     // anti-aliased and compressed pictures draw a curve in many shades.
     toolBar->addSeparator();
     auto* toleranceLabel = new QLabel(QStringLiteral(" Tolerance "), toolBar);
-    toleranceLabel->setObjectName(QStringLiteral("ToleranceLabel"));
+    toleranceLabel->setObjectName(kToleranceLabel);
     toolBar->addWidget(toleranceLabel);
-    Tolerance = new QSpinBox(toolBar);
-    Tolerance->setObjectName(QStringLiteral("Tolerance"));
-    Tolerance->setRange(0, 255);
-    Tolerance->setValue(0);
+    tolerance_ = new QSpinBox(toolBar);
+    tolerance_->setObjectName(kTolerance);
+    tolerance_->setRange(0, 255);
+    tolerance_->setValue(0);
     const QString toleranceHint = QStringLiteral(
         "Colour tolerance: the largest difference in red, green or blue from the graph color that still "
         "counts as the graph color (0: exactly the color)");
-    Tolerance->setToolTip(toleranceHint);
+    tolerance_->setToolTip(toleranceHint);
     toleranceLabel->setToolTip(toleranceHint);
-    toolBar->addWidget(Tolerance);
+    toolBar->addWidget(tolerance_);
 
     calibrationBar_ = new CalibrationBar(this);
 
     // A picture larger than the tab scrolls; the area around a smaller one
     // stays white.
-    pictureScroll_ = new QScrollArea(this);
-    pictureScroll_->setObjectName(QStringLiteral("PictureScroll"));
-    pictureScroll_->setBackgroundRole(QPalette::Base);
-    pictureScroll_->setFrameShape(QFrame::NoFrame);
-    pictureScroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1 = new PictureArea;
-    Image1->setObjectName(QStringLiteral("Image1"));
-    pictureScroll_->setWidget(Image1);
-    Image1->hide();
+    auto* pictureScroll = new QScrollArea(this);
+    pictureScroll->setObjectName(kPictureScroll);
+    pictureScroll->setBackgroundRole(QPalette::Base);
+    pictureScroll->setFrameShape(QFrame::NoFrame);
+    pictureScroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pictureArea_ = new PictureArea;
+    pictureArea_->setObjectName(kPictureArea);
+    pictureScroll->setWidget(pictureArea_);
+    pictureArea_->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(toolBar);
     layout->addWidget(calibrationBar_);
-    layout->addWidget(pictureScroll_, 1);
+    layout->addWidget(pictureScroll, 1);
 
-    connect(ToolButton1, &QAction::triggered, this, &DigitizingTab::ToolButton1Click);
-    connect(ToolButton3, &QAction::triggered, this, &DigitizingTab::ToolButton3Click);
-    connect(ToolButton4, &QAction::triggered, this, &DigitizingTab::ToolButton4Click);
-    connect(ToolButton9, &QAction::triggered, this, &DigitizingTab::ToolButton9Click);
-    connect(Image1, &PictureArea::mouseDown, this, &DigitizingTab::Image1MouseDown);
-    connect(Image1, &PictureArea::zoomSteps, calibrationBar_, &CalibrationBar::stepZoom);
-    connect(calibrationBar_, &CalibrationBar::zoomChanged, Image1, &PictureArea::SetZoom);
+    connect(open, &QAction::triggered, this, &DigitizingTab::ToolButton1Click);
+    connect(save_, &QAction::triggered, this, &DigitizingTab::ToolButton3Click);
+    connect(digitize_, &QAction::triggered, this, &DigitizingTab::ToolButton4Click);
+    connect(clear_, &QAction::triggered, this, &DigitizingTab::ToolButton9Click);
+    connect(pictureArea_, &PictureArea::mouseDown, this, &DigitizingTab::Image1MouseDown);
+    connect(pictureArea_, &PictureArea::zoomSteps, calibrationBar_, &CalibrationBar::stepZoom);
+    connect(calibrationBar_, &CalibrationBar::zoomChanged, pictureArea_, &PictureArea::SetZoom);
 }
 
 void DigitizingTab::showMarks()
 {
-    static const char* const names[] = {"X1", "X2", "Y1", "Y2"};
     QList<PictureArea::Mark> marks;
     for (std::size_t k = 0; k < markedAt_.size(); ++k)
         if (markedAt_[k])
-            marks.append({QLatin1String(names[k]), *markedAt_[k]});
-    Image1->SetMarks(marks);
+            marks.append({CalibrationBar::markName(static_cast<PictureCalibration::Mark>(k)), *markedAt_[k]});
+    pictureArea_->SetMarks(marks);
 }
 
 void DigitizingTab::ToolButton1Click()
@@ -98,14 +99,14 @@ void DigitizingTab::ToolButton1Click()
         const QString path = ChooseFile(this, OpenDialog1());
         if (path.isEmpty())
             return;
-        pictureBitmap = LoadPicture(path);
-        Image1->SetPicture(pictureBitmap);
+        pictureBitmap_ = LoadPicture(path);
+        pictureArea_->SetPicture(pictureBitmap_);
         calibrationBar_->clear();
         markedAt_ = {};
         showMarks();
-        ToolButton3->setEnabled(true);
-        Image1->show();
-        ToolButton9->setEnabled(true);
+        save_->setEnabled(true);
+        pictureArea_->show();
+        clear_->setEnabled(true);
         ShowMessage(this, MessageKind::Information,
                     QStringLiteral("Choose the color that will be adopted for the color chart(click the mouse on the color)"));
     });
@@ -118,16 +119,16 @@ void DigitizingTab::Image1MouseDown(QPoint point)
     // an uncalibrated curve are.
     if (const auto mark = calibrationBar_->armedMark()) {
         const bool horizontal = *mark == PictureCalibration::X1 || *mark == PictureCalibration::X2;
-        calibrationBar_->setMark(*mark, horizontal ? point.x() : pictureBitmap.height() - point.y());
+        calibrationBar_->setMark(*mark, horizontal ? point.x() : pictureBitmap_.height() - point.y());
         markedAt_[*mark] = point;
         showMarks();
         return;
     }
-    if (pictureBitmap.valid(point))
-        graphColor = pictureBitmap.pixel(point) & RGB_MASK;
+    if (pictureBitmap_.valid(point))
+        graphColor_ = pictureBitmap_.pixel(point) & RGB_MASK;
     else
-        graphColor.reset();
-    Panel1->SetColour(graphColor);
+        graphColor_.reset();
+    swatch_->SetColour(graphColor_);
 }
 
 void DigitizingTab::ToolButton3Click()
@@ -135,46 +136,46 @@ void DigitizingTab::ToolButton3Click()
     const QString path = ChooseFile(this, calibrationBar_->calibration().blank() ? SaveDialog2() : SaveDialog3());
     if (path.isEmpty())
         return;
-    digitizeFileName = path;
-    ToolButton4->setEnabled(true);
+    digitizeFileName_ = path;
+    digitize_->setEnabled(true);
     ShowMessage(this, MessageKind::Information,
                 QStringLiteral("Nothing is digitized yet: press Digitize to read the curve into \"%1\"").arg(path));
 }
 
 void DigitizingTab::ToolButton4Click()
 {
-    if (digitizeFileName.isEmpty())
+    if (digitizeFileName_.isEmpty())
         return;
     RunCommand(this, [this] {
         const PictureCalibration& calibration = calibrationBar_->calibration();
         if (calibration.blank()) {
-            const QList<int> heights = graphColor
-                ? ColumnHeights(pictureBitmap, pictureBitmap.size(), *graphColor, Tolerance->value())
+            const QList<int> heights = graphColor_
+                ? ColumnHeights(pictureBitmap_, pictureBitmap_.size(), *graphColor_, tolerance_->value())
                 : QList<int>{};
-            WriteSeriesFile(digitizeFileName, QStringLiteral("default"), heights);
+            WriteSeriesFile(digitizeFileName_, QStringLiteral("default"), heights);
         } else {
             const auto [horizontal, vertical] = calibration.axes(userSeparator_);
-            const QList<QPoint> columns = graphColor
-                ? ColumnPoints(pictureBitmap, pictureBitmap.size(), *graphColor, Tolerance->value())
+            const QList<QPoint> columns = graphColor_
+                ? ColumnPoints(pictureBitmap_, pictureBitmap_.size(), *graphColor_, tolerance_->value())
                 : QList<QPoint>{};
-            WriteCurveCsv(digitizeFileName, CalibratedCurve(columns, horizontal, vertical));
+            WriteCurveCsv(digitizeFileName_, CalibratedCurve(columns, horizontal, vertical));
         }
-        digitizeFileName.clear();
+        digitizeFileName_.clear();
         ShowMessage(this, MessageKind::Information, QStringLiteral("Ready"));
-        ToolButton3->setEnabled(false);
-        ToolButton4->setEnabled(false);
+        save_->setEnabled(false);
+        digitize_->setEnabled(false);
         ToolButton9Click();
-        ToolButton9->setEnabled(false);
+        clear_->setEnabled(false);
     });
 }
 
 void DigitizingTab::ToolButton9Click()
 {
-    Image1->hide();
-    ToolButton3->setEnabled(false);
-    ToolButton4->setEnabled(false);
-    digitizeFileName.clear();
-    Panel1->SetColour(qRgb(255, 255, 255));
+    pictureArea_->hide();
+    save_->setEnabled(false);
+    digitize_->setEnabled(false);
+    digitizeFileName_.clear();
+    swatch_->SetColour(qRgb(255, 255, 255));
     calibrationBar_->clear();
     markedAt_ = {};
     showMarks();

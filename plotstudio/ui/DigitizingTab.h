@@ -8,7 +8,6 @@
 
 class CalibrationBar;
 class PictureArea;
-class QScrollArea;
 class QAction;
 class ColourSwatch;
 class QSpinBox;
@@ -26,6 +25,8 @@ class DigitizingTab : public QWidget {
 public:
     explicit DigitizingTab(QChar userSeparator, QWidget* parent = nullptr);
 
+    // The handlers keep the window layout's names: "Open picture", a click
+    // on the picture, "Save as...", "Digitize" and "Clear".
     void ToolButton1Click();
     void Image1MouseDown(QPoint point);
     void ToolButton3Click();
@@ -36,21 +37,20 @@ private:
     void showMarks();
 
     const QChar userSeparator_;
-    QAction* ToolButton1;
-    QAction* ToolButton3;
-    QAction* ToolButton4;
-    QAction* ToolButton9;
-    ColourSwatch* Panel1;
-    QSpinBox* Tolerance;
+    QAction* save_;
+    QAction* digitize_;
+    QAction* clear_;
+    ColourSwatch* swatch_;
+    QSpinBox* tolerance_;
     CalibrationBar* calibrationBar_;
-    QScrollArea* pictureScroll_;
-    PictureArea* Image1;
+    PictureArea* pictureArea_;
     // Where each calibration mark was clicked, to draw it on the picture.
     std::array<std::optional<QPoint>, 4> markedAt_;
 
     // The picked colour; none after a click beside the picture, where no
     // pixel of the picture can match. Black until a colour is picked.
-    std::optional<QRgb> graphColor = qRgb(0, 0, 0);
-    QImage pictureBitmap;
-    QString digitizeFileName;
+    std::optional<QRgb> graphColor_ = qRgb(0, 0, 0);
+    QImage pictureBitmap_;
+    // The file the next Digitize writes; empty when none is chosen.
+    QString digitizeFileName_;
 };

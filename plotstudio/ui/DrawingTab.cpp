@@ -3,6 +3,7 @@
 #include "FileDialogs.h"
 #include "ImageList.h"
 #include "Messages.h"
+#include "PlotStudioNames.h"
 #include "SeriesFile.h"
 #include "TabToolBar.h"
 #include <QFileInfo>
@@ -17,14 +18,14 @@ DrawingTab::DrawingTab(QWidget* parent)
     : QWidget(parent)
 {
     auto* toolBar = new TabToolBar(this);
-    save1 = toolBar->addButton(QStringLiteral("save1"), ImageIndex::Save, QStringLiteral("Save as..."));
+    save_ = toolBar->addButton(PlotStudioNames::kDrawingSave, ImageIndex::Save, QStringLiteral("Save as..."));
     toolBar->addSeparator();
-    ToolButton8 = toolBar->addButton(QStringLiteral("ToolButton8"), ImageIndex::Clear, QStringLiteral("Clear"));
-    save1->setEnabled(false);
-    ToolButton8->setEnabled(false);
+    clear_ = toolBar->addButton(PlotStudioNames::kDrawingClear, ImageIndex::Clear, QStringLiteral("Clear"));
+    save_->setEnabled(false);
+    clear_->setEnabled(false);
 
-    PaintBox1 = new DrawingArea(this);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    area_ = new DrawingArea(this);
+    area_->setObjectName(PlotStudioNames::kDrawingArea);
 
     // The page is 750 wide: the area keeps the 746 by 414 it is designed
     // for at the start size, since a drawn curve's values are heights in it.
@@ -34,34 +35,34 @@ DrawingTab::DrawingTab(QWidget* parent)
     layout->addWidget(toolBar);
     auto* paper = new QHBoxLayout;
     paper->setContentsMargins(kPaperSide, 0, kPaperSide, 0);
-    paper->addWidget(PaintBox1);
+    paper->addWidget(area_);
     layout->addLayout(paper, 1);
 
-    connect(save1, &QAction::triggered, this, &DrawingTab::save1Click);
-    connect(ToolButton8, &QAction::triggered, this, &DrawingTab::ToolButton8Click);
-    connect(PaintBox1, &DrawingArea::mouseDown, this, &DrawingTab::PaintBox1MouseDown);
-    connect(PaintBox1, &DrawingArea::mouseMoved, this, &DrawingTab::PaintBox1MouseMove);
-    connect(PaintBox1, &DrawingArea::mouseUp, this, &DrawingTab::PaintBox1MouseUp);
+    connect(save_, &QAction::triggered, this, &DrawingTab::save1Click);
+    connect(clear_, &QAction::triggered, this, &DrawingTab::ToolButton8Click);
+    connect(area_, &DrawingArea::mouseDown, this, &DrawingTab::PaintBox1MouseDown);
+    connect(area_, &DrawingArea::mouseMoved, this, &DrawingTab::PaintBox1MouseMove);
+    connect(area_, &DrawingArea::mouseUp, this, &DrawingTab::PaintBox1MouseUp);
 }
 
 void DrawingTab::PaintBox1MouseDown(QPoint point)
 {
-    save1->setEnabled(false);
-    penDown = true;
-    PaintBox1->MoveTo(point);
+    save_->setEnabled(false);
+    penDown_ = true;
+    area_->MoveTo(point);
 }
 
 void DrawingTab::PaintBox1MouseMove(QPoint point)
 {
-    if (penDown)
-        PaintBox1->LineTo(point);
+    if (penDown_)
+        area_->LineTo(point);
 }
 
 void DrawingTab::PaintBox1MouseUp()
 {
-    penDown = false;
-    save1->setEnabled(true);
-    ToolButton8->setEnabled(true);
+    penDown_ = false;
+    save_->setEnabled(true);
+    clear_->setEnabled(true);
 }
 
 void DrawingTab::save1Click()
@@ -70,8 +71,8 @@ void DrawingTab::save1Click()
         const QString path = ChooseFile(this, SaveDialog1());
         if (path.isEmpty())
             return;
-        WriteSeriesFile(path, QFileInfo(path).fileName(), PaintBox1->RedColumnHeights());
-        save1->setEnabled(false);
+        WriteSeriesFile(path, QFileInfo(path).fileName(), area_->RedColumnHeights());
+        save_->setEnabled(false);
         ShowMessage(this, MessageKind::Information, QStringLiteral("Ready"));
         ToolButton8Click();
     });
@@ -79,7 +80,7 @@ void DrawingTab::save1Click()
 
 void DrawingTab::ToolButton8Click()
 {
-    PaintBox1->Clear();
-    save1->setEnabled(false);
-    ToolButton8->setEnabled(false);
+    area_->Clear();
+    save_->setEnabled(false);
+    clear_->setEnabled(false);
 }

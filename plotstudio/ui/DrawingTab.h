@@ -12,6 +12,8 @@ class DrawingTab : public QWidget {
 public:
     explicit DrawingTab(QWidget* parent = nullptr);
 
+    // The handlers keep the window layout's names: the drawing area's
+    // mouse, "Save as..." and "Clear".
     void PaintBox1MouseDown(QPoint point);
     void PaintBox1MouseMove(QPoint point);
     void PaintBox1MouseUp();
@@ -19,8 +21,9 @@ public:
     void ToolButton8Click();
 
 private:
-    QAction* save1;
-    QAction* ToolButton8;
-    DrawingArea* PaintBox1;
-    bool penDown = false;
+    QAction* save_;
+    QAction* clear_;
+    DrawingArea* area_;
+    // A stroke is in progress.
+    bool penDown_ = false;
 };

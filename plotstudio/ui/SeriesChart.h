@@ -13,7 +13,8 @@ class SeriesChart : public QCustomPlot {
 public:
     explicit SeriesChart(QWidget* parent = nullptr);
 
-    QCPGraph* Series1() const { return series_; }
+    // The one line series (Series1).
+    QCPGraph* series() const { return series_; }
 
     // Removes every point.
     void Clear();

@@ -12,7 +12,7 @@ TabToolBar::TabToolBar(QWidget* parent)
     setFixedHeight(kHeight);
 }
 
-QAction* TabToolBar::addButton(const QString& name, ImageIndex picture, const QString& hint)
+QAction* TabToolBar::addButton(ObjectName name, ImageIndex picture, const QString& hint)
 {
     QAction* action = addAction(ImageListIcon(picture), hint);
     action->setObjectName(name);

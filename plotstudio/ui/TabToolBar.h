@@ -1,5 +1,6 @@
 #pragma once
 #include "ImageList.h"
+#include "ObjectName.h"
 #include <QToolBar>
 
 // The toolbar at the top of a tab: buttons with a 16 by 16 picture whose
@@ -11,5 +12,5 @@ public:
     static constexpr int kHeight = 24;
 
     // A button, reachable as the action of that object name.
-    QAction* addButton(const QString& name, ImageIndex picture, const QString& hint);
+    QAction* addButton(ObjectName name, ImageIndex picture, const QString& hint);
 };

@@ -1,4 +1,6 @@
+#include "ConverterNames.h"
 #include "ConverterWindow.h"
+#include "DesktopNames.h"
 #include "Messages.h"
 #include "TableModel.h"
 #include "TextFile.h"
@@ -23,6 +25,8 @@
 #include <QToolBar>
 #include <QtTest>
 #include <deque>
+
+using namespace ConverterNames;
 
 namespace {
 
@@ -74,8 +78,8 @@ class ConverterWindowTest : public QObject {
     Q_OBJECT
 
     QString path(const QString& name) const { return dir.filePath(name); }
-    QAction* action(TForm1& w, const char* name) const { return w.findChild<QAction*>(QLatin1String(name)); }
-    QComboBox* box(TForm1& w) const { return w.findChild<QComboBox*>(QStringLiteral("ComboBox1")); }
+    QAction* action(TForm1& w, ObjectName name) const { return w.findChild<QAction*>(name); }
+    QComboBox* box(TForm1& w) const { return w.findChild<QComboBox*>(kFormatBox); }
     QString sep() const { return QString(userDecimalSeparator()); }
 
     // A text file of one column: name, then values.
@@ -90,13 +94,13 @@ class ConverterWindowTest : public QObject {
     void open(TForm1& w, Script& s, const QString& file, int filter)
     {
         s.opens.push_back(ChosenFile{file, filter});
-        RunAction(action(w, "OpenAction"));
+        RunAction(action(w, kOpenAction));
     }
 
     void saveAs(TForm1& w, Script& s, const QString& file, int filter)
     {
         s.saves.push_back(ChosenFile{file, filter});
-        RunAction(action(w, "SaveAction"));
+        RunAction(action(w, kSaveAction));
     }
 
     // The usual start: a text file opened, a target chosen.
@@ -114,25 +118,25 @@ private slots:
         Script s;
         TForm1 w(s.dialogs());
         QCOMPARE(w.windowTitle(), QStringLiteral("\"TORVELL\" Converter"));
-        QVERIFY(action(w, "OpenAction")->isEnabled());
-        QVERIFY(!action(w, "SaveAction")->isEnabled());
-        QVERIFY(!action(w, "ConvertAction")->isEnabled());
-        QVERIFY(action(w, "ConvTSDBAction")->isEnabled());
-        QVERIFY(action(w, "ConvXLSAction")->isEnabled());
-        QCOMPARE(action(w, "ConvertAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+C")));
-        QCOMPARE(action(w, "OpenAction")->toolTip(), QStringLiteral("Open data base"));
-        QCOMPARE(action(w, "SaveAction")->toolTip(), QStringLiteral("Save as..."));
+        QVERIFY(action(w, kOpenAction)->isEnabled());
+        QVERIFY(!action(w, kSaveAction)->isEnabled());
+        QVERIFY(!action(w, kConvertAction)->isEnabled());
+        QVERIFY(action(w, kConvertToDataBase)->isEnabled());
+        QVERIFY(action(w, kConvertToWorkbook)->isEnabled());
+        QCOMPARE(action(w, kConvertAction)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+C")));
+        QCOMPARE(action(w, kOpenAction)->toolTip(), QStringLiteral("Open data base"));
+        QCOMPARE(action(w, kSaveAction)->toolTip(), QStringLiteral("Save as..."));
         QCOMPARE(box(w)->count(), 3);
         QCOMPARE(box(w)->itemText(0), QStringLiteral("tsdb"));
         QCOMPARE(box(w)->itemText(1), QStringLiteral("xls, xlsx"));
         QCOMPARE(box(w)->itemText(2), QStringLiteral("csv"));
         QCOMPARE(box(w)->currentIndex(), 0);
         QCOMPARE(box(w)->width(), 67);
-        auto* grid = w.findChild<QTableView*>(QStringLiteral("StringGrid1"));
+        auto* grid = w.findChild<QTableView*>(kGrid);
         QCOMPARE(grid->model()->rowCount(), 5);
         QCOMPARE(grid->model()->columnCount(), 5);
         QVERIFY(grid->editTriggers() == QAbstractItemView::NoEditTriggers);
-        QVERIFY(!w.findChild<QAction*>(QStringLiteral("Hidetoolbar1"))->isChecked());
+        QVERIFY(!w.findChild<QAction*>(kHideToolbarItem)->isChecked());
     }
 
     // A dropped table opens by its extension; of several, the first, with a
@@ -154,9 +158,9 @@ private slots:
         };
         const QString text = textFile(QStringLiteral("dropped.txt"));
         drop({text, path(QStringLiteral("other.txt"))});
-        auto* grid = w.findChild<QTableView*>(QStringLiteral("StringGrid1"));
+        auto* grid = w.findChild<QTableView*>(kGrid);
         QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("Давление"));
-        QVERIFY(action(w, "SaveAction")->isEnabled());
+        QVERIFY(action(w, kSaveAction)->isEnabled());
         QCOMPARE(s.messages.size(), std::size_t(1));
         QCOMPARE(s.messages[0].text, QStringLiteral("2 files were dropped; one is opened at a time: \"dropped.txt\"."));
         drop({path(QStringLiteral("picture.bmp"))});
@@ -230,17 +234,17 @@ private slots:
         Script s;
         TForm1 w(s.dialogs());
         open(w, s, textFile(QStringLiteral("series.txt")), 3);
-        QVERIFY(action(w, "SaveAction")->isEnabled());
-        QVERIFY(!action(w, "ConvertAction")->isEnabled());
-        auto* grid = w.findChild<QTableView*>(QStringLiteral("StringGrid1"));
+        QVERIFY(action(w, kSaveAction)->isEnabled());
+        QVERIFY(!action(w, kConvertAction)->isEnabled());
+        auto* grid = w.findChild<QTableView*>(kGrid);
         QCOMPARE(grid->model()->rowCount(), 3);
         QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("Давление"));
 
         saveAs(w, s, path(QStringLiteral("out")), 1);
-        QVERIFY(action(w, "ConvertAction")->isEnabled());
+        QVERIFY(action(w, kConvertAction)->isEnabled());
         QCOMPARE(box(w)->currentText(), QStringLiteral("tsdb"));
         QVERIFY(s.messages.empty());
-        RunAction(action(w, "ConvertAction"));
+        RunAction(action(w, kConvertAction));
         QCOMPARE(s.messages.size(), std::size_t(1));
         QCOMPARE(s.messages[0].text, QStringLiteral("Converting completed"));
         QVERIFY(s.messages[0].kind == MessageKind::Plain);
@@ -249,7 +253,7 @@ private slots:
                  (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("Давление"), QStringLiteral("1234") + sep() + QStringLiteral("5"), QStringLiteral("7")}));
 
         // Converting again replaces the file and keeps its single extension.
-        RunAction(action(w, "ConvertAction"));
+        RunAction(action(w, kConvertAction));
         QCOMPARE(s.messages.size(), std::size_t(2));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("out.tsdb.tsdb"))));
         // Later save dialogs offer the extension last converted to.
@@ -264,7 +268,7 @@ private slots:
         openTextAndSaveAs(w, s, QStringLiteral("chosen.xls"), 2);
         QCOMPARE(box(w)->currentText(), QStringLiteral("xls, xlsx"));
         box(w)->setCurrentIndex(0);
-        RunAction(action(w, "ConvertAction"));
+        RunAction(action(w, kConvertAction));
         QVERIFY(QFileInfo::exists(path(QStringLiteral("chosen.tsdb"))));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("chosen.xls"))));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("chosen.xls.tsdb"))));
@@ -281,7 +285,7 @@ private slots:
         WriteTextFile(gap, {QStringLiteral("CO2"), QStringLiteral("313"), QString(), QString(), QStringLiteral("315")});
         open(w, s, gap, 3);
         saveAs(w, s, path(QStringLiteral("gap")), 1);
-        RunAction(action(w, "ConvertAction"));
+        RunAction(action(w, kConvertAction));
         QCOMPARE(s.messages.size(), std::size_t(1));
         QCOMPARE(s.messages[0].text, QStringLiteral("Converting completed\n\ncolumn 'CO2': 2 empty cells; in a "
                                                      "data-base file the values below each gap move up"));
@@ -306,13 +310,13 @@ private slots:
         Script s;
         TForm1 w(s.dialogs());
         openTextAndSaveAs(w, s, QStringLiteral("r1"), 2);
-        RunAction(action(w, "ConvertAction"));
+        RunAction(action(w, kConvertAction));
         QVERIFY(QFileInfo::exists(path(QStringLiteral("r1.xlsx"))));
 
         saveAs(w, s, path(target), filter);
         QCOMPARE(s.saveSuffixes.back(), QStringLiteral("xlsx"));
         box(w)->setCurrentIndex(format);
-        RunAction(action(w, "ConvertAction"));
+        RunAction(action(w, kConvertAction));
         QCOMPARE(s.messages.back().text, QStringLiteral("Converting completed"));
         QVERIFY(QFileInfo::exists(path(written)));
         const QStringList files = QDir(dir.path()).entryList(QDir::Files);
@@ -325,7 +329,7 @@ private slots:
         Script s;
         TForm1 w(s.dialogs());
         openTextAndSaveAs(w, s, QStringLiteral("book.xls"), 2);
-        RunAction(action(w, "ConvertAction"));
+        RunAction(action(w, kConvertAction));
         QCOMPARE(s.messages.back().text, QStringLiteral("Converting completed"));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("book.xls"))));
 
@@ -341,15 +345,15 @@ private slots:
         Script s;
         TForm1 w(s.dialogs());
         openTextAndSaveAs(w, s, QStringLiteral("first"), 1);
-        RunAction(action(w, "ConvertAction"));
+        RunAction(action(w, kConvertAction));
         open(w, s, path(QStringLiteral("first.tsdb")), 2);
-        QVERIFY(!action(w, "ConvertAction")->isEnabled());
-        QVERIFY(action(w, "SaveAction")->isEnabled());
+        QVERIFY(!action(w, kConvertAction)->isEnabled());
+        QVERIFY(action(w, kSaveAction)->isEnabled());
         const std::size_t shown = s.messages.size();
-        RunAction(action(w, "ConvertAction"));  // disabled: nothing happens
+        RunAction(action(w, kConvertAction));  // disabled: nothing happens
         QCOMPARE(s.messages.size(), shown);
         // The hidden converting actions still know the old target.
-        RunAction(action(w, "ConvTSDBAction"));
+        RunAction(action(w, kConvertToDataBase));
         QCOMPARE(s.messages.size(), shown + 1);
     }
 
@@ -358,12 +362,12 @@ private slots:
         Script s;
         TForm1 w(s.dialogs());
         s.opens.push_back(std::nullopt);
-        RunAction(action(w, "OpenAction"));
-        QVERIFY(!action(w, "SaveAction")->isEnabled());
+        RunAction(action(w, kOpenAction));
+        QVERIFY(!action(w, kSaveAction)->isEnabled());
         open(w, s, textFile(QStringLiteral("series.txt")), 3);
         s.saves.push_back(std::nullopt);
-        RunAction(action(w, "SaveAction"));
-        QVERIFY(!action(w, "ConvertAction")->isEnabled());
+        RunAction(action(w, kSaveAction));
+        QVERIFY(!action(w, kConvertAction)->isEnabled());
     }
 
     // The file the converter was started with (a double-click on the
@@ -376,7 +380,7 @@ private slots:
         w.openCommandLineFile(textFile(QStringLiteral("SERIES.TXT")));
         QVERIFY(s.messages.empty());
         QCOMPARE(w.tableModel().table().Cells(0, 0), QStringLiteral("Давление"));
-        QVERIFY(action(w, "SaveAction")->isEnabled());
+        QVERIFY(action(w, kSaveAction)->isEnabled());
 
         // Delimited text opens with the settings told from the file, no dialog.
         TForm1 logger(s.dialogs());
@@ -392,7 +396,7 @@ private slots:
         QCOMPARE(s.messages.size(), std::size_t(1));
         QVERIFY(s.messages[0].kind == MessageKind::Error);
         QVERIFY(s.messages[0].text.startsWith(QLatin1String("Cannot tell the kind of")));
-        QVERIFY(!action(other, "SaveAction")->isEnabled());
+        QVERIFY(!action(other, kSaveAction)->isEnabled());
     }
 
     void failedOpenShowsTheMessageAndKeepsTheTable()
@@ -407,7 +411,7 @@ private slots:
         QVERIFY(s.messages[0].kind == MessageKind::Error);
         QVERIFY(s.messages[0].text.contains(QLatin1String("is not a workbook")));
         QCOMPARE(w.tableModel().table().Cells(0, 0), QStringLiteral("Давление"));
-        QVERIFY(action(w, "ConvertAction")->isEnabled());
+        QVERIFY(action(w, kConvertAction)->isEnabled());
     }
 
     void typedFormatTextWritesNothing()
@@ -416,7 +420,7 @@ private slots:
         TForm1 w(s.dialogs());
         openTextAndSaveAs(w, s, QStringLiteral("typed"), 1);
         box(w)->setEditText(QStringLiteral("dat"));
-        RunAction(action(w, "ConvertAction"));
+        RunAction(action(w, kConvertAction));
         QCOMPARE(s.messages.size(), std::size_t(1));
         QVERIFY(s.messages[0].kind == MessageKind::Error);
         QVERIFY(s.messages[0].text.contains(QLatin1String("\"dat\" is not a format")));
@@ -454,7 +458,7 @@ private slots:
 
         saveAs(w, s, path(QStringLiteral("out")), 3);
         QCOMPARE(box(w)->currentText(), QStringLiteral("csv"));
-        RunAction(action(w, "ConvertAction"));
+        RunAction(action(w, kConvertAction));
         QCOMPARE(ReadTextFile(path(QStringLiteral("out.csv"))),
                  QStringList({QStringLiteral("Column 1,Column 2"), QStringLiteral("a,b"), QStringLiteral("1.5,2")}));
     }
@@ -472,7 +476,7 @@ private slots:
         Script s;
         TForm1 w(s.dialogs());
         openTextAndSaveAs(w, s, QStringLiteral("missing/out"), filter);
-        RunAction(action(w, "ConvertAction"));
+        RunAction(action(w, kConvertAction));
         QCOMPARE(s.messages.size(), std::size_t(1));
         QVERIFY(s.messages[0].kind == MessageKind::Error);
         QVERIFY(s.messages[0].text.startsWith(QLatin1String("Cannot create file")));
@@ -486,7 +490,7 @@ private slots:
         QCOMPARE(s.messages.size(), std::size_t(1));
         QVERIFY(s.messages[0].kind == MessageKind::Information);
         QVERIFY(s.messages[0].text.startsWith(QLatin1String("1 formula cell(s)")));
-        QVERIFY(action(w, "SaveAction")->isEnabled());
+        QVERIFY(action(w, kSaveAction)->isEnabled());
         QCOMPARE(w.tableModel().table().Cells(2, 2), QStringLiteral("Имя"));
     }
 
@@ -509,8 +513,8 @@ private slots:
         Script s;
         TForm1 w(s.dialogs());
         w.show();
-        auto* bar = w.findChild<QToolBar*>(QStringLiteral("ToolBar1"));
-        QAction* item = w.findChild<QAction*>(QStringLiteral("Hidetoolbar1"));
+        auto* bar = w.findChild<QToolBar*>(kToolBar);
+        QAction* item = w.findChild<QAction*>(kHideToolbarItem);
         QVERIFY(bar->isVisible());
         item->trigger();
         QVERIFY(!bar->isVisible());
@@ -524,18 +528,18 @@ private slots:
     {
         Script s;
         TForm1 w(s.dialogs());
-        auto captions = [&](const char* menu) {
+        auto captions = [&](ObjectName menu) {
             QStringList list;
             for (QAction* a : w.findChild<QMenu*>(QLatin1String(menu))->actions())
                 if (!a->isSeparator())
                     list << a->text();
             return list;
         };
-        QCOMPARE(captions("File1"), (QStringList{QStringLiteral("Open data base"), QStringLiteral("Save as..."), QStringLiteral("Exit")}));
-        QCOMPARE(captions("Tools1"), QStringList{QStringLiteral("Convert")});
-        QCOMPARE(captions("Service1"), QStringList{QStringLiteral("Hide toolbar")});
-        QCOMPARE(captions("Help1"), QStringList{QStringLiteral("About")});
-        QCOMPARE(w.findChild<QAction*>(QStringLiteral("Exit1"))->shortcut(), QKeySequence(QStringLiteral("Alt+F4")));
+        QCOMPARE(captions(kFileMenu), (QStringList{QStringLiteral("Open data base"), QStringLiteral("Save as..."), QStringLiteral("Exit")}));
+        QCOMPARE(captions(kToolsMenu), QStringList{QStringLiteral("Convert")});
+        QCOMPARE(captions(kServiceMenu), QStringList{QStringLiteral("Hide toolbar")});
+        QCOMPARE(captions(kHelpMenu), QStringList{QStringLiteral("About")});
+        QCOMPARE(w.findChild<QAction*>(kExitItem)->shortcut(), QKeySequence(QStringLiteral("Alt+F4")));
     }
 
     void aboutShowsTheTitleAndClosesWithOk()
@@ -546,13 +550,13 @@ private slots:
             auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             QVERIFY(about);
             QCOMPARE(about->windowTitle(), QStringLiteral("About"));
-            QCOMPARE(about->findChild<QLabel*>(QStringLiteral("ProductName"))->text(), QStringLiteral("\"TORVELL\"  Converter"));
-            QCOMPARE(about->findChild<QLabel*>(QStringLiteral("ProgramIcon"))->pixmap().size(), QSize(128, 128));
-            QCOMPARE(about->findChild<QLabel*>(QStringLiteral("VersionLabel"))->text(),
+            QCOMPARE(about->findChild<QLabel*>(DesktopNames::kProductName)->text(), QStringLiteral("\"TORVELL\"  Converter"));
+            QCOMPARE(about->findChild<QLabel*>(DesktopNames::kProgramIcon)->pixmap().size(), QSize(128, 128));
+            QCOMPARE(about->findChild<QLabel*>(DesktopNames::kVersionLabel)->text(),
                      QStringLiteral("Version %1").arg(QLatin1String(kTorvellVersion)));
-            QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
+            QTest::mouseClick(about->findChild<QPushButton*>(DesktopNames::kOkButton), Qt::LeftButton);
         });
-        w.findChild<QAction*>(QStringLiteral("About1"))->trigger();
+        w.findChild<QAction*>(kAboutItem)->trigger();
         QVERIFY(!QApplication::activeModalWidget());
     }
 };

@@ -1,6 +1,7 @@
 #include "TableFiles.h"
 #include "TextFile.h"
 #include "ZipArchive.h"
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
@@ -48,7 +49,9 @@ TEST_P(ConversionUnderEitherMark, NumbersOfEitherMarkBecomeNumberCells)
     const QString workbook = dir.filePath(QStringLiteral("out.xlsx"));
     WriteTableFile(TargetFormat::Workbook, table, workbook, separator);
 
-    const ZipArchive archive(workbook);
+    QFile file(workbook);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const ZipArchive archive(file);
     const std::string sheet = archive.read(*archive.find("xl/worksheets/sheet1.xml"));
     for (int row = 0; row < static_cast<int>(std::size(kCells)); ++row)
         EXPECT_EQ(cellXml(sheet, row + 1), kCells[row].cell) << "line \"" << kCells[row].line << "\"";

@@ -2,6 +2,7 @@
 // settings told from the file, the preview of the first rows, and a changed
 // setting shown in the preview and handed back.
 #include "DelimitedImportDialog.h"
+#include "DesktopNames.h"
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -27,20 +28,20 @@ class DelimitedImportDialogTest : public QObject {
     }
 
     template <class T>
-    static T* find(QDialog& dialog, const char* name)
+    static T* find(QDialog& dialog, ObjectName name)
     {
-        return dialog.findChild<T*>(QLatin1String(name));
+        return dialog.findChild<T*>(name);
     }
 
 private slots:
     void showsWhatTheFileTellsAndTheFirstRows()
     {
         DelimitedImportDialog dialog(logger(), QLatin1Char('.'));
-        QCOMPARE(find<QComboBox>(dialog, "Delimiter")->currentText(), QString("Semicolon (;)"));
-        QCOMPARE(find<QComboBox>(dialog, "DecimalMark")->currentText(), QString("Comma (,)"));
-        QCOMPARE(find<QSpinBox>(dialog, "HeaderRows")->value(), 2);
-        QCOMPARE(find<QComboBox>(dialog, "Encoding")->currentText(), QString("Windows-1251"));
-        auto* preview = find<QTableWidget>(dialog, "Preview");
+        QCOMPARE(find<QComboBox>(dialog, DesktopNames::kDelimiter)->currentText(), QString("Semicolon (;)"));
+        QCOMPARE(find<QComboBox>(dialog, DesktopNames::kDecimalMark)->currentText(), QString("Comma (,)"));
+        QCOMPARE(find<QSpinBox>(dialog, DesktopNames::kHeaderRows)->value(), 2);
+        QCOMPARE(find<QComboBox>(dialog, DesktopNames::kEncoding)->currentText(), QString("Windows-1251"));
+        auto* preview = find<QTableWidget>(dialog, DesktopNames::kPreview);
         QCOMPARE(preview->rowCount(), DelimitedImportDialog::kPreviewRows);
         QCOMPARE(preview->columnCount(), 2);
         QCOMPARE(preview->horizontalHeaderItem(1)->text(), QString("U; mean, V"));
@@ -50,9 +51,9 @@ private slots:
     void aChangedSettingIsPreviewedAndHandedBack()
     {
         DelimitedImportDialog dialog(logger(), QLatin1Char('.'));
-        find<QSpinBox>(dialog, "HeaderRows")->setValue(0);
-        find<QComboBox>(dialog, "DecimalMark")->setCurrentIndex(0);
-        auto* preview = find<QTableWidget>(dialog, "Preview");
+        find<QSpinBox>(dialog, DesktopNames::kHeaderRows)->setValue(0);
+        find<QComboBox>(dialog, DesktopNames::kDecimalMark)->setCurrentIndex(0);
+        auto* preview = find<QTableWidget>(dialog, DesktopNames::kPreview);
         QCOMPARE(preview->horizontalHeaderItem(0)->text(), QString("Column 1"));
         QCOMPARE(preview->item(0, 1)->text(), QString("U; mean"));
         QCOMPARE(preview->item(2, 1)->text(), QString("0,5"));  // "," is no decimal mark now

@@ -1,10 +1,12 @@
 #include "CreationTab.h"
 #include "DataTable.h"
+#include "DesktopNames.h"
 #include "FileDialogs.h"
+#include "MainWindow.h"
 #include "Messages.h"
 #include "NumberText.h"
+#include "PlotStudioNames.h"
 #include "SeriesChart.h"
-#include "TForm1.h"
 #include "TextTableFile.h"
 #include "TorvellVersion.h"
 #include "UserLocale.h"
@@ -28,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+using namespace PlotStudioNames;
 
 namespace {
 
@@ -100,20 +104,20 @@ private slots:
 
 private:
     template <typename T>
-    T* find(const char* name) const
+    T* find(ObjectName name) const
     {
-        T* child = window->findChild<T*>(QLatin1String(name));
+        T* child = window->findChild<T*>(name);
         if (!child)
-            qFatal("no %s", name);
+            qFatal("no %s", name.data());
         return child;
     }
-    QWidget* tab(const char* name) const { return find<QWidget>(name); }
-    void showTab(const char* name) { find<QTabWidget>("PageControl1")->setCurrentWidget(tab(name)); }
-    void trigger(const char* action) { find<QAction>(action)->trigger(); }
-    void click(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+    QWidget* tab(ObjectName name) const { return find<QWidget>(name); }
+    void showTab(ObjectName name) { find<QTabWidget>(kTabs)->setCurrentWidget(tab(name)); }
+    void trigger(ObjectName action) { find<QAction>(action)->trigger(); }
+    void click(ObjectName button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
     QString file(const char* name) const { return dir->filePath(QLatin1String(name)); }
     QString bitmap(const QImage& picture, const char* name) const;
-    QCPGraph* series() const { return find<SeriesChart>("Chart1")->Series1(); }
+    QCPGraph* series() const { return find<SeriesChart>(kChart)->series(); }
     // Construct with these fields, the click only, or the click and the wait
     // for it to end: a Construct is worked off in slices of the event loop,
     // and on a busy machine even a short one may take more than the first.
@@ -169,24 +173,24 @@ QString PlotStudioWindowTest::bitmap(const QImage& picture, const char* name) co
 void PlotStudioWindowTest::startConstruct(const QString& formula, const QString& start, const QString& end,
                                           const QString& step)
 {
-    find<QLineEdit>("Edit2")->setText(formula);
-    find<QLineEdit>("Edit3")->setText(start);
-    find<QLineEdit>("Edit4")->setText(end);
-    find<QLineEdit>("Edit5")->setText(step);
-    click("Button1");
+    find<QLineEdit>(kFormula)->setText(formula);
+    find<QLineEdit>(kStart)->setText(start);
+    find<QLineEdit>(kEnd)->setText(end);
+    find<QLineEdit>(kStep)->setText(step);
+    click(kConstruct);
 }
 
 void PlotStudioWindowTest::construct(const QString& formula, const QString& start, const QString& end,
                                      const QString& step)
 {
     startConstruct(formula, start, end, step);
-    QTRY_VERIFY_WITH_TIMEOUT(!find<CreationTab>("TabSheet3")->constructing(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!find<CreationTab>(kCreationTab)->constructing(), 60000);
 }
 
 void PlotStudioWindowTest::constructWithTheFields()
 {
-    click("Button1");
-    QTRY_VERIFY_WITH_TIMEOUT(!find<CreationTab>("TabSheet3")->constructing(), 60000);
+    click(kConstruct);
+    QTRY_VERIFY_WITH_TIMEOUT(!find<CreationTab>(kCreationTab)->constructing(), 60000);
 }
 
 void PlotStudioWindowTest::windowAtStart()
@@ -194,15 +198,15 @@ void PlotStudioWindowTest::windowAtStart()
     QCOMPARE(window->windowTitle(), QStringLiteral("Plot studio"));
     QCOMPARE(window->centralWidget()->size(), QSize(754, 465));
     // A drawn curve's values are heights in the drawing area.
-    QCOMPARE(find<QWidget>("PaintBox1")->size(), QSize(746, 414));
+    QCOMPARE(find<QWidget>(kDrawingArea)->size(), QSize(746, 414));
     QCOMPARE(window->minimumSize(), QSize(500, 300));
 
-    const auto* tabs = find<QTabWidget>("PageControl1");
+    const auto* tabs = find<QTabWidget>(kTabs);
     QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Drawing"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Digitizing"));
     QCOMPARE(tabs->tabText(2), QStringLiteral("Creation"));
-    QCOMPARE(tabs->currentWidget(), tab("TabSheet1"));
+    QCOMPARE(tabs->currentWidget(), tab(kDrawingTab));
 
     QStringList menus;
     for (QAction* menu : window->menuBar()->actions())
@@ -211,13 +215,13 @@ void PlotStudioWindowTest::windowAtStart()
     QCOMPARE(menus, (QStringList{"File/Close", "Edit/Clear", "Help/Plot studio help", "Help/About"}));
 
     const struct {
-        const char* name;
+        ObjectName name;
         const char* hint;
         bool enabled;
     } buttons[] = {
-        {"save1", "Save as...", false},       {"ToolButton8", "Clear", false},
-        {"ToolButton1", "Open picture", true}, {"ToolButton3", "Save as...", false},
-        {"ToolButton4", "Digitize", false},   {"ToolButton9", "Clear", false},
+        {kDrawingSave, "Save as...", false},       {kDrawingClear, "Clear", false},
+        {kOpenPicture, "Open picture", true}, {kDigitizingSave, "Save as...", false},
+        {kDigitize, "Digitize", false},   {kDigitizingClear, "Clear", false},
     };
     for (const auto& b : buttons) {
         const auto* action = find<QAction>(b.name);
@@ -225,37 +229,37 @@ void PlotStudioWindowTest::windowAtStart()
         QCOMPARE(action->isEnabled(), b.enabled);
         QVERIFY(!action->icon().isNull());
     }
-    QVERIFY(find<QWidget>("Image1")->isHidden());
-    QCOMPARE(find<QFrame>("Panel1")->toolTip(), QStringLiteral("Graph color"));
-    QCOMPARE(find<QFrame>("Panel1")->size(), QSize(22, 22));
+    QVERIFY(find<QWidget>(kPictureArea)->isHidden());
+    QCOMPARE(find<QFrame>(kColourSwatch)->toolTip(), QStringLiteral("Graph color"));
+    QCOMPARE(find<QFrame>(kColourSwatch)->size(), QSize(22, 22));
 
-    QCOMPARE(find<QLineEdit>("Edit2")->text(), QStringLiteral("x^2"));
+    QCOMPARE(find<QLineEdit>(kFormula)->text(), QStringLiteral("x^2"));
     // A formula of 60 characters is read whole at the start size.
-    const auto* formula = find<QLineEdit>("Edit2");
+    const auto* formula = find<QLineEdit>(kFormula);
     const QString sixty = QStringLiteral("exp(-x/10)*sin(2x)+").repeated(3) + QStringLiteral("x^2");
     QVERIFY(formula->width() > formula->fontMetrics().horizontalAdvance(sixty));
-    QCOMPARE(find<QLineEdit>("Edit3")->text(), QStringLiteral("-10"));
-    QCOMPARE(find<QLineEdit>("Edit4")->text(), QStringLiteral("10"));
-    QCOMPARE(find<QLineEdit>("Edit5")->text(), QStringLiteral("1"));
-    QCOMPARE(find<QPushButton>("Button1")->text(), QStringLiteral("Construct"));
-    QCOMPARE(find<QPushButton>("Button2")->text(), QStringLiteral("Clear"));
-    QCOMPARE(find<QPushButton>("Button3")->text(), QStringLiteral("Save as..."));
-    QVERIFY(!find<QPushButton>("Button3")->isEnabled());
-    QCOMPARE(find<QProgressBar>("Gauge1")->value(), 0);
+    QCOMPARE(find<QLineEdit>(kStart)->text(), QStringLiteral("-10"));
+    QCOMPARE(find<QLineEdit>(kEnd)->text(), QStringLiteral("10"));
+    QCOMPARE(find<QLineEdit>(kStep)->text(), QStringLiteral("1"));
+    QCOMPARE(find<QPushButton>(kConstruct)->text(), QStringLiteral("Construct"));
+    QCOMPARE(find<QPushButton>(kCreationClear)->text(), QStringLiteral("Clear"));
+    QCOMPARE(find<QPushButton>(kCreationSave)->text(), QStringLiteral("Save as..."));
+    QVERIFY(!find<QPushButton>(kCreationSave)->isEnabled());
+    QCOMPARE(find<QProgressBar>(kProgress)->value(), 0);
 }
 
 void PlotStudioWindowTest::drawingSavesTheHighestRedPixelOfEachColumn()
 {
-    auto* area = find<QWidget>("PaintBox1");
+    auto* area = find<QWidget>(kDrawingArea);
     const int h = area->height();
     stroke(area, {10, 40}, {20, 40});
-    QVERIFY(find<QAction>("save1")->isEnabled());
-    QVERIFY(find<QAction>("ToolButton8")->isEnabled());
+    QVERIFY(find<QAction>(kDrawingSave)->isEnabled());
+    QVERIFY(find<QAction>(kDrawingClear)->isEnabled());
     stroke(area, {15, 20}, {25, 20}); // crosses the same columns higher up
     QVERIFY(area->grab().toImage().pixel(12, 40) == qRgb(255, 0, 0)); // the stroke is on screen
 
     chosenFile = file("curve.txt");
-    trigger("save1");
+    trigger(kDrawingSave);
     QCOMPARE(dialogTitles, QStringList{"Save"});
     QByteArray expected("curve.txt\r\n");
     for (int x = 10; x <= 25; ++x)
@@ -263,36 +267,36 @@ void PlotStudioWindowTest::drawingSavesTheHighestRedPixelOfEachColumn()
     QCOMPARE(contents(chosenFile), expected);
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].text, QStringLiteral("Ready"));
-    QVERIFY(!find<QAction>("save1")->isEnabled());
-    QVERIFY(!find<QAction>("ToolButton8")->isEnabled());
+    QVERIFY(!find<QAction>(kDrawingSave)->isEnabled());
+    QVERIFY(!find<QAction>(kDrawingClear)->isEnabled());
     QCOMPARE(area->grab().toImage().pixel(12, 40), qRgb(255, 255, 255)); // cleared
 }
 
 void PlotStudioWindowTest::drawingClickWithoutMovingSavesOnlyTheName()
 {
-    auto* area = find<QWidget>("PaintBox1");
+    auto* area = find<QWidget>(kDrawingArea);
     sendMouse(area, QEvent::MouseButtonPress, {30, 30});
-    QVERIFY(!find<QAction>("save1")->isEnabled());
+    QVERIFY(!find<QAction>(kDrawingSave)->isEnabled());
     sendMouse(area, QEvent::MouseButtonRelease, {30, 30});
     chosenFile = file("dot.txt");
-    trigger("save1");
+    trigger(kDrawingSave);
     QCOMPARE(contents(chosenFile), QByteArray("dot.txt\r\n"));
 }
 
 void PlotStudioWindowTest::drawingSaveThatFailsKeepsTheDrawing()
 {
-    auto* area = find<QWidget>("PaintBox1");
+    auto* area = find<QWidget>(kDrawingArea);
     stroke(area, {5, 50}, {6, 50});
     chosenFile = file("missing/folder/curve.txt");
-    trigger("save1");
+    trigger(kDrawingSave);
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].kind, MessageKind::Error);
     QVERIFY2(messages[0].text.startsWith(QStringLiteral("Cannot create file \"%1\".").arg(chosenFile)),
              qPrintable(messages[0].text));
-    QVERIFY(find<QAction>("save1")->isEnabled());
+    QVERIFY(find<QAction>(kDrawingSave)->isEnabled());
     // Saving again writes this drawing's lines once, nothing left over.
     chosenFile = file("curve.txt");
-    trigger("save1");
+    trigger(kDrawingSave);
     const int h = area->height();
     QCOMPARE(contents(chosenFile), "curve.txt\r\n" + QByteArray::number(h - 50) + "\r\n" + QByteArray::number(h - 50) + "\r\n");
 }
@@ -311,41 +315,41 @@ void PlotStudioWindowTest::digitizingReadsThePickedColourOffThePicture()
     QCOMPARE(messages[0].kind, MessageKind::Information);
     QCOMPARE(messages[0].text,
              QStringLiteral("Choose the color that will be adopted for the color chart(click the mouse on the color)"));
-    auto* image = find<QWidget>("Image1");
+    auto* image = find<QWidget>(kPictureArea);
     QVERIFY(image->isVisible());
-    QVERIFY(find<QAction>("ToolButton3")->isEnabled());
-    QVERIFY(find<QAction>("ToolButton9")->isEnabled());
-    QVERIFY(!find<QAction>("ToolButton4")->isEnabled());
+    QVERIFY(find<QAction>(kDigitizingSave)->isEnabled());
+    QVERIFY(find<QAction>(kDigitizingClear)->isEnabled());
+    QVERIFY(!find<QAction>(kDigitize)->isEnabled());
 
     sendMouse(image, QEvent::MouseButtonPress, {0, 1});
-    QCOMPARE(shownColour(find<QFrame>("Panel1")), QColor(colour));
+    QCOMPARE(shownColour(find<QFrame>(kColourSwatch)), QColor(colour));
 
     chosenFile = file("digitized.txt");
-    trigger("ToolButton3");
+    trigger(kDigitizingSave);
     QVERIFY(!QFile::exists(chosenFile)); // nothing is written yet
-    QVERIFY(find<QAction>("ToolButton4")->isEnabled());
-    trigger("ToolButton4");
+    QVERIFY(find<QAction>(kDigitize)->isEnabled());
+    trigger(kDigitize);
     QCOMPARE(contents(chosenFile), QByteArray("default\r\n3\r\n4\r\n"));
     QCOMPARE(messages.last().text, QStringLiteral("Ready"));
     QVERIFY(image->isHidden());
-    for (const char* name : {"ToolButton3", "ToolButton4", "ToolButton9"})
-        QVERIFY2(!find<QAction>(name)->isEnabled(), name);
-    QVERIFY(find<QAction>("ToolButton1")->isEnabled());
-    QCOMPARE(shownColour(find<QFrame>("Panel1")), QColor(Qt::white));
+    for (ObjectName name : {kDigitizingSave, kDigitize, kDigitizingClear})
+        QVERIFY2(!find<QAction>(name)->isEnabled(), name.data());
+    QVERIFY(find<QAction>(kOpenPicture)->isEnabled());
+    QCOMPARE(shownColour(find<QFrame>(kColourSwatch)), QColor(Qt::white));
 }
 
 void PlotStudioWindowTest::openPicture(const QImage& picture)
 {
-    showTab("TabSheet2");
+    showTab(kDigitizingTab);
     chosenFile = bitmap(picture, "picture.bmp");
-    trigger("ToolButton1");
+    trigger(kOpenPicture);
 }
 
 QByteArray PlotStudioWindowTest::digitize()
 {
     chosenFile = file("digitized.txt");
-    trigger("ToolButton3");
-    trigger("ToolButton4");
+    trigger(kDigitizingSave);
+    trigger(kDigitize);
     return contents(chosenFile);
 }
 
@@ -361,7 +365,7 @@ void PlotStudioWindowTest::digitizingToleranceFindsAnAntiAliasedCurve()
     picture.setPixel(2, 4, qRgb(188, 52, 40));
     picture.setPixel(3, 5, qRgb(187, 40, 40));
     openPicture(picture);
-    auto* tolerance = find<QSpinBox>("Tolerance");
+    auto* tolerance = find<QSpinBox>(kTolerance);
     QCOMPARE(tolerance->value(), 0);
     QCOMPARE(tolerance->minimum(), 0);
     QCOMPARE(tolerance->maximum(), 255);
@@ -377,7 +381,7 @@ void PlotStudioWindowTest::digitizingToleranceFindsAnAntiAliasedCurve()
     };
     for (const auto& c : cases) {
         openPicture(picture);
-        sendMouse(find<QWidget>("Image1"), QEvent::MouseButtonPress, {0, 2});
+        sendMouse(find<QWidget>(kPictureArea), QEvent::MouseButtonPress, {0, 2});
         tolerance->setValue(c.tolerance);
         QCOMPARE(digitize(), c.written);
         QCOMPARE(tolerance->value(), c.tolerance); // kept for the next picture
@@ -390,7 +394,7 @@ void PlotStudioWindowTest::digitizingLooksForBlackBeforeAnyPick()
     picture.fill(Qt::white);
     picture.setPixel(1, 3, qRgb(0, 0, 0));
     openPicture(picture);
-    QCOMPARE(shownColour(find<QFrame>("Panel1")), QColor(Qt::white));
+    QCOMPARE(shownColour(find<QFrame>(kColourSwatch)), QColor(Qt::white));
     QCOMPARE(digitize(), QByteArray("default\r\n2\r\n"));
 }
 
@@ -399,26 +403,26 @@ void PlotStudioWindowTest::digitizingClickBesideThePictureMatchesNothing()
     QImage picture(2, 2, QImage::Format_RGB888);
     picture.fill(Qt::white);
     openPicture(picture);
-    sendMouse(find<QWidget>("Image1"), QEvent::MouseButtonPress, {50, 50});
-    QVERIFY(shownColour(find<QFrame>("Panel1")) != QColor(Qt::white));
+    sendMouse(find<QWidget>(kPictureArea), QEvent::MouseButtonPress, {50, 50});
+    QVERIFY(shownColour(find<QFrame>(kColourSwatch)) != QColor(Qt::white));
     QCOMPARE(digitize(), QByteArray("default\r\n"));
 }
 
 void PlotStudioWindowTest::digitizingRefusesAFileThatIsNoBitmap()
 {
-    showTab("TabSheet2");
+    showTab(kDigitizingTab);
     chosenFile = file("text.bmp");
     QFile text(chosenFile);
     QVERIFY(text.open(QIODevice::WriteOnly));
     text.write("x^2\r\n1\r\n");
     text.close();
-    trigger("ToolButton1");
+    trigger(kOpenPicture);
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].kind, MessageKind::Error);
     QCOMPARE(messages[0].text, QStringLiteral("Bitmap image is not valid"));
-    QVERIFY(find<QWidget>("Image1")->isHidden());
-    QVERIFY(!find<QAction>("ToolButton3")->isEnabled());
-    QVERIFY(!find<QAction>("ToolButton9")->isEnabled());
+    QVERIFY(find<QWidget>(kPictureArea)->isHidden());
+    QVERIFY(!find<QAction>(kDigitizingSave)->isEnabled());
+    QVERIFY(!find<QAction>(kDigitizingClear)->isEnabled());
 }
 
 void PlotStudioWindowTest::editClearOnCreationClearsDigitizingOnly()
@@ -426,27 +430,27 @@ void PlotStudioWindowTest::editClearOnCreationClearsDigitizingOnly()
     QImage picture(2, 2, QImage::Format_RGB888);
     picture.fill(Qt::white);
     openPicture(picture);
-    showTab("TabSheet3");
+    showTab(kCreationTab);
     constructWithTheFields();
     QCOMPARE(series()->dataCount(), 21);
 
-    trigger("Clear1");
+    trigger(kClearItem);
     QCOMPARE(series()->dataCount(), 21);
-    QVERIFY(find<QPushButton>("Button3")->isEnabled());
-    QVERIFY(find<QWidget>("Image1")->isHidden());
-    QVERIFY(!find<QAction>("ToolButton3")->isEnabled());
+    QVERIFY(find<QPushButton>(kCreationSave)->isEnabled());
+    QVERIFY(find<QWidget>(kPictureArea)->isHidden());
+    QVERIFY(!find<QAction>(kDigitizingSave)->isEnabled());
 
     // On the Drawing tab it clears the drawing.
-    showTab("TabSheet1");
-    stroke(find<QWidget>("PaintBox1"), {3, 3}, {9, 3});
-    trigger("Clear1");
-    QVERIFY(!find<QAction>("save1")->isEnabled());
-    QCOMPARE(find<QWidget>("PaintBox1")->grab().toImage().pixel(5, 3), qRgb(255, 255, 255));
+    showTab(kDrawingTab);
+    stroke(find<QWidget>(kDrawingArea), {3, 3}, {9, 3});
+    trigger(kClearItem);
+    QVERIFY(!find<QAction>(kDrawingSave)->isEnabled());
+    QCOMPARE(find<QWidget>(kDrawingArea)->grab().toImage().pixel(5, 3), qRgb(255, 255, 255));
 }
 
 void PlotStudioWindowTest::creationTabulatesTheDefaults()
 {
-    showTab("TabSheet3");
+    showTab(kCreationTab);
     constructWithTheFields();
     QVERIFY(messages.isEmpty());
     QCOMPARE(series()->dataCount(), 21);
@@ -454,16 +458,16 @@ void PlotStudioWindowTest::creationTabulatesTheDefaults()
         QCOMPARE(series()->data()->at(i)->key, double(i - 10)); // drawn against x
         QCOMPARE(series()->data()->at(i)->value, double((i - 10) * (i - 10)));
     }
-    QCOMPARE(find<SeriesChart>("Chart1")->xAxis->range(), QCPRange(-10, 10));
-    QVERIFY(find<QPushButton>("Button3")->isEnabled());
-    const auto* gauge = find<QProgressBar>("Gauge1");
+    QCOMPARE(find<SeriesChart>(kChart)->xAxis->range(), QCPRange(-10, 10));
+    QVERIFY(find<QPushButton>(kCreationSave)->isEnabled());
+    const auto* gauge = find<QProgressBar>(kProgress);
     QCOMPARE(gauge->maximum(), 20);
     QCOMPARE(gauge->value(), 20);
     QCOMPARE(gauge->text(), QStringLiteral("100%"));
 
     chosenFile = file("squares.txt");
-    find<QLineEdit>("Edit2")->setText(QStringLiteral("x^2 edited")); // the field as it stands is the name
-    click("Button3");
+    find<QLineEdit>(kFormula)->setText(QStringLiteral("x^2 edited")); // the field as it stands is the name
+    click(kCreationSave);
     QCOMPARE(dialogTitles, QStringList{"Save as..."});
     QByteArray expected("x^2 edited\r\n");
     for (int i = 0; i < 21; ++i)
@@ -476,13 +480,13 @@ void PlotStudioWindowTest::creationTabulatesTheDefaults()
 // The analysis program on the same machine reads every value as a number.
 void PlotStudioWindowTest::creationSavedFileIsReadAsNumbers()
 {
-    showTab("TabSheet3");
+    showTab(kCreationTab);
     const QChar separator = userDecimalSeparator();
     construct(QStringLiteral("2x^2+sin (x/2)"), QStringLiteral("-1"), QStringLiteral("1"),
               QStringLiteral("0") + separator + QStringLiteral("25"));
     QCOMPARE(series()->dataCount(), 9);
     chosenFile = file("series.txt");
-    click("Button3");
+    click(kCreationSave);
     TDataTable table;
     LoadTextFile(chosenFile, table);
     QCOMPARE(table.RowCount(), 10);
@@ -496,7 +500,7 @@ void PlotStudioWindowTest::creationSavedFileIsReadAsNumbers()
 
 void PlotStudioWindowTest::creationStepAndBoundCases()
 {
-    showTab("TabSheet3");
+    showTab(kCreationTab);
     const QString half = QStringLiteral("0") + userDecimalSeparator() + QStringLiteral("5");
     const struct {
         QString start;
@@ -522,9 +526,9 @@ void PlotStudioWindowTest::creationStepAndBoundCases()
         construct(QStringLiteral("x"), c.start, c.end, c.step);
         const QString label = c.start + " to " + c.end + " step " + c.step;
         QVERIFY2(series()->dataCount() == c.points, qPrintable(label));
-        QCOMPARE(find<QLineEdit>("Edit3")->text(), c.shownStart);
-        QCOMPARE(find<QLineEdit>("Edit4")->text(), c.shownEnd);
-        QCOMPARE(find<QPushButton>("Button3")->isEnabled(), c.points > 0);
+        QCOMPARE(find<QLineEdit>(kStart)->text(), c.shownStart);
+        QCOMPARE(find<QLineEdit>(kEnd)->text(), c.shownEnd);
+        QCOMPARE(find<QPushButton>(kCreationSave)->isEnabled(), c.points > 0);
         QCOMPARE(messages.isEmpty() ? QString() : messages[0].text, c.message);
         if (c.points > 0)
             QCOMPARE(series()->data()->at(0)->value, -10.0 + (c.points == 5 ? 9 : 0));
@@ -533,15 +537,15 @@ void PlotStudioWindowTest::creationStepAndBoundCases()
 
 void PlotStudioWindowTest::creationStopsAtAFailingPoint()
 {
-    showTab("TabSheet3");
+    showTab(kCreationTab);
     construct(QStringLiteral("1/x"), QStringLiteral("-1"), QStringLiteral("1"), QStringLiteral("1"));
     QCOMPARE(series()->dataCount(), 1);
     QCOMPARE(series()->data()->at(0)->value, -1.0);
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].kind, MessageKind::Error);
     QCOMPARE(messages[0].text, QStringLiteral("Floating point division by zero"));
-    QVERIFY(!find<QPushButton>("Button3")->isEnabled());
-    QCOMPARE(find<QProgressBar>("Gauge1")->value(), 0);
+    QVERIFY(!find<QPushButton>(kCreationSave)->isEnabled());
+    QCOMPARE(find<QProgressBar>(kProgress)->value(), 0);
 
     // Unbalanced parentheses give zeros and no message.
     messages.clear();
@@ -553,28 +557,28 @@ void PlotStudioWindowTest::creationStopsAtAFailingPoint()
 
 void PlotStudioWindowTest::creationClearEmptiesTheChart()
 {
-    showTab("TabSheet3");
+    showTab(kCreationTab);
     constructWithTheFields();
-    click("Button2");
+    click(kCreationClear);
     QCOMPARE(series()->dataCount(), 0);
-    QVERIFY(!find<QPushButton>("Button3")->isEnabled());
-    QCOMPARE(find<QProgressBar>("Gauge1")->value(), 20); // the bar stays where it was
+    QVERIFY(!find<QPushButton>(kCreationSave)->isEnabled());
+    QCOMPARE(find<QProgressBar>(kProgress)->value(), 20); // the bar stays where it was
 }
 
 // Many points are worked off in slices: between them the window repaints
 // and the progress bar has moved on.
 void PlotStudioWindowTest::creationLongConstructKeepsTheWindowAnswering()
 {
-    showTab("TabSheet3");
+    showTab(kCreationTab);
     // Enough points that all cores need more than one slice for them.
     startConstruct(QStringLiteral("2x^2+sin (x/2)"), QStringLiteral("0"), QStringLiteral("1999999"), QStringLiteral("1"));
-    const auto* gauge = find<QProgressBar>("Gauge1");
-    QVERIFY(!find<QPushButton>("Button3")->isEnabled());
+    const auto* gauge = find<QProgressBar>(kProgress);
+    QVERIFY(!find<QPushButton>(kCreationSave)->isEnabled());
     QVERIFY(gauge->value() < gauge->maximum());
     const int afterFirstSlice = gauge->value();
     QTRY_VERIFY_WITH_TIMEOUT(gauge->value() > afterFirstSlice, 5000);
     QVERIFY(series()->dataCount() > afterFirstSlice);
-    QTRY_VERIFY_WITH_TIMEOUT(find<QPushButton>("Button3")->isEnabled(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(find<QPushButton>(kCreationSave)->isEnabled(), 60000);
     QCOMPARE(series()->dataCount(), 2000000);
     QCOMPARE(gauge->value(), 1999999);
     QVERIFY(messages.isEmpty());
@@ -582,13 +586,13 @@ void PlotStudioWindowTest::creationLongConstructKeepsTheWindowAnswering()
 
 void PlotStudioWindowTest::creationClearAbandonsARunningConstruct()
 {
-    showTab("TabSheet3");
+    showTab(kCreationTab);
     startConstruct(QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("1999999"), QStringLiteral("1"));
     QVERIFY(series()->dataCount() < 2000000);
-    click("Button2");
+    click(kCreationClear);
     QTest::qWait(100);
     QCOMPARE(series()->dataCount(), 0);
-    QVERIFY(!find<QPushButton>("Button3")->isEnabled());
+    QVERIFY(!find<QPushButton>(kCreationSave)->isEnabled());
 
     // A new Construct starts afresh.
     startConstruct(QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("1999999"), QStringLiteral("1"));
@@ -596,14 +600,14 @@ void PlotStudioWindowTest::creationClearAbandonsARunningConstruct()
     QTest::qWait(100);
     QCOMPARE(series()->dataCount(), 10);
     QCOMPARE(series()->data()->at(9)->value, -9.0);
-    QCOMPARE(find<SeriesChart>("Chart1")->yAxis->range(), QCPRange(-9, 0)); // none of the abandoned values
+    QCOMPARE(find<SeriesChart>(kChart)->yAxis->range(), QCPRange(-9, 0)); // none of the abandoned values
 }
 
 void PlotStudioWindowTest::creationChartZoomsAndScrolls()
 {
-    showTab("TabSheet3");
+    showTab(kCreationTab);
     construct(QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
-    auto* chart = find<SeriesChart>("Chart1");
+    auto* chart = find<SeriesChart>(kChart);
     const QCPRange all = chart->xAxis->range();
     QCOMPARE(all, QCPRange(0, 100));
     const QRect plot = chart->axisRect()->rect();
@@ -657,11 +661,11 @@ QList<std::pair<int, int>> lineRows(const QImage& picture)
 // single point far off the rest.
 void PlotStudioWindowTest::creationChartOfManyPointsIsDrawnAsEachPointWould()
 {
-    showTab("TabSheet3");
-    auto* chart = find<SeriesChart>("Chart1");
+    showTab(kCreationTab);
+    auto* chart = find<SeriesChart>(kChart);
     for (const char* formula : {"sin (x/20000)+sin (x/50)/5", "1/(2x-400001)"}) {
         construct(QString::fromLatin1(formula), QStringLiteral("0"), QStringLiteral("399999"), QStringLiteral("1"));
-        QTRY_VERIFY_WITH_TIMEOUT(find<QPushButton>("Button3")->isEnabled(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(find<QPushButton>(kCreationSave)->isEnabled(), 60000);
         // The same chart with a graph of QCustomPlot's own in place of its line.
         const QList<std::pair<int, int>> drawn = lineRows(chart->toPixmap().toImage());
         QCPGraph* every = chart->addGraph();
@@ -700,11 +704,11 @@ void PlotStudioWindowTest::aboutBoxShowsTheProgram()
             texts << label->text();
             picture = picture || !label->pixmap().isNull();
         }
-        auto* ok = box->findChild<QPushButton*>(QStringLiteral("OKButton"));
+        auto* ok = box->findChild<QPushButton*>(DesktopNames::kOkButton);
         QVERIFY(ok && ok->isDefault());
         QTest::mouseClick(ok, Qt::LeftButton);
     });
-    trigger("About1");
+    trigger(kAboutItem);
     QCOMPARE(title, QStringLiteral("About"));
     QCOMPARE(size, QSize(331, 182));
     QVERIFY(texts.contains(QStringLiteral("Plot studio")));
@@ -719,7 +723,7 @@ void PlotStudioWindowTest::helpOpensThePageOfTheUsersLanguage()
         opened << page;
         return true;
     });
-    trigger("Help2");
+    trigger(kHelpPageItem);
     QVERIFY(messages.isEmpty());
     QCOMPARE(opened.size(), 1);
     const bool russian = QLocale::system().uiLanguages().value(0).startsWith(u"ru");
@@ -732,7 +736,7 @@ void PlotStudioWindowTest::helpOpensThePageOfTheUsersLanguage()
 
     // No viewer: the user is told, nothing else happens.
     window->setDocumentOpener([](const QUrl&) { return false; });
-    trigger("Help2");
+    trigger(kHelpPageItem);
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].text.startsWith("No program is set up to show the help page"));
 }
@@ -747,14 +751,14 @@ void PlotStudioWindowTest::digitizingScrollsZoomsAndCalibratesALargePng()
     picture.fill(Qt::white);
     for (int x = 0; x < 2000; ++x)
         picture.setPixel(x, 1499 - x / 2, blue);
-    showTab("TabSheet2");
+    showTab(kDigitizingTab);
     chosenFile = file("graph.png");
     QVERIFY(picture.save(chosenFile));
-    trigger("ToolButton1");
+    trigger(kOpenPicture);
     QVERIFY(messages.size() == 1 && messages[0].kind == MessageKind::Information);
 
-    auto* scroll = find<QScrollArea>("PictureScroll");
-    auto* image = find<QWidget>("Image1");
+    auto* scroll = find<QScrollArea>(kPictureScroll);
+    auto* image = find<QWidget>(kPictureArea);
     QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
     QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
     // Scrolled to the far right and down, the last columns are in view and
@@ -764,30 +768,30 @@ void PlotStudioWindowTest::digitizingScrollsZoomsAndCalibratesALargePng()
     const QPoint farRight(1990, 1499 - 995);
     QVERIFY(scroll->viewport()->rect().contains(image->mapTo(scroll->viewport(), farRight)));
     sendMouse(image, QEvent::MouseButtonPress, farRight);
-    QCOMPARE(shownColour(find<QFrame>("Panel1")), QColor(blue));
+    QCOMPARE(shownColour(find<QFrame>(kColourSwatch)), QColor(blue));
 
     // At 200 % each pixel of the picture takes two by two of the area.
-    find<QComboBox>("Zoom")->setCurrentText(QStringLiteral("200%"));
+    find<QComboBox>(kZoom)->setCurrentText(QStringLiteral("200%"));
     QCOMPARE(image->size(), QSize(4000, 3000));
     const auto clickPixel = [&](QPoint pixel) { sendMouse(image, QEvent::MouseButtonPress, pixel * 2 + QPoint(1, 1)); };
-    const auto mark = [&](const char* name, QPoint pixel, const char* value) {
-        QTest::mouseClick(find<QToolButton>(name), Qt::LeftButton);
+    const auto mark = [&](ObjectName button, ObjectName field, QPoint pixel, const char* value) {
+        QTest::mouseClick(find<QToolButton>(button), Qt::LeftButton);
         clickPixel(pixel);
-        find<QLineEdit>(QByteArray("Value") + (name + 4))->setText(QString::fromLatin1(value));
+        find<QLineEdit>(field)->setText(QString::fromLatin1(value));
     };
-    mark("MarkX1", {0, 1499}, "0");
-    mark("MarkX2", {1000, 1499}, "100");
-    mark("MarkY1", {0, 1499}, "0");     // height 1
-    mark("MarkY2", {0, 499}, "500");    // height 1001
-    QCOMPARE(find<QToolButton>("MarkX2")->text(), QStringLiteral("X2: 1000"));
-    QCOMPARE(find<QToolButton>("MarkY2")->text(), QStringLiteral("Y2: 1001"));
-    QCOMPARE(shownColour(find<QFrame>("Panel1")), QColor(blue)); // the marks picked no colour
+    mark(kMarkX1, kValueX1, {0, 1499}, "0");
+    mark(kMarkX2, kValueX2, {1000, 1499}, "100");
+    mark(kMarkY1, kValueY1, {0, 1499}, "0");     // height 1
+    mark(kMarkY2, kValueY2, {0, 499}, "500");    // height 1001
+    QCOMPARE(find<QToolButton>(kMarkX2)->text(), QStringLiteral("X2: 1000"));
+    QCOMPARE(find<QToolButton>(kMarkY2)->text(), QStringLiteral("Y2: 1001"));
+    QCOMPARE(shownColour(find<QFrame>(kColourSwatch)), QColor(blue)); // the marks picked no colour
 
     chosenFile = file("graph.csv");
-    trigger("ToolButton3");
+    trigger(kDigitizingSave);
     QCOMPARE(messages.last().text,
              QStringLiteral("Nothing is digitized yet: press Digitize to read the curve into \"%1\"").arg(chosenFile));
-    trigger("ToolButton4");
+    trigger(kDigitize);
     QCOMPARE(messages.last().text, QStringLiteral("Ready"));
     const QList<QByteArray> lines = contents(chosenFile).split('\n');
     QCOMPARE(lines.size(), 2002); // the header, 2000 pairs and the empty rest after the last break
@@ -803,15 +807,15 @@ void PlotStudioWindowTest::digitizingRefusesAnUnfinishedCalibration()
     QImage picture(30, 20, QImage::Format_RGB32);
     picture.fill(Qt::black);
     openPicture(picture);
-    find<QLineEdit>("ValueX1")->setText(QStringLiteral("5"));
+    find<QLineEdit>(kValueX1)->setText(QStringLiteral("5"));
     chosenFile = file("curve.csv");
-    trigger("ToolButton3");
+    trigger(kDigitizingSave);
     QCOMPARE(dialogTitles.last(), QStringLiteral("Save as..."));
-    trigger("ToolButton4");
+    trigger(kDigitize);
     QCOMPARE(messages.last().text, QStringLiteral("The axes are not calibrated: mark X1 on the picture and type its "
                                                   "value, or clear the calibration to read pixels"));
     QVERIFY(!QFile::exists(chosenFile));
-    QVERIFY(find<QAction>("ToolButton4")->isEnabled());
+    QVERIFY(find<QAction>(kDigitize)->isEnabled());
 }
 
 QTEST_MAIN(PlotStudioWindowTest)

@@ -1,4 +1,5 @@
 #pragma once
+#include "MainWindowNames.h"
 #include <QString>
 #include <QStringView>
 
@@ -6,21 +7,21 @@
 // replaces: the data and project open dialogs, the picture and project
 // save dialogs.
 struct FileDialogTitles {
-    QString openData = QStringLiteral("Open");               // OpenDialog1
-    QString savePicture = QStringLiteral("Save");            // SaveDialog1
-    QString openProject = QStringLiteral("Open project");    // OpenDialog2
-    QString saveProject = QStringLiteral("Save project as"); // SaveDialog2
+    QString openData = QStringLiteral("Open");
+    QString savePicture = QStringLiteral("Save");
+    QString openProject = QStringLiteral("Open project");
+    QString saveProject = QStringLiteral("Save project as");
 
-    // The title of the dialog of that name, or null.
+    // The title of the dialog of that name (MainWindowNames), or null.
     QString* byName(QStringView dialog)
     {
-        if (dialog == u"OpenDialog1")
+        if (dialog == MainWindowNames::kOpenDataDialog)
             return &openData;
-        if (dialog == u"SaveDialog1")
+        if (dialog == MainWindowNames::kSavePictureDialog)
             return &savePicture;
-        if (dialog == u"OpenDialog2")
+        if (dialog == MainWindowNames::kOpenProjectDialog)
             return &openProject;
-        if (dialog == u"SaveDialog2")
+        if (dialog == MainWindowNames::kSaveProjectDialog)
             return &saveProject;
         return nullptr;
     }

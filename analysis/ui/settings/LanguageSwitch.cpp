@@ -1,14 +1,19 @@
 #include "LanguageSwitch.h"
+#include "AboutBoxNames.h"
 #include "ActionButton.h"
 #include "AddedCaptions.h"
 #include "FileDialogTitles.h"
+#include "MainWindowNames.h"
 #include "MessageText.h"
+#include "OptionsDialogNames.h"
 #include "ProgramVersion.h"
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
+#include <algorithm>
+#include <optional>
 
 namespace {
 enum class Window { Main, Options, About };
@@ -22,66 +27,74 @@ enum class Kind {
 
 struct Target {
     Window window;
-    const char* name;
+    ObjectName name;
     Kind kind = Kind::Caption;
 };
 
+namespace Main = MainWindowNames;
+using Graph = MainWindowNames::Graph;
+using Phase = MainWindowNames::Phase;
+using Pseudo = MainWindowNames::PseudoPhase;
+using Five = MainWindowNames::FiveGraphs;
+namespace Options = OptionsDialogNames;
+namespace About = AboutBoxNames;
+
 // The control that receives each line first.
 constexpr Target kFirstTargets[] = {
-    /* 0 */ {Window::Main, "GroupBox3"},
-    {Window::Main, "SaveProjectasAction", Kind::Hint},
-    {Window::Main, "SaveProjectAction", Kind::Hint},
-    {Window::Main, "CheckBox2"},
-    {Window::Main, "consGraph"},
-    /* 5 */ {Window::Main, "GroupBox5"},
-    {Window::Main, "Button4"},
-    {Window::Main, "Button3"},
-    {Window::Main, "File1"},
-    {Window::Main, "Servise1"},
-    /* 10 */ {Window::Main, "Help2"},
-    {Window::Main, "OpenAction"},  // the menu item "Open1"
-    {Window::Main, "Save1"},
-    {Window::Main, "RadioButton1"},
-    {Window::Main, "TabSheet5"},
-    /* 15 */ {Window::Main, "RadioButton2"},
-    {Window::Main, "RadioButton3"},
-    {Window::Main, "Label3"},
-    {Window::Main, "PrintAction"},    // "Print1"
-    {Window::Main, "ExitAction"},     // "Exit1"
-    /* 20 */ {Window::Main, "OptionsAction"},  // "Options1"
-    {Window::Main, "AboutAction"},    // "Help1"
-    {Window::Main, "TabSheet1"},
-    {Window::Main, "TabSheet2"},
-    {Window::Main, "TabSheet3"},
-    /* 25 */ {Window::Main, "ClearAction"},
-    {Window::Main, "CheckBox5"},
-    {Window::Main, "OpenDialog1", Kind::DialogTitle},
-    {Window::Main, "SaveDialog1", Kind::DialogTitle},
-    {Window::Main, "OpenDialog2", Kind::DialogTitle},
-    /* 30 */ {Window::Main, "TabSheet4"},
-    {Window::Main, "Edit7"},
-    {Window::Main, "UndoAction"},
-    {Window::Main, "RedoAction"},
-    {Window::About, "Label5"},
-    /* 35 */ {Window::About, "Lab10", Kind::Version},
-    {Window::About, "Label2"},
-    {Window::About, "Label1"},
-    {Window::About, "Label3"},
-    {Window::About, "Label4"},
-    /* 40 */ {Window::Options, "GroupBox8"},
-    {Window::Options, "GroupBox7"},
-    {Window::Options, "CheckBox3"},
-    {Window::Options, "GroupBox6"},
-    {Window::Options, "RadioButton5"},
-    /* 45 */ {Window::Options, "RadioButton6"},
-    {Window::Options, "GroupBox1"},
-    {Window::Options, "CheckBox2"},
-    {Window::Options, "GroupBox3"},
-    {Window::Options, "RadioButton3"},
-    /* 50 */ {Window::Options, "RadioButton4"},
-    {Window::Main, "ools1"},
-    {Window::Options, "CheckBox6"},
-    {Window::Options, "CheckBox7"},
+    /* 0 */ {Window::Main, Graph::kGraphInfo},
+    {Window::Main, Main::kSaveProjectAsAction, Kind::Hint},
+    {Window::Main, Main::kSaveProjectAction, Kind::Hint},
+    {Window::Main, Phase::kAnimate},
+    {Window::Main, Graph::kConstruct},
+    /* 5 */ {Window::Main, Graph::kSmoothingGroup},
+    {Window::Main, Phase::kAbortButton},
+    {Window::Main, Phase::kPauseButton},
+    {Window::Main, Main::kFileMenu},
+    {Window::Main, Main::kServiceMenu},
+    /* 10 */ {Window::Main, Main::kHelpMenu},
+    {Window::Main, Main::kOpenAction},  // the menu item "Open1"
+    {Window::Main, Main::kSavePictureMenuItem},
+    {Window::Main, Graph::kLsm},
+    {Window::Main, Main::kFiveGraphsTab},
+    /* 15 */ {Window::Main, Graph::kSpline},
+    {Window::Main, Graph::kNoSmoothing},
+    {Window::Main, Phase::kDegreeCaption},
+    {Window::Main, Main::kPrintAction},    // "Print1"
+    {Window::Main, Main::kExitAction},     // "Exit1"
+    /* 20 */ {Window::Main, Main::kOptionsAction},  // "Options1"
+    {Window::Main, Main::kAboutAction},    // "Help1"
+    {Window::Main, Main::kDataBaseTab},
+    {Window::Main, Main::kGraphTab},
+    {Window::Main, Main::kPhaseTab},
+    /* 25 */ {Window::Main, Graph::kClearAction},
+    {Window::Main, Graph::kDerivative},
+    {Window::Main, Main::kOpenDataDialog, Kind::DialogTitle},
+    {Window::Main, Main::kSavePictureDialog, Kind::DialogTitle},
+    {Window::Main, Main::kOpenProjectDialog, Kind::DialogTitle},
+    /* 30 */ {Window::Main, Main::kPseudoPhaseTab},
+    {Window::Main, Main::kEditMenu},
+    {Window::Main, Graph::kUndoAction},
+    {Window::Main, Graph::kRedoAction},
+    {Window::About, About::kPurpose},
+    /* 35 */ {Window::About, About::kVersion, Kind::Version},
+    {Window::About, About::kGraphsLine},
+    {Window::About, About::kPortraitsLine},
+    {Window::About, About::kFilesLine},
+    {Window::About, About::kCopyright},
+    /* 40 */ {Window::Options, Options::kGeneralGroup},
+    {Window::Options, Options::kMenuGroup},
+    {Window::Options, Options::kHideToolbar},
+    {Window::Options, Options::kPhaseLineType},
+    {Window::Options, Options::kPhaseThin},
+    /* 45 */ {Window::Options, Options::kPhaseFat},
+    {Window::Options, Options::kGraphVisual},
+    {Window::Options, Options::kGraphLegend},
+    {Window::Options, Options::kLanguageGroup},
+    {Window::Options, Options::kEnglish},
+    /* 50 */ {Window::Options, Options::kRussian},
+    {Window::Main, Main::kToolsMenu},
+    {Window::Options, Options::kGraphsProperties},
+    {Window::Options, Options::kShowTime},
 };
 static_assert(std::size(kFirstTargets) == 54);
 
@@ -90,16 +103,16 @@ static_assert(std::size(kFirstTargets) == 54);
 // shows it at that moment.
 struct Step {
     int line;
-    Target target{Window::Main, nullptr};
+    Target target{Window::Main, ObjectName()};
     bool copied = false;
 };
 
-constexpr Step copy(int line, Window window, const char* name, Kind kind = Kind::Caption)
+constexpr Step copy(int line, Window window, ObjectName name, Kind kind = Kind::Caption)
 {
     return {line, {window, name, kind}, true};
 }
 
-constexpr Step own(int line, Window window, const char* name)
+constexpr Step own(int line, Window window, ObjectName name)
 {
     return {line, {window, name}, false};
 }
@@ -111,69 +124,69 @@ constexpr Step kSteps[] = {
     {17}, {18}, {19}, {20}, {21}, {22}, {23}, {24}, {25}, {26}, {27}, {28}, {29}, {30}, {31}, {32},
     {33}, {51},
 
-    copy(1, Window::Main, "SaveProjectasAction"),
-    copy(1, Window::Main, "SaveDialog2", Kind::DialogTitle),
-    copy(2, Window::Main, "SaveProjectAction"),
-    copy(3, Window::Main, "CheckBox1"),
-    copy(3, Window::Main, "CheckBox3"),
-    copy(3, Window::Main, "Label18"),
-    copy(4, Window::Main, "Button5"),
-    copy(4, Window::Main, "Button6"),
-    copy(4, Window::Main, "Button9"),
-    copy(5, Window::Main, "GroupBox6"),
-    copy(5, Window::Main, "GroupBox7"),
-    copy(5, Window::Main, "GroupBox8"),
-    copy(6, Window::Main, "Button7"),
-    copy(6, Window::Main, "Button11"),
-    copy(6, Window::Main, "AbortAction"),
-    copy(7, Window::Main, "Button8"),
-    copy(7, Window::Main, "Button10"),
-    copy(7, Window::Main, "SSAction"),
-    copy(10, Window::Main, "HelpAction", Kind::Hint),
-    copy(11, Window::Main, "OpenAction", Kind::Hint),
-    copy(12, Window::Main, "SaveToBitmapAction", Kind::Hint),
-    copy(13, Window::Main, "RadioButton4"),
-    copy(13, Window::Main, "RadioButton6"),
-    copy(13, Window::Main, "RadioButton9"),
-    copy(15, Window::Main, "RadioButton5"),
-    copy(15, Window::Main, "RadioButton7"),
-    copy(15, Window::Main, "RadioButton10"),
-    copy(16, Window::Main, "RadioButton8"),
-    copy(17, Window::Main, "Label8"),
-    copy(17, Window::Main, "Label17"),
-    copy(18, Window::Main, "PrintAction", Kind::Hint),
-    copy(19, Window::Main, "ExitAction", Kind::Hint),
-    copy(20, Window::Main, "OptionsAction", Kind::Hint),
-    copy(20, Window::Options, "TForm4"),
-    copy(21, Window::Main, "AboutAction", Kind::Hint),
-    copy(29, Window::Main, "OpenProjectAction"),
-    copy(29, Window::Main, "OpenProjectAction", Kind::Hint),
+    copy(1, Window::Main, Main::kSaveProjectAsAction),
+    copy(1, Window::Main, Main::kSaveProjectDialog, Kind::DialogTitle),
+    copy(2, Window::Main, Main::kSaveProjectAction),
+    copy(3, Window::Main, Graph::kAnimate),
+    copy(3, Window::Main, Pseudo::kAnimate),
+    copy(3, Window::Main, Five::kAnimateCaption),
+    copy(4, Window::Main, Phase::kConstruct),
+    copy(4, Window::Main, Pseudo::kConstruct),
+    copy(4, Window::Main, Five::kConstruct),
+    copy(5, Window::Main, Phase::kSmoothingGroup),
+    copy(5, Window::Main, Pseudo::kSmoothingGroup),
+    copy(5, Window::Main, Five::kSmoothingGroup),
+    copy(6, Window::Main, Pseudo::kAbortButton),
+    copy(6, Window::Main, Five::kAbortButton),
+    copy(6, Window::Main, Graph::kAbortAction),
+    copy(7, Window::Main, Pseudo::kPauseButton),
+    copy(7, Window::Main, Five::kPauseButton),
+    copy(7, Window::Main, Graph::kPauseAction),
+    copy(10, Window::Main, Main::kHelpAction, Kind::Hint),
+    copy(11, Window::Main, Main::kOpenAction, Kind::Hint),
+    copy(12, Window::Main, Main::kSavePictureAction, Kind::Hint),
+    copy(13, Window::Main, Phase::kLsm),
+    copy(13, Window::Main, Pseudo::kLsm),
+    copy(13, Window::Main, Five::kLsm),
+    copy(15, Window::Main, Phase::kSpline),
+    copy(15, Window::Main, Pseudo::kSpline),
+    copy(15, Window::Main, Five::kSpline),
+    copy(16, Window::Main, Five::kNoSmoothing),
+    copy(17, Window::Main, Pseudo::kDegreeCaption),
+    copy(17, Window::Main, Five::kDegreeCaption),
+    copy(18, Window::Main, Main::kPrintAction, Kind::Hint),
+    copy(19, Window::Main, Main::kExitAction, Kind::Hint),
+    copy(20, Window::Main, Main::kOptionsAction, Kind::Hint),
+    copy(20, Window::Options, Options::kWindow),
+    copy(21, Window::Main, Main::kAboutAction, Kind::Hint),
+    copy(29, Window::Main, Main::kOpenProjectAction),
+    copy(29, Window::Main, Main::kOpenProjectAction, Kind::Hint),
 
     {34},
-    copy(21, Window::About, "TAboutBox"),
+    copy(21, Window::About, About::kWindow),
     {35}, {36}, {37}, {38}, {39},
 
     {40}, {41}, {42}, {43}, {44}, {45},
-    own(24, Window::Options, "GroupBox5"),
+    own(24, Window::Options, Options::kPhaseGroup),
     {46}, {47}, {48}, {49}, {50},
-    own(23, Window::Options, "GroupBox4"),
-    own(14, Window::Options, "GroupBox13"),
+    own(23, Window::Options, Options::kGraphGroup),
+    own(14, Window::Options, Options::kFiveGraphsGroup),
     {52}, {53},
 
-    copy(30, Window::Options, "GroupBox10"),
-    copy(43, Window::Options, "GroupBox14"),
-    copy(43, Window::Options, "GroupBox2"),
-    copy(43, Window::Options, "GroupBox11"),
-    copy(44, Window::Options, "RadioButton9"),
-    copy(44, Window::Options, "RadioButton1"),
-    copy(44, Window::Options, "RadioButton7"),
-    copy(45, Window::Options, "RadioButton10"),
-    copy(45, Window::Options, "RadioButton2"),
-    copy(45, Window::Options, "RadioButton8"),
-    copy(46, Window::Options, "GroupBox9"),
-    copy(46, Window::Options, "GroupBox12"),
-    copy(47, Window::Options, "CheckBox4"),
-    copy(47, Window::Options, "CheckBox5"),
+    copy(30, Window::Options, Options::kPseudoPhaseGroup),
+    copy(43, Window::Options, Options::kFiveLineType),
+    copy(43, Window::Options, Options::kGraphLineType),
+    copy(43, Window::Options, Options::kPseudoPhaseLineType),
+    copy(44, Window::Options, Options::kFiveThin),
+    copy(44, Window::Options, Options::kGraphThin),
+    copy(44, Window::Options, Options::kPseudoPhaseThin),
+    copy(45, Window::Options, Options::kFiveFat),
+    copy(45, Window::Options, Options::kGraphFat),
+    copy(45, Window::Options, Options::kPseudoPhaseFat),
+    copy(46, Window::Options, Options::kPhaseVisual),
+    copy(46, Window::Options, Options::kPseudoPhaseVisual),
+    copy(47, Window::Options, Options::kPhaseLegend),
+    copy(47, Window::Options, Options::kPseudoPhaseLegend),
 };
 
 // "&Print" shown where no access key belongs: "Print"; "&&" is a plain "&".
@@ -199,8 +212,11 @@ public:
     void run()
     {
         for (const Step& step : kSteps) {
-            const Target& target = step.target.name ? step.target : kFirstTargets[step.line];
-            set(target, step.copied ? shown(kFirstTargets[step.line]) : lines_.at(step.line));
+            const Target& target = step.target.name.isNull() ? kFirstTargets[step.line] : step.target;
+            const std::optional<QString> text =
+                step.copied ? shown(kFirstTargets[step.line]) : std::optional(lines_.at(step.line));
+            if (text)
+                set(target, *text);
         }
     }
 
@@ -219,39 +235,54 @@ private:
     }
 
     // The one object of that name: the window itself, a menu (whose menu
-    // item carries the same name), or the single child so named.
+    // item carries the same name), or the single child so named. A name
+    // that finds no object, or more than one, is told and skipped: the
+    // other captions still switch.
     QObject* object(const Target& target) const
     {
         QWidget* owner = window(target.window);
-        const QString name = QString::fromLatin1(target.name);
-        if (owner->objectName() == name)
+        if (owner->objectName() == target.name)
             return owner;
-        if (auto* menu = owner->findChild<QMenu*>(name))
+        if (auto* menu = owner->findChild<QMenu*>(target.name))
             return menu;
-        const QList<QObject*> found = owner->findChildren<QObject*>(name);
-        if (found.size() != 1)
-            qFatal("A language file's line names %lld controls \"%s\".", static_cast<long long>(found.size()),
-                   target.name);
-        return found.front();
+        const QList<QObject*> found = owner->findChildren<QObject*>(target.name);
+        if (found.size() == 1)
+            return found.front();
+        qWarning("A language file's line names %lld controls \"%s\"; it is skipped.",
+                 static_cast<long long>(found.size()), target.name.data());
+        return nullptr;
     }
 
-    // "TabSheetN": the page control's tab N, counted from 1.
+    // A tab of the main window's page control, counted from 0, or -1.
     static int tabIndex(const Target& target)
     {
-        const QString name = QString::fromLatin1(target.name);
-        const QString prefix = QStringLiteral("TabSheet");
-        return name.startsWith(prefix) ? name.mid(prefix.size()).toInt() - 1 : -1;
+        if (target.window != Window::Main)
+            return -1;
+        const auto* tab = std::find(std::begin(MainWindowNames::kTabs), std::end(MainWindowNames::kTabs), target.name);
+        return tab == std::end(MainWindowNames::kTabs) ? -1 : static_cast<int>(tab - std::begin(MainWindowNames::kTabs));
     }
 
-    QTabWidget* pages() const { return windows_.main->findChild<QTabWidget*>(QStringLiteral("PageControl1")); }
+    QTabWidget* pages() const
+    {
+        auto* pages = windows_.main->findChild<QTabWidget*>(MainWindowNames::kPages);
+        if (!pages)
+            qWarning("The main window has no page control \"%s\"; its tabs keep their captions.",
+                     MainWindowNames::kPages.data());
+        return pages;
+    }
 
-    QString shown(const Target& target) const
+    std::optional<QString> shown(const Target& target) const
     {
         if (target.kind == Kind::DialogTitle)
-            return *windows_.dialogTitles->byName(QString::fromLatin1(target.name));
-        if (const int tab = tabIndex(target); tab >= 0)
-            return pages()->tabText(tab);
+            return *windows_.dialogTitles->byName(QString(target.name));
+        if (const int tab = tabIndex(target); tab >= 0) {
+            if (QTabWidget* tabs = pages())
+                return tabs->tabText(tab);
+            return std::nullopt;
+        }
         QObject* found = object(target);
+        if (!found)
+            return std::nullopt;
         if (auto* action = qobject_cast<QAction*>(found))
             return target.kind == Kind::Hint ? action->toolTip() : action->text().section(kShortcutSeparator, 0, 0);
         if (auto* button = qobject_cast<ActionButton*>(found))
@@ -264,20 +295,25 @@ private:
             return group->title();
         if (auto* menu = qobject_cast<QMenu*>(found))
             return menu->title();
-        return qobject_cast<QWidget*>(found)->windowTitle();
+        if (auto* widget = qobject_cast<QWidget*>(found))
+            return widget->windowTitle();
+        return std::nullopt;
     }
 
     void set(const Target& target, const QString& text) const
     {
         if (target.kind == Kind::DialogTitle) {
-            *windows_.dialogTitles->byName(QString::fromLatin1(target.name)) = withoutAccessKey(text);
+            *windows_.dialogTitles->byName(QString(target.name)) = withoutAccessKey(text);
             return;
         }
         if (const int tab = tabIndex(target); tab >= 0) {
-            pages()->setTabText(tab, text);
+            if (QTabWidget* tabs = pages())
+                tabs->setTabText(tab, text);
             return;
         }
         QObject* found = object(target);
+        if (!found)
+            return;
         if (auto* action = qobject_cast<QAction*>(found)) {
             if (target.kind == Kind::Hint) {
                 action->setToolTip(withoutAccessKey(text));
@@ -297,8 +333,8 @@ private:
             group->setTitle(text);
         } else if (auto* menu = qobject_cast<QMenu*>(found)) {
             menu->setTitle(text);
-        } else {
-            qobject_cast<QWidget*>(found)->setWindowTitle(withoutAccessKey(text));
+        } else if (auto* widget = qobject_cast<QWidget*>(found)) {
+            widget->setWindowTitle(withoutAccessKey(text));
         }
     }
 

@@ -18,5 +18,7 @@ struct LanguageWindows {
 // and 53 to the options dialog; many controls share a line, taking its text
 // from the control that received it. Hints and window or dialog titles
 // show a caption's text without its access-key "&". The lines after the
-// first 54 are the added captions (AddedCaptions), loaded last.
+// first 54 are the added captions (AddedCaptions), loaded last. A control
+// that its name finds not exactly once is skipped with a warning (and so
+// are the controls sharing its line when it is the line's first target).
 void ApplyLanguage(const QStringList& lines, const LanguageWindows& windows);

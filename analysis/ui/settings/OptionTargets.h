@@ -13,13 +13,10 @@ struct FileDialogTitles;
 // the four views, the five-graphs time label and the left edge of the five
 // charts, and the titles of its file dialogs, which a language switch
 // reaches. Empty until the dialog is attached to a window; the options then
-// do nothing to it. The main window hands them over, so the options know
-// nothing of the window's own type.
+// do nothing to it. The main window hands over the pointers it owns, so the
+// options know nothing of the window's own type and look nothing up.
 struct OptionTargets {
     static constexpr int kFiveCharts = 5;
-
-    // Finds the targets among the window's widgets by their names.
-    static OptionTargets Of(QWidget& window, AnalysisState& state, FileDialogTitles& dialogTitles);
 
     QWidget* window = nullptr;
     QToolBar* toolbar = nullptr;

@@ -7,6 +7,7 @@
 #include "LanguageFile.h"
 #include "LanguageSwitch.h"
 #include "Messages.h"
+#include "OptionsDialogNames.h"
 #include "StoredOptions.h"
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -21,13 +22,15 @@
 #include <QToolBar>
 
 namespace {
+namespace Names = OptionsDialogNames;
+
 constexpr int kGraphsPropertiesLeft = 204;
 constexpr int kGraphsCoveringLeft = 139;
 
-QGroupBox* newGroup(const char* name, const char* title, QWidget* parent, QBoxLayout::Direction direction)
+QGroupBox* newGroup(ObjectName name, const char* title, QWidget* parent, QBoxLayout::Direction direction)
 {
     auto* group = new QGroupBox(QString::fromUtf8(title), parent);
-    group->setObjectName(QString::fromLatin1(name));
+    group->setObjectName(name);
     auto* layout = new QBoxLayout(direction, group);
     layout->setContentsMargins(5, 0, 5, 1);
     layout->setSpacing(direction == QBoxLayout::TopToBottom ? 0 : 6);
@@ -48,7 +51,7 @@ void replot(Chart* chart)
 TForm4::TForm4(QWidget* parent)
     : QDialog(parent), languageFolder_(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Languages")))
 {
-    setObjectName(QStringLiteral("TForm4"));
+    setObjectName(Names::kWindow);
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -68,22 +71,22 @@ TForm4::TForm4(QWidget* parent)
     connectEffects();
 }
 
-QCheckBox* TForm4::newCheck(const char* name, const char* caption, bool checked, QWidget* parent)
+QCheckBox* TForm4::newCheck(ObjectName name, const char* caption, bool checked, QWidget* parent)
 {
     auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
-    box->setObjectName(QString::fromLatin1(name));
+    box->setObjectName(name);
     box->setChecked(checked);
     addTo(parent, box);
     return box;
 }
 
-TForm4::LineType TForm4::newLineType(const char* group, const char* thin, const char* fat, QWidget* parent)
+TForm4::LineType TForm4::newLineType(ObjectName group, ObjectName thin, ObjectName fat, QWidget* parent)
 {
     QGroupBox* box = newGroup(group, "Line type", parent, QBoxLayout::TopToBottom);
     addTo(parent, box);
     LineType type{new QRadioButton(QStringLiteral("Thin"), box), new QRadioButton(QStringLiteral("Fat"), box)};
-    type.thin->setObjectName(QString::fromLatin1(thin));
-    type.fat->setObjectName(QString::fromLatin1(fat));
+    type.thin->setObjectName(thin);
+    type.fat->setObjectName(fat);
     type.thin->setChecked(true);
     addTo(box, type.thin);
     addTo(box, type.fat);
@@ -112,51 +115,52 @@ void TForm4::buildControls()
     columns->addLayout(left, 0);
     columns->addLayout(right, 1);
 
-    QGroupBox* general = newGroup("GroupBox8", "General", this, QBoxLayout::TopToBottom);
-    languageGroup_ = newGroup("GroupBox3", "Language", general, QBoxLayout::TopToBottom);
+    QGroupBox* general = newGroup(Names::kGeneralGroup, "General", this, QBoxLayout::TopToBottom);
+    languageGroup_ = newGroup(Names::kLanguageGroup, "Language", general, QBoxLayout::TopToBottom);
     addTo(general, languageGroup_);
     english_ = new QRadioButton(QStringLiteral("English"), languageGroup_);
-    english_->setObjectName(QStringLiteral("RadioButton3"));
+    english_->setObjectName(Names::kEnglish);
     english_->setChecked(true);
     russian_ = new QRadioButton(QStringLiteral("Russian"), languageGroup_);
-    russian_->setObjectName(QStringLiteral("RadioButton4"));
+    russian_->setObjectName(Names::kRussian);
     addTo(languageGroup_, english_);
     addTo(languageGroup_, russian_);
-    QGroupBox* menu = newGroup("GroupBox7", "Menu", general, QBoxLayout::TopToBottom);
+    QGroupBox* menu = newGroup(Names::kMenuGroup, "Menu", general, QBoxLayout::TopToBottom);
     addTo(general, menu);
-    hideToolbar_ = newCheck("CheckBox3", "Hide Toolbar", false, menu);
+    hideToolbar_ = newCheck(Names::kHideToolbar, "Hide Toolbar", false, menu);
     left->addWidget(general);
 
-    QGroupBox* five = newGroup("GroupBox13", "5 Graphs", this, QBoxLayout::TopToBottom);
-    fiveLine_ = newLineType("GroupBox14", "RadioButton9", "RadioButton10", five);
-    graphsProperties_ = newCheck("CheckBox6", "Graphs properties", true, five);
-    showTime_ = newCheck("CheckBox7", "Show time", true, five);
+    QGroupBox* five = newGroup(Names::kFiveGraphsGroup, "5 Graphs", this, QBoxLayout::TopToBottom);
+    fiveLine_ = newLineType(Names::kFiveLineType, Names::kFiveThin, Names::kFiveFat, five);
+    graphsProperties_ = newCheck(Names::kGraphsProperties, "Graphs properties", true, five);
+    showTime_ = newCheck(Names::kShowTime, "Show time", true, five);
     left->addWidget(five);
     left->addWidget(newAxesGroup());
     left->addStretch(1);
 
-    QGroupBox* graph = newGroup("GroupBox4", "Graph", this, QBoxLayout::LeftToRight);
-    QGroupBox* graphVisual = newGroup("GroupBox1", "Visual", graph, QBoxLayout::TopToBottom);
+    QGroupBox* graph = newGroup(Names::kGraphGroup, "Graph", this, QBoxLayout::LeftToRight);
+    QGroupBox* graphVisual = newGroup(Names::kGraphVisual, "Visual", graph, QBoxLayout::TopToBottom);
     addTo(graph, graphVisual);
-    graph3D_ = newCheck("CheckBox1", "3D", false, graphVisual);
-    graphLegend_ = newCheck("CheckBox2", "Legend", true, graphVisual);
-    graphLine_ = newLineType("GroupBox2", "RadioButton1", "RadioButton2", graph);
+    graph3D_ = newCheck(Names::kGraph3D, "3D", false, graphVisual);
+    graphLegend_ = newCheck(Names::kGraphLegend, "Legend", true, graphVisual);
+    graphLine_ = newLineType(Names::kGraphLineType, Names::kGraphThin, Names::kGraphFat, graph);
     right->addWidget(graph);
 
     QGroupBox* phaseVisual = nullptr;
     QGroupBox* pseudoVisual = nullptr;
-    right->addWidget(newPortraitGroup({"GroupBox5", "Phase portrait", "GroupBox9", "CheckBox4", "GroupBox6",
-                                       "RadioButton5", "RadioButton6"},
+    right->addWidget(newPortraitGroup({Names::kPhaseGroup, "Phase portrait", Names::kPhaseVisual, Names::kPhaseLegend,
+                                       Names::kPhaseLineType, Names::kPhaseThin, Names::kPhaseFat},
                                       phaseLegend_, phaseLine_, phaseVisual));
-    right->addWidget(newPortraitGroup({"GroupBox10", "Pseudo-phase portait", "GroupBox12", "CheckBox5",
-                                       "GroupBox11", "RadioButton7", "RadioButton8"},
+    right->addWidget(newPortraitGroup({Names::kPseudoPhaseGroup, "Pseudo-phase portait", Names::kPseudoPhaseVisual,
+                                       Names::kPseudoPhaseLegend, Names::kPseudoPhaseLineType, Names::kPseudoPhaseThin,
+                                       Names::kPseudoPhaseFat},
                                       pseudoLegend_, pseudoLine_, pseudoVisual));
 
     for (QGroupBox* visual : {graphVisual, phaseVisual, pseudoVisual})
         static_cast<QBoxLayout*>(visual->layout())->addStretch(1);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Button1"));
+    ok->setObjectName(Names::kOk);
     ok->setDefault(true);
     ok->setFixedSize(80, 22);
     right->addStretch(1);
@@ -166,12 +170,12 @@ void TForm4::buildControls()
 
 QGroupBox* TForm4::newAxesGroup()
 {
-    QGroupBox* axes = newGroup("GroupBoxAxes", "Axes", this, QBoxLayout::TopToBottom);
+    QGroupBox* axes = newGroup(Names::kAxesGroup, "Axes", this, QBoxLayout::TopToBottom);
     normalised_ = new QRadioButton(axes);
-    normalised_->setObjectName(QStringLiteral("RadioButtonAxesNormalised"));
+    normalised_->setObjectName(Names::kAxesNormalised);
     normalised_->setChecked(true);
     dataUnits_ = new QRadioButton(axes);
-    dataUnits_->setObjectName(QStringLiteral("RadioButtonAxesDataUnits"));
+    dataUnits_->setObjectName(Names::kAxesDataUnits);
     addTo(axes, normalised_);
     addTo(axes, dataUnits_);
     FollowAddedCaptions(axes, [=, this] {

@@ -1,4 +1,5 @@
 #pragma once
+#include "ObjectName.h"
 #include "OptionTargets.h"
 #include "OptionsStorage.h"
 #include <QDialog>
@@ -7,6 +8,8 @@ class QCheckBox;
 class QGroupBox;
 class QRadioButton;
 
+// TForm4: the name is kept for the window layout; the options dialog.
+//
 // The options dialog, created hidden with the main window and shown
 // modally by the Options command. Every control acts on the main window
 // the moment it changes, whether a click or the loading of the stored
@@ -60,21 +63,21 @@ private:
     // The object names of a portrait's group: its "Visual" group with the
     // legend box, and its "Line type" group.
     struct PortraitNames {
-        const char* group;
+        ObjectName group;
         const char* title;
-        const char* visual;
-        const char* legend;
-        const char* lineType;
-        const char* thin;
-        const char* fat;
+        ObjectName visual;
+        ObjectName legend;
+        ObjectName lineType;
+        ObjectName thin;
+        ObjectName fat;
     };
 
     void buildControls();
     QGroupBox* newAxesGroup();
     void showAxesChoice(AxesChoice choice);
     QGroupBox* newPortraitGroup(const PortraitNames& names, QCheckBox*& legend, LineType& line, QGroupBox*& visual);
-    QCheckBox* newCheck(const char* name, const char* caption, bool checked, QWidget* parent);
-    LineType newLineType(const char* group, const char* thin, const char* fat, QWidget* parent);
+    QCheckBox* newCheck(ObjectName name, const char* caption, bool checked, QWidget* parent);
+    LineType newLineType(ObjectName group, ObjectName thin, ObjectName fat, QWidget* parent);
     void connectEffects();
     void onLineType(const LineType& type, const std::function<void(int width)>& setWidth);
     StoredControls storedControls() const;

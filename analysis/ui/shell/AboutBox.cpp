@@ -1,10 +1,11 @@
 #include "AboutBox.h"
+#include "AboutBoxNames.h"
 #include "Pictures.h"
 #include <QLabel>
 #include <QPushButton>
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : AboutBoxFrame(parent, {}, QStringLiteral("TAboutBox"), AboutPicture(), QStringLiteral("TORVELL system"), productFont(26))
+    : AboutBoxFrame(parent, {}, AboutBoxNames::kWindow, AboutPicture(), QStringLiteral("TORVELL system"), productFont(26))
 {
     setWindowModality(Qt::ApplicationModal);
     // Wide enough for the longer Russian lines.
@@ -14,21 +15,21 @@ TAboutBox::TAboutBox(QWidget* parent)
 
     // Lines without a text of their own: the frame's version line.
     struct Line {
-        const char* name;
+        ObjectName name;
         const char* text;
     };
     const Line lines[] = {
-        {"Label5", "Analysis of measured series"},
-        {"Lab10", nullptr},
-        {"Label2", "Time graphs with least-squares and spline smoothing,"},
-        {"Label1", "phase and pseudo-phase portraits, five graphs at once."},
-        {"Label3", "Opens data bases (.tsdb), workbooks and text series."},
-        {"Label4", "Copyright (c) the TORVELL developers"},
+        {AboutBoxNames::kPurpose, "Analysis of measured series"},
+        {AboutBoxNames::kVersion, nullptr},
+        {AboutBoxNames::kGraphsLine, "Time graphs with least-squares and spline smoothing,"},
+        {AboutBoxNames::kPortraitsLine, "phase and pseudo-phase portraits, five graphs at once."},
+        {AboutBoxNames::kFilesLine, "Opens data bases (.tsdb), workbooks and text series."},
+        {AboutBoxNames::kCopyright, "Copyright (c) the TORVELL developers"},
     };
     int top = 156;
     for (const Line& line : lines) {
         QLabel* label = line.text ? new QLabel(QString::fromUtf8(line.text), this) : version_;
-        label->setObjectName(QString::fromLatin1(line.name));
+        label->setObjectName(line.name);
         label->setGeometry(16, top, 428, 20);
         top += 22;
     }

@@ -15,6 +15,7 @@
 #include "FileKind.h"
 #include "FiveGraphsView.h"
 #include "GraphView.h"
+#include "MainWindowNames.h"
 #include "Messages.h"
 #include "OptionsDialog.h"
 #include "PhaseView.h"
@@ -43,6 +44,8 @@
 #include <limits>
 
 namespace {
+namespace Names = MainWindowNames;
+
 const QString kCaption = QStringLiteral("\"TORVELL\" system");
 const QString kOpenFilters =
     QStringLiteral("Excel files|*.xls;*.xlsx;*.ods|TORVELL system data base|*.tsdb|TXT|*.txt|Delimited text|*.csv;*.tsv");
@@ -85,7 +88,7 @@ QString siblingPath(const QString& program)
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), lock_(new DrawingLock(this)), desktop_(SystemDesktopServices())
 {
-    setObjectName(QStringLiteral("TForm1"));
+    setObjectName(Names::kWindow);
     setWindowTitle(kCaption);
     setWindowIcon(ToolIconPicture(ToolIcon::SavePicture));
     setMinimumSize(800, 500);
@@ -104,7 +107,7 @@ TForm1::TForm1(QWidget* parent)
     createToolBar();
     createPictureCommands();
 
-    options_->attach(OptionTargets::Of(*this, state_, dialogTitles_), *about_);
+    options_->attach(optionTargets(), *about_);
 
     resize(934, 657 + menuBar()->sizeHint().height());
     if (const QScreen* screen = this->screen())
@@ -123,11 +126,11 @@ QList<AnalysisView*> TForm1::views() const
     return {graph_, phase_, pseudo_, five_};
 }
 
-QAction* TForm1::newAction(const char* name, const QString& caption, const QString& hint,
+QAction* TForm1::newAction(ObjectName name, const QString& caption, const QString& hint,
                            const QKeySequence& shortcut, const QIcon& icon)
 {
     auto* action = new QAction(icon, caption, this);
-    action->setObjectName(QString::fromLatin1(name));
+    action->setObjectName(name);
     action->setToolTip(hint);
     action->setStatusTip(hint);
     action->setShortcut(shortcut);
@@ -138,37 +141,37 @@ QAction* TForm1::newAction(const char* name, const QString& caption, const QStri
 
 void TForm1::createActions()
 {
-    open_ = newAction("OpenAction", QStringLiteral("&Open data base"), QStringLiteral("Open data base"),
+    open_ = newAction(Names::kOpenAction, QStringLiteral("&Open data base"), QStringLiteral("Open data base"),
                       QKeySequence(Qt::CTRL | Qt::Key_O), ToolIconPicture(ToolIcon::OpenDataBase));
-    openProject_ = newAction("OpenProjectAction", QStringLiteral("Open project"), QStringLiteral("Open project"),
+    openProject_ = newAction(Names::kOpenProjectAction, QStringLiteral("Open project"), QStringLiteral("Open project"),
                              QKeySequence(Qt::CTRL | Qt::Key_F11), ToolIconPicture(ToolIcon::OpenProject));
-    saveProject_ = newAction("SaveProjectAction", QStringLiteral("Save project"), QStringLiteral("Save project"),
+    saveProject_ = newAction(Names::kSaveProjectAction, QStringLiteral("Save project"), QStringLiteral("Save project"),
                              QKeySequence(Qt::CTRL | Qt::Key_S), ToolIconPicture(ToolIcon::SaveProject));
-    saveProjectAs_ = newAction("SaveProjectasAction", QStringLiteral("Save project as"), QStringLiteral("Save project as"),
+    saveProjectAs_ = newAction(Names::kSaveProjectAsAction, QStringLiteral("Save project as"), QStringLiteral("Save project as"),
                                QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
-    saveToBitmap_ = newAction("SaveToBitmapAction", QStringLiteral("&Save to file"), QStringLiteral("Save as a picture"),
+    saveToBitmap_ = newAction(Names::kSavePictureAction, QStringLiteral("&Save to file"), QStringLiteral("Save as a picture"),
                               QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_S), ToolIconPicture(ToolIcon::SavePicture));
-    print_ = newAction("PrintAction", QStringLiteral("&Print"), QStringLiteral("Print"),
+    print_ = newAction(Names::kPrintAction, QStringLiteral("&Print"), QStringLiteral("Print"),
                        QKeySequence(Qt::CTRL | Qt::Key_P), ToolIconPicture(ToolIcon::Print));
-    exit_ = newAction("ExitAction", QStringLiteral("E&xit"), QStringLiteral("Exit"),
+    exit_ = newAction(Names::kExitAction, QStringLiteral("E&xit"), QStringLiteral("Exit"),
                       QKeySequence(Qt::ALT | Qt::Key_F4), ToolIconPicture(ToolIcon::Exit));
-    optionsAction_ = newAction("OptionsAction", QStringLiteral("Options"), QStringLiteral("Options"),
+    optionsAction_ = newAction(Names::kOptionsAction, QStringLiteral("Options"), QStringLiteral("Options"),
                                QKeySequence(Qt::SHIFT | Qt::Key_F1), ToolIconPicture(ToolIcon::Options));
-    help_ = newAction("HelpAction", QStringLiteral("TORVELL system help"), QStringLiteral("Help"),
+    help_ = newAction(Names::kHelpAction, QStringLiteral("TORVELL system help"), QStringLiteral("Help"),
                       QKeySequence(Qt::Key_F1), ToolIconPicture(ToolIcon::Help));
-    aboutAction_ = newAction("AboutAction", QStringLiteral("&About"), QStringLiteral("About"),
+    aboutAction_ = newAction(Names::kAboutAction, QStringLiteral("&About"), QStringLiteral("About"),
                              QKeySequence(Qt::CTRL | Qt::Key_A), ToolIconPicture(ToolIcon::About));
-    converter_ = newAction("Converter1", QStringLiteral("TORVELL converter"), QString(), {});
-    plotStudio_ = newAction("Plotstudio1", QStringLiteral("Plot studio"), QString(), {});
+    converter_ = newAction(Names::kConverterAction, QStringLiteral("TORVELL converter"), QString(), {});
+    plotStudio_ = newAction(Names::kPlotStudioAction, QStringLiteral("Plot studio"), QString(), {});
 
     // The menu item of the picture command reads differently from the
     // command's own caption; it shows the command's shortcut beside it.
     saveToBitmapItem_ = new QAction(saveToBitmap_->icon(),
                                     QStringLiteral("&Save as a picture\t") + saveToBitmap_->shortcut().toString(QKeySequence::NativeText),
                                     this);
-    saveToBitmapItem_->setObjectName(QStringLiteral("Save1"));
+    saveToBitmapItem_->setObjectName(Names::kSavePictureMenuItem);
     connect(saveToBitmapItem_, &QAction::triggered, saveToBitmap_, &QAction::trigger);
-    savePoints_ = newAction("SavePointsAction", QString(), QString(), {});
+    savePoints_ = newAction(Names::kSavePointsAction, QString(), QString(), {});
     savePoints_->setEnabled(false);
     FollowAddedCaptions(savePoints_, [this] {
         savePoints_->setText(AddedCaption("SavePointsAction", "Save points..."));
@@ -208,13 +211,13 @@ void TForm1::createActions()
 
 void TForm1::createMenus()
 {
-    auto addMenu = [this](const char* name, const QString& title) {
+    auto addMenu = [this](ObjectName name, const QString& title) {
         QMenu* menu = menuBar()->addMenu(title);
-        menu->setObjectName(QString::fromLatin1(name));
-        menu->menuAction()->setObjectName(QString::fromLatin1(name));
+        menu->setObjectName(name);
+        menu->menuAction()->setObjectName(name);
         return menu;
     };
-    QMenu* file = addMenu("File1", QStringLiteral("File"));
+    QMenu* file = addMenu(Names::kFileMenu, QStringLiteral("File"));
     file->addActions({open_, openProject_, saveProject_, saveProjectAs_, saveToBitmapItem_, savePoints_, print_});
     // "Save points..." is there only where the tab shown has something drawn.
     const auto followDrawing = [this] {
@@ -227,13 +230,13 @@ void TForm1::createMenus()
     file->addMenu(recent_);
     file->addSeparator();
     file->addAction(exit_);
-    QMenu* edit = addMenu("Edit7", QStringLiteral("Edit"));
+    QMenu* edit = addMenu(Names::kEditMenu, QStringLiteral("Edit"));
     edit->addActions({graph_->undoAction(), graph_->redoAction()});
-    QMenu* tools = addMenu("ools1", QStringLiteral("Tools"));
+    QMenu* tools = addMenu(Names::kToolsMenu, QStringLiteral("Tools"));
     tools->addActions({converter_, plotStudio_});
-    QMenu* service = addMenu("Servise1", QStringLiteral("Service"));
+    QMenu* service = addMenu(Names::kServiceMenu, QStringLiteral("Service"));
     service->addAction(optionsAction_);
-    QMenu* help = addMenu("Help2", QStringLiteral("Help"));
+    QMenu* help = addMenu(Names::kHelpMenu, QStringLiteral("Help"));
     help->addActions({help_, aboutAction_});
     // The graph view's commands answer their shortcuts anywhere in the window.
     addActions({graph_->undoAction(), graph_->redoAction()});
@@ -241,29 +244,29 @@ void TForm1::createMenus()
 
 void TForm1::createToolBar()
 {
-    QToolBar* bar = addToolBar(QStringLiteral("Toolbar"));
-    bar->setObjectName(QStringLiteral("ToolBar1"));
-    bar->setMovable(false);
-    bar->setFixedHeight(38);
-    bar->setIconSize(QSize(28, 28));
-    bar->addActions({open_, openProject_});
-    bar->addSeparator();
-    bar->addActions({saveProject_, saveToBitmap_, print_});
-    bar->addSeparator();
-    bar->addActions({optionsAction_, help_});
-    if (QWidget* saveButton = bar->widgetForAction(saveProject_))
+    toolbar_ = addToolBar(QStringLiteral("Toolbar"));
+    toolbar_->setObjectName(Names::kToolbar);
+    toolbar_->setMovable(false);
+    toolbar_->setFixedHeight(38);
+    toolbar_->setIconSize(QSize(28, 28));
+    toolbar_->addActions({open_, openProject_});
+    toolbar_->addSeparator();
+    toolbar_->addActions({saveProject_, saveToBitmap_, print_});
+    toolbar_->addSeparator();
+    toolbar_->addActions({optionsAction_, help_});
+    if (QWidget* saveButton = toolbar_->widgetForAction(saveProject_))
         saveButton->installEventFilter(new NoToolTip(saveButton));
 }
 
 void TForm1::createTabs()
 {
     tabs_ = new ViewTabs([this] { layoutViews(); });
-    tabs_->setObjectName(QStringLiteral("PageControl1"));
+    tabs_->setObjectName(Names::kPages);
     setCentralWidget(tabs_);
 
     model_ = new DataTableModel(table_, this);
     grid_ = new QTableView;
-    grid_->setObjectName(QStringLiteral("StringGrid1"));
+    grid_->setObjectName(Names::kTableGrid);
     grid_->setModel(model_);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -279,17 +282,17 @@ void TForm1::createTabs()
 
     struct Page {
         QWidget* widget;
-        const char* name;
+        ObjectName name;
         const char* caption;
     };
-    const Page pages[] = {{grid_, "TabSheet1", "Data Base"},
-                          {graph_, "TabSheet2", "Graph"},
-                          {phase_, "TabSheet3", "Phase portrait"},
-                          {pseudo_, "TabSheet4", "Pseudo-phase portait"},
-                          {five_, "TabSheet5", "5 Graphs"}};
+    const Page pages[] = {{grid_, Names::kDataBaseTab, "Data Base"},
+                          {graph_, Names::kGraphTab, "Graph"},
+                          {phase_, Names::kPhaseTab, "Phase portrait"},
+                          {pseudo_, Names::kPseudoPhaseTab, "Pseudo-phase portait"},
+                          {five_, Names::kFiveGraphsTab, "5 Graphs"}};
     for (const Page& page : pages) {
         if (page.widget != grid_)
-            page.widget->setObjectName(QString::fromLatin1(page.name));
+            page.widget->setObjectName(page.name);
         page.widget->setAutoFillBackground(true);
         page.widget->setPalette(palette());
         tabs_->addTab(page.widget, QString::fromUtf8(page.caption));
@@ -306,6 +309,23 @@ void TForm1::createTabs()
         }
     }
     tabs_->setCurrentWidget(graph_);
+}
+
+OptionTargets TForm1::optionTargets()
+{
+    OptionTargets targets;
+    targets.window = this;
+    targets.toolbar = toolbar_;
+    targets.graph = graph_->pictureChart();
+    targets.phase = phase_->pictureChart();
+    targets.pseudoPhase = pseudo_->pictureChart();
+    for (int k = 0; k < OptionTargets::kFiveCharts; ++k)
+        targets.five[k] = five_->chart(k);
+    targets.fiveTime = five_->timeLabel();
+    targets.fiveView = five_;
+    targets.state = &state_;
+    targets.dialogTitles = &dialogTitles_;
+    return targets;
 }
 
 void TForm1::showOptions()

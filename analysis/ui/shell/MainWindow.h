@@ -3,6 +3,7 @@
 #include "DataTable.h"
 #include "DesktopServices.h"
 #include "FileDialogTitles.h"
+#include "ObjectName.h"
 #include <QMainWindow>
 #include <memory>
 
@@ -18,10 +19,14 @@ class QAction;
 class RecentFilesMenu;
 class QTabWidget;
 class QTableView;
+class QToolBar;
 class TAboutBox;
+struct OptionTargets;
 struct ProjectFile;
 class TForm4;
 
+// TForm1: the name is kept for the window layout; the analysis program's main window.
+//
 // The main window of the analysis program: the toolbar, the menus, the five
 // tabs ("Data Base" and the four views) and the commands that belong to no
 // single view: opening data, pictures and printing of the charts, help,
@@ -74,7 +79,9 @@ private:
     void createMenus();
     void createToolBar();
     void createTabs();
-    QAction* newAction(const char* name, const QString& caption, const QString& hint,
+    // What the options act on: the window's own toolbar, charts and labels.
+    OptionTargets optionTargets();
+    QAction* newAction(ObjectName name, const QString& caption, const QString& hint,
                        const QKeySequence& shortcut, const QIcon& icon = {});
     void layoutViews();
 
@@ -133,6 +140,7 @@ private:
     std::unique_ptr<TForm4> options_;
     std::unique_ptr<TAboutBox> about_;
     DataTableModel* model_;
+    QToolBar* toolbar_;
     QTabWidget* tabs_;
     QTableView* grid_;
     GraphView* graph_;

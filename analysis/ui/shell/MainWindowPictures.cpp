@@ -6,6 +6,7 @@
 #include "ChartPictures.h"
 #include "GraphView.h"
 #include "MainWindow.h"
+#include "MainWindowNames.h"
 #include "Messages.h"
 #include "PhaseView.h"
 #include "PseudoPhaseView.h"
@@ -31,10 +32,10 @@ QMenu* popupMenuOf(Chart* chart)
     return menu;
 }
 
-QAction* captionedAction(QObject* parent, const char* name, const char* captionName, const char* english)
+QAction* captionedAction(QObject* parent, ObjectName name, const char* captionName, const char* english)
 {
     auto* action = new QAction(parent);
-    action->setObjectName(QString::fromLatin1(name));
+    action->setObjectName(name);
     FollowAddedCaptions(action, [action, captionName, english] { action->setText(AddedCaption(captionName, english)); });
     return action;
 }
@@ -42,7 +43,7 @@ QAction* captionedAction(QObject* parent, const char* name, const char* captionN
 
 void TForm1::createPictureCommands()
 {
-    copyPicture_ = captionedAction(this, "CopyPictureAction", "CopyPicture", "Copy picture");
+    copyPicture_ = captionedAction(this, MainWindowNames::kCopyPictureAction, "CopyPicture", "Copy picture");
     copyPicture_->setShortcut(QKeySequence::Copy);
     copyPicture_->setShortcutContext(Qt::WindowShortcut);
     addAction(copyPicture_);
@@ -55,9 +56,9 @@ void TForm1::createPictureCommands()
                                static_cast<AnalysisView*>(pseudo_)}) {
         Chart* chart = view->pictureChart();
         QMenu* menu = popupMenuOf(chart);
-        QAction* copy = captionedAction(menu, "CopyPictureItem", "CopyPicture", "Copy picture");
+        QAction* copy = captionedAction(menu, MainWindowNames::kCopyPictureItem, "CopyPicture", "Copy picture");
         copy->setShortcut(QKeySequence::Copy);
-        QAction* save = captionedAction(menu, "SavePictureItem", "SavePictureOfChart", "Save picture…");
+        QAction* save = captionedAction(menu, MainWindowNames::kSaveChartPictureItem, "SavePictureOfChart", "Save picture…");
         menu->addActions({copy, save});
         connect(copy, &QAction::triggered, this, [this, chart] { copyPicture(*chart); });
         connect(save, &QAction::triggered, this, [this, view] { RunCommand(this, [this, view] { saveOnePicture(*view); }); });

@@ -2,6 +2,7 @@
 #include "AnalysisState.h"
 #include "Failure.h"
 #include "GraphView.h"
+#include "MainWindowNames.h"
 #include "Messages.h"
 #include "PhaseView.h"
 #include "ProjectFile.h"
@@ -16,33 +17,35 @@
 #include <utility>
 
 namespace {
+using GraphNames = MainWindowNames::Graph;
+using PhaseNames = MainWindowNames::Phase;
+using PseudoNames = MainWindowNames::PseudoPhase;
 
 template <class T>
-T* control(const QWidget& view, const char* name)
+T* control(const QWidget& view, ObjectName name)
 {
-    T* found = view.findChild<T*>(QString::fromLatin1(name));
+    T* found = view.findChild<T*>(name);
     if (!found)
-        throw Failure(QStringLiteral("The view \"%1\" has no control \"%2\".")
-                          .arg(view.objectName(), QLatin1String(name)));
+        throw Failure(QStringLiteral("The view \"%1\" has no control \"%2\".").arg(view.objectName(), name));
     return found;
 }
 
 // Setting a box or radio button from code runs its click handling, as the
 // user's click does, whenever its state changes.
-void setChecked(const QWidget& view, const char* name, bool checked)
+void setChecked(const QWidget& view, ObjectName name, bool checked)
 {
     control<QAbstractButton>(view, name)->setChecked(checked);
 }
 
 // The degree control takes the recorded number; its label shows the
 // recorded text as it stands.
-void setDegree(const QWidget& view, const char* upDown, const char* label, const ProjectSettings& settings, int line)
+void setDegree(const QWidget& view, ObjectName upDown, ObjectName label, const ProjectSettings& settings, int line)
 {
     control<UpDown>(view, upDown)->setPosition(settings.value(line));
     control<QLabel>(view, label)->setText(settings.text(line));
 }
 
-void selectItem(const QWidget& view, const char* chooser, int item)
+void selectItem(const QWidget& view, ObjectName chooser, int item)
 {
     control<QComboBox>(view, chooser)->setCurrentIndex(item);
 }
@@ -51,7 +54,7 @@ void selectItem(const QWidget& view, const char* chooser, int item)
 // ends inside the command with its message and leaves no construction
 // behind; a column without numbers shows its message and sets columnError.
 template <class View, class Signal>
-bool construct(View& view, Signal constructed, const char* button, AnalysisState& state)
+bool construct(View& view, Signal constructed, ObjectName button, AnalysisState& state)
 {
     bool done = false;
     const QMetaObject::Connection watch = QObject::connect(&view, constructed, &view, [&done] { done = true; });
@@ -115,29 +118,29 @@ bool replayGraphs(GraphView& graph, AnalysisState& state, const ProjectSettings&
 {
     for (int slot = 0; slot < ProjectLine::Slots; ++slot) {
         const int a = ProjectLine::FirstSlot + ProjectLine::SlotLines * slot;
-        setChecked(graph, "CheckBox5", false);
+        setChecked(graph, GraphNames::kDerivative, false);
         if (settings.value(a) < 0)
             break;
         const bool derivative = settings.value(a + 2) == 1;
         switch (settings.value(a + 1)) {
         case 1:
-            setChecked(graph, "RadioButton3", true);
+            setChecked(graph, GraphNames::kNoSmoothing, true);
             break;
         case 2:
-            setChecked(graph, "RadioButton1", true);
-            setDegree(graph, "UpDown2", "Label11", settings, a + 3);
-            setChecked(graph, "CheckBox5", derivative);
+            setChecked(graph, GraphNames::kLsm, true);
+            setDegree(graph, GraphNames::kDegreeUpDown, GraphNames::kDegree, settings, a + 3);
+            setChecked(graph, GraphNames::kDerivative, derivative);
             break;
         case 3:
-            setChecked(graph, "RadioButton2", true);
-            setChecked(graph, "CheckBox5", derivative);
+            setChecked(graph, GraphNames::kSpline, true);
+            setChecked(graph, GraphNames::kDerivative, derivative);
             break;
         default:
             break;
         }
-        selectItem(graph, "ComboBox1", settings.value(a));
-        selectItem(graph, "ComboBoxTime", timeColumns.value(slot, -1) + 1);
-        const bool done = construct(graph, &GraphView::graphRecorded, "consGraph", state);
+        selectItem(graph, GraphNames::kColumnChooser, settings.value(a));
+        selectItem(graph, GraphNames::kTimeChooser, timeColumns.value(slot, -1) + 1);
+        const bool done = construct(graph, &GraphView::graphRecorded, GraphNames::kConstruct, state);
         held.after(QStringLiteral("graph %1").arg(slot + 1));
         if (!done)
             return false;
@@ -146,10 +149,10 @@ bool replayGraphs(GraphView& graph, AnalysisState& state, const ProjectSettings&
 }
 
 struct PortraitSmoothing {
-    const char* lsm;
-    const char* spline;
-    const char* upDown;
-    const char* degreeLabel;
+    ObjectName lsm;
+    ObjectName spline;
+    ObjectName upDown;
+    ObjectName degreeLabel;
 };
 
 // A portrait's smoothing line: 1 selects LSM with the recorded degree, 2
@@ -174,13 +177,13 @@ bool replayPhase(PhaseView& phase, AnalysisState& state, const ProjectSettings& 
 {
     const int column = settings.value(ProjectLine::PhaseColumn);
     if (column < 0) {
-        selectItem(phase, "ComboBox2", 1);
+        selectItem(phase, PhaseNames::kColumnChooser, 1);
         return true;
     }
-    selectItem(phase, "ComboBox2", column);
-    chooseSmoothing(phase, {"RadioButton4", "RadioButton5", "UpDown3", "Label13"}, settings,
-                    ProjectLine::PhaseSmoothing, ProjectLine::PhaseDegree);
-    const bool done = construct(phase, &PortraitView::portraitConstructed, "Button5", state);
+    selectItem(phase, PhaseNames::kColumnChooser, column);
+    chooseSmoothing(phase, {PhaseNames::kLsm, PhaseNames::kSpline, PhaseNames::kDegreeUpDown, PhaseNames::kDegree},
+                    settings, ProjectLine::PhaseSmoothing, ProjectLine::PhaseDegree);
+    const bool done = construct(phase, &PortraitView::portraitConstructed, PhaseNames::kConstruct, state);
     held.after(QStringLiteral("the phase portrait"));
     return done;
 }
@@ -191,15 +194,15 @@ bool replayPseudoPhase(PseudoPhaseView& pseudo, AnalysisState& state, const Proj
     const int xColumn = settings.value(ProjectLine::PseudoXColumn);
     const int yColumn = settings.value(ProjectLine::PseudoYColumn);
     if (xColumn < 0 || yColumn < 0) {
-        selectItem(pseudo, "ComboBox3", 1);
-        selectItem(pseudo, "ComboBox4", 1);
+        selectItem(pseudo, PseudoNames::kXChooser, 1);
+        selectItem(pseudo, PseudoNames::kYChooser, 1);
         return true;
     }
-    selectItem(pseudo, "ComboBox3", xColumn);
-    selectItem(pseudo, "ComboBox4", yColumn);
-    chooseSmoothing(pseudo, {"RadioButton6", "RadioButton7", "UpDown1", "Label15"}, settings,
-                    ProjectLine::PseudoSmoothing, ProjectLine::PseudoDegree);
-    const bool done = construct(pseudo, &PortraitView::portraitConstructed, "Button6", state);
+    selectItem(pseudo, PseudoNames::kXChooser, xColumn);
+    selectItem(pseudo, PseudoNames::kYChooser, yColumn);
+    chooseSmoothing(pseudo, {PseudoNames::kLsm, PseudoNames::kSpline, PseudoNames::kDegreeUpDown, PseudoNames::kDegree},
+                    settings, ProjectLine::PseudoSmoothing, ProjectLine::PseudoDegree);
+    const bool done = construct(pseudo, &PortraitView::portraitConstructed, PseudoNames::kConstruct, state);
     held.after(QStringLiteral("the pseudo-phase portrait"));
     return done;
 }
@@ -208,9 +211,9 @@ bool replayPseudoPhase(PseudoPhaseView& pseudo, AnalysisState& state, const Proj
 bool ReplayProjectViews(GraphView& graph, PhaseView& phase, PseudoPhaseView& pseudo, AnalysisState& state,
                         const ProjectSettings& settings, const QList<int>& timeColumns)
 {
-    setChecked(graph, "CheckBox1", false);
-    setChecked(phase, "CheckBox2", false);
-    setChecked(pseudo, "CheckBox3", false);
+    setChecked(graph, GraphNames::kAnimate, false);
+    setChecked(phase, PhaseNames::kAnimate, false);
+    setChecked(pseudo, PseudoNames::kAnimate, false);
     bool done = false;
     {
         ColumnsWithoutNumbers held(graph.window());

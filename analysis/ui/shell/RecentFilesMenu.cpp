@@ -1,5 +1,6 @@
 #include "RecentFilesMenu.h"
 #include "AddedCaptions.h"
+#include "MainWindowNames.h"
 #include "Messages.h"
 #include "SettingsStore.h"
 #include <QDir>
@@ -8,8 +9,8 @@
 RecentFilesMenu::RecentFilesMenu(std::function<void(const QString& path)> open, QWidget* parent)
     : QMenu(parent), open_(std::move(open))
 {
-    setObjectName(QStringLiteral("RecentFilesMenu"));
-    menuAction()->setObjectName(QStringLiteral("RecentFilesMenu"));
+    setObjectName(MainWindowNames::kRecentFilesMenu);
+    menuAction()->setObjectName(MainWindowNames::kRecentFilesMenu);
     setToolTipsVisible(true);
     FollowAddedCaptions(this, [this] {
         setTitle(AddedCaption("RecentFilesMenu", "Recent files"));

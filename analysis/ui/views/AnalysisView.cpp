@@ -5,6 +5,7 @@
 #include "AnimationControls.h"
 #include "DataTable.h"
 #include "DrawingLock.h"
+#include "MainWindowNames.h"
 #include "Messages.h"
 #include <QComboBox>
 #include <QLabel>
@@ -12,7 +13,7 @@
 AnalysisView::AnalysisView(const ViewContext& context, QWidget* parent)
     : QWidget(parent), context_(context), notice_(new QLabel(this))
 {
-    notice_->setObjectName(QStringLiteral("GapNotice"));
+    notice_->setObjectName(MainWindowNames::kGapNotice);
     notice_->setWordWrap(true);
     notice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     notice_->setStyleSheet(QStringLiteral("color: #8b1a1a;"));

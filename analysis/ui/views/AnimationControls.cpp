@@ -129,7 +129,7 @@ AnimationControls::AnimationControls(const AnimationControlNames& names, QWidget
       panelHeightOn_(names.panelHeightOn),
       speedSetsInterval_(names.speedSetsInterval)
 {
-    setObjectName(names.timer + QStringLiteral("Controls"));
+    setObjectName(names.controls);
     buildPanel(names);
     buildDegree(names, degreeParent);
 

@@ -15,28 +15,57 @@ class QWidget;
 class ActionButton;
 class UpDown;
 
-// The object names a view gives the pieces of its animation controls, and
-// the heights of its panel, so that every view's controls carry the names
-// users (and tests) know them by.
+// The object names a view gives the pieces of its animation controls (its
+// part of MainWindowNames), and the heights of its panel, so that every
+// view's controls carry the names users (and tests) know them by.
 struct AnimationControlNames {
-    QString timer;             // "Timer1"
-    QString secondTimer;       // a second timer of the view ("Timer5"), or empty
-    QString trackBar;          // "TrackBar1"
-    QString speedLabel;        // "Label12"
-    QString pauseButton;       // "BStartStop"
-    QString abortButton;       // "Button1"
-    QString pauseAction;       // "SSAction" when the pause is a command of the window, else empty
-    QString abortAction;       // "AbortAction" likewise
-    QString progressBar;       // "ProgressBar1"
-    QString animateCheck;      // "CheckBox1"; empty for a view that always animates
+    QString controls;          // the controls themselves
+    QString timer;
+    QString secondTimer;       // a second timer of the view, or empty
+    QString trackBar;          // the speed
+    QString speedLabel;
+    QString pauseButton;
+    QString abortButton;
+    QString pauseAction;       // when the pause is a command of the window, else empty
+    QString abortAction;       // likewise
+    QString progressBar;
+    QString animateCheck;      // empty for a view that always animates
     QString animateCaption;    // "Animate:"
-    QString panel;             // "GroupBox2"
+    QString panel;
     int panelHeightOff = 102;  // the panel's height with Animate off ...
     int panelHeightOn = 149;   // ... and on
-    QString upDown;            // "UpDown2"
-    QString degreeLabel;       // "Label11"
+    QString upDown;            // the degree's up-down ...
+    QString degreeLabel;       // ... and the degree it shows
     bool speedSetsInterval = true;  // a speed change sets the timer interval at once
 };
+
+// The names of a view's animation controls from its part of
+// MainWindowNames; the commands, the Animate switch and the second timer
+// only where the view has them. The caption and heights stay the view's.
+template <class ViewNames>
+AnimationControlNames AnimationNamesOf()
+{
+    AnimationControlNames names;
+    names.controls = ViewNames::kAnimation;
+    names.timer = ViewNames::kTimer;
+    names.trackBar = ViewNames::kSpeed;
+    names.speedLabel = ViewNames::kSpeedLabel;
+    names.pauseButton = ViewNames::kPauseButton;
+    names.abortButton = ViewNames::kAbortButton;
+    names.progressBar = ViewNames::kProgress;
+    names.panel = ViewNames::kAnimationPanel;
+    names.upDown = ViewNames::kDegreeUpDown;
+    names.degreeLabel = ViewNames::kDegree;
+    if constexpr (requires { ViewNames::kPauseAction; }) {
+        names.pauseAction = ViewNames::kPauseAction;
+        names.abortAction = ViewNames::kAbortAction;
+    }
+    if constexpr (requires { ViewNames::kAnimate; })
+        names.animateCheck = ViewNames::kAnimate;
+    if constexpr (requires { ViewNames::kSplineTimer; })
+        names.secondTimer = ViewNames::kSplineTimer;
+    return names;
+}
 
 enum class DrawingState { Idle, Running, Paused };
 

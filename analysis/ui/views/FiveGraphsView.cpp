@@ -7,6 +7,7 @@
 #include "CaptionFont.h"
 #include "Chart.h"
 #include "DrawingLock.h"
+#include "MainWindowNames.h"
 #include "Messages.h"
 #include "NumberFormat.h"
 #include "SeriesColours.h"
@@ -23,6 +24,9 @@
 #include <algorithm>
 
 namespace {
+using Names = MainWindowNames::FiveGraphs;
+static_assert(std::size(Names::kCharts) == FiveGraphsView::kCharts);
+
 constexpr int kColumnWidth = 139;
 constexpr int kInner = kColumnWidth - 8;
 constexpr int kLabelsLeft = 142;
@@ -43,15 +47,13 @@ FiveGraphsView::FiveGraphsView(const ViewContext& context, QWidget* parent) : An
 
 void FiveGraphsView::buildGraphs()
 {
-    const char* nameLabels[kCharts] = {"Label6", "Label24", "Label26", "Label28", "Label30"};
-    const char* maximumLabels[kCharts] = {"Label7", "Label25", "Label27", "Label29", "Label31"};
     for (int k = 0; k < kCharts; ++k) {
         Graph& graph = graphs_[k];
-        graph.chooser = new ColumnChooserBox(QStringLiteral("ComboBox%1").arg(5 + k), this);
+        graph.chooser = new ColumnChooserBox(Names::kColumnChoosers[k], this);
         graph.chooser->setGeometry(4, 8 + 28 * k, kInner, 24);
 
         graph.chart = new Chart(this);
-        graph.chart->setObjectName(QStringLiteral("Chart%1").arg(4 + k));
+        graph.chart->setObjectName(Names::kCharts[k]);
         graph.chart->setFixedRanges({0, kInitialPoints}, kValueRange);
         graph.chart->setMiddleAxisShown(Qt::Horizontal, true);
         graph.chart->setZoomAllowed(false);
@@ -62,59 +64,49 @@ void FiveGraphsView::buildGraphs()
         graph.unitAxes = std::make_unique<UnitAxes>(*graph.chart);
 
         graph.name = new ElidedLabel(this);
-        graph.name->setObjectName(QString::fromLatin1(nameLabels[k]));
+        graph.name->setObjectName(Names::kNameLabels[k]);
         UseCaptionFont(graph.name);
         graph.maximum = new QLabel(this);
-        graph.maximum->setObjectName(QString::fromLatin1(maximumLabels[k]));
+        graph.maximum->setObjectName(Names::kMaximumLabels[k]);
     }
 }
 
 void FiveGraphsView::buildControls()
 {
     const int choosersBottom = graphs_.back().chooser->geometry().bottom();
-    smoothing_ = new SmoothingGroup(QStringLiteral("GroupBox8"),
-                                    {{Smoothing::No, QStringLiteral("RadioButton8"), QStringLiteral("No")},
-                                     {Smoothing::Lsm, QStringLiteral("RadioButton9"), QStringLiteral("LSM")},
-                                     {Smoothing::Spline, QStringLiteral("RadioButton10"), QStringLiteral("Spline")}},
+    smoothing_ = new SmoothingGroup(Names::kSmoothingGroup,
+                                    {{Smoothing::No, Names::kNoSmoothing, QStringLiteral("No")},
+                                     {Smoothing::Lsm, Names::kLsm, QStringLiteral("LSM")},
+                                     {Smoothing::Spline, Names::kSpline, QStringLiteral("Spline")}},
                                     this);
     const int groupHeight = SmoothingGroup::heightFor(3);
     smoothing_->setGeometry(4, choosersBottom + 6, kInner, groupHeight);
 
     construct_ = new QPushButton(QStringLiteral("Construct"), this);
-    construct_->setObjectName(QStringLiteral("Button9"));
+    construct_->setObjectName(Names::kConstruct);
     construct_->setGeometry(4, choosersBottom + groupHeight + 12, kInner, 27);
     construct_->setEnabled(false);
     context_.lock.addConstruct(construct_);
     connect(construct_, &QPushButton::clicked, this,
             [this] { RunCommand(window(), [this] { Button9Click(); }, [this] { Button11Click(); }); });
 
-    AnimationControlNames names;
-    names.timer = QStringLiteral("Timer4");
-    names.secondTimer = QStringLiteral("Timer5");
-    names.trackBar = QStringLiteral("TrackBar4");
-    names.speedLabel = QStringLiteral("Label21");
-    names.pauseButton = QStringLiteral("Button10");
-    names.abortButton = QStringLiteral("Button11");
-    names.progressBar = QStringLiteral("ProgressBar4");
-    names.panel = QStringLiteral("GroupBox9");
+    AnimationControlNames names = AnimationNamesOf<Names>();
     names.panelHeightOff = 94;
     names.panelHeightOn = 142;
-    names.upDown = QStringLiteral("UpDown4");
-    names.degreeLabel = QStringLiteral("Label19");
     controls_ = new AnimationControls(names, this, smoothing_);
     controls_->panel()->setGeometry(4, construct_->geometry().bottom() + 8, kInner, names.panelHeightOn);
-    smoothing_->attachDegree(controls_, QStringLiteral("Label17"));
+    smoothing_->attachDegree(controls_, Names::kDegreeCaption);
     // The view always animates: its panel shows a plain label where the
     // other views have their Animate switch.
     auto* animate = new QLabel(QStringLiteral("Animate"), controls_->panel());
-    animate->setObjectName(QStringLiteral("Label18"));
+    animate->setObjectName(Names::kAnimateCaption);
     animate->setGeometry(8, 18, kInner - 16, 20);
     controls_->setTickHandler([this] { context_.state.fiveSplineMode ? Timer5Timer() : Timer4Timer(); });
     connect(controls_, &AnimationControls::aborted, this, &FiveGraphsView::Button11Click);
     connect(controls_, &AnimationControls::ticksDone, this, &FiveGraphsView::replotGraphs);
 
     time_ = new QLabel(TimeText(0), this);
-    time_->setObjectName(QStringLiteral("Label20"));
+    time_->setObjectName(Names::kTime);
     UseCaptionFont(time_);
     time_->setGeometry(4, controls_->panel()->geometry().bottom() + 10, kInner, 26);
     noticeLine()->setGeometry(4, time_->geometry().bottom() + 6, kInner, 0);
@@ -198,7 +190,7 @@ void FiveGraphsView::Button9Click()
     // The drawing runs until the longest column is complete; each chart
     // stops at the end of its own series.
     drawingEnd_ = longest;
-    state.pointIndex = 0;
+    nextPoint_ = 0;
     controls_->start(longestValues, state.fiveSplineMode ? kSplineTimer : kValueTimer);
     replotGraphs();
 }
@@ -247,7 +239,7 @@ void FiveGraphsView::appendPoint(int k)
 {
     const AnalysisState& state = context_.state;
     // Charts without a column have no series; each chart stops at its end.
-    const int i = state.pointIndex;
+    const int i = nextPoint_;
     if (i >= graphs_[k].length)
         return;
     if (inUnits_) {
@@ -260,27 +252,25 @@ void FiveGraphsView::appendPoint(int k)
 
 void FiveGraphsView::Timer4Timer()
 {
-    AnalysisState& state = context_.state;
-    controls_->progressBar()->setValue(state.pointIndex);
-    time_->setText(TimeText(state.pointIndex / 2));
+    controls_->progressBar()->setValue(nextPoint_);
+    time_->setText(TimeText(nextPoint_ / 2));
     for (int k = 0; k < kCharts; ++k)
         appendPoint(k);
-    if (state.pointIndex >= drawingEnd_ - 1)
+    if (nextPoint_ >= drawingEnd_ - 1)
         t45e();
-    ++state.pointIndex;
+    ++nextPoint_;
 }
 
 void FiveGraphsView::Timer5Timer()
 {
-    AnalysisState& state = context_.state;
-    controls_->progressBar()->setValue(state.pointIndex / kSplinePointsPerInterval);
-    time_->setText(TimeText(state.pointIndex / 100));
-    for (int p = 0; p < kSplinePointsPerInterval && state.pointIndex < drawingEnd_; ++p) {
+    controls_->progressBar()->setValue(nextPoint_ / kSplinePointsPerInterval);
+    time_->setText(TimeText(nextPoint_ / 100));
+    for (int p = 0; p < kSplinePointsPerInterval && nextPoint_ < drawingEnd_; ++p) {
         for (int k = 0; k < kCharts; ++k)
             appendPoint(k);
-        ++state.pointIndex;
+        ++nextPoint_;
     }
-    if (state.pointIndex >= drawingEnd_)
+    if (nextPoint_ >= drawingEnd_)
         t45e();
 }
 

@@ -25,6 +25,10 @@ public:
     AnimationControls* animation() const override { return controls_; }
     void layoutForWindow(const QSize& windowSize) override;
     QList<Chart*> pointCharts() const override;
+    // Chart k, top to bottom; it draws series k.
+    Chart* chart(int k) const { return graphs_[k].chart; }
+    // The running time under the animation panel.
+    QLabel* timeLabel() const noexcept { return time_; }
 
 private:
     // One of the five charts with its chooser, its labels and the length
@@ -43,10 +47,14 @@ private:
     void Button9Click();
     void prepareGraph(int k);
     bool chosen(int k) const;
+    // One tick of the drawing: the next value of every chart (Timer4) ...
     void Timer4Timer();
+    // ... or the next spline interval's points (Timer5).
     void Timer5Timer();
     void appendPoint(int k);
     void t45e();
+    // The abort control, and a construction that failed part way: the
+    // drawing ends and the charts and labels are emptied.
     void Button11Click();
     void g5abort();
     void clearGraphs();
@@ -60,7 +68,9 @@ private:
     QPushButton* construct_;
     AnimationControls* controls_;
     QLabel* time_;
-    // The point index at which the longest series ends.
+    // The index of the point the drawing draws next, and the one at which
+    // the longest series ends.
+    int nextPoint_ = 0;
     int drawingEnd_ = 0;
     // The drawing under way places its points in data units.
     bool inUnits_ = false;

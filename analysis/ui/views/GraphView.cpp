@@ -10,6 +10,7 @@
 #include "DrawingLock.h"
 #include "MessageText.h"
 #include "GraphSeries.h"
+#include "MainWindowNames.h"
 #include "Messages.h"
 #include "NumberFormat.h"
 #include "SeriesColours.h"
@@ -29,6 +30,8 @@
 #include <QTimer>
 
 namespace {
+using Names = MainWindowNames::Graph;
+
 constexpr int kColumnWidth = 140;
 // The time chooser's row under the column chooser.
 constexpr int kTimeRow = 28;
@@ -55,9 +58,9 @@ GraphView::~GraphView() = default;
 void GraphView::buildControls()
 {
     const int inner = kColumnWidth - 8;
-    chooser_ = new ColumnChooserBox(QStringLiteral("ComboBox1"), this);
+    chooser_ = new ColumnChooserBox(Names::kColumnChooser, this);
     chooser_->setGeometry(4, 8, inner, 24);
-    timeChooser_ = new ColumnChooserBox(QStringLiteral("ComboBoxTime"), this);
+    timeChooser_ = new ColumnChooserBox(Names::kTimeChooser, this);
     timeChooser_->setEditable(false);
     timeChooser_->setGeometry(4, 8 + kTimeRow, inner, 24);
     // Item 0, the empty entry the choosers get, stands for time in samples.
@@ -70,14 +73,14 @@ void GraphView::buildControls()
     FollowAddedCaptions(timeChooser_, nameSamples);
 
     smoothingGroup_ = new QGroupBox(QStringLiteral("Smoothing"), this);
-    smoothingGroup_->setObjectName(QStringLiteral("GroupBox5"));
+    smoothingGroup_->setObjectName(Names::kSmoothingGroup);
     smoothingGroup_->setGeometry(4, 38 + kTimeRow, inner, 118);
     no_ = new QRadioButton(QStringLiteral("No"), smoothingGroup_);
-    no_->setObjectName(QStringLiteral("RadioButton3"));
+    no_->setObjectName(Names::kNoSmoothing);
     lsm_ = new QRadioButton(QStringLiteral("LSM"), smoothingGroup_);
-    lsm_->setObjectName(QStringLiteral("RadioButton1"));
+    lsm_->setObjectName(Names::kLsm);
     spline_ = new QRadioButton(QStringLiteral("Spline"), smoothingGroup_);
-    spline_->setObjectName(QStringLiteral("RadioButton2"));
+    spline_->setObjectName(Names::kSpline);
     int top = 20;
     for (QRadioButton* radio : {no_, lsm_, spline_}) {
         radio->setGeometry(8, top, 72, 20);
@@ -85,28 +88,28 @@ void GraphView::buildControls()
     }
     no_->setChecked(true);
     derivative_ = new QCheckBox(QStringLiteral("Derivative"), smoothingGroup_);
-    derivative_->setObjectName(QStringLiteral("CheckBox5"));
+    derivative_->setObjectName(Names::kDerivative);
     derivative_->setGeometry(8, 88, inner - 12, 20);
     derivative_->setEnabled(false);
     connect(no_, &QRadioButton::toggled, this, [this](bool on) { if (on) smoothingClicked(Smoothing::No); });
     connect(lsm_, &QRadioButton::toggled, this, [this](bool on) { if (on) smoothingClicked(Smoothing::Lsm); });
     connect(spline_, &QRadioButton::toggled, this, [this](bool on) { if (on) smoothingClicked(Smoothing::Spline); });
 
-    consGraph_ = new QPushButton(QStringLiteral("Construct"), this);
-    consGraph_->setObjectName(QStringLiteral("consGraph"));
-    consGraph_->setGeometry(4, 162 + kTimeRow, inner, 27);
-    consGraph_->setEnabled(false);
-    context_.lock.addConstruct(consGraph_, [this] { return context_.state.seriesIndex < kSeriesCount; });
-    connect(consGraph_, &QPushButton::clicked, this, &GraphView::consGraphClick);
+    construct_ = new QPushButton(QStringLiteral("Construct"), this);
+    construct_->setObjectName(Names::kConstruct);
+    construct_->setGeometry(4, 162 + kTimeRow, inner, 27);
+    construct_->setEnabled(false);
+    context_.lock.addConstruct(construct_, [this] { return context_.state.seriesIndex < kSeriesCount; });
+    connect(construct_, &QPushButton::clicked, this, &GraphView::consGraphClick);
 
     undo_ = new QAction(QStringLiteral("Undo"), this);
-    undo_->setObjectName(QStringLiteral("UndoAction"));
+    undo_->setObjectName(Names::kUndoAction);
     undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     redo_ = new QAction(QStringLiteral("Redo"), this);
-    redo_->setObjectName(QStringLiteral("RedoAction"));
+    redo_->setObjectName(Names::kRedoAction);
     redo_->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z));
     clear_ = new QAction(QStringLiteral("Clear"), this);
-    clear_->setObjectName(QStringLiteral("ClearAction"));
+    clear_->setObjectName(Names::kClearAction);
     for (QAction* action : {undo_, redo_, clear_}) {
         action->setEnabled(false);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -115,25 +118,13 @@ void GraphView::buildControls()
     connect(redo_, &QAction::triggered, this, [this] { RunCommand(window(), [this] { RedoActionExecute(); }); });
     connect(clear_, &QAction::triggered, this, [this] { RunCommand(window(), [this] { ClearActionExecute(); }); });
     auto* clearButton = new ActionButton(clear_, this);
-    clearButton->setObjectName(QStringLiteral("BClear"));
+    clearButton->setObjectName(Names::kClearButton);
     clearButton->setGeometry(4, 193 + kTimeRow, inner, 25);
 
-    AnimationControlNames names;
-    names.timer = QStringLiteral("Timer1");
-    names.trackBar = QStringLiteral("TrackBar1");
-    names.speedLabel = QStringLiteral("Label12");
-    names.pauseButton = QStringLiteral("BStartStop");
-    names.abortButton = QStringLiteral("Button1");
-    names.pauseAction = QStringLiteral("SSAction");
-    names.abortAction = QStringLiteral("AbortAction");
-    names.progressBar = QStringLiteral("ProgressBar1");
-    names.animateCheck = QStringLiteral("CheckBox1");
+    AnimationControlNames names = AnimationNamesOf<Names>();
     names.animateCaption = QStringLiteral("Animate:");
-    names.panel = QStringLiteral("GroupBox2");
     names.panelHeightOff = 102;
     names.panelHeightOn = 149;
-    names.upDown = QStringLiteral("UpDown2");
-    names.degreeLabel = QStringLiteral("Label11");
     controls_ = new AnimationControls(names, this, smoothingGroup_);
     controls_->panel()->setGeometry(4, 222 + kTimeRow, inner, names.panelHeightOff);
     controls_->upDown()->setGeometry(inner - 26, 40, 17, 24);
@@ -145,15 +136,15 @@ void GraphView::buildControls()
     connect(controls_, &AnimationControls::animateToggled, this, &GraphView::placeGraphInfo);
 
     graphInfo_ = new QGroupBox(QStringLiteral("Graph info"), this);
-    graphInfo_->setObjectName(QStringLiteral("GroupBox3"));
+    graphInfo_->setObjectName(Names::kGraphInfo);
     graphInfo_->setGeometry(4, kGraphInfoTop, inner, kGraphInfoHeight);
     nameLabel_ = new QLabel(graphInfo_);
-    nameLabel_->setObjectName(QStringLiteral("Label4"));
+    nameLabel_->setObjectName(Names::kInfoName);
     nameLabel_->setGeometry(6, 18, inner - 12, 36);
     nameLabel_->setWordWrap(true);
     nameLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     timeLabel_ = new QLabel(graphInfo_);
-    timeLabel_->setObjectName(QStringLiteral("Label5"));
+    timeLabel_->setObjectName(Names::kInfoTime);
     timeLabel_->setGeometry(6, 58, inner - 12, 20);
     // Below where the Graph info box stands with the animation panel open.
     noticeLine()->setGeometry(4, kGraphInfoTop + kGraphInfoShift + kGraphInfoHeight + 6, inner, 0);
@@ -162,7 +153,7 @@ void GraphView::buildControls()
 void GraphView::buildChart()
 {
     chart_ = new Chart(this);
-    chart_->setObjectName(QStringLiteral("Chart1"));
+    chart_->setObjectName(Names::kChart);
     chart_->setFixedRanges({0, 1}, {-1.01, 1.01});
     chart_->setFrameAxisLabels(Qt::Vertical, true);
     chart_->setGrid(Qt::Vertical);
@@ -176,7 +167,7 @@ void GraphView::buildChart()
 
     chart_->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* menu = new QMenu(chart_);
-    menu->setObjectName(QStringLiteral("PopupMenu1"));
+    menu->setObjectName(Names::kPopupMenu);
     menu->addActions({undo_, redo_, clear_, abortAction(), pauseAction()});
     connect(chart_, &QWidget::customContextMenuRequested, this,
             [this, menu](const QPoint& at) { menu->popup(chart_->mapToGlobal(at)); });
@@ -439,13 +430,13 @@ QString GraphView::infoText(const Graph& graph) const
     return QStringLiteral("min= ") + shown(y.lower) + QStringLiteral("\nmax= ") + shown(y.upper);
 }
 
-QString GraphView::timeText(int pointIndex) const
+QString GraphView::timeText(int point) const
 {
     const GraphSeries& series = *graphs_.back().series;
     if (chartAxes_ == AxesChoice::Normalised || series.time().inSeconds())
-        return TimeText(smoothing() == Smoothing::Spline ? pointIndex / 100 : pointIndex / 2);
+        return TimeText(smoothing() == Smoothing::Spline ? point / 100 : point / 2);
     return series.time().columnName() + QStringLiteral("= ")
-        + NumberToText(series.time().at(series.sampleAt(pointIndex)), context_.decimalSeparator);
+        + NumberToText(series.time().at(series.sampleAt(point)), context_.decimalSeparator);
 }
 
 QCPGraphData GraphView::pointAt(int index) const
@@ -460,13 +451,12 @@ void GraphView::graph()
     QCPGraph* target = chart_->lineSeries(state.seriesIndex);
     target->setName(chartAxes_ == AxesChoice::DataUnits ? graphs_.back().unitTitle : graphs_.back().normalisedTitle);
     if (controls_->animated()) {
-        state.pointIndex = 0;
+        nextPoint_ = 0;
+        drawingEnd_ = smoothing() == Smoothing::Spline ? state.splineCount : state.seriesLength;
         controls_->animateCheck()->setEnabled(false);
         undo_->setEnabled(false);
         redo_->setEnabled(false);
         const int progressMaximum = state.seriesLength;
-        if (smoothing() == Smoothing::Spline)
-            state.seriesLength = state.splineCount;
         context_.lock.acquire();
         controls_->start(progressMaximum);
         chart_->replot(QCustomPlot::rpQueuedReplot);
@@ -480,9 +470,7 @@ void GraphView::graph()
 
 void GraphView::drawAtOnce()
 {
-    AnalysisState& state = context_.state;
-    drawWhole(state.seriesIndex);
-    state.pointIndex = graphs_.back().series->count();
+    drawWhole(context_.state.seriesIndex);
     chart_->replot(QCustomPlot::rpQueuedReplot);
 }
 
@@ -490,15 +478,15 @@ void GraphView::Timer1Timer()
 {
     AnalysisState& state = context_.state;
     const bool splineDrawing = smoothing() == Smoothing::Spline;
-    timeLabel_->setText(timeText(state.pointIndex));
+    timeLabel_->setText(timeText(nextPoint_));
     QCPGraph* target = chart_->lineSeries(state.seriesIndex);
     const int step = splineDrawing ? kSplinePointsPerInterval : 1;
-    for (int k = 0; k < step && state.pointIndex < state.seriesLength; ++k) {
-        target->data()->add(pointAt(state.pointIndex));
-        ++state.pointIndex;
+    for (int k = 0; k < step && nextPoint_ < drawingEnd_; ++k) {
+        target->data()->add(pointAt(nextPoint_));
+        ++nextPoint_;
     }
     controls_->advanceProgress();
-    if (state.pointIndex >= state.seriesLength) {
+    if (nextPoint_ >= drawingEnd_) {
         ++state.seriesIndex;
         timerend();
     }
@@ -572,7 +560,7 @@ void GraphView::UndoActionExecute()
     --state.seriesIndex;
     chart_->clearSeries(state.seriesIndex);
     removeLastRecord();
-    context_.lock.setConstructEnabled(consGraph_, true);
+    context_.lock.setConstructEnabled(construct_, true);
     if (state.seriesIndex == 0) {
         undo_->setEnabled(false);
         clear_->setEnabled(false);
@@ -604,7 +592,7 @@ void GraphView::ClearActionExecute()
     for (int k = state.seriesIndex; k >= 1; --k)
         chart_->clearSeries(k - 1);
     state.seriesIndex = 0;
-    context_.lock.setConstructEnabled(consGraph_, true);
+    context_.lock.setConstructEnabled(construct_, true);
     clear_->setEnabled(false);
     state.graphHistory.clear();
     nameLabel_->clear();

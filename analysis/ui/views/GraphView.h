@@ -34,8 +34,10 @@ public:
     ~GraphView() override;
 
     QList<ColumnChooser> columnChoosers() const override;
-    QPushButton* constructButton() const override { return consGraph_; }
+    QPushButton* constructButton() const override { return construct_; }
     AnimationControls* animation() const override { return controls_; }
+    // The index of the point an animated drawing draws next.
+    int nextPoint() const noexcept { return nextPoint_; }
     void layoutForWindow(const QSize& windowSize) override;
     Chart* pictureChart() const override;
 
@@ -58,8 +60,10 @@ private:
     void buildChart();
     void consGraphClick();
     void construct();
+    // Draws the graph just constructed: at once, or starts its animation.
     void graph();
     void drawAtOnce();
+    // One tick of the animation: the next point, or spline interval.
     void Timer1Timer();
     void timerend();
     void endOfConstruction();
@@ -94,7 +98,7 @@ private:
     void placeGraphs();
     void drawWhole(int index);
     QString infoText(const Graph& graph) const;
-    QString timeText(int pointIndex) const;
+    QString timeText(int point) const;
     QCPGraphData pointAt(int index) const;
     void removeLastRecord();
 
@@ -105,7 +109,7 @@ private:
     QRadioButton* lsm_;
     QRadioButton* spline_;
     QCheckBox* derivative_;
-    QPushButton* consGraph_;
+    QPushButton* construct_;
     QAction* undo_;
     QAction* redo_;
     QAction* clear_;
@@ -118,4 +122,8 @@ private:
     // Index k is the chart's series k.
     std::vector<Graph> graphs_;
     AxesChoice chartAxes_ = AxesChoice::Normalised;
+    // The animation: the index of the point it draws next, and the number
+    // of points it draws.
+    int nextPoint_ = 0;
+    int drawingEnd_ = 0;
 };

@@ -2,36 +2,21 @@
 #include "AnalysisState.h"
 #include "ColumnChooserBox.h"
 #include "DrawingLock.h"
+#include "MainWindowNames.h"
 #include "SmoothingGroup.h"
 #include "TimeAxis.h"
 #include <QComboBox>
 
 namespace {
+using Names = MainWindowNames::Phase;
+
 PortraitSetup phaseSetup()
 {
-    PortraitSetup setup;
-    setup.smoothingGroup = QStringLiteral("GroupBox6");
-    setup.lsmButton = QStringLiteral("RadioButton4");
-    setup.splineButton = QStringLiteral("RadioButton5");
-    setup.degreeCaption = QStringLiteral("Label3");
-    setup.construct = QStringLiteral("Button5");
-    setup.chart = QStringLiteral("Chart2");
-    setup.verticalCaption = QStringLiteral("Label1");
-    setup.horizontalCaption = QStringLiteral("Label2");
+    PortraitSetup setup = PortraitSetupOf<Names>();
     AnimationControlNames& names = setup.animation;
-    names.timer = QStringLiteral("Timer2");
-    names.trackBar = QStringLiteral("TrackBar2");
-    names.speedLabel = QStringLiteral("Label14");
-    names.pauseButton = QStringLiteral("Button3");
-    names.abortButton = QStringLiteral("Button4");
-    names.progressBar = QStringLiteral("ProgressBar2");
-    names.animateCheck = QStringLiteral("CheckBox2");
     names.animateCaption = QStringLiteral("Animate:");
-    names.panel = QStringLiteral("GroupBox1");
     names.panelHeightOff = 94;
     names.panelHeightOn = 142;
-    names.upDown = QStringLiteral("UpDown3");
-    names.degreeLabel = QStringLiteral("Label13");
     return setup;
 }
 }
@@ -39,7 +24,7 @@ PortraitSetup phaseSetup()
 PhaseView::PhaseView(const ViewContext& context, QWidget* parent)
     : PortraitView(context, phaseSetup(), 32, parent)
 {
-    chooser_ = new ColumnChooserBox(QStringLiteral("ComboBox2"), this);
+    chooser_ = new ColumnChooserBox(Names::kColumnChooser, this);
     chooser_->setGeometry(4, 8, 131, 24);
 }
 

@@ -157,7 +157,6 @@ void PortraitView::backToIdle()
 
 void PortraitView::draw(const Source& source, int progressMaximum, const Units& units)
 {
-    AnalysisState& state = context_.state;
     source_ = source;
     units_ = units;
     source_.count = std::min({source.count, static_cast<int>(source.xs->size()), static_cast<int>(source.ys->size())});
@@ -166,14 +165,12 @@ void PortraitView::draw(const Source& source, int progressMaximum, const Units& 
     placeAxes();
     if (!controls_->animated()) {
         appendPoints(0, source_.count);
-        state.pointIndex = source_.count;
         endOfDrawing();
         chart_->replot(QCustomPlot::rpQueuedReplot);
         return;
     }
-    state.pointIndex = 0;
-    // The end test runs over the points of this drawing.
-    state.seriesLength = source_.count;
+    // The animation runs over the points of this drawing.
+    nextPoint_ = 0;
     controls_->upDown()->setEnabled(false);
     controls_->animateCheck()->setEnabled(false);
     context_.lock.acquire();
@@ -221,10 +218,9 @@ void PortraitView::appendPoints(int from, int to)
 
 void PortraitView::tick()
 {
-    AnalysisState& state = context_.state;
-    const int end = std::min(state.pointIndex + pointsPerTick_, source_.count);
-    appendPoints(state.pointIndex, end);
-    state.pointIndex = end;
+    const int end = std::min(nextPoint_ + pointsPerTick_, source_.count);
+    appendPoints(nextPoint_, end);
+    nextPoint_ = end;
     if (setup_.progressCountsTicks)
         controls_->advanceProgress();
     else

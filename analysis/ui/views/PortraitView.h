@@ -11,22 +11,39 @@ class SmoothingGroup;
 class UnitAxes;
 enum class Smoothing;
 
-// What a portrait view names its widgets, and the two ways its views
-// differ in what a drawing shows.
+// What a portrait view names its widgets (MainWindowNames::Phase and
+// ::PseudoPhase), and the two ways its views differ in what a drawing shows.
 struct PortraitSetup {
-    QString smoothingGroup;      // "GroupBox6"
-    QString lsmButton;           // "RadioButton4"
-    QString splineButton;        // "RadioButton5"
-    QString degreeCaption;       // "Label3"
-    QString construct;           // "Button5"
+    QString smoothingGroup;
+    QString lsmButton;
+    QString splineButton;
+    QString degreeCaption;       // "LSM degree"
+    QString construct;
     AnimationControlNames animation;
-    QString chart;               // "Chart2"
-    QString verticalCaption;     // "Label1", near the top end of the vertical axis
-    QString horizontalCaption;   // "Label2", near the left end of the horizontal axis
+    QString chart;
+    QString verticalCaption;     // near the top end of the vertical axis
+    QString horizontalCaption;   // near the left end of the horizontal axis
     // The progress bar counts the ticks drawn, rather than showing the
     // index of the last point drawn.
     bool progressCountsTicks = false;
 };
+
+// The names of a portrait view's widgets from its part of MainWindowNames.
+template <class ViewNames>
+PortraitSetup PortraitSetupOf()
+{
+    PortraitSetup setup;
+    setup.smoothingGroup = ViewNames::kSmoothingGroup;
+    setup.lsmButton = ViewNames::kLsm;
+    setup.splineButton = ViewNames::kSpline;
+    setup.degreeCaption = ViewNames::kDegreeCaption;
+    setup.construct = ViewNames::kConstruct;
+    setup.chart = ViewNames::kChart;
+    setup.verticalCaption = ViewNames::kVerticalCaption;
+    setup.horizontalCaption = ViewNames::kHorizontalCaption;
+    setup.animation = AnimationNamesOf<ViewNames>();
+    return setup;
+}
 
 // A portrait tab: a trajectory in the plane of two smoothed series, both
 // normalised into -1..1, drawn on a chart whose axes are fixed at
@@ -126,4 +143,7 @@ private:
     AxesChoice axes_ = AxesChoice::Normalised;
     std::unique_ptr<UnitAxes> unitAxes_;
     int pointsPerTick_ = 1;
+    // The index of the point the animation draws next; it ends at
+    // source_.count.
+    int nextPoint_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "PseudoPhaseView.h"
 #include "AnalysisState.h"
 #include "ColumnChooserBox.h"
+#include "MainWindowNames.h"
 #include "SmoothingGroup.h"
 #include "tvcalc.h"
 #include <QComboBox>
@@ -8,32 +9,16 @@
 #include <algorithm>
 
 namespace {
+using Names = MainWindowNames::PseudoPhase;
+
 PortraitSetup pseudoSetup()
 {
-    PortraitSetup setup;
-    setup.smoothingGroup = QStringLiteral("GroupBox7");
-    setup.lsmButton = QStringLiteral("RadioButton6");
-    setup.splineButton = QStringLiteral("RadioButton7");
-    setup.degreeCaption = QStringLiteral("Label8");
-    setup.construct = QStringLiteral("Button6");
-    setup.chart = QStringLiteral("Chart3");
-    setup.verticalCaption = QStringLiteral("Label22");
-    setup.horizontalCaption = QStringLiteral("Label23");
+    PortraitSetup setup = PortraitSetupOf<Names>();
     setup.progressCountsTicks = true;
     AnimationControlNames& names = setup.animation;
-    names.timer = QStringLiteral("Timer3");
-    names.trackBar = QStringLiteral("TrackBar3");
-    names.speedLabel = QStringLiteral("Label16");
-    names.pauseButton = QStringLiteral("Button8");
-    names.abortButton = QStringLiteral("Button7");
-    names.progressBar = QStringLiteral("ProgressBar3");
-    names.animateCheck = QStringLiteral("CheckBox3");
     names.animateCaption = QStringLiteral("Animate");
-    names.panel = QStringLiteral("GroupBox4");
     names.panelHeightOff = 93;
     names.panelHeightOn = 138;
-    names.upDown = QStringLiteral("UpDown1");
-    names.degreeLabel = QStringLiteral("Label15");
     // The speed takes effect when the drawing starts and at every tick.
     names.speedSetsInterval = false;
     return setup;
@@ -43,8 +28,8 @@ PortraitSetup pseudoSetup()
 PseudoPhaseView::PseudoPhaseView(const ViewContext& context, QWidget* parent)
     : PortraitView(context, pseudoSetup(), 62, parent)
 {
-    xChooser_ = new ColumnChooserBox(QStringLiteral("ComboBox3"), this);
-    yChooser_ = new ColumnChooserBox(QStringLiteral("ComboBox4"), this);
+    xChooser_ = new ColumnChooserBox(Names::kXChooser, this);
+    yChooser_ = new ColumnChooserBox(Names::kYChooser, this);
     int top = 8;
     for (auto [chooser, caption] : {std::pair{xChooser_, "X - "}, std::pair{yChooser_, "Y - "}}) {
         auto* label = new QLabel(QString::fromLatin1(caption), this);

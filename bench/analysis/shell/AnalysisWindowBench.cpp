@@ -161,8 +161,8 @@ public:
         open(writeColumn(dir, n));
         find<QSlider>("TrackBar1")->setValue(1);
         find<QCheckBox>("CheckBox1")->setChecked(true);
-        AnalysisState& state = window_.state();
-        TickMeter meter(controls_->timer(), [&state] { return state.pointIndex; });
+        const GraphView* graph = window_.graphView();
+        TickMeter meter(controls_->timer(), [graph] { return graph->nextPoint(); });
         QObject::connect(controls_, &AnimationControls::ticksDone, &meter, [&meter] { meter.timeoutDone(); });
         std::vector<double> replots;
         QObject::connect(chart_, &QCustomPlot::afterReplot, &meter,

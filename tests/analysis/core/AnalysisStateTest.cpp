@@ -213,8 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SecondSplineCase{"HugeValues", Wave(40, 2), {0, 1e308, 1e308, 1e308, 0}}),
     [](const testing::TestParamInfo<SecondSplineCase>& info) { return std::string(info.param.name); });
 
-// An animated spline drawing leaves seriesLength at splineCount; smoothing
-// again before the next extraction must not read past the raw series.
+// A length set beyond the raw series (here the spline's point count):
+// smoothing again must not read past its end.
 TEST_F(AnalysisStateTest, SmoothingBeyondTheRawSeriesFails)
 {
     load({1, 2, 3});

@@ -6,6 +6,8 @@
 #include "AboutBox.h"
 #include "FileDialogTitles.h"
 #include "LanguageFile.h"
+#include "MainWindowNames.h"
+#include "OptionsDialogNames.h"
 #include "OptionsDialog.h"
 #include "TorvellVersion.h"
 #include "StoreFolder.h"
@@ -196,7 +198,7 @@ public:
         if (owner->objectName() == name)
             return owner->windowTitle();
         if (name.startsWith("TabSheet"))
-            return main_.findChild<QTabWidget*>("PageControl1")->tabText(name.mid(8).toInt() - 1);
+            return main_.findChild<QTabWidget*>(MainWindowNames::kPages)->tabText(name.mid(8).toInt() - 1);
         if (auto* menu = owner->findChild<QMenu*>(name))
             return menu->title();
         QObject* found = owner->findChild<QObject*>(name);
@@ -262,7 +264,7 @@ QString cutOff(QWidget* widget)
     return QString("%1 \"%2\" has %3 pixels for its text, needs %4").arg(widget->objectName(), text).arg(room).arg(needed);
 }
 
-QRadioButton* languageButton(TForm1& window, const char* name)
+QRadioButton* languageButton(TForm1& window, const QString& name)
 {
     return window.optionsDialog()->findChild<QRadioButton*>(name);
 }
@@ -287,38 +289,82 @@ private slots:
         // The English file holds the designed texts, but for the two
         // "Animate" captions that share the text of "Animate:".
         w.expectLines(english, "at start", {"CheckBox3", "Label18"});
-        QCOMPARE(f.find<QCheckBox>("CheckBox3")->text(), QString("Animate"));
+        QCOMPARE(f.find<QCheckBox>(MainWindowNames::PseudoPhase::kAnimate)->text(), QString("Animate"));
 
         const char* unreached[] = {"Converter1", "Plotstudio1", "Label11", "OKButton"};
         QStringList before;
         for (const char* name : unreached)
             before << w.shown({0, W::Main, name});
 
-        ClickIndicator(languageButton(f.window(), "RadioButton4"));
+        ClickIndicator(languageButton(f.window(), OptionsDialogNames::kRussian));
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
         w.expectLines(russian, "in Russian");
         QCOMPARE(f.window().optionsDialog()->languageName(), QString("Rus"));
         QCOMPARE(storedLanguage(), QString("Rus"));
-        QVERIFY(languageButton(f.window(), "RadioButton4")->isChecked());
-        QVERIFY(!languageButton(f.window(), "RadioButton3")->isChecked());
+        QVERIFY(languageButton(f.window(), OptionsDialogNames::kRussian)->isChecked());
+        QVERIFY(!languageButton(f.window(), OptionsDialogNames::kEnglish)->isChecked());
         // Captions no line reaches stay as designed.
         QStringList after;
         for (const char* name : unreached)
             after << w.shown({0, W::Main, name});
         QCOMPARE(after, before);
-        QCOMPARE(f.window().optionsDialog()->findChild<QCheckBox*>("CheckBox1")->text(), QString("3D"));
-        QCOMPARE(f.window().optionsDialog()->findChild<QPushButton*>("Button1")->text(), QString("OK"));
-        QCOMPARE(f.find<QLabel>("Label12")->text(), QString("50 мс/тчк"));
+        QCOMPARE(f.window().optionsDialog()->findChild<QCheckBox*>(OptionsDialogNames::kGraph3D)->text(), QString("3D"));
+        QCOMPARE(f.window().optionsDialog()->findChild<QPushButton*>(OptionsDialogNames::kOk)->text(), QString("OK"));
+        QCOMPARE(f.find<QLabel>(MainWindowNames::Graph::kSpeedLabel)->text(), QString("50 мс/тчк"));
 
-        ClickIndicator(languageButton(f.window(), "RadioButton3"));
+        ClickIndicator(languageButton(f.window(), OptionsDialogNames::kEnglish));
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
         w.expectLines(english, "back in English");
         QCOMPARE(storedLanguage(), QString("Eng"));
 
         // The already checked button does nothing.
-        ClickIndicator(languageButton(f.window(), "RadioButton3"));
+        ClickIndicator(languageButton(f.window(), OptionsDialogNames::kEnglish));
         QVERIFY(f.messages.isEmpty());
-        QVERIFY(languageButton(f.window(), "RadioButton3")->isChecked());
+        QVERIFY(languageButton(f.window(), OptionsDialogNames::kEnglish)->isChecked());
+    }
+
+    // Every name the switch addresses, in both files' switches, finds
+    // exactly one control: the switch skips none of them.
+    void everyTargetOfBothFilesFindsOneControl()
+    {
+        StoreFolder store;
+        store.setUp();
+        WindowFixture f;
+        QTest::failOnWarning(QRegularExpression("language file's line|page control"));
+        ClickIndicator(languageButton(f.window(), OptionsDialogNames::kRussian));
+        ClickIndicator(languageButton(f.window(), OptionsDialogNames::kEnglish));
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
+    }
+
+    // A control that its name finds not exactly once is told and skipped;
+    // the program goes on and every other caption switches.
+    void aControlFoundNotExactlyOnceIsSkipped_data()
+    {
+        QTest::addColumn<bool>("twice");
+        QTest::newRow("missing") << false;
+        QTest::newRow("twice") << true;
+    }
+    void aControlFoundNotExactlyOnceIsSkipped()
+    {
+        QFETCH(bool, twice);
+        namespace Names = MainWindowNames;
+        StoreFolder store;
+        store.setUp();
+        WindowFixture f;
+        auto* five = f.find<QPushButton>(Names::FiveGraphs::kConstruct);
+        if (twice)
+            (new QLabel(&f.window()))->setObjectName(Names::FiveGraphs::kConstruct);
+        else
+            five->setObjectName("renamed");
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QString("controls \"%1\"").arg(Names::FiveGraphs::kConstruct)));
+        ClickIndicator(languageButton(f.window(), OptionsDialogNames::kRussian));
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
+        const QStringList russian = languageFile("Rus");
+        QCOMPARE(five->text(), QString("Construct"));
+        QCOMPARE(f.find<QPushButton>(Names::Phase::kConstruct)->text(), russian[4]);
+        QCOMPARE(f.find<QPushButton>(Names::Graph::kConstruct)->text(), russian[4]);
+        QCOMPARE(f.window().optionsDialog()->languageName(), QString("Rus"));
     }
 
     void theFileDialogsTakeTheirTitlesFromTheLanguage()
@@ -337,8 +383,8 @@ private slots:
             return std::nullopt;
         };
         f.window().setDesktopServices(services);
-        f.action("OpenAction")->trigger();
-        f.action("SaveToBitmapAction")->trigger();
+        f.action(MainWindowNames::kOpenAction)->trigger();
+        f.action(MainWindowNames::kSavePictureAction)->trigger();
         const QStringList russian = languageFile("Rus");
         QCOMPARE(titles, QStringList({russian[27], russian[28]}));
     }
@@ -359,7 +405,7 @@ private slots:
             return QStringList{box.button(QMessageBox::Cancel)->text(), buttons->button(QDialogButtonBox::Cancel)->text()};
         };
         QCOMPARE(buttonTexts(), QStringList({"Отмена", "Отмена"}));
-        ClickIndicator(languageButton(f.window(), "RadioButton3"));
+        ClickIndicator(languageButton(f.window(), OptionsDialogNames::kEnglish));
         QCOMPARE(buttonTexts(), QStringList({"Cancel", "Cancel"}));
     }
 
@@ -370,12 +416,12 @@ private slots:
         WindowFixture f;
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
         Windows(f.window()).expectLines(languageFile("Rus"), "started in Russian");
-        QVERIFY(languageButton(f.window(), "RadioButton4")->isChecked());
-        QCOMPARE(f.find<QPushButton>("consGraph")->text(), QString::fromUtf8("Построить"));
+        QVERIFY(languageButton(f.window(), OptionsDialogNames::kRussian)->isChecked());
+        QCOMPARE(f.find<QPushButton>(MainWindowNames::Graph::kConstruct)->text(), QString::fromUtf8("Построить"));
 
-        f.action("HelpAction")->trigger();
-        ClickIndicator(languageButton(f.window(), "RadioButton3"));
-        f.action("HelpAction")->trigger();
+        f.action(MainWindowNames::kHelpAction)->trigger();
+        ClickIndicator(languageButton(f.window(), OptionsDialogNames::kEnglish));
+        f.action(MainWindowNames::kHelpAction)->trigger();
         QCOMPARE(f.openedDocuments.size(), size_t(2));
         QVERIFY(f.openedDocuments[0].toLocalFile().endsWith("Help/Rus/TORVELL system help rus.htm"));
         QVERIFY(f.openedDocuments[1].toLocalFile().endsWith("Help/Eng/TORVELL system help eng.htm"));
@@ -387,16 +433,16 @@ private slots:
         store.setUp(kRussian);
         WindowFixture f;
         f.open(f.writeDataBase("t.tsdb", {{"Rising", WindowFixture::counting(400)}}), 2);
-        ClickIndicator(f.find<QCheckBox>("CheckBox1"));
-        Click(f.find<QPushButton>("consGraph"));
-        QAction* pause = f.action("SSAction");
+        ClickIndicator(f.find<QCheckBox>(MainWindowNames::Graph::kAnimate));
+        Click(f.find<QPushButton>(MainWindowNames::Graph::kConstruct));
+        QAction* pause = f.action(MainWindowNames::Graph::kPauseAction);
         QVERIFY(pause->isEnabled());
         QCOMPARE(pause->text(), QString::fromUtf8("Пауза"));
-        Click(f.find<QPushButton>("BStartStop"));
+        Click(f.find<QPushButton>(MainWindowNames::Graph::kPauseButton));
         QCOMPARE(pause->text(), QString::fromUtf8("Возобн."));
-        Click(f.find<QPushButton>("BStartStop"));
+        Click(f.find<QPushButton>(MainWindowNames::Graph::kPauseButton));
         QCOMPARE(pause->text(), QString::fromUtf8("Пауза"));
-        Click(f.find<QPushButton>("Button1"));
+        Click(f.find<QPushButton>(MainWindowNames::Graph::kAbortButton));
         QCOMPARE(pause->text(), QString::fromUtf8("Пауза"));
         QVERIFY(f.messages.isEmpty());
     }
@@ -431,14 +477,14 @@ private slots:
 
         WindowFixture f;
         f.window().optionsDialog()->setLanguageFolder(languages.path());
-        ClickIndicator(languageButton(f.window(), "RadioButton4"));
+        ClickIndicator(languageButton(f.window(), OptionsDialogNames::kRussian));
         QCOMPARE(f.messages.size(), 1);
         QVERIFY2(f.messages[0].contains(russianFile), qPrintable(f.messages[0]));
         Windows(f.window()).expectLines(english, qPrintable(kind), {"CheckBox3", "Label18"});
         QCOMPARE(f.window().optionsDialog()->languageName(), QString("Eng"));
         QCOMPARE(storedLanguage(), QString("Eng"));
-        QVERIFY(languageButton(f.window(), "RadioButton3")->isChecked());
-        QVERIFY(!languageButton(f.window(), "RadioButton4")->isChecked());
+        QVERIFY(languageButton(f.window(), OptionsDialogNames::kEnglish)->isChecked());
+        QVERIFY(!languageButton(f.window(), OptionsDialogNames::kRussian)->isChecked());
     }
 
     // A hand-edited line of megabytes shows as its start, and switching
@@ -461,9 +507,9 @@ private slots:
 
         WindowFixture f;
         f.window().optionsDialog()->setLanguageFolder(languages.path());
-        ClickIndicator(languageButton(f.window(), "RadioButton4"));
+        ClickIndicator(languageButton(f.window(), OptionsDialogNames::kRussian));
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n').left(200)));
-        const QString shown = f.find<QLabel>("Label3")->text();
+        const QString shown = f.find<QLabel>(MainWindowNames::Phase::kDegreeCaption)->text();
         QVERIFY2(shown.size() < 2000, qPrintable(QString::number(shown.size())));
         QVERIFY(shown.startsWith(huge.left(shown.size() - 1)));
         QVERIFY(shown.endsWith(QChar(0x2026)));
@@ -483,8 +529,8 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             QCOMPARE(messages.size(), 1);
             QVERIFY2(messages[0].contains(empty.filePath("Rus.ln")), qPrintable(messages[0]));
-            QCOMPARE(window.findChild<QPushButton*>("consGraph")->text(), QString("Construct"));
-            QVERIFY(languageButton(window, "RadioButton3")->isChecked());
+            QCOMPARE(window.findChild<QPushButton*>(MainWindowNames::Graph::kConstruct)->text(), QString("Construct"));
+            QVERIFY(languageButton(window, OptionsDialogNames::kEnglish)->isChecked());
         }
         SetMessageFunction({});
         QCOMPARE(storedLanguage(), QString("Rus"));
@@ -499,11 +545,11 @@ private slots:
         store.writeValues(values);
         WindowFixture f;
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
-        QVERIFY(languageButton(f.window(), "RadioButton4")->isEnabled());
-        ClickIndicator(languageButton(f.window(), "RadioButton4"));
+        QVERIFY(languageButton(f.window(), OptionsDialogNames::kRussian)->isEnabled());
+        ClickIndicator(languageButton(f.window(), OptionsDialogNames::kRussian));
         QVERIFY(f.messages.isEmpty());
-        QVERIFY(languageButton(f.window(), "RadioButton3")->isChecked());
-        QCOMPARE(f.find<QPushButton>("consGraph")->text(), QString("Construct"));
+        QVERIFY(languageButton(f.window(), OptionsDialogNames::kEnglish)->isChecked());
+        QCOMPARE(f.find<QPushButton>(MainWindowNames::Graph::kConstruct)->text(), QString("Construct"));
         QVERIFY(f.window().optionsDialog()->languageName().isEmpty());
         QVERIFY(!StoreFolder::options().ValueExists("Languages"));
     }
@@ -550,7 +596,7 @@ private slots:
             }
             // The main window's buttons and labels that a line reaches, each
             // on its tab as the user sees it.
-            auto* tabs = f.find<QTabWidget>("PageControl1");
+            auto* tabs = f.find<QTabWidget>(MainWindowNames::kPages);
             for (int tab = 0; tab < tabs->count(); ++tab) {
                 tabs->setCurrentIndex(tab);
                 QCoreApplication::processEvents();

@@ -4,7 +4,9 @@
 // no options at all. Each test has a settings store of its own.
 #include "AnalysisState.h"
 #include "Chart.h"
+#include "MainWindowNames.h"
 #include "OptionsDialog.h"
+#include "OptionsDialogNames.h"
 #include "StoreFolder.h"
 #include "WindowFixture.h"
 #include <QCheckBox>
@@ -23,14 +25,14 @@ struct Options {
     explicit Options(WindowFixture& f) : f(f), dialog(f.window().optionsDialog()) {}
 
     template <class T = QAbstractButton>
-    T* control(const char* name) const
+    T* control(const QString& name) const
     {
         T* found = dialog->findChild<T*>(name);
         if (!found)
-            qFatal("no %s in the options dialog", name);
+            qFatal("no %s in the options dialog", qPrintable(name));
         return found;
     }
-    Chart* chart(const char* name) const { return f.find<Chart>(name); }
+    Chart* chart(const QString& name) const { return f.find<Chart>(name); }
     // Pen widths of the series each line type sets.
     QList<int> widths(const char* pair) const
     {
@@ -51,8 +53,8 @@ struct Options {
         }
         return found;
     }
-    QToolBar* toolbar() const { return f.find<QToolBar>("ToolBar1"); }
-    QLabel* time() const { return f.find<QLabel>("Label20"); }
+    QToolBar* toolbar() const { return f.find<QToolBar>(MainWindowNames::kToolbar); }
+    QLabel* time() const { return f.find<QLabel>(MainWindowNames::FiveGraphs::kTime); }
 
     WindowFixture& f;
     TForm4* dialog;
@@ -73,10 +75,10 @@ void expectInitialStates(WindowFixture& f, const char* where)
     for (const auto& [name, checked] : checks)
         QVERIFY2(o.control(name)->isChecked() == checked, qPrintable(QString("%1: %2").arg(where, name)));
     QVERIFY2(!o.toolbar()->isHidden(), where);
-    QVERIFY2(!o.chart("Chart1")->depthShown(), where);
-    QVERIFY2(o.chart("Chart1")->legendShown(), where);
-    QVERIFY2(!o.chart("Chart2")->legendShown(), where);
-    QVERIFY2(!o.chart("Chart3")->legendShown(), where);
+    QVERIFY2(!o.chart(MainWindowNames::Graph::kChart)->depthShown(), where);
+    QVERIFY2(o.chart(MainWindowNames::Graph::kChart)->legendShown(), where);
+    QVERIFY2(!o.chart(MainWindowNames::Phase::kChart)->legendShown(), where);
+    QVERIFY2(!o.chart(MainWindowNames::PseudoPhase::kChart)->legendShown(), where);
     for (const char* pair : {"Graph", "PP", "PPP", "5Graphs"})
         QVERIFY2(o.widths(pair) == QList<int>(pair == QString("Graph") ? 6 : pair == QString("5Graphs") ? 5 : 1, 1),
                  where);
@@ -124,11 +126,11 @@ private slots:
         QTimer::singleShot(0, dialog, [&] {
             shown = dialog->isVisible();
             centre = dialog->frameGeometry().center();
-            Click(dialog->findChild<QPushButton*>("Button1"));
+            Click(dialog->findChild<QPushButton*>(OptionsDialogNames::kOk));
             closedByOk = !dialog->isVisible();
             dialog->reject();
         });
-        f.action("OptionsAction")->trigger();
+        f.action(MainWindowNames::kOptionsAction)->trigger();
         QVERIFY(shown);
         QVERIFY(closedByOk);
         // Within the rounding of the frame's halves.
@@ -144,11 +146,11 @@ private slots:
             QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
             expectInitialStates(f, "first start");
             const Options o(f);
-            QVERIFY(!o.control("RadioButton3")->isEnabled());
-            QVERIFY(!o.control("RadioButton4")->isEnabled());
+            QVERIFY(!o.control(OptionsDialogNames::kEnglish)->isEnabled());
+            QVERIFY(!o.control(OptionsDialogNames::kRussian)->isEnabled());
             QVERIFY(o.f.window().optionsDialog()->languageName().isEmpty());
-            ClickIndicator(o.control("CheckBox1"));
-            QVERIFY(o.chart("Chart1")->depthShown());
+            ClickIndicator(o.control(OptionsDialogNames::kGraph3D));
+            QVERIFY(o.chart(MainWindowNames::Graph::kChart)->depthShown());
             f.window().close();
             QVERIFY(f.messages.isEmpty());
         }
@@ -164,8 +166,8 @@ private slots:
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
         expectInitialStates(f, "set-up store");
         const Options o(f);
-        QVERIFY(o.control("RadioButton3")->isEnabled());
-        QVERIFY(o.control("RadioButton4")->isEnabled());
+        QVERIFY(o.control(OptionsDialogNames::kEnglish)->isEnabled());
+        QVERIFY(o.control(OptionsDialogNames::kRussian)->isEnabled());
         QCOMPARE(f.window().optionsDialog()->languageName(), QString("Eng"));
     }
 
@@ -178,13 +180,13 @@ private slots:
             const char* box;
             std::function<bool()> target;
         };
-        const QTabWidget* tabs = f.find<QTabWidget>("PageControl1");
+        const QTabWidget* tabs = f.find<QTabWidget>(MainWindowNames::kPages);
         const Case cases[] = {
             {"CheckBox3", [&] { return o.toolbar()->isHidden(); }},
-            {"CheckBox1", [&] { return o.chart("Chart1")->depthShown(); }},
-            {"CheckBox2", [&] { return o.chart("Chart1")->legendShown(); }},
-            {"CheckBox4", [&] { return o.chart("Chart2")->legendShown(); }},
-            {"CheckBox5", [&] { return o.chart("Chart3")->legendShown(); }},
+            {"CheckBox1", [&] { return o.chart(MainWindowNames::Graph::kChart)->depthShown(); }},
+            {"CheckBox2", [&] { return o.chart(MainWindowNames::Graph::kChart)->legendShown(); }},
+            {"CheckBox4", [&] { return o.chart(MainWindowNames::Phase::kChart)->legendShown(); }},
+            {"CheckBox5", [&] { return o.chart(MainWindowNames::PseudoPhase::kChart)->legendShown(); }},
             {"CheckBox7", [&] { return !o.time()->isHidden(); }},
         };
         for (const Case& c : cases) {
@@ -206,18 +208,18 @@ private slots:
         StoreFolder store;
         WindowFixture f;
         const Options o(f);
-        f.find<QTabWidget>("PageControl1")->setCurrentIndex(4);
-        const QRect at204 = o.chart("Chart4")->geometry();
+        f.find<QTabWidget>(MainWindowNames::kPages)->setCurrentIndex(4);
+        const QRect at204 = o.chart(MainWindowNames::FiveGraphs::kCharts[0])->geometry();
         QCOMPARE(at204.left(), 204);
-        ClickIndicator(o.control("CheckBox6"));
+        ClickIndicator(o.control(OptionsDialogNames::kGraphsProperties));
         QCOMPARE(f.window().state().fiveGraphsLeft, 139);
         for (const char* name : {"Chart4", "Chart5", "Chart6", "Chart7", "Chart8"}) {
             QCOMPARE(o.chart(name)->geometry().left(), 139);
             QCOMPARE(o.chart(name)->geometry().width(), at204.width() + 65);
         }
-        ClickIndicator(o.control("CheckBox6"));
+        ClickIndicator(o.control(OptionsDialogNames::kGraphsProperties));
         QCOMPARE(f.window().state().fiveGraphsLeft, 204);
-        QCOMPARE(o.chart("Chart4")->geometry(), at204);
+        QCOMPARE(o.chart(MainWindowNames::FiveGraphs::kCharts[0])->geometry(), at204);
     }
 
     void lineTypesSetThePenWidthsOfTheirSeries()
@@ -313,18 +315,18 @@ private slots:
         for (const char* name : {"CheckBox2", "CheckBox6", "CheckBox7"})
             QVERIFY2(!o.control(name)->isChecked(), name);
         QVERIFY(o.toolbar()->isHidden());
-        QVERIFY(o.chart("Chart1")->depthShown());
-        QVERIFY(!o.chart("Chart1")->legendShown());
-        QVERIFY(o.chart("Chart2")->legendShown());
-        QVERIFY(o.chart("Chart3")->legendShown());
+        QVERIFY(o.chart(MainWindowNames::Graph::kChart)->depthShown());
+        QVERIFY(!o.chart(MainWindowNames::Graph::kChart)->legendShown());
+        QVERIFY(o.chart(MainWindowNames::Phase::kChart)->legendShown());
+        QVERIFY(o.chart(MainWindowNames::PseudoPhase::kChart)->legendShown());
         QCOMPARE(f.window().state().fiveGraphsLeft, 139);
         QVERIFY(o.time()->isHidden());
 
         // Two clicks on 3D bring both back to the same state.
         for (int click = 0; click < 2; ++click)
-            ClickIndicator(o.control("CheckBox1"));
-        QVERIFY(o.control("CheckBox1")->isChecked());
-        QVERIFY(o.chart("Chart1")->depthShown());
+            ClickIndicator(o.control(OptionsDialogNames::kGraph3D));
+        QVERIFY(o.control(OptionsDialogNames::kGraph3D)->isChecked());
+        QVERIFY(o.chart(MainWindowNames::Graph::kChart)->depthShown());
     }
 
     // A missing or mistyped value ends the loading there: the values before
@@ -373,10 +375,10 @@ private slots:
         WindowFixture f;
         QCOMPARE(f.messages, QStringList{message});
         const Options o(f);
-        QCOMPARE(o.chart("Chart1")->depthShown(), graph3DApplied);
-        QCOMPARE(o.control("CheckBox1")->isChecked(), graph3DApplied);
+        QCOMPARE(o.chart(MainWindowNames::Graph::kChart)->depthShown(), graph3DApplied);
+        QCOMPARE(o.control(OptionsDialogNames::kGraph3D)->isChecked(), graph3DApplied);
         QCOMPARE(o.time()->isHidden(), timeShowApplied);
-        QCOMPARE(f.find<QPushButton>("consGraph")->text(), QString("Construct"));
+        QCOMPARE(f.find<QPushButton>(MainWindowNames::Graph::kConstruct)->text(), QString("Construct"));
     }
 
     void optionsChangedInOneRunAreFoundInTheNext()
@@ -403,9 +405,9 @@ private slots:
         for (const auto& [name, checked] : checks)
             QVERIFY2(o.control(name)->isChecked() == checked, name);
         QVERIFY(o.toolbar()->isHidden());
-        QVERIFY(o.chart("Chart1")->depthShown());
-        QVERIFY(!o.chart("Chart1")->legendShown());
-        QVERIFY(o.chart("Chart2")->legendShown());
+        QVERIFY(o.chart(MainWindowNames::Graph::kChart)->depthShown());
+        QVERIFY(!o.chart(MainWindowNames::Graph::kChart)->legendShown());
+        QVERIFY(o.chart(MainWindowNames::Phase::kChart)->legendShown());
         QCOMPARE(o.widths("Graph"), QList<int>(6, 2));
         QCOMPARE(o.widths("PP"), QList<int>{1});
         QCOMPARE(o.widths("PPP"), QList<int>{2});

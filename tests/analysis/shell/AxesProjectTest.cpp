@@ -6,7 +6,9 @@
 #include "AnalysisState.h"
 #include "Chart.h"
 #include "CommandLine.h"
+#include "MainWindowNames.h"
 #include "OptionsDialog.h"
+#include "OptionsDialogNames.h"
 #include "ProjectFile.h"
 #include "ProjectRender.h"
 #include "TextFile.h"
@@ -30,19 +32,19 @@ QByteArray bytesOf(const QString& path)
 
 void chooseDataUnits(WindowFixture& f)
 {
-    f.window().optionsDialog()->findChild<QRadioButton*>("RadioButtonAxesDataUnits")->setChecked(true);
+    f.window().optionsDialog()->findChild<QRadioButton*>(OptionsDialogNames::kAxesDataUnits)->setChecked(true);
 }
 
 QString saveAs(WindowFixture& f, const QString& path)
 {
     f.answerSave(path);
-    f.action("SaveProjectasAction")->trigger();
+    f.action(MainWindowNames::kSaveProjectAsAction)->trigger();
     return f.window().state().projectFileName;
 }
 
 Chart* graphChart(WindowFixture& f)
 {
-    return f.find<Chart>("Chart1");
+    return f.find<Chart>(MainWindowNames::Graph::kChart);
 }
 }
 
@@ -80,11 +82,11 @@ private slots:
                                                    {"CO2", {"350", "352", "355", "359"}}}),
                    2);
             chooseDataUnits(f);
-            f.find<QComboBox>("ComboBox1")->setCurrentIndex(1);
-            f.find<QComboBox>("ComboBoxTime")->setCurrentIndex(1);
-            Click(f.find<QPushButton>("consGraph"));
-            f.find<QComboBox>("ComboBoxTime")->setCurrentIndex(0);
-            Click(f.find<QPushButton>("consGraph"));
+            f.find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->setCurrentIndex(1);
+            f.find<QComboBox>(MainWindowNames::Graph::kTimeChooser)->setCurrentIndex(1);
+            Click(f.find<QPushButton>(MainWindowNames::Graph::kConstruct));
+            f.find<QComboBox>(MainWindowNames::Graph::kTimeChooser)->setCurrentIndex(0);
+            Click(f.find<QPushButton>(MainWindowNames::Graph::kConstruct));
             QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
             graphPoints = ChartPointsCsv(*graphChart(f));
             timeTitle = graphChart(f)->xAxis->label();
@@ -118,7 +120,7 @@ private slots:
             QCOMPARE(bytesOf(QDir(out.path()).filePath(file)), drawn);
         }
         // In units, not in -1..1: the sample's values reach far beyond one.
-        QVERIFY(f.find<Chart>("Chart1")->fixedYRange().size() > 2.5);
+        QVERIFY(f.find<Chart>(MainWindowNames::Graph::kChart)->fixedYRange().size() > 2.5);
     }
 
     void aProjectOnTheCommandLineKeepsItsAxesOverTheStoredOnes()

@@ -4,6 +4,7 @@
 #include "AddedCaptions.h"
 #include "DelimitedImportDialog.h"
 #include "FiveGraphsView.h"
+#include "MainWindowNames.h"
 #include "TextFile.h"
 #include "GraphView.h"
 #include "WindowFixture.h"
@@ -37,7 +38,7 @@ QByteArray contentOf(const QString& path)
 // Shows the File menu as a click on it would, which settles what it offers.
 void showFileMenu(WindowFixture& f)
 {
-    emit f.find<QMenu>("File1")->aboutToShow();
+    emit f.find<QMenu>(MainWindowNames::kFileMenu)->aboutToShow();
 }
 }
 
@@ -53,7 +54,7 @@ private slots:
     {
         f->open(f->writeFile("first.txt", {"speed", "1", "2"}), 3);
         QVERIFY(f->offeredOpenFilters.endsWith("|Delimited text|*.csv;*.tsv"));
-        f->find<QPushButton>("consGraph")->click();
+        f->find<QPushButton>(MainWindowNames::Graph::kConstruct)->click();
         const QString logger = writeBytes(*f, "logger.csv", "# station 4\r\nTime;U\r\ns;V\r\n0;1,5\r\n1;2,5\r\n2;3\r\n");
 
         f->importAnswer = std::nullopt;
@@ -66,7 +67,7 @@ private slots:
         f->importAnswer = DelimitedTextChoice{};
         f->open(logger, 4);
         QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
-        QCOMPARE(f->find<QComboBox>("ComboBox1")->itemText(1), QString("U, V"));
+        QCOMPARE(f->find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->itemText(1), QString("U, V"));
         QCOMPARE(f->window().table().Cells(1, 2), "2" + sep() + "5");
         QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system - logger.csv"));
 
@@ -89,7 +90,7 @@ private slots:
         const QString file = writeBytes(*f, "RUN.CSV", "t,\"Voltage, V\"\r\n0,1.5\r\n1,2,7\r\n");
         f->window().openCommandLineFile(file);
         QVERIFY(f->importedFiles.isEmpty());
-        QCOMPARE(f->find<QComboBox>("ComboBox1")->itemText(1), QString("Voltage, V"));
+        QCOMPARE(f->find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->itemText(1), QString("Voltage, V"));
         QCOMPARE(f->window().table().Cells(1, 1), "1" + sep() + "5");
         // The longer row is told, its extra field shown as a column of its own.
         QCOMPARE(f->messages.size(), qsizetype(1));
@@ -100,7 +101,7 @@ private slots:
 
     void savePointsWritesTheDrawnSeriesOfTheTabShown()
     {
-        QAction* savePoints = f->action("SavePointsAction");
+        QAction* savePoints = f->action(MainWindowNames::kSavePointsAction);
         QCOMPARE(savePoints->text(), QString("Save points..."));
         showFileMenu(*f);
         QVERIFY(!savePoints->isEnabled());
@@ -108,7 +109,7 @@ private slots:
         f->open(f->writeFile("wave.txt", {"wave", "1", "4", "9"}), 3);
         showFileMenu(*f);
         QVERIFY(!savePoints->isEnabled());  // nothing drawn yet
-        f->find<QPushButton>("consGraph")->click();
+        f->find<QPushButton>(MainWindowNames::Graph::kConstruct)->click();
         showFileMenu(*f);
         QVERIFY(savePoints->isEnabled());
 
@@ -123,7 +124,7 @@ private slots:
         QCOMPARE(rows[3], QByteArray("1,1\r"));
 
         // The Data Base tab and an empty view offer nothing.
-        auto* tabs = f->find<QTabWidget>("PageControl1");
+        auto* tabs = f->find<QTabWidget>(MainWindowNames::kPages);
         tabs->setCurrentIndex(0);
         QVERIFY(!savePoints->isEnabled());
         tabs->setCurrentWidget(f->window().findChild<FiveGraphsView*>());
@@ -139,7 +140,7 @@ private slots:
         QCOMPARE(russian.delimiter, QString("Разделитель"));
         QCOMPARE(russian.preview.arg(20), QString("Первые 20 строк так, как они будут прочитаны:"));
         QCOMPARE(DelimitedImportDialogCaptions().semicolon, QString("Semicolon (;)"));
-        QCOMPARE(f->action("SavePointsAction")->text(), QString("Save points..."));
+        QCOMPARE(f->action(MainWindowNames::kSavePointsAction)->text(), QString("Save points..."));
     }
 };
 

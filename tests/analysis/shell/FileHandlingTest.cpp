@@ -4,6 +4,7 @@
 // dropped on the window, and the pictures of one chart.
 #include "StoreFolder.h"
 #include "Chart.h"
+#include "MainWindowNames.h"
 #include "RecentFiles.h"
 #include "WindowFixture.h"
 #include <QClipboard>
@@ -46,7 +47,7 @@ void dropFiles(TForm1& window, const QStringList& paths)
 QStringList recentItems(WindowFixture& f, QStringList* tips = nullptr)
 {
     QStringList items;
-    for (QAction* item : f.find<QMenu>("RecentFilesMenu")->actions()) {
+    for (QAction* item : f.find<QMenu>(MainWindowNames::kRecentFilesMenu)->actions()) {
         items << item->text();
         if (tips)
             *tips << item->toolTip();
@@ -92,16 +93,16 @@ private slots:
         const QString project = f->path("kept.tsp");
         f->open(second, 2);
         f->answerSave(f->path("other.tsp"));
-        f->action("SaveProjectasAction")->trigger();
+        f->action(MainWindowNames::kSaveProjectAsAction)->trigger();
         f->open(first, 2);
-        Click(f->find<QPushButton>("consGraph"));
+        Click(f->find<QPushButton>(MainWindowNames::Graph::kConstruct));
         f->unsavedAnswer = answer;
         f->answerSave(project);
 
         if (way == "close")
             f->window().close();
         else if (way == "exit")
-            f->action("ExitAction")->trigger();
+            f->action(MainWindowNames::kExitAction)->trigger();
         else if (way == "open")
             f->open(second, 2);
         else
@@ -116,7 +117,7 @@ private slots:
             QCOMPARE(f->window().windowTitle(),
                      kCaption + " - " + (wentOn ? QFileInfo(way == "open" ? second : f->path("other.tsp")).fileName()
                                                 : QString("first.tsdb")));
-            QCOMPARE(f->find<QComboBox>("ComboBox1")->itemText(1), QString(wentOn ? "second" : "first"));
+            QCOMPARE(f->find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->itemText(1), QString(wentOn ? "second" : "first"));
         }
         QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
     }
@@ -128,9 +129,9 @@ private slots:
         QVERIFY(!f->window().isVisible());
 
         f->window().show();
-        Click(f->find<QPushButton>("consGraph"));
+        Click(f->find<QPushButton>(MainWindowNames::Graph::kConstruct));
         f->answerSave(f->path("saved.tsp"));
-        f->action("SaveProjectasAction")->trigger();
+        f->action(MainWindowNames::kSaveProjectAsAction)->trigger();
         f->open(first, 2);
         f->window().close();
         QCOMPARE(f->unsavedQuestions, 0);
@@ -138,7 +139,7 @@ private slots:
 
     void aSaveThatDoesNotHappenKeepsTheAnalysis()
     {
-        Click(f->find<QPushButton>("consGraph"));
+        Click(f->find<QPushButton>(MainWindowNames::Graph::kConstruct));
         f->unsavedAnswer = UnsavedAnswer::Save;
         f->answerSave(QString());  // the save dialog is cancelled
         f->window().close();
@@ -153,7 +154,7 @@ private slots:
         f->open(f->writeFile("broken.tsdb", {"x"}), 2);
         QCOMPARE(f->messages.size(), 1);
         QCOMPARE(f->window().windowTitle(), kCaption + " - first.tsdb");
-        QCOMPARE(f->find<QComboBox>("ComboBox1")->itemText(1), QString("first"));
+        QCOMPARE(f->find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->itemText(1), QString("first"));
         QCOMPARE(f->window().table().Cells(1, 0), QString("first"));
     }
 
@@ -162,8 +163,8 @@ private slots:
         const QString second = f->writeDataBase("second.tsdb", columns("second"));
         f->open(second, 2);
         f->answerSave(f->path("analysis"));
-        Click(f->find<QPushButton>("consGraph"));
-        f->action("SaveProjectasAction")->trigger();
+        Click(f->find<QPushButton>(MainWindowNames::Graph::kConstruct));
+        f->action(MainWindowNames::kSaveProjectAsAction)->trigger();
         QStringList tips;
         QCOMPARE(recentItems(*f, &tips), QStringList({"&1 analysis.tsp", "&2 second.tsdb", "&3 first.tsdb"}));
         QCOMPARE(tips, QStringList({f->path("analysis.tsp"), second, first}));
@@ -172,14 +173,14 @@ private slots:
                  QStringList({f->path("analysis.tsp"), second, first}));
 
         QFile::remove(second);
-        f->find<QMenu>("RecentFilesMenu")->actions()[1]->trigger();
+        f->find<QMenu>(MainWindowNames::kRecentFilesMenu)->actions()[1]->trigger();
         QCOMPARE(f->messages.size(), 1);
         QVERIFY2(f->messages[0].contains(second), qPrintable(f->messages[0]));
         QCOMPARE(recentItems(*f), QStringList({"&1 analysis.tsp", "&2 first.tsdb"}));
         QCOMPARE(f->window().windowTitle(), kCaption + " - second.tsdb");
 
         // A listed project opens as a project.
-        f->find<QMenu>("RecentFilesMenu")->actions()[0]->trigger();
+        f->find<QMenu>(MainWindowNames::kRecentFilesMenu)->actions()[0]->trigger();
         QCOMPARE(f->window().windowTitle(), kCaption + " - analysis.tsp");
         QCOMPARE(f->window().state().projectFileName, f->path("analysis.tsp"));
     }
@@ -200,10 +201,10 @@ private slots:
 
     void oneChartOnTheClipboardOrInAFile()
     {
-        Click(f->find<QPushButton>("consGraph"));
-        auto* graph = f->find<Chart>("Chart1");
-        f->find<QTabWidget>("PageControl1")->setCurrentIndex(1);
-        f->action("CopyPictureAction")->trigger();
+        Click(f->find<QPushButton>(MainWindowNames::Graph::kConstruct));
+        auto* graph = f->find<Chart>(MainWindowNames::Graph::kChart);
+        f->find<QTabWidget>(MainWindowNames::kPages)->setCurrentIndex(1);
+        f->action(MainWindowNames::kCopyPictureAction)->trigger();
         const QImage copied = QGuiApplication::clipboard()->image();
         QCOMPARE(copied.size(), graph->size());
         QCOMPARE(copied.pixelColor(0, 0), QColor(Qt::white));

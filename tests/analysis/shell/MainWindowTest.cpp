@@ -4,7 +4,9 @@
 #include "AnalysisState.h"
 #include "Chart.h"
 #include "GraphView.h"
+#include "MainWindowNames.h"
 #include "OptionsDialog.h"
+#include "OptionsDialogNames.h"
 #include "UserLocale.h"
 #include "WindowFixture.h"
 #include "Workbook.h"
@@ -47,7 +49,7 @@ bool constructEnabled(WindowFixture& f, const char* name)
 
 QGroupBox* languageGroup(WindowFixture& f)
 {
-    return f.window().optionsDialog()->findChild<QGroupBox*>("GroupBox3");
+    return f.window().optionsDialog()->findChild<QGroupBox*>(OptionsDialogNames::kLanguageGroup);
 }
 }
 
@@ -105,25 +107,25 @@ private slots:
             menus << menu->text();
         QCOMPARE(menus, QStringList({"File", "Edit", "Tools", "Service", "Help"}));
         QStringList fileItems;
-        for (QAction* item : f->find<QMenu>("File1")->actions())
+        for (QAction* item : f->find<QMenu>(MainWindowNames::kFileMenu)->actions())
             fileItems << (item->isSeparator() ? QString("-") : item->text().section('\t', 0, 0));
         QCOMPARE(fileItems, QStringList({"&Open data base", "Open project", "Save project", "Save project as",
                                          "&Save as a picture", "Save points...", "&Print", "-", "Recent files", "-", "E&xit"}));
-        QVERIFY(f->action("Converter1") && f->action("Plotstudio1"));
+        QVERIFY(f->action(MainWindowNames::kConverterAction) && f->action(MainWindowNames::kPlotStudioAction));
         QStringList popup;
-        for (QAction* item : f->find<QMenu>("PopupMenu1")->actions())
+        for (QAction* item : f->find<QMenu>(MainWindowNames::Graph::kPopupMenu)->actions())
             popup << item->objectName();
         QCOMPARE(popup, QStringList({"UndoAction", "RedoAction", "ClearAction", "AbortAction", "SSAction", "",
                                      "CopyPictureItem", "SavePictureItem"}));
 
-        auto* tabs = f->find<QTabWidget>("PageControl1");
+        auto* tabs = f->find<QTabWidget>(MainWindowNames::kPages);
         QStringList captions;
         for (int k = 0; k < tabs->count(); ++k)
             captions << tabs->tabText(k);
         QCOMPARE(captions, QStringList({"Data Base", "Graph", "Phase portrait", "Pseudo-phase portait", "5 Graphs"}));
         QCOMPARE(tabs->currentIndex(), 1);
 
-        auto* bar = f->find<QToolBar>("ToolBar1");
+        auto* bar = f->find<QToolBar>(MainWindowNames::kToolbar);
         QCOMPARE(bar->height(), 38);
         QStringList buttons;
         for (QAction* action : bar->actions())
@@ -156,7 +158,7 @@ private slots:
             for (const char* name : kConstructs)
                 QVERIFY2(constructEnabled(*f, name), name);
             QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system - ") + c.file);
-            QVERIFY(f->action("SaveProjectasAction")->isEnabled());
+            QVERIFY(f->action(MainWindowNames::kSaveProjectAsAction)->isEnabled());
             QVERIFY(languageGroup(*f)->isEnabled());
             QVERIFY(f->window().state().dataLoaded);
             for (int k = 1; k <= 4; ++k) {
@@ -171,7 +173,7 @@ private slots:
                 QCOMPARE(chooser->itemText(0), QString());
                 QCOMPARE(chooser->itemText(1), c.names[0]);
             }
-            auto* grid = f->find<QTableView>("StringGrid1");
+            auto* grid = f->find<QTableView>(MainWindowNames::kTableGrid);
             QCOMPARE(grid->model()->data(grid->model()->index(0, 0)).toString(), c.names[0]);
         }
     }
@@ -179,16 +181,16 @@ private slots:
     void openingAgainReplacesTableAndGraphs()
     {
         f->open(f->writeFile("a.txt", {"a", "1", "2", "3"}), 3);
-        f->find<QPushButton>("consGraph")->click();
+        f->find<QPushButton>(MainWindowNames::Graph::kConstruct)->click();
         f->window().graphView()->undoAction()->trigger();
-        QVERIFY(f->action("RedoAction")->isEnabled());
-        f->find<QPushButton>("consGraph")->click();
+        QVERIFY(f->action(MainWindowNames::Graph::kRedoAction)->isEnabled());
+        f->find<QPushButton>(MainWindowNames::Graph::kConstruct)->click();
         f->open(f->writeFile("b.txt", {"b", "4", "5"}), 3);
         QCOMPARE(f->window().state().seriesIndex, 0);
-        QCOMPARE(f->find<Chart>("Chart1")->pointCount(0), 0);
-        QVERIFY(!f->action("RedoAction")->isEnabled());
-        QCOMPARE(f->find<QComboBox>("ComboBox1")->count(), 1);
-        QCOMPARE(f->find<QComboBox>("ComboBox1")->itemText(0), QString("b"));
+        QCOMPARE(f->find<Chart>(MainWindowNames::Graph::kChart)->pointCount(0), 0);
+        QVERIFY(!f->action(MainWindowNames::Graph::kRedoAction)->isEnabled());
+        QCOMPARE(f->find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->count(), 1);
+        QCOMPARE(f->find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->itemText(0), QString("b"));
         QVERIFY(f->window().state().graphHistory.isEmpty());
     }
 
@@ -201,7 +203,7 @@ private slots:
                 lines << QString::number(r);
         }
         f->open(f->writeFile("big.tsdb", lines), 2);
-        auto* grid = f->find<QTableView>("StringGrid1");
+        auto* grid = f->find<QTableView>(MainWindowNames::kTableGrid);
         QCOMPARE(grid->model()->rowCount(), 65535);
         QCOMPARE(grid->model()->columnCount(), 20);
         QCOMPARE(grid->model()->data(grid->model()->index(65534, 19)).toString(), QString("65534"));
@@ -223,7 +225,7 @@ private slots:
         for (int k = 0; k < 28; ++k)
             columns.push_back({QString("c%1").arg(k), {"1"}});
         f->open(f->writeDataBase("wide.tsdb", columns), 2);
-        const QAbstractItemModel* model = f->find<QTableView>("StringGrid1")->model();
+        const QAbstractItemModel* model = f->find<QTableView>(MainWindowNames::kTableGrid)->model();
         QStringList heads;
         for (int column : {0, 1, 25, 26, 27})
             heads << model->headerData(column, Qt::Horizontal).toString();
@@ -236,7 +238,7 @@ private slots:
     {
         // A data-base file read as a text file lands in one column verbatim.
         f->open(f->writeFile("two.tsdb", {"1", "3", "t", "1", "2"}), 3);
-        QCOMPARE(f->find<QComboBox>("ComboBox1")->itemText(0), QString("1"));
+        QCOMPARE(f->find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->itemText(0), QString("1"));
         // Read as a workbook, it is no workbook.
         f->messages.clear();
         f->open(f->path("two.tsdb"), 1);
@@ -256,9 +258,9 @@ private slots:
         QVERIFY(!constructEnabled(*f, "consGraph"));
         for (const char* name : {"Button5", "Button6", "Button9"})
             QVERIFY2(constructEnabled(*f, name), name);
-        QVERIFY(f->action("SaveProjectasAction")->isEnabled());
-        QVERIFY(!f->action("SaveProjectAction")->isEnabled());
-        QCOMPARE(f->find<QComboBox>("ComboBox1")->count(), 0);
+        QVERIFY(f->action(MainWindowNames::kSaveProjectAsAction)->isEnabled());
+        QVERIFY(!f->action(MainWindowNames::kSaveProjectAction)->isEnabled());
+        QCOMPARE(f->find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->count(), 0);
     }
 
     void commandLineDataFiles()
@@ -287,7 +289,7 @@ private slots:
             QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
             for (const char* name : kConstructs)
                 QVERIFY2(constructEnabled(*f, name), qPrintable(path + " " + name));
-            QCOMPARE(f->find<QComboBox>("ComboBox1")->itemText(0), QString(file.name));
+            QCOMPARE(f->find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->itemText(0), QString(file.name));
             if (QString(file.file).endsWith(".ods", Qt::CaseInsensitive))
                 QCOMPARE(f->window().table().Cells(1, 2), QString::fromUtf8("Имя  столбца"));
             QVERIFY(f->window().state().dataLoaded);
@@ -321,7 +323,7 @@ private slots:
 
         // Without the endless name the list is as wide as the long one needs.
         f->open(f->writeDataBase("named.tsdb", {{"t", {"1"}}, {longName, {"2"}}}), 2);
-        auto* chooser = f->find<QComboBox>("ComboBox2");
+        auto* chooser = f->find<QComboBox>(MainWindowNames::Phase::kColumnChooser);
         chooser->showPopup();
         const int needed = chooser->view()->fontMetrics().horizontalAdvance(longName);
         QVERIFY2(chooser->view()->viewport()->width() >= needed,
@@ -366,15 +368,15 @@ private slots:
     {
         const QDir bin(QCoreApplication::applicationDirPath());
         const bool installed = bin.exists("Help/Eng/TORVELL system help eng.htm");
-        f->action("HelpAction")->trigger();
+        f->action(MainWindowNames::kHelpAction)->trigger();
         if (!installed) {
             QCOMPARE(f->messages.size(), 1);
             QSKIP("the help pages are not beside the test program");
         }
         QCOMPARE(f->openedDocuments.size(), size_t(1));
         QVERIFY(f->openedDocuments[0].toLocalFile().endsWith("Help/Eng/TORVELL system help eng.htm"));
-        f->find<QPushButton>("consGraph")->setText(QString::fromUtf8("Построить"));
-        f->action("HelpAction")->trigger();
+        f->find<QPushButton>(MainWindowNames::Graph::kConstruct)->setText(QString::fromUtf8("Построить"));
+        f->action(MainWindowNames::kHelpAction)->trigger();
         QCOMPARE(f->openedDocuments.size(), size_t(2));
         QVERIFY(f->openedDocuments[1].toLocalFile().endsWith("Help/Rus/TORVELL system help rus.htm"));
     }
@@ -404,7 +406,7 @@ private slots:
     {
         if (!QPrinterInfo::defaultPrinter().isNull())
             QSKIP("a printer is installed here");
-        f->action("PrintAction")->trigger();
+        f->action(MainWindowNames::kPrintAction)->trigger();
         QCOMPARE(f->messages.size(), 1);
         QVERIFY2(f->messages[0].contains("no printer"), qPrintable(f->messages[0]));
     }

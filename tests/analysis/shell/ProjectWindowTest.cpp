@@ -6,6 +6,7 @@
 #include "AnalysisState.h"
 #include "AnimationControls.h"
 #include "Chart.h"
+#include "MainWindowNames.h"
 #include "ProjectRender.h"
 #include "TextFile.h"
 #include "UpDown.h"
@@ -36,7 +37,7 @@ std::vector<TableColumn> sampleColumns()
 
 void showTab(WindowFixture& f, const char* page)
 {
-    auto* tabs = f.find<QTabWidget>("PageControl1");
+    auto* tabs = f.find<QTabWidget>(MainWindowNames::kPages);
     tabs->setCurrentWidget(tabs->findChild<QWidget*>(page));
 }
 
@@ -65,30 +66,30 @@ struct GraphChoice {
 void drawGraph(WindowFixture& f, const GraphChoice& graph)
 {
     showTab(f, "TabSheet2");
-    f.find<QComboBox>("ComboBox1")->setCurrentIndex(graph.column);
+    f.find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->setCurrentIndex(graph.column);
     ClickIndicator(f.find<QRadioButton>(graph.smoothing));
     setBox(f, "CheckBox5", graph.derivative);
     stepDegree(f, "UpDown2", graph.degreeSteps);
-    Click(f.find<QPushButton>("consGraph"));
+    Click(f.find<QPushButton>(MainWindowNames::Graph::kConstruct));
 }
 
 void drawPhase(WindowFixture& f, int column, const char* smoothing, int degreeSteps)
 {
     showTab(f, "TabSheet3");
-    f.find<QComboBox>("ComboBox2")->setCurrentIndex(column);
+    f.find<QComboBox>(MainWindowNames::Phase::kColumnChooser)->setCurrentIndex(column);
     ClickIndicator(f.find<QRadioButton>(smoothing));
     stepDegree(f, "UpDown3", degreeSteps);
-    Click(f.find<QPushButton>("Button5"));
+    Click(f.find<QPushButton>(MainWindowNames::Phase::kConstruct));
 }
 
 void drawPseudoPhase(WindowFixture& f, int xColumn, int yColumn, const char* smoothing, int degreeSteps)
 {
     showTab(f, "TabSheet4");
-    f.find<QComboBox>("ComboBox3")->setCurrentIndex(xColumn);
-    f.find<QComboBox>("ComboBox4")->setCurrentIndex(yColumn);
+    f.find<QComboBox>(MainWindowNames::PseudoPhase::kXChooser)->setCurrentIndex(xColumn);
+    f.find<QComboBox>(MainWindowNames::PseudoPhase::kYChooser)->setCurrentIndex(yColumn);
     ClickIndicator(f.find<QRadioButton>(smoothing));
     stepDegree(f, "UpDown1", degreeSteps);
-    Click(f.find<QPushButton>("Button6"));
+    Click(f.find<QPushButton>(MainWindowNames::PseudoPhase::kConstruct));
 }
 
 // What the user sees of an analysis and what the next save would write.
@@ -103,15 +104,15 @@ struct Analysis {
 
     explicit Analysis(WindowFixture& f)
     {
-        const Chart* chart = f.find<Chart>("Chart1");
+        const Chart* chart = f.find<Chart>(MainWindowNames::Graph::kChart);
         for (int k = 0; k < chart->seriesCount(); ++k) {
             titles << chart->series(k)->name();
             graphs << SeriesPoints(chart->series(k));
         }
         for (const char* chartName : {"Chart2", "Chart3"})
             titles << f.find<Chart>(chartName)->series(0)->name();
-        phase = SeriesPoints(f.find<Chart>("Chart2")->series(0));
-        pseudo = SeriesPoints(f.find<Chart>("Chart3")->series(0));
+        phase = SeriesPoints(f.find<Chart>(MainWindowNames::Phase::kChart)->series(0));
+        pseudo = SeriesPoints(f.find<Chart>(MainWindowNames::PseudoPhase::kChart)->series(0));
         for (const char* label : {"Label1", "Label2", "Label22", "Label23", "Label11", "Label13", "Label15"})
             labels << f.find<QLabel>(label)->text();
         const AnalysisState& s = f.window().state();
@@ -210,9 +211,9 @@ private slots:
         const QStringList first = ReadTextFile(project);
         f->window().state().projectFileName = projectPath("again.tsp");
         setBox(*f, "CheckBox1", false);
-        f->action("UndoAction")->trigger();
+        f->action(MainWindowNames::Graph::kUndoAction)->trigger();
         drawGraph(*f, {1, "RadioButton1", true, 0});
-        f->action("SaveProjectAction")->trigger();
+        f->action(MainWindowNames::kSaveProjectAction)->trigger();
         QCOMPARE(ReadTextFile(projectPath("again.tsp")), first);
     }
 
@@ -226,7 +227,7 @@ private slots:
         QVERIFY(f->window().state().graphHistory.isEmpty());
         for (const char* chooser : {"ComboBox2", "ComboBox3", "ComboBox4"})
             QVERIFY2(f->find<QComboBox>(chooser)->currentIndex() == 1, chooser);
-        QCOMPARE(f->find<Chart>("Chart2")->pointCount(0), 0);
+        QCOMPARE(f->find<Chart>(MainWindowNames::Phase::kChart)->pointCount(0), 0);
         // No data file was opened before: the graph view's Construct keeps
         // its start state, the portraits' open up.
         QVERIFY(!enabled(*f, "consGraph"));
@@ -240,12 +241,12 @@ private slots:
         drawGraph(*f, kSixGraphs[0]);
         drawGraph(*f, kSixGraphs[1]);
         drawGraph(*f, kSixGraphs[3]);
-        f->action("UndoAction")->trigger();
+        f->action(MainWindowNames::Graph::kUndoAction)->trigger();
         // An animated graph aborted part way leaves no record either.
         setBox(*f, "CheckBox1", true);
         drawGraph(*f, kSixGraphs[4]);
-        QCOMPARE(f->find<AnimationControls>("Timer1Controls")->state(), DrawingState::Running);
-        Click(f->find<QPushButton>("Button1"));
+        QCOMPARE(f->find<AnimationControls>(MainWindowNames::Graph::kAnimation)->state(), DrawingState::Running);
+        Click(f->find<QPushButton>(MainWindowNames::Graph::kAbortButton));
         const QStringList lines = ReadTextFile(saveAs("undone.tsp"));
         QCOMPARE(lines.mid(2, 12), QStringList({"1", "1", "0", "7", "1", "2", "0", "4"}) + noneLines(4));
     }
@@ -258,13 +259,13 @@ private slots:
         f->open(f->writeDataBase("other.tsdb", {{"a", WindowFixture::counting(5)},
                                                {"b", WindowFixture::counting(5)},
                                                {"c", {"3", "1", "4", "1", "5"}}}), 2);
-        QCOMPARE(f->find<Chart>("Chart2")->pointCount(0), 0);
+        QCOMPARE(f->find<Chart>(MainWindowNames::Phase::kChart)->pointCount(0), 0);
         const QString project = saveAs("kept.tsp");
         QCOMPARE(ReadTextFile(project).mid(26, 3), QStringList({"2", "2", "-1"}).mid(0, 2) + QStringList{"7"});
         restart();
         f->openProject(project);
-        QCOMPARE(f->find<Chart>("Chart2")->series(0)->name(), QString("c-S"));
-        QCOMPARE(f->find<Chart>("Chart2")->pointCount(0), 200);
+        QCOMPARE(f->find<Chart>(MainWindowNames::Phase::kChart)->series(0)->name(), QString("c-S"));
+        QCOMPARE(f->find<Chart>(MainWindowNames::Phase::kChart)->pointCount(0), 200);
     }
 
     void columnsBeyondTwoHundredFiftySixReopenOnTheSameColumn()
@@ -282,8 +283,8 @@ private slots:
         f->openProject(project);
         QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
         compareAnalyses(Analysis(*f), drawn);
-        QCOMPARE(f->find<QComboBox>("ComboBox2")->currentText(), QString("c280"));
-        QCOMPARE(f->find<Chart>("Chart3")->series(0)->name(), QString("c299 (c270)"));
+        QCOMPARE(f->find<QComboBox>(MainWindowNames::Phase::kColumnChooser)->currentText(), QString("c280"));
+        QCOMPARE(f->find<Chart>(MainWindowNames::PseudoPhase::kChart)->series(0)->name(), QString("c299 (c270)"));
     }
 
     void aBadFileLeavesTheAnalysisOnScreen()
@@ -328,7 +329,7 @@ private slots:
         QCOMPARE(f->messages.size(), 1);
         QVERIFY2(f->messages[0].startsWith("List index out of bounds"), qPrintable(f->messages[0]));
         QCOMPARE(f->window().state().seriesIndex, 1);
-        QCOMPARE(f->find<Chart>("Chart1")->series(0)->name(), QString("wave"));
+        QCOMPARE(f->find<Chart>(MainWindowNames::Graph::kChart)->series(0)->name(), QString("wave"));
         QCOMPARE(f->window().state().graphHistory, QStringList({"1", "1", "0", "7"}));
         QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system"));
         // Neither project may be written over with what is on screen.
@@ -343,7 +344,7 @@ private slots:
             + noneLines(12) + QStringList({"3", "1", "7"}) + noneLines(4) + sampleBody() + QStringList{"empty"};
         f->openProject(writeProject("empty-column.tsp", lines));
         QCOMPARE(f->messages, QStringList{"There is no number in column! (graph 1, graph 2, the phase portrait)"});
-        QCOMPARE(f->find<Chart>("Chart1")->series(0)->name(), QString("wave"));
+        QCOMPARE(f->find<Chart>(MainWindowNames::Graph::kChart)->series(0)->name(), QString("wave"));
     }
 
     // A name of megabytes shows as its start in the table, which would
@@ -355,7 +356,7 @@ private slots:
         f->openProject(writeProject("huge-name.tsp", QStringList({"3", "41"}) + noneLines(31) + body));
         QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
         const QString shown = QString(256, QLatin1Char('n')) + QChar(0x2026);
-        const QAbstractItemModel* model = f->find<QTableView>("StringGrid1")->model();
+        const QAbstractItemModel* model = f->find<QTableView>(MainWindowNames::kTableGrid)->model();
         QCOMPARE(model->data(model->index(0, 0)).toString(), shown);
         QCOMPARE(f->window().table().Cells(0, 0), body[0]);
     }
@@ -370,13 +371,13 @@ private slots:
         f->window().state().projectFileName = project;
         {
             const FileSizeLimit limit(4096);
-            f->action("SaveProjectAction")->trigger();
+            f->action(MainWindowNames::kSaveProjectAction)->trigger();
         }
         QCOMPARE(f->messages.size(), 1);
         QVERIFY2(f->messages[0].startsWith("Cannot create file \""), qPrintable(f->messages[0]));
         QCOMPARE(ReadTextFile(project).join('\n').toUtf8(), before);
         QVERIFY(enabled(*f, "SaveProjectAction"));
-        f->action("SaveProjectAction")->trigger();
+        f->action(MainWindowNames::kSaveProjectAction)->trigger();
         QCOMPARE(f->messages.size(), 1);
         QCOMPARE(ReadTextFile(project).size(), 33 + 20'001);
         QVERIFY(!enabled(*f, "SaveProjectAction"));
@@ -388,16 +389,16 @@ private slots:
         drawGraph(*f, kSixGraphs[0]);
         // Cancelled: nothing saved, so the command stays ready.
         f->answerSave(QString());
-        f->action("SaveProjectAction")->trigger();
+        f->action(MainWindowNames::kSaveProjectAction)->trigger();
         QVERIFY(enabled(*f, "SaveProjectAction"));
         f->answerSave(projectPath("named.tsp"));
-        f->action("SaveProjectAction")->trigger();
+        f->action(MainWindowNames::kSaveProjectAction)->trigger();
         QCOMPARE(f->window().state().projectFileName, projectPath("named.tsp"));
         QVERIFY(!enabled(*f, "SaveProjectAction"));
         // The next save goes to the same file without asking.
         drawGraph(*f, kSixGraphs[3]);
         f->answerSave(projectPath("never.tsp"));
-        f->action("SaveProjectAction")->trigger();
+        f->action(MainWindowNames::kSaveProjectAction)->trigger();
         QVERIFY(!QFile::exists(projectPath("never.tsp")));
         QCOMPARE(ReadTextFile(projectPath("named.tsp")).mid(6, 2), QStringList({"0", "3"}));
         QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system - sample.tsdb"));
@@ -409,10 +410,10 @@ private slots:
         openSample();
         setBox(*f, "CheckBox1", true);
         drawGraph(*f, kSixGraphs[3]);
-        QCOMPARE(f->find<AnimationControls>("Timer1Controls")->state(), DrawingState::Running);
+        QCOMPARE(f->find<AnimationControls>(MainWindowNames::Graph::kAnimation)->state(), DrawingState::Running);
         f->openProject(project);
-        QCOMPARE(f->find<AnimationControls>("Timer1Controls")->state(), DrawingState::Idle);
-        QCOMPARE(f->find<Chart>("Chart1")->pointCount(0), 0);
+        QCOMPARE(f->find<AnimationControls>(MainWindowNames::Graph::kAnimation)->state(), DrawingState::Idle);
+        QCOMPARE(f->find<Chart>(MainWindowNames::Graph::kChart)->pointCount(0), 0);
         QVERIFY(f->messages.isEmpty());
     }
 
@@ -439,7 +440,7 @@ private slots:
             QVERIFY(!enabled(*f, "SaveProjectAction"));
             QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system - cl.tsp"));
             QCOMPARE(f->window().state().projectFileName, project);
-            QCOMPARE(f->find<QComboBox>("ComboBox1")->count(), 3);
+            QCOMPARE(f->find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->count(), 3);
         }
     }
 
@@ -458,7 +459,7 @@ private:
     QString saveAs(const QString& name)
     {
         f->answerSave(projectPath(name));
-        f->action("SaveProjectasAction")->trigger();
+        f->action(MainWindowNames::kSaveProjectAsAction)->trigger();
         return f->window().state().projectFileName;
     }
     QString writeProject(const QString& name, const QStringList& lines) const

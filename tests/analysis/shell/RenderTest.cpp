@@ -4,6 +4,7 @@
 #include "ChildFileSizeLimit.h"
 #include "WritesInto.h"
 #include "Chart.h"
+#include "MainWindowNames.h"
 #include "ProjectRender.h"
 #include "TextFile.h"
 #include "WindowFixture.h"
@@ -232,7 +233,7 @@ private slots:
             // A typed extension stays; the endings come behind it.
             f.messages.clear();
             f.answerSave(f.path("charts.bmp"), kind.filter);
-            f.action("SaveToBitmapAction")->trigger();
+            f.action(MainWindowNames::kSavePictureAction)->trigger();
             QStringList written;
             for (const char* ending : {"", "-pp", "-ppp"}) {
                 written << QString("charts.bmp") + ending + "." + kind.extension;
@@ -241,7 +242,7 @@ private slots:
             QCOMPARE(f.messages, QStringList{"Pictures saved: " + written.join(", ")});
         }
         const QImage picture(f.path("charts.bmp-pp.png"));
-        QCOMPARE(picture.size(), f.find<Chart>("Chart2")->size());
+        QCOMPARE(picture.size(), f.find<Chart>(MainWindowNames::Phase::kChart)->size());
     }
 
     void aFailureLeavesNoFileOfTheRender()

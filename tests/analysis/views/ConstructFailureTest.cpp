@@ -2,6 +2,7 @@
 // chooser typed over) shows its message and leaves the view Idle, with
 // every Construct button, the Language group and the view's own controls
 // usable again.
+#include "MainWindowNames.h"
 #include "ViewTabs.h"
 #include <QTest>
 
@@ -81,21 +82,21 @@ private slots:
             const auto window = WindowWithTable(
                 {{"rise", WindowFixture::counting(11)}, {"single", {"3"}}, {"none", {}}}, "TabSheet5");
             WindowFixture& f = *window;
-            auto* controls = f.find<AnimationControls>("Timer4Controls");
+            auto* controls = f.find<AnimationControls>(MainWindowNames::FiveGraphs::kAnimation);
             ClickIndicator(f.find<QRadioButton>(c.smoothing));
-            f.find<QComboBox>("ComboBox5")->setCurrentIndex(1);
-            Click(f.find<QPushButton>("Button9"));
+            f.find<QComboBox>(MainWindowNames::FiveGraphs::kColumnChoosers[0])->setCurrentIndex(1);
+            Click(f.find<QPushButton>(MainWindowNames::FiveGraphs::kConstruct));
             while (controls->state() != DrawingState::Idle)
                 controls->stepOnce();
-            QVERIFY2(f.find<Chart>("Chart4")->pointCount(0) > 0, c.smoothing);
-            QCOMPARE(f.find<QLabel>("Label6")->text(), QString("rise"));
+            QVERIFY2(f.find<Chart>(MainWindowNames::FiveGraphs::kCharts[0])->pointCount(0) > 0, c.smoothing);
+            QCOMPARE(f.find<QLabel>(MainWindowNames::FiveGraphs::kNameLabels[0])->text(), QString("rise"));
 
-            f.find<QComboBox>("ComboBox6")->setCurrentIndex(c.secondItem);
-            Click(f.find<QPushButton>("Button9"));
+            f.find<QComboBox>(MainWindowNames::FiveGraphs::kColumnChoosers[1])->setCurrentIndex(c.secondItem);
+            Click(f.find<QPushButton>(MainWindowNames::FiveGraphs::kConstruct));
             QCOMPARE(f.messages, QStringList{c.message});
             QCOMPARE(controls->state(), DrawingState::Idle);
-            QCOMPARE(f.find<Chart>("Chart4")->pointCount(0), 0);
-            QCOMPARE(f.find<Chart>("Chart5")->pointCount(1), 0);
+            QCOMPARE(f.find<Chart>(MainWindowNames::FiveGraphs::kCharts[0])->pointCount(0), 0);
+            QCOMPARE(f.find<Chart>(MainWindowNames::FiveGraphs::kCharts[1])->pointCount(1), 0);
             for (const char* label : {"Label6", "Label7", "Label24", "Label25"})
                 QVERIFY2(f.find<QLabel>(label)->text().isEmpty(), label);
             for (const char* radio : {"RadioButton8", "RadioButton9", "RadioButton10"})
@@ -107,13 +108,13 @@ private slots:
     {
         const auto window = WindowWithTable({{"rise", WindowFixture::counting(11)}, {"none", {}}}, "TabSheet2");
         WindowFixture& f = *window;
-        ClickIndicator(f.find<QRadioButton>("RadioButton1"));  // LSM
-        f.find<QComboBox>("ComboBox1")->setCurrentIndex(1);
-        Click(f.find<QPushButton>("consGraph"));
+        ClickIndicator(f.find<QRadioButton>(MainWindowNames::Graph::kLsm));  // LSM
+        f.find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->setCurrentIndex(1);
+        Click(f.find<QPushButton>(MainWindowNames::Graph::kConstruct));
         QCOMPARE(f.messages, QStringList{"There is no number in column!"});
         for (const char* choice : {"RadioButton1", "RadioButton2", "RadioButton3", "CheckBox5"})
             QVERIFY2(f.find<QWidget>(choice)->isEnabled(), choice);
-        QVERIFY(f.find<UpDown>("UpDown2")->isEnabled());
+        QVERIFY(f.find<UpDown>(MainWindowNames::Graph::kDegreeUpDown)->isEnabled());
         QVERIFY(AllEnabled(ConstructButtons(f)));
         QVERIFY(LanguageGroup(f)->isEnabled());
     }
@@ -161,23 +162,23 @@ private slots:
         // run from code (as a project replay does) leaves it alone.
         const auto window = WindowWithTable({{"rise", WindowFixture::counting(11)}}, "TabSheet3");
         WindowFixture& f = *window;
-        ClickIndicator(f.find<QCheckBox>("CheckBox2"));
-        Click(f.find<QPushButton>("Button5"));
-        auto* phase = f.find<AnimationControls>("Timer2Controls");
+        ClickIndicator(f.find<QCheckBox>(MainWindowNames::Phase::kAnimate));
+        Click(f.find<QPushButton>(MainWindowNames::Phase::kConstruct));
+        auto* phase = f.find<AnimationControls>(MainWindowNames::Phase::kAnimation);
         QCOMPARE(phase->state(), DrawingState::Running);
-        f.find<QComboBox>("ComboBox5")->setCurrentIndex(1);
+        f.find<QComboBox>(MainWindowNames::FiveGraphs::kColumnChoosers[0])->setCurrentIndex(1);
         for (const ViewCase& view : kViews) {
             emit f.find<QPushButton>(view.construct)->clicked();
             const bool drawing = f.find<AnimationControls>(view.controls)->state() != DrawingState::Idle;
             QVERIFY2(drawing == (QByteArray(view.controls) == "Timer2Controls"), view.page);
         }
-        QCOMPARE(f.find<Chart>("Chart2")->pointCount(0), 0);
-        QCOMPARE(f.find<Chart>("Chart3")->series(0)->name(), QString(" "));
-        QCOMPARE(f.find<Chart>("Chart4")->pointCount(0), 0);
+        QCOMPARE(f.find<Chart>(MainWindowNames::Phase::kChart)->pointCount(0), 0);
+        QCOMPARE(f.find<Chart>(MainWindowNames::PseudoPhase::kChart)->series(0)->name(), QString(" "));
+        QCOMPARE(f.find<Chart>(MainWindowNames::FiveGraphs::kCharts[0])->pointCount(0), 0);
         QVERIFY(f.messages.isEmpty());
         for (int tick = 0; tick < 11; ++tick)
             phase->stepOnce();
-        QCOMPARE(f.find<Chart>("Chart2")->pointCount(0), 11);
+        QCOMPARE(f.find<Chart>(MainWindowNames::Phase::kChart)->pointCount(0), 11);
     }
 };
 

@@ -5,7 +5,9 @@
 #include "AnalysisState.h"
 #include "AnimationControls.h"
 #include "Chart.h"
+#include "MainWindowNames.h"
 #include "OptionsDialog.h"
+#include "OptionsDialogNames.h"
 #include "UnitAxes.h"
 #include "WindowFixture.h"
 #include <QCheckBox>
@@ -68,17 +70,17 @@ private slots:
         f = std::make_unique<WindowFixture>();
         f->open(f->writeDataBase("sample.tsdb", sampleColumns()), 2);
         QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
-        chart = f->find<Chart>("Chart1");
-        chooser = f->find<QComboBox>("ComboBox1");
-        timeChooser = f->find<QComboBox>("ComboBoxTime");
-        construct = f->find<QPushButton>("consGraph");
+        chart = f->find<Chart>(MainWindowNames::Graph::kChart);
+        chooser = f->find<QComboBox>(MainWindowNames::Graph::kColumnChooser);
+        timeChooser = f->find<QComboBox>(MainWindowNames::Graph::kTimeChooser);
+        construct = f->find<QPushButton>(MainWindowNames::Graph::kConstruct);
     }
     void cleanup() { f.reset(); }
 
     void normalisedIsTheDefaultAndDrawsAsAlways()
     {
         QCOMPARE(f->window().state().axes, AxesChoice::Normalised);
-        QVERIFY(f->window().optionsDialog()->findChild<QRadioButton*>("RadioButtonAxesNormalised")->isChecked());
+        QVERIFY(f->window().optionsDialog()->findChild<QRadioButton*>(OptionsDialogNames::kAxesNormalised)->isChecked());
         QCOMPARE(timeChooser->itemText(0), QString("Time: samples"));
         QCOMPARE(timeChooser->count(), 5);
         chooser->setCurrentIndex(1);
@@ -100,10 +102,10 @@ private slots:
         chooseAxes(*f, AxesChoice::DataUnits);
         chooser->setCurrentIndex(1);
         Click(construct);
-        QCOMPARE(f->find<QLabel>("Label4")->text(), QString("min= 1\nmax= 11"));
-        ClickIndicator(f->find<QRadioButton>("RadioButton1"));
+        QCOMPARE(f->find<QLabel>(MainWindowNames::Graph::kInfoName)->text(), QString("min= 1\nmax= 11"));
+        ClickIndicator(f->find<QRadioButton>(MainWindowNames::Graph::kLsm));
         Click(construct);
-        ClickIndicator(f->find<QCheckBox>("CheckBox5"));
+        ClickIndicator(f->find<QCheckBox>(MainWindowNames::Graph::kDerivative));
         Click(construct);
         QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
 
@@ -133,13 +135,13 @@ private slots:
         chooseAxes(*f, AxesChoice::DataUnits);
         chooser->setCurrentIndex(1);
         timeChooser->setCurrentIndex(1);
-        ClickIndicator(f->find<QRadioButton>("RadioButton2"));
+        ClickIndicator(f->find<QRadioButton>(MainWindowNames::Graph::kSpline));
         Click(construct);
         const QVector<QPointF> atOnce = points(chart->series(0));
         const QCPRange fixedX = chart->fixedXRange();
-        ClickIndicator(f->find<QCheckBox>("CheckBox1"));
+        ClickIndicator(f->find<QCheckBox>(MainWindowNames::Graph::kAnimate));
         Click(construct);
-        auto* controls = f->find<AnimationControls>("Timer1Controls");
+        auto* controls = f->find<AnimationControls>(MainWindowNames::Graph::kAnimation);
         // The axes hold the whole graph before its first point.
         QVERIFY(sameRange(chart->fixedXRange(), fixedX));
         while (controls->state() != DrawingState::Idle)
@@ -181,7 +183,7 @@ private slots:
             QCOMPARE(drawn.size(), 11);
             QCOMPARE(drawn[10], QPointF(20, 11));
             QCOMPARE(chart->xAxis->label(), QString("time"));
-            QCOMPARE(f->find<QLabel>("Label5")->text(), QString("time= 20"));
+            QCOMPARE(f->find<QLabel>(MainWindowNames::Graph::kInfoTime)->text(), QString("time= 20"));
         } else {
             QCOMPARE(f->messages, QStringList{message});
             QVERIFY(drawn.isEmpty());
@@ -222,35 +224,35 @@ private slots:
         chooseAxes(*f, AxesChoice(axes));
         // The phase portrait of "rise" by a straight line: the value against
         // a slope of one a sample, two a second.
-        ClickIndicator(f->find<QRadioButton>("RadioButton4"));
-        f->find<QComboBox>("ComboBox2")->setCurrentIndex(1);
-        Click(f->find<QPushButton>("Button5"));
-        auto* phase = f->find<Chart>("Chart2");
+        ClickIndicator(f->find<QRadioButton>(MainWindowNames::Phase::kLsm));
+        f->find<QComboBox>(MainWindowNames::Phase::kColumnChooser)->setCurrentIndex(1);
+        Click(f->find<QPushButton>(MainWindowNames::Phase::kConstruct));
+        auto* phase = f->find<Chart>(MainWindowNames::Phase::kChart);
         QCOMPARE(phase->xAxis->label(), units ? QString("rise") : QString());
         QCOMPARE(phase->yAxis->label(), units ? QString("d(rise)/dt") : QString());
-        QCOMPARE(f->find<QLabel>("Label1")->isVisibleTo(phase), !units);
+        QCOMPARE(f->find<QLabel>(MainWindowNames::Phase::kVerticalCaption)->isVisibleTo(phase), !units);
         const QPointF last = points(phase->series(0)).back();
         QVERIFY(qAbs(last.x() - (units ? 11 : 1)) < 1e-9);
         QVERIFY(qAbs(last.y() - (units ? 2 : 1)) < 1e-9);
         QVERIFY(sameRange(phase->fixedYRange(), units ? UnitAxes::padded(QCPRange(2, 2)) : QCPRange(-1.01, 1.01)));
         QCOMPARE(tickLabels(phase, phase->xAxis).contains("10"), units);
 
-        f->find<QComboBox>("ComboBox3")->setCurrentIndex(0);
-        f->find<QComboBox>("ComboBox4")->setCurrentIndex(1);
-        ClickIndicator(f->find<QRadioButton>("RadioButton6"));
-        Click(f->find<QPushButton>("Button6"));
-        auto* pseudo = f->find<Chart>("Chart3");
+        f->find<QComboBox>(MainWindowNames::PseudoPhase::kXChooser)->setCurrentIndex(0);
+        f->find<QComboBox>(MainWindowNames::PseudoPhase::kYChooser)->setCurrentIndex(1);
+        ClickIndicator(f->find<QRadioButton>(MainWindowNames::PseudoPhase::kLsm));
+        Click(f->find<QPushButton>(MainWindowNames::PseudoPhase::kConstruct));
+        auto* pseudo = f->find<Chart>(MainWindowNames::PseudoPhase::kChart);
         QCOMPARE(pseudo->xAxis->label(), units ? QString("time") : QString());
         QCOMPARE(pseudo->yAxis->label(), units ? QString("rise") : QString());
         QVERIFY(sameRange(pseudo->fixedXRange(), units ? UnitAxes::padded(QCPRange(0, 20)) : QCPRange(-1.01, 1.01)));
 
-        f->find<QComboBox>("ComboBox5")->setCurrentIndex(2);
-        f->find<QComboBox>("ComboBox6")->setCurrentIndex(3);
-        Click(f->find<QPushButton>("Button9"));
-        QTRY_VERIFY(f->find<QPushButton>("Button9")->isEnabled());
+        f->find<QComboBox>(MainWindowNames::FiveGraphs::kColumnChoosers[0])->setCurrentIndex(2);
+        f->find<QComboBox>(MainWindowNames::FiveGraphs::kColumnChoosers[1])->setCurrentIndex(3);
+        Click(f->find<QPushButton>(MainWindowNames::FiveGraphs::kConstruct));
+        QTRY_VERIFY(f->find<QPushButton>(MainWindowNames::FiveGraphs::kConstruct)->isEnabled());
         QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
-        auto* top = f->find<Chart>("Chart4");
-        auto* second = f->find<Chart>("Chart5");
+        auto* top = f->find<Chart>(MainWindowNames::FiveGraphs::kCharts[0]);
+        auto* second = f->find<Chart>(MainWindowNames::FiveGraphs::kCharts[1]);
         QCOMPARE(top->yAxis->label(), units ? QString("rise") : QString());
         QCOMPARE(second->yAxis->label(), units ? QString("fall") : QString());
         QVERIFY(sameRange(second->fixedYRange(), units ? UnitAxes::padded(QCPRange(1, 5)) : QCPRange(-1.02, 1.02)));

@@ -1,6 +1,7 @@
 // The "5 Graphs" tab driven by object name: which chart draws what, the
 // time label and the progress of both timers, columns of different
 // lengths, pause and abort of all five, and the chooser rules.
+#include "MainWindowNames.h"
 #include "ViewTabs.h"
 #include "FiveGraphsView.h"
 #include <QHelpEvent>
@@ -20,17 +21,17 @@ std::vector<TableColumn> sampleColumns()
 
 struct FiveTab {
     explicit FiveTab(WindowFixture& f)
-        : construct(f.find<QPushButton>("Button9")),
-          no(f.find<QRadioButton>("RadioButton8")),
-          lsm(f.find<QRadioButton>("RadioButton9")),
-          spline(f.find<QRadioButton>("RadioButton10")),
-          time(f.find<QLabel>("Label20")),
-          progress(f.find<QProgressBar>("ProgressBar4")),
-          pause(f.find<QPushButton>("Button10")),
-          abort(f.find<QPushButton>("Button11")),
-          values(f.find<QTimer>("Timer4")),
-          splines(f.find<QTimer>("Timer5")),
-          controls(f.find<AnimationControls>("Timer4Controls"))
+        : construct(f.find<QPushButton>(MainWindowNames::FiveGraphs::kConstruct)),
+          no(f.find<QRadioButton>(MainWindowNames::FiveGraphs::kNoSmoothing)),
+          lsm(f.find<QRadioButton>(MainWindowNames::FiveGraphs::kLsm)),
+          spline(f.find<QRadioButton>(MainWindowNames::FiveGraphs::kSpline)),
+          time(f.find<QLabel>(MainWindowNames::FiveGraphs::kTime)),
+          progress(f.find<QProgressBar>(MainWindowNames::FiveGraphs::kProgress)),
+          pause(f.find<QPushButton>(MainWindowNames::FiveGraphs::kPauseButton)),
+          abort(f.find<QPushButton>(MainWindowNames::FiveGraphs::kAbortButton)),
+          values(f.find<QTimer>(MainWindowNames::FiveGraphs::kTimer)),
+          splines(f.find<QTimer>(MainWindowNames::FiveGraphs::kSplineTimer)),
+          controls(f.find<AnimationControls>(MainWindowNames::FiveGraphs::kAnimation))
     {
         const char* names[] = {"Label6", "Label24", "Label26", "Label28", "Label30"};
         const char* maxima[] = {"Label7", "Label25", "Label27", "Label29", "Label31"};
@@ -95,9 +96,9 @@ private slots:
         QCOMPARE(g->time->text(), QString("T= 0 s."));
         QCOMPARE(g->time->font().pixelSize(), 19);
         QVERIFY(g->no->isChecked());
-        QVERIFY(!f->find<UpDown>("UpDown4")->isEnabled());
-        QCOMPARE(TextColour(f->find<QLabel>("Label17")), QColor(128, 128, 128));
-        QCOMPARE(f->find<QLabel>("Label18")->text(), QString("Animate"));
+        QVERIFY(!f->find<UpDown>(MainWindowNames::FiveGraphs::kDegreeUpDown)->isEnabled());
+        QCOMPARE(TextColour(f->find<QLabel>(MainWindowNames::FiveGraphs::kDegreeCaption)), QColor(128, 128, 128));
+        QCOMPARE(f->find<QLabel>(MainWindowNames::FiveGraphs::kAnimateCaption)->text(), QString("Animate"));
     }
 
     void onlyTheThirdChartDrawsItsColumn()
@@ -243,7 +244,7 @@ private slots:
         Click(g->construct);
         Click(g->pause);
         QVERIFY(!g->splines->isActive());
-        f->find<QSlider>("TrackBar4")->setValue(1);
+        f->find<QSlider>(MainWindowNames::FiveGraphs::kSpeed)->setValue(1);
         QCOMPARE(g->splines->interval(), 1);
         QCOMPARE(g->values->interval(), 1);
         Click(g->pause);
@@ -294,7 +295,7 @@ private slots:
 
     void layoutFollowsTheLeftEdge()
     {
-        auto* view = f->find<FiveGraphsView>("TabSheet5");
+        auto* view = f->find<FiveGraphsView>(MainWindowNames::kFiveGraphsTab);
         const int h = view->height() / 5;
         for (int k = 0; k < 5; ++k) {
             const QRect chart = g->charts[k]->geometry();

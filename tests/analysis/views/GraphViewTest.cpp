@@ -2,6 +2,7 @@
 // animation, pause and abort, Undo / Redo / Clear, failures, pictures.
 #include "AnimationControls.h"
 #include "Chart.h"
+#include "MainWindowNames.h"
 #include "OptionsDialog.h"
 #include "WindowFixture.h"
 #include <QCheckBox>
@@ -21,23 +22,23 @@
 namespace {
 struct GraphTab {
     explicit GraphTab(WindowFixture& f)
-        : construct(f.find<QPushButton>("consGraph")),
-          chooser(f.find<QComboBox>("ComboBox1")),
-          no(f.find<QRadioButton>("RadioButton3")),
-          lsm(f.find<QRadioButton>("RadioButton1")),
-          spline(f.find<QRadioButton>("RadioButton2")),
-          derivative(f.find<QCheckBox>("CheckBox5")),
-          animate(f.find<QCheckBox>("CheckBox1")),
-          chart(f.find<Chart>("Chart1")),
-          info(f.find<QLabel>("Label4")),
-          time(f.find<QLabel>("Label5")),
-          progress(f.find<QProgressBar>("ProgressBar1")),
-          pause(f.find<QPushButton>("BStartStop")),
-          abort(f.find<QPushButton>("Button1")),
-          controls(f.find<AnimationControls>("Timer1Controls")),
-          undo(f.action("UndoAction")),
-          redo(f.action("RedoAction")),
-          clear(f.action("ClearAction"))
+        : construct(f.find<QPushButton>(MainWindowNames::Graph::kConstruct)),
+          chooser(f.find<QComboBox>(MainWindowNames::Graph::kColumnChooser)),
+          no(f.find<QRadioButton>(MainWindowNames::Graph::kNoSmoothing)),
+          lsm(f.find<QRadioButton>(MainWindowNames::Graph::kLsm)),
+          spline(f.find<QRadioButton>(MainWindowNames::Graph::kSpline)),
+          derivative(f.find<QCheckBox>(MainWindowNames::Graph::kDerivative)),
+          animate(f.find<QCheckBox>(MainWindowNames::Graph::kAnimate)),
+          chart(f.find<Chart>(MainWindowNames::Graph::kChart)),
+          info(f.find<QLabel>(MainWindowNames::Graph::kInfoName)),
+          time(f.find<QLabel>(MainWindowNames::Graph::kInfoTime)),
+          progress(f.find<QProgressBar>(MainWindowNames::Graph::kProgress)),
+          pause(f.find<QPushButton>(MainWindowNames::Graph::kPauseButton)),
+          abort(f.find<QPushButton>(MainWindowNames::Graph::kAbortButton)),
+          controls(f.find<AnimationControls>(MainWindowNames::Graph::kAnimation)),
+          undo(f.action(MainWindowNames::Graph::kUndoAction)),
+          redo(f.action(MainWindowNames::Graph::kRedoAction)),
+          clear(f.action(MainWindowNames::Graph::kClearAction))
     {
     }
     QPushButton* construct;
@@ -202,13 +203,13 @@ private slots:
         if (animate)
             ClickIndicator(g->animate);
         QCOMPARE(g->animate->isChecked(), animate);
-        auto* info = f->find<QGroupBox>("GroupBox3");
+        auto* info = f->find<QGroupBox>(MainWindowNames::Graph::kGraphInfo);
         const QRect box(info->mapTo(&window, QPoint(0, 0)), info->size());
         QVERIFY2(window.rect().contains(box), qPrintable(QString("%1,%2 %3x%4 in %5x%6").arg(box.x()).arg(box.y())
             .arg(box.width()).arg(box.height()).arg(window.width()).arg(window.height())));
         QVERIFY(info->isVisible());
         QVERIFY(!info->geometry().intersects(g->chart->geometry()));
-        QVERIFY(!info->geometry().intersects(f->find<QGroupBox>("GroupBox2")->geometry()));
+        QVERIFY(!info->geometry().intersects(f->find<QGroupBox>(MainWindowNames::Graph::kAnimationPanel)->geometry()));
         // The gap notice's line starts under the box, on the screen too.
         auto* notice = info->parentWidget()->findChild<QLabel*>("GapNotice", Qt::FindDirectChildrenOnly);
         QVERIFY(notice);
@@ -271,7 +272,7 @@ private slots:
         Click(g->construct);
         Click(g->construct);
         QVERIFY(g->undo->isEnabled() && g->clear->isEnabled());
-        QVERIFY(f->action("SaveProjectAction")->isEnabled());
+        QVERIFY(f->action(MainWindowNames::kSaveProjectAction)->isEnabled());
         g->undo->trigger();
         g->undo->trigger();
         QVERIFY(!g->undo->isEnabled());
@@ -287,7 +288,7 @@ private slots:
         QVERIFY(f->window().state().graphHistory.isEmpty());
         QVERIFY(g->info->text().isEmpty() && g->time->text().isEmpty());
         QVERIFY(!g->undo->isEnabled() && !g->redo->isEnabled() && !g->clear->isEnabled());
-        QVERIFY(!f->action("SaveProjectAction")->isEnabled());
+        QVERIFY(!f->action(MainWindowNames::kSaveProjectAction)->isEnabled());
     }
 
     void redoAfterUndoDrawsAtOnceWithTheSameTitle()
@@ -383,14 +384,14 @@ private slots:
         Click(g->pause);
         Click(g->abort);
         QCOMPARE(g->pause->text(), QString("Stop"));
-        QCOMPARE(f->action("SSAction")->text(), QString("Stop"));
+        QCOMPARE(f->action(MainWindowNames::Graph::kPauseAction)->text(), QString("Stop"));
         QVERIFY(!g->controls->timer()->isActive());
     }
 
     void animateSwitchMovesGraphInfoAndBack()
     {
-        auto* panel = f->find<QGroupBox>("GroupBox2");
-        auto* info = f->find<QGroupBox>("GroupBox3");
+        auto* panel = f->find<QGroupBox>(MainWindowNames::Graph::kAnimationPanel);
+        auto* info = f->find<QGroupBox>(MainWindowNames::Graph::kGraphInfo);
         const int top = info->y();
         QCOMPARE(panel->height(), 102);
         ClickIndicator(g->animate);
@@ -403,8 +404,8 @@ private slots:
 
     void smoothingChoiceSetsDegreeAndDerivative()
     {
-        auto* degree = f->find<QWidget>("UpDown2");
-        auto* label = f->find<QLabel>("Label11");
+        auto* degree = f->find<QWidget>(MainWindowNames::Graph::kDegreeUpDown);
+        auto* label = f->find<QLabel>(MainWindowNames::Graph::kDegree);
         QVERIFY(!degree->isEnabled() && !g->derivative->isEnabled());
         ClickIndicator(g->lsm);
         QVERIFY(degree->isEnabled() && g->derivative->isEnabled());
@@ -511,7 +512,7 @@ private slots:
     void picturesOfTheDrawnChartsOnly()
     {
         f->answerSave(f->path("blank"));
-        f->action("SaveToBitmapAction")->trigger();
+        f->action(MainWindowNames::kSavePictureAction)->trigger();
         QCOMPARE(f->messages, QStringList{"No chart holds a drawing: no picture was saved."});
         QVERIFY(QDir(f->path(".")).entryList({"blank*"}).isEmpty());
 
@@ -520,7 +521,7 @@ private slots:
             f->messages.clear();
             const QString name = f->path(typed);
             f->answerSave(name);
-            f->action("SaveToBitmapAction")->trigger();
+            f->action(MainWindowNames::kSavePictureAction)->trigger();
             QCOMPARE(f->messages, QStringList{QString("Pictures saved: %1.bmp").arg(typed)});
             QFile file(name + ".bmp");
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
@@ -536,7 +537,7 @@ private slots:
     {
         Click(g->construct);
         f->answerSave(f->path("missing/folder/picture"));
-        f->action("SaveToBitmapAction")->trigger();
+        f->action(MainWindowNames::kSavePictureAction)->trigger();
         QCOMPARE(f->messages.size(), 1);
         QVERIFY2(f->messages[0].startsWith("Cannot create file \""), qPrintable(f->messages[0]));
     }

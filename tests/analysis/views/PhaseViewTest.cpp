@@ -1,6 +1,7 @@
 // The "Phase portrait" tab driven by object name: the points of a portrait,
 // titles and captions, animation with pause, speed and abort, the
 // smoothing choice, zoom, and the settings kept for projects.
+#include "MainWindowNames.h"
 #include "ViewTabs.h"
 #include <QTest>
 #include <cmath>
@@ -53,7 +54,7 @@ private slots:
         QCOMPARE(state.phaseColumn, 0);
         QCOMPARE(state.phaseSmoothing, 1);
         QCOMPARE(state.phaseDegree, 1);
-        QVERIFY(f->action("SaveProjectAction")->isEnabled());
+        QVERIFY(f->action(MainWindowNames::kSaveProjectAction)->isEnabled());
         QVERIFY(LanguageGroup(*f)->isEnabled());
         QVERIFY(p->lsm->isEnabled() && p->spline->isEnabled());
     }

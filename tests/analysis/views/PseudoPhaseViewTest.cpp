@@ -1,6 +1,7 @@
 // The "Pseudo-phase portait" tab driven by object name: title and captions,
 // the points of one column against another, columns of different lengths,
 // animation with its speed rule, abort, and failures.
+#include "MainWindowNames.h"
 #include "ViewTabs.h"
 #include <QTest>
 #include <cmath>
@@ -25,7 +26,7 @@ private slots:
         f = WindowWithTable(sampleColumns(), "TabSheet4");
         QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
         p = std::make_unique<PortraitTab>(*f, kPseudoNames);
-        x = f->find<QComboBox>("ComboBox3");
+        x = f->find<QComboBox>(MainWindowNames::PseudoPhase::kXChooser);
         y = p->chooser;
     }
     void cleanup()
@@ -61,7 +62,7 @@ private slots:
             QCOMPARE(state.pseudoYColumn, 1);
             QCOMPARE(state.pseudoSmoothing, c.smoothing);
             QCOMPARE(state.pseudoDegree, 7);
-            QVERIFY(f->action("SaveProjectAction")->isEnabled());
+            QVERIFY(f->action(MainWindowNames::kSaveProjectAction)->isEnabled());
             QVERIFY(AllEnabled(ConstructButtons(*f)));
             QVERIFY(LanguageGroup(*f)->isEnabled());
             QVERIFY(p->animate->isEnabled() && p->lsm->isEnabled() && p->spline->isEnabled());
@@ -159,7 +160,7 @@ private slots:
         Click(p->construct);
         QCOMPARE(p->timer->interval(), 50);
         p->trackBar->setValue(3);
-        QCOMPARE(f->find<QLabel>("Label16")->text(), QString("3 ms/p"));
+        QCOMPARE(f->find<QLabel>(MainWindowNames::PseudoPhase::kSpeedLabel)->text(), QString("3 ms/p"));
         // The change itself leaves the timer alone ...
         QCOMPARE(p->timer->interval(), 50);
         // ... and the next tick takes the new speed.

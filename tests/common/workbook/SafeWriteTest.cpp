@@ -249,7 +249,9 @@ TEST_F(CompleteWorkbook, NoPartOfTheWorkbookPassesThroughAnotherFile)
         const FileSizeLimit limit(kLimit);
         WriteWorkbook(table, path, u'.');
     }
-    const ZipArchive archive(path);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const ZipArchive archive(file);
     ASSERT_GT(archive.find("xl/worksheets/sheet1.xml")->size, kLimit);
     TDataTable back;
     ReadWorkbook(back, path, u'.');

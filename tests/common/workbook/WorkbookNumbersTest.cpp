@@ -3,6 +3,7 @@
 #include "Workbook.h"
 #include "WorkbookTestSupport.h"
 #include "ZipArchive.h"
+#include <QFile>
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -25,7 +26,9 @@ TEST_F(WorkbookTest, NumberCellsReadBackAsTheSameDouble)
     const QString path = file(QStringLiteral("limits.xlsx"));
     WriteWorkbook(table, path, u'.');
 
-    const ZipArchive archive(path);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const ZipArchive archive(file);
     const std::string xml = archive.read(*archive.find("xl/worksheets/sheet1.xml"));
     // Each cell "<c r="A…"><v>digits</v></c>", in the order of the rows.
     int row = 0;

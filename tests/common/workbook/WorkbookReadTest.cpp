@@ -1,4 +1,5 @@
 #include "Failure.h"
+#include "ReadFailure.h"
 #include "TestPackage.h"
 #include "Workbook.h"
 #include "WorkbookTestSupport.h"
@@ -496,10 +497,14 @@ TEST_F(WorkbookTest, SharedStringsBeyondTheLimitFailAsTooLarge)
     const QString path = file("strings.xlsx");
     WritePackage(path, {{"xl/sharedStrings.xml", "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
                                                  "<si><t>0123456789</t></si><si><t>0123456789</t></si></sst>"}});
-    const ZipArchive archive(path);
-    EXPECT_EQ(ReadSharedStrings(archive, "xl/sharedStrings.xml", path, 22).size(), 2u);
+    const auto sharedStrings = [&](qint64 maxCharacters) {
+        return ReadFileNamed(path, [&](QFile& file) {
+            return ReadSharedStrings(ZipArchive(file), "xl/sharedStrings.xml", maxCharacters);
+        });
+    };
+    EXPECT_EQ(sharedStrings(22).size(), 2u);
     try {
-        ReadSharedStrings(archive, "xl/sharedStrings.xml", path, 21);
+        sharedStrings(21);
         FAIL() << "no failure";
     } catch (const Failure& failure) {
         EXPECT_TRUE(failure.message().contains(QLatin1String("too large to read: its shared strings hold more than 21 characters")))

@@ -4,6 +4,7 @@
 #include "WorkbookTestSupport.h"
 #include "ZipArchive.h"
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -29,7 +30,9 @@ TDataTable sampleTable(QChar separator)
 
 std::string sheetXml(const QString& path)
 {
-    const ZipArchive archive(path);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const ZipArchive archive(file);
     const std::string workbook = archive.read(*archive.find("xl/workbook.xml"));
     EXPECT_NE(workbook.find("name=\"Код 503\""), std::string::npos) << workbook;
     return archive.read(*archive.find("xl/worksheets/sheet1.xml"));

@@ -2,6 +2,7 @@
 #include "WorkbookTestSupport.h"
 #include "ZipArchive.h"
 #include "ZipWriter.h"
+#include <QFile>
 #include <zlib.h>
 #include <string>
 
@@ -35,7 +36,9 @@ TEST_F(WorkbookTest, AnEntryBeyondFourGibibytesIsRecordedWithItsTrueSize)
         file.commit();
     }
     {
-        const ZipArchive archive(path);
+        QFile read(path);
+        ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+        const ZipArchive archive(read);
         const ZipArchive::Entry* zeros = archive.find("zeros");
         ASSERT_NE(zeros, nullptr);
         EXPECT_EQ(zeros->size, kSize);

@@ -1,11 +1,12 @@
-#include "TAboutBox.h"
+#include "AboutBox.h"
 #include "ImageList.h"
+#include "PlotStudioNames.h"
 #include <QLabel>
 #include <QPushButton>
 
 TAboutBox::TAboutBox(QWidget* parent)
     : AboutBoxFrame(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
-                    QStringLiteral("AboutBox"), ProgramPicture(), QStringLiteral("Plot studio"), productFont(21))
+                    PlotStudioNames::kAboutBox, ProgramPicture(), QStringLiteral("Plot studio"), productFont(21))
 {
     setFixedSize(331, 182);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));

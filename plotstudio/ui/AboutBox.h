@@ -1,7 +1,8 @@
 #pragma once
 #include "AboutBoxFrame.h"
 
-// The About box: the program's picture and name, and an OK button.
+// TAboutBox (name kept for the window layout): Plot studio's About box,
+// the program's picture and name, and an OK button.
 class TAboutBox : public AboutBoxFrame {
     Q_OBJECT
 public:

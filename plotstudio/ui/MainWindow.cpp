@@ -1,11 +1,12 @@
-#include "TForm1.h"
+#include "MainWindow.h"
+#include "AboutBox.h"
 #include "CreationTab.h"
 #include "DigitizingTab.h"
 #include "DrawingTab.h"
 #include "ImageList.h"
 #include "Failure.h"
 #include "Messages.h"
-#include "TAboutBox.h"
+#include "PlotStudioNames.h"
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -18,10 +19,17 @@
 
 namespace {
 
-QAction* menuItem(QMenu* menu, const char* name, const QString& caption, ImageIndex picture)
+QMenu* addMenu(QMenuBar* bar, ObjectName name, const QString& caption)
+{
+    QMenu* m = bar->addMenu(caption);
+    m->setObjectName(name);
+    return m;
+}
+
+QAction* menuItem(QMenu* menu, ObjectName name, const QString& caption, ImageIndex picture)
 {
     QAction* item = menu->addAction(ImageListIcon(picture), caption);
-    item->setObjectName(QLatin1String(name));
+    item->setObjectName(name);
     return item;
 }
 
@@ -30,7 +38,8 @@ QAction* menuItem(QMenu* menu, const char* name, const QString& caption, ImageIn
 TForm1::TForm1(QChar userSeparator, QWidget* parent)
     : QMainWindow(parent), openDocument_([](const QUrl& page) { return QDesktopServices::openUrl(page); })
 {
-    setObjectName(QStringLiteral("Form1"));
+    using namespace PlotStudioNames;
+    setObjectName(kWindow);
     setWindowTitle(QStringLiteral("Plot studio"));
     setWindowIcon(QIcon(ProgramPicture()));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -38,41 +47,38 @@ TForm1::TForm1(QChar userSeparator, QWidget* parent)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    file->setObjectName(QStringLiteral("File1"));
-    connect(menuItem(file, "Close1", QStringLiteral("Close"), ImageIndex::Close), &QAction::triggered, this,
+    QMenu* file = addMenu(menuBar(), kFileMenu, QStringLiteral("File"));
+    connect(menuItem(file, kCloseItem, QStringLiteral("Close"), ImageIndex::Close), &QAction::triggered, this,
             &TForm1::Close1Click);
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
-    edit->setObjectName(QStringLiteral("Edit1"));
-    connect(menuItem(edit, "Clear1", QStringLiteral("Clear"), ImageIndex::Clear), &QAction::triggered, this,
+    QMenu* edit = addMenu(menuBar(), kEditMenu, QStringLiteral("Edit"));
+    connect(menuItem(edit, kClearItem, QStringLiteral("Clear"), ImageIndex::Clear), &QAction::triggered, this,
             &TForm1::Clear1Click);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    help->setObjectName(QStringLiteral("Help1"));
+    QMenu* help = addMenu(menuBar(), kHelpMenu, QStringLiteral("Help"));
     QAction* helpPage = help->addAction(QStringLiteral("Plot studio help"));
-    helpPage->setObjectName(QStringLiteral("Help2"));
+    helpPage->setObjectName(kHelpPageItem);
     helpPage->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(helpPage, &QAction::triggered, this, [this] { RunCommand(this, [this] { Help2Click(); }); });
-    connect(menuItem(help, "About1", QStringLiteral("About"), ImageIndex::About), &QAction::triggered, this,
+    connect(helpPage, &QAction::triggered, this, [this] { RunCommand(this, [this] { openHelpPage(); }); });
+    connect(menuItem(help, kAboutItem, QStringLiteral("About"), ImageIndex::About), &QAction::triggered, this,
             &TForm1::About1Click);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    drawing_ = new DrawingTab(PageControl1);
-    drawing_->setObjectName(QStringLiteral("TabSheet1"));
-    digitizing_ = new DigitizingTab(userSeparator, PageControl1);
-    digitizing_->setObjectName(QStringLiteral("TabSheet2"));
-    creation_ = new CreationTab(userSeparator, PageControl1);
-    creation_->setObjectName(QStringLiteral("TabSheet3"));
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(kTabs);
+    drawing_ = new DrawingTab(tabs_);
+    drawing_->setObjectName(kDrawingTab);
+    digitizing_ = new DigitizingTab(userSeparator, tabs_);
+    digitizing_->setObjectName(kDigitizingTab);
+    creation_ = new CreationTab(userSeparator, tabs_);
+    creation_->setObjectName(kCreationTab);
     for (QWidget* page : {static_cast<QWidget*>(drawing_), static_cast<QWidget*>(digitizing_),
                           static_cast<QWidget*>(creation_)})
         page->setAutoFillBackground(true);
-    PageControl1->addTab(drawing_, QStringLiteral("Drawing"));
-    PageControl1->addTab(digitizing_, QStringLiteral("Digitizing"));
-    PageControl1->addTab(creation_, QStringLiteral("Creation"));
-    PageControl1->setCurrentWidget(drawing_);
-    setCentralWidget(PageControl1);
+    tabs_->addTab(drawing_, QStringLiteral("Drawing"));
+    tabs_->addTab(digitizing_, QStringLiteral("Digitizing"));
+    tabs_->addTab(creation_, QStringLiteral("Creation"));
+    tabs_->setCurrentWidget(drawing_);
+    setCentralWidget(tabs_);
 
-    AboutBox = new TAboutBox(this);
+    aboutBox_ = new TAboutBox(this);
 
     // The client area below the menu is 754 by 465 at start.
     resize(754, 465 + menuBar()->sizeHint().height());
@@ -91,7 +97,7 @@ void TForm1::Close1Click()
 
 void TForm1::Clear1Click()
 {
-    if (PageControl1->currentWidget() == drawing_)
+    if (tabs_->currentWidget() == drawing_)
         drawing_->ToolButton8Click();
     else
         digitizing_->ToolButton9Click();
@@ -99,10 +105,10 @@ void TForm1::Clear1Click()
 
 void TForm1::About1Click()
 {
-    AboutBox->exec();
+    aboutBox_->exec();
 }
 
-void TForm1::Help2Click()
+void TForm1::openHelpPage()
 {
     const bool russian = QLocale::system().uiLanguages().value(0).startsWith(u"ru");
     const QString page = russian ? QStringLiteral("Help/Rus/Plot studio help rus.htm")
