@@ -33,6 +33,7 @@ TEST_F(DelimitedTextFileTest, DetectionCasesGiveTheirTables)
         int headerRows;
         QStringList rows;
         const char* notice;  // the start of the notice, "" for none
+    // clang-format off
     } cases[] = {
         {"comma, point", "t,u\r\n0,1.5\r\n1,2.5\r\n", '.', ',', '.', 1, {"t|u", "0|1.5", "1|2.5"}, ""},
         {"comma file, comma user", "t,u\r\n0,1.5\r\n1,2e3\r\n", ',', ',', '.', 1, {"t|u", "0|1,5", "1|2e3"}, ""},
@@ -67,6 +68,7 @@ TEST_F(DelimitedTextFileTest, DetectionCasesGiveTheirTables)
         {"one column", "Sine\n0.5\n1\n", '.', ',', '.', 1, {"Sine", "0.5", "1"}, ""},
         {"empty file", "", '.', ',', '.', 0, {""}, ""},
     };
+    // clang-format on
     for (const auto& c : cases) {
         TDataTable table;
         const DelimitedTextRead read = LoadDelimitedTextFile(write("in.csv", c.bytes), table, QChar::fromLatin1(c.user));

@@ -5,6 +5,7 @@ namespace {
 
 TEST(FileKindOf, ExtensionsInAnyCase)
 {
+    // clang-format off
     const std::pair<const char*, FileKind> cases[] = {
         {"a.xls", FileKind::Workbook},   {"a.XLS", FileKind::Workbook},
         {"a.xlsx", FileKind::Workbook},  {"a.XLSx", FileKind::Workbook},
@@ -25,6 +26,7 @@ TEST(FileKindOf, ExtensionsInAnyCase)
         {"log.csv", FileKind::Delimited}, {"LOG.CSV", FileKind::Delimited},
         {"scope.Tsv", FileKind::Delimited}, {"a.csv.txt", FileKind::Text},
     };
+    // clang-format on
     for (const auto& [path, kind] : cases)
         EXPECT_EQ(FileKindOf(QString::fromUtf8(path)), kind) << path;
 }

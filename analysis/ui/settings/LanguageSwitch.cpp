@@ -119,6 +119,7 @@ constexpr Step own(int line, Window window, ObjectName name)
 
 // The order a switch takes: the main window's first targets and shared
 // lines, the About box, the options dialog's first targets and shared lines.
+// clang-format off
 constexpr Step kSteps[] = {
     {0}, {1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {10}, {11}, {12}, {13}, {14}, {15}, {16},
     {17}, {18}, {19}, {20}, {21}, {22}, {23}, {24}, {25}, {26}, {27}, {28}, {29}, {30}, {31}, {32},
@@ -188,6 +189,7 @@ constexpr Step kSteps[] = {
     copy(47, Window::Options, Options::kPhaseLegend),
     copy(47, Window::Options, Options::kPseudoPhaseLegend),
 };
+// clang-format on
 
 // "&Print" shown where no access key belongs: "Print"; "&&" is a plain "&".
 QString withoutAccessKey(const QString& text)

@@ -129,8 +129,10 @@ struct Portrait {
     const char* chart;
     const char* controls;
 };
+// clang-format off
 const Portrait kPhase = {"phase", 2, "Button5", "RadioButton5", "RadioButton4", "CheckBox2", "TrackBar2", "Chart2", "Timer2Controls"};
 const Portrait kPseudo = {"pseudo", 3, "Button6", "RadioButton7", "RadioButton6", "CheckBox3", "TrackBar3", "Chart3", "Timer3Controls"};
+// clang-format on
 
 void ImmediatePortrait(benchmark::State& state, const Portrait& view, AxesChoice axes)
 {

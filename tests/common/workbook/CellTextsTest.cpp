@@ -11,11 +11,13 @@ namespace {
 // other spelling must still come out as the general form would write it.
 TEST(XmlNumber, GivesTheGeneralFormOfEveryStoredSpelling)
 {
+    // clang-format off
     const char* spellings[] = {
         "0", "7", "-7", "12.5", "-0.031", "0.0001", "0.00012", "0.00001", "123456789012345", "1234567890123456",
         "0.1234567890123456", "0.30000000000000004", "1.50", "007", "-0", "-0.0", "1e20", "1E-7", "1.5E+3", "2.5e-5",
         "100", "99999999999999.9", "1.0", "+3", " 4 ", "1.7976931348623157e308", "4.9e-324",
     };
+    // clang-format on
     for (const char* spelling : spellings) {
         const std::string text(spelling);
         std::size_t begin = text.find_first_not_of(" +");

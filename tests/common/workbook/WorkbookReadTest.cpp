@@ -53,6 +53,7 @@ TEST_P(LibxlsxwriterRead, DataFromC3KeepsLeadingEmptyCellsAndReadsEveryKind)
     const TDataTable table = Read(path);
     EXPECT_EQ(table.ColCount(), 4);
     EXPECT_EQ(table.RowCount(), 8 + 2);
+    // clang-format off
     ExpectCells(table, {
         {0, 0, ""}, {1, 1, ""}, {0, 2, ""}, {1, 7, ""},
         {2, 2, "Время"}, {3, 2, "Значение"},
@@ -62,6 +63,7 @@ TEST_P(LibxlsxwriterRead, DataFromC3KeepsLeadingEmptyCellsAndReadsEveryKind)
         {2, 6, "3"}, {3, 6, "0,3"},
         {3, 7, "with\ttab and 1.5"},
     });
+    // clang-format on
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, LibxlsxwriterRead, ::testing::Bool(),
@@ -92,6 +94,7 @@ std::string tenRows()
 }
 
 std::vector<PackageCase> packageCases()
+// clang-format off
 {
     return {
         {"SharedRichAndEscapedStrings",
@@ -181,6 +184,7 @@ std::vector<PackageCase> packageCases()
          XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"Z1\" s=\"1\"/></row><row r=\"40\"><c r=\"A40\" s=\"1\"/></row>")),
          1, 3, {{0, 0, "1"}}},
     };
+// clang-format on
 }
 
 class PackageRead : public WorkbookTest, public ::testing::WithParamInterface<PackageCase> {};
@@ -207,8 +211,10 @@ TEST_F(WorkbookTest, OpenpyxlWorkbookWithAbsolutePartPaths)
     const WorkbookReadReport report = ReadWorkbook(table, FixturePath("openpyxl.xlsx"), QLatin1Char('.'));
     EXPECT_EQ(table.ColCount(), 4);
     EXPECT_EQ(table.RowCount(), 8);
+    // clang-format off
     ExpectCells(table, {{2, 2, "Имя"}, {3, 2, "Value"}, {2, 3, "1.25"}, {3, 3, "True"},
                         {2, 4, "15.03.2024 08:30:15"}, {3, 4, ""}, {2, 5, "-1.2345E-5"}, {3, 5, "Ёлка"}});
+    // clang-format on
     // openpyxl stores formulas without their value: the user is told.
     EXPECT_EQ(report.unreadFormulaCells, 1);
     EXPECT_TRUE(WorkbookReadNotice(report).startsWith(QLatin1String("1 formula cell(s)")));
@@ -225,10 +231,12 @@ TEST_P(LegacyRead, KeepsCachedFormulaResults)
     EXPECT_TRUE(WorkbookReadNotice(report).isEmpty());
     EXPECT_EQ(table.ColCount(), 3);
     EXPECT_EQ(table.RowCount(), 6);
+    // clang-format off
     ExpectCells(table, {{0, 0, "Время"}, {1, 0, "Значение"}, {2, 0, "Формула"},
                         {0, 1, "1,5"}, {1, 1, "3"}, {2, 1, "да"},
                         {0, 2, "15.03.2023"}, {1, 2, "True"}, {2, 2, "#DIV/0!"},
                         {0, 3, "False"}, {1, 3, "15.03.2023 12:00:00"}});
+    // clang-format on
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyRead, ::testing::Values("formulas.xls", "small.xls"),
@@ -239,8 +247,10 @@ TEST_F(WorkbookTest, LegacyRecordsOfEveryForm)
     const TDataTable table = Read(FixturePath("records.xls"));
     EXPECT_EQ(table.ColCount(), 4);
     EXPECT_EQ(table.RowCount(), 5);
+    // clang-format off
     ExpectCells(table, {{0, 0, "Метка"}, {1, 0, "rich"}, {2, 0, "Alpha"}, {3, 0, "Ёж"},
                         {0, 1, "12,34"}, {1, 1, "-5"}, {2, 1, "1,5"}, {3, 1, "split тест"}, {0, 2, "#REF!"}});
+    // clang-format on
 }
 
 TEST_F(WorkbookTest, Excel5WorkbookInItsCodePage)
@@ -250,9 +260,11 @@ TEST_F(WorkbookTest, Excel5WorkbookInItsCodePage)
     EXPECT_EQ(report.unreadFormulaCells, 0);
     EXPECT_EQ(table.ColCount(), 3);
     EXPECT_EQ(table.RowCount(), 5);
+    // clang-format off
     ExpectCells(table, {{0, 0, "Время"}, {1, 0, "Значение"}, {2, 0, "Формула"},
                         {0, 1, "15.03.2023"}, {1, 1, "7"}, {2, 1, "12,5"},
                         {0, 2, "15.03.2023 12:00:00"}, {1, 2, "ответ"}, {2, 2, "#N/A"}});
+    // clang-format on
 }
 
 TEST_F(WorkbookTest, LegacyTextSpillingIntoContinueRecords)
@@ -300,11 +312,13 @@ TEST_F(WorkbookTest, OpenDocumentSpreadsheet)
     const TDataTable table = Read(FixturePath("sheet.ods"), QLatin1Char(','));
     EXPECT_EQ(table.ColCount(), 4);
     EXPECT_EQ(table.RowCount(), 7 + 2);
+    // clang-format off
     ExpectCells(table, {{0, 0, ""}, {1, 2, "Имя  столбца"}, {2, 2, "two\nlines"},
                         {1, 3, "1,5"}, {2, 3, "0,25"}, {3, 3, "-12,5"},
                         {1, 4, "15.03.2024"}, {2, 4, "08:30:15"}, {3, 4, "True"},
                         {1, 5, "15.03.2024"}, {2, 5, "08:30:15"}, {3, 5, "True"},
                         {1, 6, "7"}, {2, 6, ""}, {3, 6, "15.03.2024 12:00:00"}});
+    // clang-format on
 }
 
 // --- Bad input: one clear message, the caller's table untouched ------------
@@ -361,6 +375,7 @@ const std::string kOdsValue = "<table:table-cell office:value-type=\"float\" off
 
 std::vector<BadInput> badInputs()
 {
+    // clang-format off
     return {
         {"EmptyFile", [](const QString& p) { WriteBytes(p, ""); }, "the file is empty"},
         {"DataBaseFile", [](const QString& p) { WriteBytes(p, "1\r\n3\r\nName\r\n1\r\n"); }, "is not a workbook"},
@@ -437,6 +452,7 @@ std::vector<BadInput> badInputs()
              WriteBytes(p, b);
          }, "first worksheet is cut short"},
     };
+    // clang-format on
 }
 
 class BadWorkbook : public WorkbookTest, public ::testing::WithParamInterface<BadInput> {};
