@@ -12,12 +12,9 @@ namespace {
 QString unreplaceableReason(const QString& path)
 {
     switch (KindOfPath(path)) {
-    case PathKind::Folder:
-        return QStringLiteral("The name is that of a folder, not of a file.");
-    case PathKind::DeviceOrPipe:
-        return QStringLiteral("The name is that of a device or a pipe, not of a file.");
-    default:
-        return {};
+    case PathKind::Folder: return QStringLiteral("The name is that of a folder, not of a file.");
+    case PathKind::DeviceOrPipe: return QStringLiteral("The name is that of a device or a pipe, not of a file.");
+    default: return {};
     }
 }
 

@@ -89,10 +89,14 @@ QString raiseCountsToTheBody(TDataTable& table, TableBodyExtent body, const Decl
         return {};
     table.setColCount(std::min(std::max(declaredColumns, body.columns), TDataTable::kMaxShownColumns));
     table.setRowCount(std::min(std::max(declaredRows, body.rows), TDataTable::kMaxShownRows));
-    QString notice = QStringLiteral("The file declares %1 column(s) and %2 row(s), but holds %3 column(s) and %4 row(s): "
-                                    "the table was enlarged to %5 column(s) and %6 row(s) to show them.")
-                         .arg(declared.columns, declared.rows).arg(body.columns).arg(body.rows)
-                         .arg(table.ColCount()).arg(table.RowCount());
+    QString notice = QStringLiteral(
+                         "The file declares %1 column(s) and %2 row(s), but holds %3 column(s) and %4 row(s): "
+                         "the table was enlarged to %5 column(s) and %6 row(s) to show them.")
+                         .arg(declared.columns, declared.rows)
+                         .arg(body.columns)
+                         .arg(body.rows)
+                         .arg(table.ColCount())
+                         .arg(table.RowCount());
     if (table.ColCount() < body.columns || table.RowCount() < body.rows)
         notice += QStringLiteral(" The cells beyond them are kept but not shown.");
     return notice;
@@ -103,9 +107,11 @@ QString raiseCountsToTheBody(TDataTable& table, TableBodyExtent body, const Decl
 void CheckDeclaredCount(int count, int limit, const char* what)
 {
     if (count > limit)
-        throw ReadFailure::cannotOpen(
-            QStringLiteral("It declares %1 %2, more than the %3 a table can show.").arg(count).arg(QLatin1String(what)).arg(limit),
-            MessageQuote);
+        throw ReadFailure::cannotOpen(QStringLiteral("It declares %1 %2, more than the %3 a table can show.")
+                                          .arg(count)
+                                          .arg(QLatin1String(what))
+                                          .arg(limit),
+                                      MessageQuote);
 }
 
 TableBodyExtent ReadHeadedTableFile(const QString& path, int headerLines,

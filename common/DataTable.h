@@ -51,8 +51,8 @@ public:
     void setCellUtf8(int column, int row, QUtf8StringView text)
     {
         // Readers fill a column row after row: that append goes first.
-        if (!text.isEmpty() && column >= 0 && static_cast<std::size_t>(column) < columns_.size() &&
-            columns_[static_cast<std::size_t>(column)].append(row, text)) [[likely]]
+        if (!text.isEmpty() && column >= 0 && static_cast<std::size_t>(column) < columns_.size()
+            && columns_[static_cast<std::size_t>(column)].append(row, text)) [[likely]]
             return;
         setCellUtf8Anywhere(column, row, text);
     }

@@ -1,8 +1,8 @@
 #pragma once
 #include "PackedArray.h"
 #include <QUtf8StringView>
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 // The cells of one table column, packed: their UTF-8 texts one after

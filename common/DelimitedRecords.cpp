@@ -5,7 +5,10 @@
 #endif
 
 namespace {
-bool isSpace(char c) noexcept { return c == ' ' || c == '\t'; }
+bool isSpace(char c) noexcept
+{
+    return c == ' ' || c == '\t';
+}
 }
 
 bool DelimitedRecords::take(QUtf8StringView line)
@@ -110,9 +113,7 @@ void DelimitedRecords::splitQuoted(QUtf8StringView line)
             } else
                 takeUnquoted(c);
             break;
-        case State::Unquoted:
-            takeUnquoted(c);
-            break;
+        case State::Unquoted: takeUnquoted(c); break;
         case State::Quoted:
             if (c == '"')
                 state_ = State::QuoteInQuoted;

@@ -47,8 +47,8 @@ public:
             return said + rows.join(QStringLiteral(", ")) + QStringLiteral(" and %1 more").arg(count_ - kRowsNamed);
         if (rows.size() == 1)
             return said + rows.front();
-        return said + QStringList(rows.mid(0, rows.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-               rows.back();
+        return said + QStringList(rows.mid(0, rows.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ")
+               + rows.back();
     }
     int count() const noexcept { return count_; }
 
@@ -62,7 +62,11 @@ public:
     // fileBytes: the size of the file, which the columns reserve room for.
     TableReader(qint64 fileBytes, TDataTable& table, QChar decimalSeparator, const DelimitedTextChoice& choice,
                 int previewRows)
-        : fileBytes_(fileBytes), table_(table), userMark_(decimalSeparator.toLatin1()), choice_(choice), previewRows_(previewRows)
+        : fileBytes_(fileBytes),
+          table_(table),
+          userMark_(decimalSeparator.toLatin1()),
+          choice_(choice),
+          previewRows_(previewRows)
     {
     }
 
@@ -160,7 +164,8 @@ private:
             return;  // a file too large for a table: no room for it either
         try {
             for (std::size_t c = 0; c < bytes.size(); ++c)
-                table_.reserveColumn(static_cast<int>(c), static_cast<std::size_t>(double(bytes[c]) / double(records) * rows) + 64,
+                table_.reserveColumn(static_cast<int>(c),
+                                     static_cast<std::size_t>(double(bytes[c]) / double(records) * rows) + 64,
                                      static_cast<std::size_t>(rows) + 1);
         } catch (const std::bad_alloc&) {
             // The columns then grow as they are filled.
@@ -190,12 +195,14 @@ private:
         }
         if (rows_ + 1 >= TDataTable::kMaxShownRows)
             throw cannotOpen(QStringLiteral("It has more than %1 rows, more than a table can show.")
-                                  .arg(TDataTable::kMaxShownRows - 1));
+                                 .arg(TDataTable::kMaxShownRows - 1));
         const int row = ++rows_;
         const int count = static_cast<int>(fields.size());
         if (count > TDataTable::kMaxShownColumns)
             throw cannotOpen(QStringLiteral("Row %1 has %2 fields, more than the %3 columns a table can show.")
-                                  .arg(row).arg(count).arg(TDataTable::kMaxShownColumns));
+                                 .arg(row)
+                                 .arg(count)
+                                 .arg(TDataTable::kMaxShownColumns));
         if (count > headerColumns() && format_.headerRows > 0)
             longer_.add(row);
         else if (count < headerColumns())
@@ -214,8 +221,8 @@ private:
         if (field.isEmpty())
             return false;
         const auto size = static_cast<std::size_t>(field.size());
-        const auto* mark = convertMarks_ ? static_cast<const char*>(std::memchr(field.data(), format_.decimalMark, size))
-                                         : nullptr;
+        const auto* mark =
+            convertMarks_ ? static_cast<const char*>(std::memchr(field.data(), format_.decimalMark, size)) : nullptr;
         if (mark && IsNumberText(field, QChar::fromLatin1(format_.decimalMark))) {
             // A number holds one mark: that one becomes the user's.
             if (converted_.size() < size)
@@ -234,7 +241,8 @@ private:
         ++headerSeen_;
         if (fields.size() > static_cast<std::size_t>(TDataTable::kMaxShownColumns))
             throw cannotOpen(QStringLiteral("Its header has %1 fields, more than the %2 columns a table can show.")
-                                  .arg(fields.size()).arg(TDataTable::kMaxShownColumns));
+                                 .arg(fields.size())
+                                 .arg(TDataTable::kMaxShownColumns));
         if (names_.size() < fields.size())
             names_.resize(fields.size());
         for (std::size_t c = 0; c < fields.size(); ++c) {
@@ -264,15 +272,18 @@ private:
             const QString extra = first == columns_ ? QStringLiteral("column %1").arg(first)
                                                     : QStringLiteral("columns %1–%2").arg(first).arg(columns_);
             said << QStringLiteral("%1 %2 more fields than the header; their extra fields are %3.")
-                        .arg(longer_.text(), longer_.count() == 1 ? QStringLiteral("has") : QStringLiteral("have"), extra);
+                        .arg(longer_.text(), longer_.count() == 1 ? QStringLiteral("has") : QStringLiteral("have"),
+                             extra);
         }
         if (!shorter_.empty())
             said << QStringLiteral("%1 %2 fewer fields than the header; their last cells are empty.")
                         .arg(shorter_.text(), shorter_.count() == 1 ? QStringLiteral("has") : QStringLiteral("have"));
         if (cutAt_ > 0)
-            said << QStringLiteral("The file ends inside a quoted field that starts on line %1: it may be cut. "
-                                   "The table holds the %2 row(s) before it.")
-                        .arg(cutAt_).arg(rows_);
+            said << QStringLiteral(
+                        "The file ends inside a quoted field that starts on line %1: it may be cut. "
+                        "The table holds the %2 row(s) before it.")
+                        .arg(cutAt_)
+                        .arg(rows_);
         return said.join(QLatin1Char(' '));
     }
 
@@ -304,7 +315,8 @@ DelimitedTextRead readTable(QFile& file, TDataTable& table, QChar decimalSeparat
     const auto readAs = [&](TextEncoding encoding) {
         TableReader reader(file.size(), table, decimalSeparator, choice, previewRows);
         try {
-            encoding = ReadTextLines(file, [&](QUtf8StringView line) { reader.line(line); }, pieceSize, encoding);
+            encoding = ReadTextLines(
+                file, [&](QUtf8StringView line) { reader.line(line); }, pieceSize, encoding);
         } catch (const PreviewComplete&) {
         }
         return reader.finish(encoding);
@@ -324,9 +336,8 @@ DelimitedTextRead readTable(QFile& file, TDataTable& table, QChar decimalSeparat
 DelimitedTextRead readTableFile(const QString& path, TDataTable& table, QChar decimalSeparator,
                                 const DelimitedTextChoice& choice, int previewRows, qsizetype pieceSize)
 {
-    return ReadFileNamed(path, [&](QFile& file) {
-        return readTable(file, table, decimalSeparator, choice, previewRows, pieceSize);
-    });
+    return ReadFileNamed(
+        path, [&](QFile& file) { return readTable(file, table, decimalSeparator, choice, previewRows, pieceSize); });
 }
 
 }

@@ -31,8 +31,8 @@ struct DelimitedTextRead {
 // record of fewer fields than the header leaves its last cells empty; one of
 // more gives further columns named "Column N"; both are told in the notice,
 // as is a file that ends inside a quoted field (the rows before it are
-// kept). Rows of empty fields after the last value are left out. Fails with "Cannot open file \"%s\". %s", also for more columns or
-// rows than a table can show.
+// kept). Rows of empty fields after the last value are left out. Fails with "Cannot open file \"%s\". %s", also for
+// more columns or rows than a table can show.
 DelimitedTextRead LoadDelimitedTextFile(const QString& path, TDataTable& table, QChar decimalSeparator,
                                         const DelimitedTextChoice& choice = {}, qsizetype pieceSize = kTextFilePiece);
 

@@ -121,12 +121,9 @@ DelimitedTextFormat DetectDelimitedTextFormat(const std::vector<QByteArray>& lin
 QString DelimiterName(char delimiter)
 {
     switch (delimiter) {
-    case '\t':
-        return QStringLiteral("tab");
-    case ' ':
-        return QStringLiteral("space");
-    default:
-        return QString(QLatin1Char(delimiter));
+    case '\t': return QStringLiteral("tab");
+    case ' ': return QStringLiteral("space");
+    default: return QString(QLatin1Char(delimiter));
     }
 }
 

@@ -6,8 +6,7 @@
 // handler shows its message in a modal error box and the program goes on.
 class Failure : public std::runtime_error {
 public:
-    explicit Failure(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+    explicit Failure(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
     const QString& message() const noexcept { return message_; }
 
 private:

@@ -12,9 +12,14 @@ FileKind FileKindOf(const QString& path)
     const QStringView extension = QStringView(path).sliced(dot);
 
     static const std::array<std::pair<const char16_t*, FileKind>, 8> kinds{{
-        {u".xls", FileKind::Workbook},  {u".xlsx", FileKind::Workbook}, {u".ods", FileKind::Workbook},
-        {u".tsp", FileKind::Project},   {u".tsdb", FileKind::DataBase}, {u".txt", FileKind::Text},
-        {u".csv", FileKind::Delimited}, {u".tsv", FileKind::Delimited},
+        {u".xls", FileKind::Workbook},
+        {u".xlsx", FileKind::Workbook},
+        {u".ods", FileKind::Workbook},
+        {u".tsp", FileKind::Project},
+        {u".tsdb", FileKind::DataBase},
+        {u".txt", FileKind::Text},
+        {u".csv", FileKind::Delimited},
+        {u".tsv", FileKind::Delimited},
     }};
     for (const auto& [spelling, kind] : kinds)
         if (extension.compare(QStringView(spelling), Qt::CaseInsensitive) == 0)

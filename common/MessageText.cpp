@@ -7,16 +7,11 @@ namespace {
 QString escaped(QChar c)
 {
     switch (c.unicode()) {
-    case 0:
-        return QStringLiteral("\\0");
-    case '\t':
-        return QStringLiteral("\\t");
-    case '\n':
-        return QStringLiteral("\\n");
-    case '\r':
-        return QStringLiteral("\\r");
-    default:
-        return QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    case 0: return QStringLiteral("\\0");
+    case '\t': return QStringLiteral("\\t");
+    case '\n': return QStringLiteral("\\n");
+    case '\r': return QStringLiteral("\\r");
+    default: return QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
     }
 }
 

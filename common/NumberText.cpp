@@ -18,11 +18,14 @@ struct NumberParts {
     std::uint64_t mantissa = 0;
     long long significant = 0;  // digits from the first one not 0 on
     bool mantissaHeld = true;   // false beyond 19 significant digits
-    long long exponent = 0;    // value = mantissa * 10^exponent
+    long long exponent = 0;     // value = mantissa * 10^exponent
 };
 
 template <typename Char>
-constexpr bool isDigit(Char c) noexcept { return c >= '0' && c <= '9'; }
+constexpr bool isDigit(Char c) noexcept
+{
+    return c >= '0' && c <= '9';
+}
 
 // Gathers a run of digits into the mantissa (when the value is wanted);
 // returns the run's end.
@@ -104,9 +107,8 @@ bool split(const Char* begin, const Char* end, Char separator, NumberParts<Char>
 template <typename Char>
 bool exactValue(const NumberParts<Char>& parts, double& value) noexcept
 {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (!parts.mantissaHeld)
         return false;
     if (parts.mantissa == 0) {
@@ -202,7 +204,8 @@ std::optional<double> NumberFromText(QUtf8StringView text, QChar decimalSeparato
 
 bool IsNumberTextUnderEitherMark(QUtf8StringView text, QChar decimalSeparator)
 {
-    return IsNumberText(text, decimalSeparator) || IsNumberText(text, QLatin1Char('.')) || IsNumberText(text, QLatin1Char(','));
+    return IsNumberText(text, decimalSeparator) || IsNumberText(text, QLatin1Char('.'))
+           || IsNumberText(text, QLatin1Char(','));
 }
 
 std::optional<double> NumberFromTextUnderEitherMark(QStringView text, QChar decimalSeparator)

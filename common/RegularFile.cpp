@@ -49,5 +49,6 @@ void RequireRegularFile(const QString& path, qint64 limit, const QString& what)
 {
     const qint64 size = requireRegular(path).size;
     if (size > limit)
-        throw cannotOpen(path, QStringLiteral("It holds %1 bytes; a %2 holds at most %3.").arg(size).arg(what).arg(limit));
+        throw cannotOpen(path,
+                         QStringLiteral("It holds %1 bytes; a %2 holds at most %3.").arg(size).arg(what).arg(limit));
 }

@@ -95,17 +95,17 @@ std::optional<qint32> parseInteger(QStringView text)
 
 void checkName(const QString& name)
 {
-    const bool unfit = name.isEmpty() || name.contains(QLatin1Char('=')) || name.contains(QLatin1Char('\n')) ||
-                       name.contains(QLatin1Char('\r')) || name.front().isSpace() || name.back().isSpace() ||
-                       name.startsWith(QLatin1Char(';')) || name.startsWith(QLatin1Char('#'));
+    const bool unfit = name.isEmpty() || name.contains(QLatin1Char('=')) || name.contains(QLatin1Char('\n'))
+                       || name.contains(QLatin1Char('\r')) || name.front().isSpace() || name.back().isSpace()
+                       || name.startsWith(QLatin1Char(';')) || name.startsWith(QLatin1Char('#'));
     if (unfit)
         throw Failure(QStringLiteral("The name '%1' cannot be kept in the settings store.").arg(name));
 }
 
 bool isValidKey(const QString& key)
 {
-    return !key.isEmpty() && key != QStringLiteral(".") && key != QStringLiteral("..") &&
-           !key.contains(QLatin1Char('/')) && !key.contains(QLatin1Char('\\'));
+    return !key.isEmpty() && key != QStringLiteral(".") && key != QStringLiteral("..")
+           && !key.contains(QLatin1Char('/')) && !key.contains(QLatin1Char('\\'));
 }
 }
 
@@ -171,7 +171,8 @@ void SettingsAccessor::readValues()
         return;
     RequireRegularFile(path, kLargestValuesFile, QStringLiteral("settings file"));
     if (!file.open(QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw Failure(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     const QString content = QString::fromUtf8(file.readAll());
     const QList<QStringView> lines = QStringView(content).split(QLatin1Char('\n'));
     values_.reserve(static_cast<std::size_t>(lines.size()));

@@ -107,6 +107,6 @@ private:
     QString root_;
     QString keyPath_;
     bool keyOpen_ = false;
-    std::vector<Value> values_;  // in the order of the file
+    std::vector<Value> values_;          // in the order of the file
     QHash<QString, std::size_t> index_;  // a value's place by its case-folded name
 };

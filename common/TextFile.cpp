@@ -204,8 +204,9 @@ void splitDecoded(Pieces& pieces, QStringConverter::Encoding encoding, const Lin
 {
     const bool utf32 = encoding == QStringConverter::Utf32LE || encoding == QStringConverter::Utf32BE;
     if (pieces.size() % (utf32 ? 4 : 2) != 0)
-        throw ReadFailure::cannotOpen(QStringLiteral("It ends part way through a %1 character: the file is cut short or damaged.")
-                                          .arg(QLatin1String(QStringConverter::nameForEncoding(encoding))));
+        throw ReadFailure::cannotOpen(
+            QStringLiteral("It ends part way through a %1 character: the file is cut short or damaged.")
+                .arg(QLatin1String(QStringConverter::nameForEncoding(encoding))));
     QByteArray utf8;
     const auto encode = [&](const char16_t* units, qsizetype size) {
         utf8.resize(MaxUtf8Size(size));
@@ -255,13 +256,13 @@ TextEncoding ReadTextLines(QFile& file, const LineRead& lineRead, qsizetype piec
     }
     static const Windows1251 windows1251;
     pieces.seek(0);
-    splitBytes(pieces, [&](const char* bytes, qsizetype size) {
-        lineRead(windows1251.toUtf8(bytes, size, converted));
-    });
+    splitBytes(pieces,
+               [&](const char* bytes, qsizetype size) { lineRead(windows1251.toUtf8(bytes, size, converted)); });
     return TextEncoding::Windows1251;
 }
 
-TextEncoding ReadTextFileLines(const QString& path, const LineRead& lineRead, qsizetype pieceSize, TextEncoding encoding)
+TextEncoding ReadTextFileLines(const QString& path, const LineRead& lineRead, qsizetype pieceSize,
+                               TextEncoding encoding)
 {
     return ReadFileNamed(path, [&](QFile& file) { return ReadTextLines(file, lineRead, pieceSize, encoding); });
 }

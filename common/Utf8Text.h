@@ -9,7 +9,10 @@
 // their characters where the processor allows.
 
 // The most bytes the UTF-8 form of a text of `units` UTF-16 units takes.
-constexpr qsizetype MaxUtf8Size(qsizetype units) noexcept { return 3 * units; }
+constexpr qsizetype MaxUtf8Size(qsizetype units) noexcept
+{
+    return 3 * units;
+}
 
 // Writes the UTF-8 form of the text at `out`, which has room for
 // MaxUtf8Size(text.size()) bytes; returns the end of what was written. An
@@ -36,7 +39,7 @@ public:
 
 private:
     bool valid_ = true;
-    int needed_ = 0;  // continuation bytes still due
+    int needed_ = 0;                          // continuation bytes still due
     unsigned char low_ = 0x80, high_ = 0xBF;  // the range of the next one
 };
 

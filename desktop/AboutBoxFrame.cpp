@@ -6,7 +6,9 @@
 
 AboutBoxFrame::AboutBoxFrame(QWidget* parent, Qt::WindowFlags flags, const QString& objectName, const QPixmap& picture,
                              const QString& productName, const QFont& productFont)
-    : QDialog(parent, flags), picture_(new QLabel(this)), productName_(new QLabel(productName, this)),
+    : QDialog(parent, flags),
+      picture_(new QLabel(this)),
+      productName_(new QLabel(productName, this)),
       version_(new QLabel(CaptionWithVersion(QStringLiteral("Version")), this)),
       ok_(new QPushButton(QStringLiteral("OK"), this))
 {

@@ -12,9 +12,9 @@ struct FileDialog {
     enum class Mode { Open, Save };
     Mode mode = Mode::Open;
     QString title;
-    QStringList filters;        // "Caption (*.a *.b)", in the order offered
-    int selectedFilter = 0;     // the filter the dialog opens on, from 0
-    QString defaultSuffix;      // added to a typed name without extension
+    QStringList filters;     // "Caption (*.a *.b)", in the order offered
+    int selectedFilter = 0;  // the filter the dialog opens on, from 0
+    QString defaultSuffix;   // added to a typed name without extension
     bool confirmOverwrite = true;
 
     static FileDialog open(QString title, QStringList filters);

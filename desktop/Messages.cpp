@@ -34,12 +34,9 @@ int widestWord(const QFontMetrics& metrics, const QString& text)
 QMessageBox::Icon iconOf(MessageKind kind)
 {
     switch (kind) {
-    case MessageKind::Error:
-        return QMessageBox::Critical;
-    case MessageKind::Information:
-        return boxLook().informationIcon ? QMessageBox::Information : QMessageBox::NoIcon;
-    case MessageKind::Plain:
-        break;
+    case MessageKind::Error: return QMessageBox::Critical;
+    case MessageKind::Information: return boxLook().informationIcon ? QMessageBox::Information : QMessageBox::NoIcon;
+    case MessageKind::Plain: break;
     }
     return QMessageBox::NoIcon;
 }

@@ -38,8 +38,7 @@ void ShowMessageBox(QWidget* parent, MessageKind kind, const QString& text);
 // with whatever state the command had reached. beforeMessage, when given,
 // runs first after a failure, so that the box finds the window usable (a
 // view's Construct returns the view to Idle). Returns false after a failure.
-bool RunCommand(QWidget* parent, const std::function<void()>& command,
-                const std::function<void()>& beforeMessage = {});
+bool RunCommand(QWidget* parent, const std::function<void()>& command, const std::function<void()>& beforeMessage = {});
 
 // The message of the exception being handled, for code that must catch it
 // itself (inside a catch block only).

@@ -5,7 +5,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string difference = formula_difference::Difference(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string difference =
+        formula_difference::Difference(std::string(reinterpret_cast<const char*>(data), size));
     if (!difference.empty()) {
         std::fprintf(stderr, "%s\n", difference.c_str());
         std::abort();

@@ -41,18 +41,20 @@ inline std::string Difference(const std::string& input)
     const long double x = std::strtold(input.substr(0, lineEnd).c_str(), nullptr);
     if (!std::isfinite(x))
         return {};
-    const QString typed = QString::fromUtf8(input.data() + lineEnd + 1, static_cast<qsizetype>(input.size() - lineEnd - 1));
+    const QString typed =
+        QString::fromUtf8(input.data() + lineEnd + 1, static_cast<qsizetype>(input.size() - lineEnd - 1));
     if (typed.size() > FormulaOfX::kLongestFormula)
         return {};
     const FormulaOfX formula(typed, QLatin1Char(','));
     const std::string bySteps = outcome([&] { return formula.At(x); });
     const std::string byText = outcome([&] {
-        return ExtendedFromText(CalcFormula(SubstituteVariable(PrepareFormula(TypedFormula(typed)), x)), QLatin1Char(','));
+        return ExtendedFromText(CalcFormula(SubstituteVariable(PrepareFormula(TypedFormula(typed)), x)),
+                                QLatin1Char(','));
     });
     if (bySteps == byText)
         return {};
-    return "«" + typed.toStdString() + "» at x = " + input.substr(0, lineEnd) + ": the text evaluator gives "
-        + byText + ", the steps " + bySteps;
+    return "«" + typed.toStdString() + "» at x = " + input.substr(0, lineEnd) + ": the text evaluator gives " + byText
+           + ", the steps " + bySteps;
 }
 
 }

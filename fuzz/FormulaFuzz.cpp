@@ -18,8 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::isfinite(x))
         return 0;
     try {
-        const FormulaOfX formula(QString::fromUtf8(input.data() + lineEnd + 1, static_cast<qsizetype>(size - lineEnd - 1)),
-                                 QLatin1Char(','));
+        const FormulaOfX formula(
+            QString::fromUtf8(input.data() + lineEnd + 1, static_cast<qsizetype>(size - lineEnd - 1)),
+            QLatin1Char(','));
         formula.At(x);
     } catch (const Failure&) {
     }

@@ -13,8 +13,8 @@
 // when the fuzzer ends, so short runs leave nothing behind.
 inline QString inputFile(const std::uint8_t* data, std::size_t size, const char* extension)
 {
-    static const QString folder = QFile::exists(QStringLiteral("/dev/shm")) ? QStringLiteral("/dev/shm")
-                                                                             : QStringLiteral("/tmp");
+    static const QString folder =
+        QFile::exists(QStringLiteral("/dev/shm")) ? QStringLiteral("/dev/shm") : QStringLiteral("/tmp");
     static std::vector<QString> written;
     const QString path = QStringLiteral("%1/torvell-fuzz-%2%3").arg(folder).arg(getpid()).arg(QLatin1String(extension));
     QFile file(path);

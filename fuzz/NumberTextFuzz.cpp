@@ -4,8 +4,8 @@
 #include "NumberText.h"
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto back = NumberFromText(shown, QLatin1Char(','));
             // The largest doubles are shown rounded down (see NumberToText).
             char rounded[40];
-            std::snprintf(rounded, sizeof rounded, "%.15g", std::clamp(number, -1.79769313486231e308, 1.79769313486231e308));
+            std::snprintf(rounded, sizeof rounded, "%.15g",
+                          std::clamp(number, -1.79769313486231e308, 1.79769313486231e308));
             if (!back || *back != std::strtod(rounded, nullptr))
                 std::abort();
         }

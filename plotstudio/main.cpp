@@ -1,6 +1,6 @@
 #include "BatchMode.h"
-#include "Messages.h"
 #include "MainWindow.h"
+#include "Messages.h"
 #include "UserLocale.h"
 #include <QApplication>
 #include <QCoreApplication>

@@ -77,8 +77,8 @@ namespace {
 // A mask of two bits for each of the eight characters that cleaning changes.
 int changeMask(__m128i units, QChar decimalSeparator) noexcept
 {
-    const __m128i marks = _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16('.')),
-                                       _mm_cmpeq_epi16(units, _mm_set1_epi16(',')));
+    const __m128i marks =
+        _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16('.')), _mm_cmpeq_epi16(units, _mm_set1_epi16(',')));
     const __m128i separator = _mm_set1_epi16(static_cast<short>(decimalSeparator.unicode()));
     const __m128i hits = _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(' ')),
                                       _mm_andnot_si128(_mm_cmpeq_epi16(units, separator), marks));
@@ -114,8 +114,7 @@ const QChar* firstChange(const QChar* c, const QChar* end, QChar decimalSeparato
     }
 #endif
     return std::find_if(c, end, [decimalSeparator](QChar x) {
-        return x == QLatin1Char(' ')
-               || (x != decimalSeparator && (x == QLatin1Char('.') || x == QLatin1Char(',')));
+        return x == QLatin1Char(' ') || (x != decimalSeparator && (x == QLatin1Char('.') || x == QLatin1Char(',')));
     });
 }
 }

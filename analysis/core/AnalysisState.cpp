@@ -43,7 +43,7 @@ TArray FreshSeries(int count)
     return series;
 }
 
-} // namespace
+}  // namespace
 
 bool AnalysisState::CM(const TDataTable& table, int combo, QChar decimalSeparator)
 {

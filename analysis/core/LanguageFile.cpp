@@ -25,8 +25,9 @@ QString controlCharacterFound(const QStringList& lines)
     for (qsizetype k = 0; k < lines.size(); ++k) {
         for (const QChar c : lines[k]) {
             if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
-                return QStringLiteral("holds the control character %1 in line %2, so it is no text of "
-                                      "captions (a file in UTF-16 needs its byte-order mark)")
+                return QStringLiteral(
+                           "holds the control character %1 in line %2, so it is no text of "
+                           "captions (a file in UTF-16 needs its byte-order mark)")
                     .arg(QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper())
                     .arg(k + 1);
         }
@@ -46,7 +47,8 @@ QStringList ReadLanguageFile(const QString& path)
     RequireRegularFile(path, kLargestLanguageFile, QStringLiteral("language file"));
     QStringList lines = ReadTextFile(path);
     if (lines.size() < kLanguageFileLines)
-        throw refused(path, QStringLiteral("holds %1 lines; it needs at least %2").arg(lines.size()).arg(kLanguageFileLines));
+        throw refused(path,
+                      QStringLiteral("holds %1 lines; it needs at least %2").arg(lines.size()).arg(kLanguageFileLines));
     if (const QString why = controlCharacterFound(lines); !why.isEmpty())
         throw refused(path, why);
     return lines;

@@ -109,7 +109,7 @@ TArray SolveWithoutPivoting(TMatr M, TArray v)
 // The polynomial of degree m solving the normal equations over n samples.
 TArray SolveNormalEquations(const TArray& y, std::size_t n, int m);
 
-} // namespace
+}  // namespace
 
 TArray LeastSquaresCoefficients(const TArray& y, std::size_t n, int m)
 {
@@ -151,7 +151,7 @@ TArray SolveNormalEquations(const TArray& y, std::size_t n, int m)
     return c;
 }
 
-} // namespace
+}  // namespace
 
 void PolynomialAtSamples(const TArray& c, std::size_t n, TArray& values, TArray& derivs)
 {
@@ -173,8 +173,8 @@ void PolynomialAtSamples(const TArray& c, std::size_t n, TArray& values, TArray&
         // each sum to the offset's ulp.
         double variation = 0;
         double deriv = 0;
-        double firstKind[2] = {1, t};          // T_(l-1), T_l
-        double secondKind[2] = {0, 1};         // U_(l-2), U_(l-1)
+        double firstKind[2] = {1, t};   // T_(l-1), T_l
+        double secondKind[2] = {0, 1};  // U_(l-2), U_(l-1)
         for (int l = 1; l <= m; ++l) {
             variation += c[l] * firstKind[1];
             deriv += slope[l] * secondKind[1];

@@ -38,7 +38,8 @@ QStringList ProjectSettingLines(const AnalysisState& state, const TDataTable& ta
     QStringList lines{QString::number(table.ColCount()), QString::number(table.RowCount())};
     for (int k = ProjectLine::FirstSlot; k <= ProjectLine::Settings; ++k)
         lines << kNone;
-    const qsizetype historyLines = std::min<qsizetype>(state.graphHistory.size(), ProjectLine::Slots * ProjectLine::SlotLines);
+    const qsizetype historyLines =
+        std::min<qsizetype>(state.graphHistory.size(), ProjectLine::Slots * ProjectLine::SlotLines);
     for (qsizetype k = 0; k < historyLines && !state.graphHistory[k].isEmpty(); ++k)
         lines[ProjectLine::FirstSlot - 1 + k] = state.graphHistory[k];
     auto set = [&lines](int line, int value) { lines[line - 1] = QString::number(value); };
@@ -61,7 +62,8 @@ QStringList ProjectAxesLines(const AnalysisState& state)
     if (state.axes == AxesChoice::Normalised)
         return {};
     QStringList lines{kAxesName, QString::number(kDataUnitsCode)};
-    const qsizetype graphs = std::min<qsizetype>(state.graphHistory.size() / ProjectLine::SlotLines, ProjectLine::Slots);
+    const qsizetype graphs =
+        std::min<qsizetype>(state.graphHistory.size() / ProjectLine::SlotLines, ProjectLine::Slots);
     for (qsizetype k = 0; k < graphs; ++k)
         lines << QString::number(state.graphTimeColumns.value(k, -1));
     return lines;

@@ -1,8 +1,8 @@
 #pragma once
 #include "AxesChoice.h"
 #include "DataTable.h"
-#include <QList>
 #include <QChar>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <vector>

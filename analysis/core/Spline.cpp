@@ -27,7 +27,7 @@ SplinePiece PieceOf(const SplineCoefficients& spline, std::size_t i)
     return {spline.coefA[i], spline.coefB[i], spline.coefC[i], spline.coefD[i]};
 }
 
-} // namespace
+}  // namespace
 
 void System_3D(const TArray& a, TArray& b, const TArray& c, TArray& d)
 {
@@ -70,8 +70,7 @@ SplineCoefficients SetSystem3D(const TArray& y, std::size_t n)
     for (std::size_t i = 1; i < n; ++i) {
         spline.coefA[i] = y[i];
         spline.coefD[i] = (spline.coefC[i - 1] - spline.coefC[i]) / (3 * h[i]);
-        spline.coefB[i] = (y[i - 1] - y[i]) / h[i] - h[i] * spline.coefC[i - 1] / 3
-            - 2 * h[i] * spline.coefC[i] / 3;
+        spline.coefB[i] = (y[i - 1] - y[i]) / h[i] - h[i] * spline.coefC[i - 1] / 3 - 2 * h[i] * spline.coefC[i] / 3;
     }
     checkFloatingPointFailures();
     return spline;

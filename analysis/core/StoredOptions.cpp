@@ -4,8 +4,8 @@
 
 QString LanguageOfLocale(const QString& localeName)
 {
-    const QString language = localeName.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('.'), 0, 0)
-                                 .section(QLatin1Char('@'), 0, 0);
+    const QString language =
+        localeName.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
     return language.compare(QStringLiteral("ru"), Qt::CaseInsensitive) == 0 ? kRussian : kEnglish;
 }
 

@@ -20,8 +20,8 @@ QString storeWith(const QTemporaryDir& dir, int count)
     QDir().mkpath(folder);
     QByteArray content;
     for (int k = 0; k < count; ++k)
-        content += "Value" + QByteArray::number(k) + (k % 2 ? "=sz:/home/user/Data/Series " : "=dword:") +
-                   QByteArray::number(k) + '\n';
+        content += "Value" + QByteArray::number(k) + (k % 2 ? "=sz:/home/user/Data/Series " : "=dword:")
+                   + QByteArray::number(k) + '\n';
     QFile file(QDir(folder).filePath(QStringLiteral("values.conf")));
     file.open(QIODevice::WriteOnly);
     file.write(content);

@@ -5,8 +5,8 @@
 #include "TextTableFile.h"
 #include <QFile>
 #include <QSaveFile>
-#include <QTextStream>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <benchmark/benchmark.h>
 #include <fstream>
 #include <random>
@@ -102,10 +102,22 @@ void readQtLinesFloor(benchmark::State& state, const QString& path)
     }
 }
 
-void BM_DataBaseFloor_ReadLines(benchmark::State& state) { readLinesFloor(state, dataBasePath()); }
-void BM_DataBaseFloor_QtReadLines(benchmark::State& state) { readQtLinesFloor(state, dataBasePath()); }
-void BM_TextFloor_ReadLines(benchmark::State& state) { readLinesFloor(state, textPath()); }
-void BM_TextFloor_QtReadLines(benchmark::State& state) { readQtLinesFloor(state, textPath()); }
+void BM_DataBaseFloor_ReadLines(benchmark::State& state)
+{
+    readLinesFloor(state, dataBasePath());
+}
+void BM_DataBaseFloor_QtReadLines(benchmark::State& state)
+{
+    readQtLinesFloor(state, dataBasePath());
+}
+void BM_TextFloor_ReadLines(benchmark::State& state)
+{
+    readLinesFloor(state, textPath());
+}
+void BM_TextFloor_QtReadLines(benchmark::State& state)
+{
+    readQtLinesFloor(state, textPath());
+}
 
 void BM_DataBase_ReadTextFile(benchmark::State& state)
 {

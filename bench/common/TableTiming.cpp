@@ -138,6 +138,7 @@ int main(int argc, char** argv)
         timeWrites(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::max(1, std::atoi(argv[4])));
         return 0;
     }
-    std::fprintf(stderr, "usage: table_timing write FOLDER ROWS LINES | tsdb|txt|csv PATH RUNS | csv-write PATH OUT RUNS\n");
+    std::fprintf(stderr,
+                 "usage: table_timing write FOLDER ROWS LINES | tsdb|txt|csv PATH RUNS | csv-write PATH OUT RUNS\n");
     return 2;
 }

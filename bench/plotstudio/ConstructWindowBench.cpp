@@ -70,6 +70,11 @@ void BM_ConstructMillionPointsInWindow(benchmark::State& state)
         state.counters["progress_bar_paints"] = counter.paints;
     }
 }
-BENCHMARK(BM_ConstructMillionPointsInWindow)->Arg(1'000'000)->Arg(16'000'000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConstructMillionPointsInWindow)
+    ->Arg(1'000'000)
+    ->Arg(16'000'000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }

@@ -52,7 +52,8 @@ BiffGlobals ReadBiffGlobals(std::span<const unsigned char> stream)
         throw cutShort(record);
     const std::uint16_t version = u16(record.data.data());
     if (version != 0x0600 && version != 0x0500)
-        throw WorkbookFailure::damaged(QStringLiteral("its workbook stream is of the unknown BIFF version 0x%1").arg(version, 4, 16, QLatin1Char('0')));
+        throw WorkbookFailure::damaged(QStringLiteral("its workbook stream is of the unknown BIFF version 0x%1")
+                                           .arg(version, 4, 16, QLatin1Char('0')));
     globals.biff8 = version == 0x0600;
     std::uint16_t codePage = 0;
 
@@ -61,8 +62,7 @@ BiffGlobals ReadBiffGlobals(std::span<const unsigned char> stream)
     while (reader.next(record) && record.type != kEof) {
         const auto& d = record.data;
         switch (record.type) {
-        case kFilePass:
-            throw WorkbookFailure::encrypted();
+        case kFilePass: throw WorkbookFailure::encrypted();
         case kCodePage:
             if (d.size() < 2)
                 throw cutShort(record);
@@ -98,8 +98,7 @@ BiffGlobals ReadBiffGlobals(std::span<const unsigned char> stream)
             if (globals.biff8)
                 globals.sharedStrings = sharedStrings(record, reader);
             break;
-        default:
-            break;
+        default: break;
         }
     }
     if (record.type != kEof)

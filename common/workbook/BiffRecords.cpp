@@ -169,9 +169,10 @@ bool ContinuedData::byteText(QByteArray& bytes, bool wideCount)
 
 ReadFailure cutShort(const Record& record)
 {
-    return WorkbookFailure::damaged(QStringLiteral("a record is cut short (type 0x%1 at byte %2 of the workbook stream)")
-                                              .arg(record.type, 4, 16, QLatin1Char('0'))
-                                              .arg(record.offset));
+    return WorkbookFailure::damaged(
+        QStringLiteral("a record is cut short (type 0x%1 at byte %2 of the workbook stream)")
+            .arg(record.type, 4, 16, QLatin1Char('0'))
+            .arg(record.offset));
 }
 
 QStringDecoder codePageDecoder(std::uint16_t codePage)
@@ -183,8 +184,7 @@ QStringDecoder codePageDecoder(std::uint16_t codePage)
     case 10000:
     case 32768: name = "macintosh"; break;
     case 32769: name = "windows-1252"; break;
-    default:
-        name = (codePage >= 1250 && codePage <= 1258 ? "windows-" : "cp") + QByteArray::number(codePage);
+    default: name = (codePage >= 1250 && codePage <= 1258 ? "windows-" : "cp") + QByteArray::number(codePage);
     }
     QStringDecoder decoder(name.constData(), QStringDecoder::Flag::Stateless);
     return decoder.isValid() ? std::move(decoder) : QStringDecoder("windows-1251", QStringDecoder::Flag::Stateless);

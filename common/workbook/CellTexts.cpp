@@ -61,7 +61,8 @@ bool parseTime(std::string_view text, QTime& time, bool& nextDay)
     if (ok && text.size() > 8) {
         std::size_t end = 8;
         if (text[8] == '.')
-            for (end = 9; end < text.size() && text[end] >= '0' && text[end] <= '9'; ++end) {}
+            for (end = 9; end < text.size() && text[end] >= '0' && text[end] <= '9'; ++end) {
+            }
         fraction = end > 9 ? std::stod(std::string("0") + std::string(text.substr(8, end - 8))) : 0;
         // A time zone or "Z" after the time is ignored: sheets hold local times.
         const std::string_view rest = text.substr(end);
@@ -163,7 +164,10 @@ QString timeText(double days, QChar decimalSeparator)
     if (seconds < 86400)
         return dateTimeText({}, QTime::fromMSecsSinceStartOfDay(static_cast<int>(seconds * 1000)), false);
     const QLatin1Char zero('0');
-    return QStringLiteral("%1:%2:%3").arg(seconds / 3600).arg(seconds / 60 % 60, 2, 10, zero).arg(seconds % 60, 2, 10, zero);
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, zero)
+        .arg(seconds % 60, 2, 10, zero);
 }
 
 QString isoDate(std::string_view text)
@@ -198,7 +202,8 @@ QString xmlNumber(std::string_view text, QChar decimalSeparator)
     std::size_t end = text.size();
     while (begin < end && (text[begin] == ' ' || text[begin] == '\t' || text[begin] == '\n' || text[begin] == '\r'))
         ++begin;
-    while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t' || text[end - 1] == '\n' || text[end - 1] == '\r'))
+    while (end > begin
+           && (text[end - 1] == ' ' || text[end - 1] == '\t' || text[end - 1] == '\n' || text[end - 1] == '\r'))
         --end;
     if (begin < end && text[begin] == '+')
         ++begin;

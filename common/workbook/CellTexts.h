@@ -1,6 +1,6 @@
 #pragma once
-#include <QChar>
 #include "DateFormat.h"
+#include <QChar>
 #include <QString>
 #include <string_view>
 

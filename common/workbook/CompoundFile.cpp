@@ -26,7 +26,8 @@ char16_t folded(char16_t c)
 
 bool sameName(const std::u16string& a, const std::u16string& b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return folded(x) == folded(y); });
+    return a.size() == b.size()
+           && std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return folded(x) == folded(y); });
 }
 
 }
@@ -59,7 +60,8 @@ std::vector<std::uint32_t> CompoundFile::chain(const std::vector<std::uint32_t>&
 std::vector<unsigned char> CompoundFile::readChain(std::uint32_t start, std::uint64_t size, bool mini) const
 {
     const std::uint32_t unit = mini ? miniSectorSize_ : sectorSize_;
-    const std::vector<std::uint32_t> sectors = size == 0 ? std::vector<std::uint32_t>() : chain(mini ? miniFat_ : fat_, start);
+    const std::vector<std::uint32_t> sectors =
+        size == 0 ? std::vector<std::uint32_t>() : chain(mini ? miniFat_ : fat_, start);
     if (std::uint64_t(sectors.size()) * unit < size)
         throw WorkbookFailure::damaged(QStringLiteral("a stream is shorter than its directory says"));
     std::vector<unsigned char> data;
@@ -133,7 +135,8 @@ CompoundFile::CompoundFile(std::span<const unsigned char> bytes) : bytes_(bytes)
             }
             entry.type = data[at + 0x42];
             entry.start = u32(data + at + 0x74);
-            entry.size = sectorShift == 9 ? u32(data + at + 0x78) : (u32(data + at + 0x78) | std::uint64_t(u32(data + at + 0x7C)) << 32);
+            entry.size = sectorShift == 9 ? u32(data + at + 0x78)
+                                          : (u32(data + at + 0x78) | std::uint64_t(u32(data + at + 0x7C)) << 32);
             directory_.push_back(std::move(entry));
         }
     }
@@ -149,7 +152,8 @@ CompoundFile::CompoundFile(std::span<const unsigned char> bytes) : bytes_(bytes)
                 miniFat_.push_back(u32(data + 4 * i));
         }
         const DirectoryEntry& root = directory_.front();
-        miniStream_ = readChain(root.start, std::min<std::uint64_t>(root.size, std::uint64_t(miniFat_.size()) * miniSectorSize_), false);
+        miniStream_ = readChain(
+            root.start, std::min<std::uint64_t>(root.size, std::uint64_t(miniFat_.size()) * miniSectorSize_), false);
     }
 }
 

@@ -63,11 +63,11 @@ NumberFormatKind FormatKind(int formatId, std::string_view code)
             i = close;
             continue;
         }
-        default:
-            break;
+        default: break;
         }
         const char letter = static_cast<char>(c | 0x20);
-        if (letter == 'a' && (startsWithIgnoringCase(code.substr(i), "am/pm") || startsWithIgnoringCase(code.substr(i), "a/p"))) {
+        if (letter == 'a'
+            && (startsWithIgnoringCase(code.substr(i), "am/pm") || startsWithIgnoringCase(code.substr(i), "a/p"))) {
             time = true;
             i += code[i + 1] == '/' ? 2 : 4;
             continue;
@@ -99,8 +99,7 @@ NumberFormatKind FormatKind(int formatId, std::string_view code)
                 pending = true;
             previous = 'm';
             break;
-        default:
-            break;
+        default: break;
         }
     }
     if (pending)

@@ -118,7 +118,9 @@ public:
         if (cellDepth_ > 0) {
             if (paragraphDepth_ > 0) {
                 if (name.is(XmlSpace::OdfText, "s"))
-                    paragraph_.append(std::string(static_cast<std::size_t>(std::min<std::int64_t>(repeatCount(XmlAttribute(attributes, "c")), 65536)), ' '));
+                    paragraph_.append(std::string(static_cast<std::size_t>(std::min<std::int64_t>(
+                                                      repeatCount(XmlAttribute(attributes, "c")), 65536)),
+                                                  ' '));
                 else if (name.is(XmlSpace::OdfText, "tab"))
                     paragraph_ += '\t';
                 else if (name.is(XmlSpace::OdfText, "line-break"))
@@ -138,7 +140,9 @@ public:
             rowRepeat_ = repeatCount(XmlAttribute(attributes, "number-rows-repeated"));
             column_ = 0;
             rowCells_.clear();
-        } else if (tablesSeen_ == 1 && (name.is(XmlSpace::OdfTable, "table-cell") || name.is(XmlSpace::OdfTable, "covered-table-cell"))) {
+        } else if (tablesSeen_ == 1
+                   && (name.is(XmlSpace::OdfTable, "table-cell")
+                       || name.is(XmlSpace::OdfTable, "covered-table-cell"))) {
             cellDepth_ = depth_;
             cellRepeat_ = repeatCount(XmlAttribute(attributes, "number-columns-repeated"));
             value_ = attributeValue(attributes, separator_);
@@ -158,7 +162,9 @@ public:
             paragraphDepth_ = 0;
         } else if (depth == cellDepth_) {
             cellDepth_ = 0;
-            QString text = value_.isEmpty() ? QString::fromUtf8(paragraph_.data(), static_cast<qsizetype>(paragraph_.size())) : std::move(value_);
+            QString text = value_.isEmpty()
+                               ? QString::fromUtf8(paragraph_.data(), static_cast<qsizetype>(paragraph_.size()))
+                               : std::move(value_);
             if (!text.isEmpty())
                 for (std::int64_t i = 0; i < untilPastTheEdge(column_, cellRepeat_, SheetBuilder::kMaxColumns); ++i)
                     rowCells_.emplace_back(column_ + i, text);
@@ -238,7 +244,8 @@ bool contentEncrypted(const ZipArchive& archive)
 bool IsOdsPackage(const ZipArchive& archive)
 {
     const ZipArchive::Entry* mimetype = archive.find("mimetype");
-    return mimetype && mimetype->size < 256 && archive.read(*mimetype).starts_with("application/vnd.oasis.opendocument.spreadsheet");
+    return mimetype && mimetype->size < 256
+           && archive.read(*mimetype).starts_with("application/vnd.oasis.opendocument.spreadsheet");
 }
 
 TDataTable ReadOds(const ZipArchive& archive, QChar decimalSeparator)

@@ -11,12 +11,16 @@ constexpr std::int64_t kMaxArea = std::int64_t(1) << 25;
 void SheetBuilder::grow(std::int64_t row, std::int64_t column)
 {
     if (row < 0 || column < 0 || row >= kMaxRows || column >= kMaxColumns)
-        throw WorkbookFailure::damaged(QStringLiteral("a cell lies outside the sheet (row %1, column %2)").arg(row + 1).arg(column + 1));
+        throw WorkbookFailure::damaged(
+            QStringLiteral("a cell lies outside the sheet (row %1, column %2)").arg(row + 1).arg(column + 1));
     const std::int64_t rows = std::max(rows_, row + 1);
     const std::int64_t columns = std::max(columns_, column + 1);
     if (rows * columns > kMaxArea)
-        throw WorkbookFailure::tooLarge(QStringLiteral("its used area of %1 rows and %2 columns holds more than %3 cells")
-                                                   .arg(rows).arg(columns).arg(kMaxArea));
+        throw WorkbookFailure::tooLarge(
+            QStringLiteral("its used area of %1 rows and %2 columns holds more than %3 cells")
+                .arg(rows)
+                .arg(columns)
+                .arg(kMaxArea));
     rows_ = rows;
     columns_ = columns;
 }

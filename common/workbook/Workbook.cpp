@@ -1,5 +1,4 @@
 #include "Workbook.h"
-#include <QFile>
 #include "CompoundFile.h"
 #include "MappedFile.h"
 #include "OdsReader.h"
@@ -8,6 +7,7 @@
 #include "XlsReader.h"
 #include "XlsxReader.h"
 #include "ZipArchive.h"
+#include <QFile>
 
 namespace {
 
@@ -16,7 +16,8 @@ namespace {
 TDataTable readByContent(QFile& file, QChar decimalSeparator, WorkbookReadReport& report)
 {
     const QByteArray head = file.read(8);
-    const std::span<const unsigned char> magic(reinterpret_cast<const unsigned char*>(head.constData()), static_cast<std::size_t>(head.size()));
+    const std::span<const unsigned char> magic(reinterpret_cast<const unsigned char*>(head.constData()),
+                                               static_cast<std::size_t>(head.size()));
     if (magic.empty())
         throw WorkbookFailure::damaged(QStringLiteral("the file is empty"));
     if (ZipArchive::looksLikeZip(magic)) {
@@ -52,7 +53,8 @@ QString WorkbookReadNotice(const WorkbookReadReport& report)
 {
     if (report.unreadFormulaCells == 0)
         return {};
-    return QStringLiteral("%1 formula cell(s) of the workbook held no value that could be read and were left empty. "
-                          "Opening the workbook in a spreadsheet application and saving it as .xlsx stores their values.")
+    return QStringLiteral(
+               "%1 formula cell(s) of the workbook held no value that could be read and were left empty. "
+               "Opening the workbook in a spreadsheet application and saving it as .xlsx stores their values.")
         .arg(report.unreadFormulaCells);
 }

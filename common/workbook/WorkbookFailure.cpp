@@ -14,7 +14,8 @@ ReadFailure damaged(const QString& detail)
 
 ReadFailure encrypted()
 {
-    return ReadFailure(QStringLiteral("The workbook \"%1\" is protected by a password. Save it without a password and open it again."));
+    return ReadFailure(QStringLiteral(
+        "The workbook \"%1\" is protected by a password. Save it without a password and open it again."));
 }
 
 ReadFailure tooLarge(const QString& detail)

@@ -99,7 +99,8 @@ bool isHexDigit(char16_t c) noexcept
 // "_xHHHH_".
 bool spellsEscape(const char16_t* c, const char16_t* end) noexcept
 {
-    return end - c >= 7 && c[1] == u'x' && isHexDigit(c[2]) && isHexDigit(c[3]) && isHexDigit(c[4]) && isHexDigit(c[5]) && c[6] == u'_';
+    return end - c >= 7 && c[1] == u'x' && isHexDigit(c[2]) && isHexDigit(c[3]) && isHexDigit(c[4]) && isHexDigit(c[5])
+           && c[6] == u'_';
 }
 
 bool isSpace(char16_t c) noexcept
@@ -194,7 +195,8 @@ private:
     void appendEscape(char16_t unit)
     {
         static constexpr char kHex[] = "0123456789ABCDEF";
-        const char escape[] = {'_', 'x', kHex[unit >> 12], kHex[(unit >> 8) & 15], kHex[(unit >> 4) & 15], kHex[unit & 15], '_'};
+        const char escape[] = {
+            '_', 'x', kHex[unit >> 12], kHex[(unit >> 8) & 15], kHex[(unit >> 4) & 15], kHex[unit & 15], '_'};
         text_.append(escape, sizeof escape);
     }
 
@@ -205,12 +207,14 @@ private:
 // Numbers go out as number cells, every other text inline in its cell (no
 // table of shared strings to hold), row by row: memory stays the same
 // whatever the table's size.
-void writeSheet(const TDataTable& table, const Extent& extent, QChar decimalSeparator, const QString& path, ZipWriter& zip)
+void writeSheet(const TDataTable& table, const Extent& extent, QChar decimalSeparator, const QString& path,
+                ZipWriter& zip)
 {
     zip.beginEntry("xl/worksheets/sheet1.xml");
     SheetText sheet(zip);
     sheet.append(kXmlDeclaration);
-    sheet.append(R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)");
+    sheet.append(
+        R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)");
     sheet.append(R"(<dimension ref="A1)");
     if (extent.rows > 0 && (extent.rows > 1 || extent.columns > 1)) {
         sheet.append(":");
@@ -249,12 +253,18 @@ void writeSheet(const TDataTable& table, const Extent& extent, QChar decimalSepa
                 continue;
             }
             if (text.size() > kMaxCellText)
-                throw cannotCreate(path, QStringLiteral("The cell in column %1, row %2 holds %3 characters; a workbook cell holds at most %4.")
-                                             .arg(column + 1).arg(row + 1).arg(text.size()).arg(kMaxCellText));
+                throw cannotCreate(
+                    path, QStringLiteral(
+                              "The cell in column %1, row %2 holds %3 characters; a workbook cell holds at most %4.")
+                              .arg(column + 1)
+                              .arg(row + 1)
+                              .arg(text.size())
+                              .arg(kMaxCellText));
             // Spaces at either end are part of the text, which readers
             // would otherwise trim.
-            sheet.append(isSpace(text.front().unicode()) || isSpace(text.back().unicode()) ? R"(" t="inlineStr"><is><t xml:space="preserve">)"
-                                                                                           : R"(" t="inlineStr"><is><t>)");
+            sheet.append(isSpace(text.front().unicode()) || isSpace(text.back().unicode())
+                             ? R"(" t="inlineStr"><is><t xml:space="preserve">)"
+                             : R"(" t="inlineStr"><is><t>)");
             sheet.appendText(text);
             sheet.append("</t></is></c>");
         }
@@ -272,8 +282,13 @@ void WriteWorkbook(const TDataTable& table, const QString& path, QChar decimalSe
 {
     const Extent extent = usedExtent(table);
     if (extent.rows > kMaxRows || extent.columns > kMaxColumns)
-        throw cannotCreate(path, QStringLiteral("A workbook sheet holds at most %1 rows and %2 columns; the table uses %3 rows and %4 columns.")
-                                     .arg(kMaxRows).arg(kMaxColumns).arg(extent.rows).arg(extent.columns));
+        throw cannotCreate(
+            path, QStringLiteral(
+                      "A workbook sheet holds at most %1 rows and %2 columns; the table uses %3 rows and %4 columns.")
+                      .arg(kMaxRows)
+                      .arg(kMaxColumns)
+                      .arg(extent.rows)
+                      .arg(extent.columns));
 
     // Every byte goes through the one safe writer, with no temporary files
     // of its own elsewhere: the workbook replaces the target only once all

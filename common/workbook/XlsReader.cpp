@@ -30,14 +30,17 @@ QString errorText(unsigned char code)
 class SheetReader {
 public:
     SheetReader(BiffGlobals& globals, QChar decimalSeparator, SheetBuilder& builder)
-        : globals_(globals), separator_(decimalSeparator), builder_(builder) {}
+        : globals_(globals), separator_(decimalSeparator), builder_(builder)
+    {
+    }
 
     int read(std::span<const unsigned char> stream)
     {
         RecordReader reader(stream, globals_.firstSheet);
         Record record;
         if (!reader.next(record) || record.type != kBof)
-            throw WorkbookFailure::damaged(QStringLiteral("its first worksheet does not begin where the workbook says"));
+            throw WorkbookFailure::damaged(
+                QStringLiteral("its first worksheet does not begin where the workbook says"));
         int depth = 1;
         while (reader.next(record)) {
             if (record.type == kBof) {
@@ -65,7 +68,8 @@ private:
 
     QString number(double value, std::uint16_t format) const
     {
-        const NumberFormatKind kind = format < globals_.formatKinds.size() ? globals_.formatKinds[format] : NumberFormatKind::Number;
+        const NumberFormatKind kind =
+            format < globals_.formatKinds.size() ? globals_.formatKinds[format] : NumberFormatKind::Number;
         return CellTexts::formattedNumber(value, kind, globals_.date1904, separator_);
     }
 
@@ -90,7 +94,9 @@ private:
             need(record, 10);
             const std::uint32_t index = u32(d.data() + 6);
             if (index >= globals_.sharedStrings.size())
-                throw WorkbookFailure::damaged(QStringLiteral("a cell refers to shared string %1 of %2").arg(index).arg(globals_.sharedStrings.size()));
+                throw WorkbookFailure::damaged(QStringLiteral("a cell refers to shared string %1 of %2")
+                                                   .arg(index)
+                                                   .arg(globals_.sharedStrings.size()));
             put(d.data(), QString(globals_.sharedStrings[index]));
             break;
         }
@@ -133,8 +139,7 @@ private:
                 pending_.reset();
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
 

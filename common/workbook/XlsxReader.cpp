@@ -73,13 +73,16 @@ TDataTable ReadXlsx(const ZipArchive& archive, QChar decimalSeparator, int& unre
         throw WorkbookFailure::damaged(QStringLiteral("it holds no worksheet"));
 
     std::vector<QString> sharedStrings;
-    if (const OpcRelationship* strings = FindRelationship(relationships, "sharedStrings"); strings && archive.find(strings->target))
+    if (const OpcRelationship* strings = FindRelationship(relationships, "sharedStrings");
+        strings && archive.find(strings->target))
         sharedStrings = ReadSharedStrings(archive, strings->target);
     std::vector<NumberFormatKind> formatKinds;
-    if (const OpcRelationship* styles = FindRelationship(relationships, "styles"); styles && archive.find(styles->target))
+    if (const OpcRelationship* styles = FindRelationship(relationships, "styles");
+        styles && archive.find(styles->target))
         formatKinds = ReadFormatKinds(archive, styles->target);
 
     SheetBuilder builder;
-    unreadFormulas = ReadXlsxSheet(archive, sheet->target, {sharedStrings, formatKinds, book.date1904, decimalSeparator}, builder);
+    unreadFormulas =
+        ReadXlsxSheet(archive, sheet->target, {sharedStrings, formatKinds, book.date1904, decimalSeparator}, builder);
     return builder.finish();
 }

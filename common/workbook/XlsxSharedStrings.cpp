@@ -8,7 +8,9 @@ namespace {
 class SharedStringsHandler : public XmlHandler {
 public:
     SharedStringsHandler(std::vector<QString>& strings, qint64 maxCharacters)
-        : strings_(strings), maxCharacters_(maxCharacters) {}
+        : strings_(strings), maxCharacters_(maxCharacters)
+    {
+    }
 
     void startElement(XmlName name, const char**) override
     {
@@ -24,7 +26,8 @@ public:
             strings_.push_back(text_.take());
             characters_ += strings_.back().size() + 1;
             if (characters_ > maxCharacters_)
-                throw WorkbookFailure::tooLarge(QStringLiteral("its shared strings hold more than %1 characters").arg(maxCharacters_));
+                throw WorkbookFailure::tooLarge(
+                    QStringLiteral("its shared strings hold more than %1 characters").arg(maxCharacters_));
         } else if (inItem_) {
             text_.endElement(name);
         }

@@ -11,4 +11,5 @@ inline constexpr qint64 kMaxSharedCharacters = qint64(1) << 28;
 
 // The shared-string table of a workbook, in order. A table whose texts add
 // up to more than maxCharacters fails with the too-large message.
-std::vector<QString> ReadSharedStrings(const ZipArchive& archive, std::string_view part, qint64 maxCharacters = kMaxSharedCharacters);
+std::vector<QString> ReadSharedStrings(const ZipArchive& archive, std::string_view part,
+                                       qint64 maxCharacters = kMaxSharedCharacters);

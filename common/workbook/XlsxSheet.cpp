@@ -42,8 +42,7 @@ std::int64_t decimal(std::string_view text)
 
 class SheetHandler : public XmlHandler {
 public:
-    SheetHandler(const XlsxSheetContext& context, SheetBuilder& builder)
-        : context_(context), builder_(builder) {}
+    SheetHandler(const XlsxSheetContext& context, SheetBuilder& builder) : context_(context), builder_(builder) {}
 
     void startElement(XmlName name, const char** attributes) override
     {
@@ -128,7 +127,9 @@ private:
         type_ = cellType(XmlAttribute(attributes, "t"));
         const char* style = XmlAttribute(attributes, "s");
         const std::int64_t index = style ? decimal(style) : 0;
-        kind_ = index >= 0 && static_cast<std::size_t>(index) < context_.formatKinds.size() ? context_.formatKinds[index] : NumberFormatKind::Number;
+        kind_ = index >= 0 && static_cast<std::size_t>(index) < context_.formatKinds.size()
+                    ? context_.formatKinds[index]
+                    : NumberFormatKind::Number;
         value_.clear();
         hasFormula_ = false;
     }
@@ -146,26 +147,23 @@ private:
     QString cellText()
     {
         switch (type_) {
-        case CellType::InlineString:
-            return inline_.take();
+        case CellType::InlineString: return inline_.take();
         case CellType::SharedString: {
             if (value_.empty())
                 return {};
             const std::int64_t index = decimal(value_);
             if (index < 0 || static_cast<std::size_t>(index) >= context_.sharedStrings.size())
                 throw damaged(QStringLiteral("a cell refers to shared string %1 of %2")
-                                  .arg(QString::fromStdString(value_)).arg(context_.sharedStrings.size()));
+                                  .arg(QString::fromStdString(value_))
+                                  .arg(context_.sharedStrings.size()));
             return context_.sharedStrings[index];
         }
         case CellType::Logical:
             return value_.empty() ? QString() : CellTexts::logical(value_ != "0" && value_ != "false");
-        case CellType::Date:
-            return CellTexts::isoDate(value_);
+        case CellType::Date: return CellTexts::isoDate(value_);
         case CellType::FormulaString:
-        case CellType::Error:
-            return QString::fromUtf8(value_.data(), static_cast<qsizetype>(value_.size()));
-        case CellType::Number:
-            break;
+        case CellType::Error: return QString::fromUtf8(value_.data(), static_cast<qsizetype>(value_.size()));
+        case CellType::Number: break;
         }
         if (value_.empty())
             return {};
@@ -195,7 +193,8 @@ private:
 
 }
 
-int ReadXlsxSheet(const ZipArchive& archive, std::string_view part, const XlsxSheetContext& context, SheetBuilder& builder)
+int ReadXlsxSheet(const ZipArchive& archive, std::string_view part, const XlsxSheetContext& context,
+                  SheetBuilder& builder)
 {
     SheetHandler handler(context, builder);
     ParseXmlPart(archive, part, handler);

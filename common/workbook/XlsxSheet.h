@@ -22,4 +22,5 @@ struct XlsxSheetContext {
 // Cells and rows without an "r" reference follow the one before them.
 // Returns the number of formula cells that carry no cached value (written by
 // a program that does not calculate); they stay empty.
-int ReadXlsxSheet(const ZipArchive& archive, std::string_view part, const XlsxSheetContext& context, SheetBuilder& builder);
+int ReadXlsxSheet(const ZipArchive& archive, std::string_view part, const XlsxSheetContext& context,
+                  SheetBuilder& builder);

@@ -43,10 +43,7 @@ void appendUtf8(std::string& out, std::uint32_t code)
 
 }
 
-XmlScanner::XmlScanner(XmlHandler& handler, const QString& part)
-    : handler_(handler), part_(part)
-{
-}
+XmlScanner::XmlScanner(XmlHandler& handler, const QString& part) : handler_(handler), part_(part) {}
 
 void XmlScanner::fail(const QString& problem) const
 {
@@ -202,9 +199,9 @@ void XmlScanner::decodeInto(std::string& out, const char* begin, const char* end
             std::uint32_t code = 0;
             for (std::size_t i = hex ? 2 : 1; i < name.size(); ++i) {
                 const char c = name[i];
-                const int digit = c >= '0' && c <= '9' ? c - '0'
-                    : hex && (c | 0x20) >= 'a' && (c | 0x20) <= 'f' ? (c | 0x20) - 'a' + 10
-                                                                      : -1;
+                const int digit = c >= '0' && c <= '9'                            ? c - '0'
+                                  : hex && (c | 0x20) >= 'a' && (c | 0x20) <= 'f' ? (c | 0x20) - 'a' + 10
+                                                                                  : -1;
                 if (digit < 0 || code > 0x10FFFF)
                     fail(QStringLiteral("a bad character reference"));
                 code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit);
@@ -213,7 +210,8 @@ void XmlScanner::decodeInto(std::string& out, const char* begin, const char* end
                 fail(QStringLiteral("a bad character reference"));
             appendUtf8(out, code);
         } else {
-            fail(QStringLiteral("the undefined entity \"%1\"").arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
+            fail(QStringLiteral("the undefined entity \"%1\"")
+                     .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
         }
         p = semicolon;
     }
@@ -229,7 +227,8 @@ const char* XmlScanner::endTag(const char* at, const char* end)
         ++nameEnd;
     const std::string_view name(at + 2, static_cast<std::size_t>(nameEnd - at - 2));
     if (open_.empty() || open_.back().name != name)
-        fail(QStringLiteral("\"</%1>\" closes no open element").arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
+        fail(QStringLiteral("\"</%1>\" closes no open element")
+                 .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
     const std::size_t colon = name.find(':');
     closeElement({open_.back().space, colon == std::string_view::npos ? name : name.substr(colon + 1)});
     return close + 1;
@@ -289,7 +288,8 @@ const char* XmlScanner::startTag(const char* at, const char* end)
         if (p >= tagEnd || (*p != '"' && *p != '\''))
             fail(QStringLiteral("an unquoted attribute in <%1>").arg(QString::fromStdString(open_.back().name)));
         const char quoteChar = *p++;
-        const char* valueEnd = static_cast<const char*>(std::memchr(p, quoteChar, static_cast<std::size_t>(tagEnd - p)));
+        const char* valueEnd =
+            static_cast<const char*>(std::memchr(p, quoteChar, static_cast<std::size_t>(tagEnd - p)));
         if (!valueEnd)
             fail(QStringLiteral("an unclosed attribute in <%1>").arg(QString::fromStdString(open_.back().name)));
         attributeOffsets_.push_back(scratch_.size());
@@ -321,14 +321,16 @@ void XmlScanner::bindNamespaces()
         if (name != "xmlns" && !name.starts_with("xmlns:"))
             continue;
         const std::string_view prefix = name.size() > 5 ? name.substr(6) : std::string_view();
-        bindings_.push_back({std::string(prefix), XmlSpaceOf(scratch_.data() + attributeOffsets_[i + 1]), open_.size()});
+        bindings_.push_back(
+            {std::string(prefix), XmlSpaceOf(scratch_.data() + attributeOffsets_[i + 1]), open_.size()});
     }
 }
 
 XmlName XmlScanner::resolve(std::string_view qualifiedName) const
 {
     const std::size_t colon = qualifiedName.find(':');
-    const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : qualifiedName.substr(0, colon);
+    const std::string_view prefix =
+        colon == std::string_view::npos ? std::string_view() : qualifiedName.substr(0, colon);
     const std::string_view local = colon == std::string_view::npos ? qualifiedName : qualifiedName.substr(colon + 1);
     for (auto binding = bindings_.rbegin(); binding != bindings_.rend(); ++binding)
         if (binding->prefix == prefix)

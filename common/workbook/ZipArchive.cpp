@@ -1,8 +1,8 @@
 #include "ZipArchive.h"
 #include "WorkbookFailure.h"
 #include "ZipSignatures.h"
-#include <zlib.h>
 #include <algorithm>
+#include <zlib.h>
 
 namespace {
 
@@ -81,8 +81,7 @@ void applyZip64Extra(const Reader& reader, std::uint64_t extra, std::uint16_t le
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) noexcept
 {
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return (x >= 'A' && x <= 'Z' ? x + 32 : x) == (y >= 'A' && y <= 'Z' ? y + 32 : y);
            });
 }
@@ -92,7 +91,7 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) noexcept
 bool ZipArchive::looksLikeZip(std::span<const unsigned char> bytes) noexcept
 {
     return bytes.size() >= 4 && bytes[0] == 'P' && bytes[1] == 'K'
-        && ((bytes[2] == 3 && bytes[3] == 4) || (bytes[2] == 5 && bytes[3] == 6));
+           && ((bytes[2] == 3 && bytes[3] == 4) || (bytes[2] == 5 && bytes[3] == 6));
 }
 
 std::string ZipArchive::readAt(std::uint64_t offset, std::uint64_t length) const
@@ -100,14 +99,14 @@ std::string ZipArchive::readAt(std::uint64_t offset, std::uint64_t length) const
     if (offset > size_ || length > size_ - offset)
         throw WorkbookFailure::damaged(QStringLiteral("the zip archive is cut short"));
     std::string block(length, '\0');
-    if (!file_.seek(static_cast<qint64>(offset)) || file_.read(block.data(), static_cast<qint64>(length)) != static_cast<qint64>(length))
+    if (!file_.seek(static_cast<qint64>(offset))
+        || file_.read(block.data(), static_cast<qint64>(length)) != static_cast<qint64>(length))
         throw WorkbookFailure::damaged(QStringLiteral("the file cannot be read (%1)").arg(file_.errorString()));
     return block;
 }
 
 ZipArchive::ZipArchive(QIODevice& file) : file_(file), size_(static_cast<std::uint64_t>(file.size()))
 {
-
     const std::uint64_t tailBase = size_ > 65557 + 20 ? size_ - 65557 - 20 : 0;
     const std::string tail = readAt(tailBase, size_ - tailBase);
     const Reader tailReader(tail, tailBase);
@@ -118,7 +117,8 @@ ZipArchive::ZipArchive(QIODevice& file) : file_(file), size_(static_cast<std::ui
     std::uint64_t count = tailReader.u16(end + 10);
     std::uint64_t directorySize = tailReader.u32(end + 12);
     std::uint64_t directory = tailReader.u32(end + 16);
-    if ((count == 0xFFFF || directory == 0xFFFFFFFF) && end >= tailBase + 20 && tailReader.u32(end - 20) == kZip64Locator) {
+    if ((count == 0xFFFF || directory == 0xFFFFFFFF) && end >= tailBase + 20
+        && tailReader.u32(end - 20) == kZip64Locator) {
         const std::uint64_t recordOffset = tailReader.u64(end - 20 + 8);
         const std::string record = readAt(recordOffset, 56);
         const Reader recordReader(record, recordOffset);
@@ -172,8 +172,10 @@ std::uint64_t ZipArchive::dataOffset(const Entry& entry) const
     const std::string header = readAt(entry.localHeaderOffset, 30);
     const Reader reader(header, entry.localHeaderOffset);
     if (reader.u32(entry.localHeaderOffset) != kLocalHeader)
-        throw WorkbookFailure::damaged(QStringLiteral("the part \"%1\" is missing").arg(QString::fromStdString(entry.name)));
-    const std::uint64_t data = entry.localHeaderOffset + 30 + reader.u16(entry.localHeaderOffset + 26) + reader.u16(entry.localHeaderOffset + 28);
+        throw WorkbookFailure::damaged(
+            QStringLiteral("the part \"%1\" is missing").arg(QString::fromStdString(entry.name)));
+    const std::uint64_t data = entry.localHeaderOffset + 30 + reader.u16(entry.localHeaderOffset + 26)
+                               + reader.u16(entry.localHeaderOffset + 28);
     if (data > size_ || entry.packedSize > size_ - data)
         throw WorkbookFailure::damaged(QStringLiteral("the zip archive is cut short"));
     return data;
@@ -185,11 +187,14 @@ void ZipArchive::inflate(const Entry& entry, const std::function<void(std::strin
     if (entry.encrypted)
         throw WorkbookFailure::encrypted();
     if (entry.method != 0 && entry.method != 8)
-        throw WorkbookFailure::damaged(QStringLiteral("the part \"%1\" is packed by an unknown method (%2)").arg(name).arg(entry.method));
-    const bool bomb = entry.size > kMaxPartSize
+        throw WorkbookFailure::damaged(
+            QStringLiteral("the part \"%1\" is packed by an unknown method (%2)").arg(name).arg(entry.method));
+    const bool bomb =
+        entry.size > kMaxPartSize
         || (entry.size > kRatioCheckedAbove && entry.size / std::max<std::uint64_t>(entry.packedSize, 1) > kMaxRatio);
     if (bomb)
-        throw WorkbookFailure::tooLarge(QStringLiteral("the part \"%1\" unpacks to %2 bytes").arg(name).arg(entry.size));
+        throw WorkbookFailure::tooLarge(
+            QStringLiteral("the part \"%1\" unpacks to %2 bytes").arg(name).arg(entry.size));
 
     // Packed bytes come from the file a piece at a time.
     const std::uint64_t data = dataOffset(entry);
@@ -207,7 +212,8 @@ void ZipArchive::inflate(const Entry& entry, const std::function<void(std::strin
     auto deliver = [&](const unsigned char* piece, std::size_t length) {
         produced += length;
         if (produced > entry.size)
-            throw WorkbookFailure::damaged(QStringLiteral("the part \"%1\" is longer than its directory says").arg(name));
+            throw WorkbookFailure::damaged(
+                QStringLiteral("the part \"%1\" is longer than its directory says").arg(name));
         crc = crc32(crc, piece, static_cast<uInt>(length));
         sink({reinterpret_cast<const char*>(piece), length});
     };

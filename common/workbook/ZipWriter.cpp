@@ -1,11 +1,11 @@
 #include "ZipWriter.h"
 #include "AtomicFile.h"
 #include "ZipSignatures.h"
-#include <zlib.h>
 #include <algorithm>
 #include <limits>
 #include <new>
 #include <stdexcept>
+#include <zlib.h>
 
 namespace {
 
@@ -65,7 +65,8 @@ public:
     {
         // zlib starts the checksum afresh when given no bytes at all.
         if (!bytes.empty())
-            crc_ = static_cast<std::uint32_t>(crc32_z(crc_, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+            crc_ =
+                static_cast<std::uint32_t>(crc32_z(crc_, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
         size_ += bytes.size();
         stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
         stream_.avail_in = 0;

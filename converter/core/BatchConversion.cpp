@@ -111,12 +111,14 @@ int RunBatchConversion(const QStringList& arguments, QTextStream& out, QTextStre
     if (kind == SourceKind::Text && delimitedAsked)
         kind = SourceKind::Delimited;
     if (kind && delimitedAsked && *kind != SourceKind::Delimited)
-        return wrongArguments(err, QStringLiteral("--delimiter, --decimal and --header are for delimited text (.csv, .tsv, .txt)."));
+        return wrongArguments(
+            err, QStringLiteral("--delimiter, --decimal and --header are for delimited text (.csv, .tsv, .txt)."));
     if (!kind)
         return wrongArguments(err, QStringLiteral("Cannot tell the kind of \"%1\" by its extension.").arg(input));
     const std::optional<TargetFormat> format = FormatOfPath(output);
     if (!format)
-        return wrongArguments(err, QStringLiteral("Cannot tell the format to write \"%1\" in by its extension.").arg(output));
+        return wrongArguments(
+            err, QStringLiteral("Cannot tell the format to write \"%1\" in by its extension.").arg(output));
 
     try {
         QString notice;

@@ -16,7 +16,8 @@ std::optional<TargetFormat> FormatOfPath(const QString& path)
 {
     if (path.endsWith(QLatin1String(".tsdb"), Qt::CaseInsensitive))
         return TargetFormat::DataBase;
-    if (path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) || path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
+    if (path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)
+        || path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
         return TargetFormat::Workbook;
     if (path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
         return TargetFormat::Delimited;

@@ -22,8 +22,9 @@ QString cellsBeyondTheCounts(const TDataTable& table)
     }
     if (columns <= table.ColCount() && rows <= table.RowCount())
         return {};
-    return QStringLiteral("The file read holds cells as far as column %1 and row %2, beyond the %3 column(s) and %4 row(s) "
-                          "the table shows; they cannot all be written, so nothing was written.")
+    return QStringLiteral(
+               "The file read holds cells as far as column %1 and row %2, beyond the %3 column(s) and %4 row(s) "
+               "the table shows; they cannot all be written, so nothing was written.")
         .arg(columns)
         .arg(rows)
         .arg(table.ColCount())
@@ -53,18 +54,10 @@ TDataTable ReadTableFile(SourceKind kind, const QString& path, QChar decimalSepa
     TDataTable table;
     QString said;
     switch (kind) {
-    case SourceKind::Workbook:
-        said = WorkbookReadNotice(ReadWorkbook(table, path, decimalSeparator));
-        break;
-    case SourceKind::DataBase:
-        said = LoadDataBaseFile(path, table, decimalSeparator);
-        break;
-    case SourceKind::Text:
-        LoadTextFile(path, table);
-        break;
-    case SourceKind::Delimited:
-        said = LoadDelimitedTextFile(path, table, decimalSeparator, choice).notice;
-        break;
+    case SourceKind::Workbook: said = WorkbookReadNotice(ReadWorkbook(table, path, decimalSeparator)); break;
+    case SourceKind::DataBase: said = LoadDataBaseFile(path, table, decimalSeparator); break;
+    case SourceKind::Text: LoadTextFile(path, table); break;
+    case SourceKind::Delimited: said = LoadDelimitedTextFile(path, table, decimalSeparator, choice).notice; break;
     }
     if (notice)
         *notice = said;
@@ -76,14 +69,8 @@ void WriteTableFile(TargetFormat format, const TDataTable& table, const QString&
     if (const QString why = cellsBeyondTheCounts(table); !why.isEmpty())
         throw Failure(QStringLiteral("Cannot create file \"%1\". %2").arg(path, why));
     switch (format) {
-    case TargetFormat::DataBase:
-        SaveDataBaseFile(table, path, decimalSeparator);
-        break;
-    case TargetFormat::Workbook:
-        WriteWorkbook(table, path, decimalSeparator);
-        break;
-    case TargetFormat::Delimited:
-        SaveDelimitedTextFile(table, path, decimalSeparator);
-        break;
+    case TargetFormat::DataBase: SaveDataBaseFile(table, path, decimalSeparator); break;
+    case TargetFormat::Workbook: WriteWorkbook(table, path, decimalSeparator); break;
+    case TargetFormat::Delimited: SaveDelimitedTextFile(table, path, decimalSeparator); break;
     }
 }

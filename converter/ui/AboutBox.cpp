@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : AboutBoxFrame(parent, {}, ConverterNames::kAboutBox, Pictures::about(128), QStringLiteral("\"TORVELL\"  Converter"),
-                    QFont(QStringLiteral("Verdana"), 14, QFont::Bold))
+    : AboutBoxFrame(parent, {}, ConverterNames::kAboutBox, Pictures::about(128),
+                    QStringLiteral("\"TORVELL\"  Converter"), QFont(QStringLiteral("Verdana"), 14, QFont::Bold))
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     picture_->setFixedSize(128, 128);

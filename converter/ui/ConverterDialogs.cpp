@@ -4,8 +4,8 @@
 
 // .ods files open through the workbook filter as well: its reader tells
 // the format by the content.
-const char* const kOpenFilters[4] = {"Excel files (*.xls *.xlsx *.ods)", "TORVELL system data base (*.tsdb)", "Txt files (*.txt)",
-                                     "Delimited text (*.csv *.tsv)"};
+const char* const kOpenFilters[4] = {"Excel files (*.xls *.xlsx *.ods)", "TORVELL system data base (*.tsdb)",
+                                     "Txt files (*.txt)", "Delimited text (*.csv *.tsv)"};
 const char* const kSaveFilters[3] = {"TORVELL system data base (*.tsdb)", "Excel files (*.xls *.xlsx)",
                                      "Delimited text (*.csv)"};
 
@@ -30,7 +30,9 @@ ConverterDialogs ConverterDialogs::standard()
     };
     dialogs.save = [](QWidget* parent, const QString& defaultSuffix) {
         FileDialog dialog = FileDialog::save(QStringLiteral("Save as..."), filterList(kSaveFilters), defaultSuffix);
-        dialog.selectedFilter = defaultSuffix == QLatin1String("xlsx") ? 1 : defaultSuffix == QLatin1String("csv") ? 2 : 0;
+        dialog.selectedFilter = defaultSuffix == QLatin1String("xlsx")  ? 1
+                                : defaultSuffix == QLatin1String("csv") ? 2
+                                                                        : 0;
         // Once an extension is offered, the dialog opens on its filter, and
         // the extension follows the filter the user chooses: a name typed
         // under the data-base filter never gets ".xlsx".

@@ -1,8 +1,8 @@
 #include "ConverterWindow.h"
 #include "AboutBox.h"
 #include "ConverterNames.h"
-#include "GapNotice.h"
 #include "FileDrop.h"
+#include "GapNotice.h"
 #include "Messages.h"
 #include "Pictures.h"
 #include "TableFiles.h"
@@ -55,7 +55,9 @@ void RunAction(QAction* action)
 }
 
 TForm1::TForm1(ConverterDialogs dialogs, QWidget* parent)
-    : QMainWindow(parent), dialogs_(std::move(dialogs)), model_(new TableModel(TDataTable(kStartColumns, kStartRows), this))
+    : QMainWindow(parent),
+      dialogs_(std::move(dialogs)),
+      model_(new TableModel(TDataTable(kStartColumns, kStartRows), this))
 {
     setObjectName(ConverterNames::kWindow);
     AcceptFileDrops(this, [this](const QStringList& files) { openDroppedFiles(files); });
@@ -66,13 +68,17 @@ TForm1::TForm1(ConverterDialogs dialogs, QWidget* parent)
     saveAction_ = makeAction(ConverterNames::kSaveAction, QStringLiteral("Save as..."), &TForm1::SaveActionExecute);
     saveAction_->setIcon(Pictures::save());
     saveAction_->setEnabled(false);
-    convertAction_ = makeAction(ConverterNames::kConvertAction, QStringLiteral("Convert"), &TForm1::ConvertActionExecute);
+    convertAction_ =
+        makeAction(ConverterNames::kConvertAction, QStringLiteral("Convert"), &TForm1::ConvertActionExecute);
     convertAction_->setIcon(Pictures::convert());
     convertAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     convertAction_->setEnabled(false);
-    convTsdbAction_ = makeAction(ConverterNames::kConvertToDataBase, QStringLiteral("Convert To *.tsdb"), &TForm1::ConvTSDBActionExecute);
-    convXlsAction_ = makeAction(ConverterNames::kConvertToWorkbook, QStringLiteral("Convert To *.xls"), &TForm1::ConvXLSActionExecute);
-    convCsvAction_ = makeAction(ConverterNames::kConvertToCsv, QStringLiteral("Convert To *.csv"), &TForm1::ConvCSVActionExecute);
+    convTsdbAction_ = makeAction(ConverterNames::kConvertToDataBase, QStringLiteral("Convert To *.tsdb"),
+                                 &TForm1::ConvTSDBActionExecute);
+    convXlsAction_ = makeAction(ConverterNames::kConvertToWorkbook, QStringLiteral("Convert To *.xls"),
+                                &TForm1::ConvXLSActionExecute);
+    convCsvAction_ =
+        makeAction(ConverterNames::kConvertToCsv, QStringLiteral("Convert To *.csv"), &TForm1::ConvCSVActionExecute);
 
     grid_ = new QTableView(this);
     grid_->setObjectName(ConverterNames::kGrid);
@@ -182,8 +188,9 @@ void TForm1::openCommandLineFile(const QString& path)
 {
     const std::optional<SourceKind> kind = SourceKindOfPath(path);
     if (!kind) {
-        ShowMessage(this, MessageKind::Error,
-                    QStringLiteral("Cannot tell the kind of \"%1\" by its extension.").arg(QDir::toNativeSeparators(path)));
+        ShowMessage(
+            this, MessageKind::Error,
+            QStringLiteral("Cannot tell the kind of \"%1\" by its extension.").arg(QDir::toNativeSeparators(path)));
         return;
     }
     openTable(*kind, path);
@@ -224,8 +231,8 @@ void TForm1::ConvertActionExecute()
     const std::optional<TargetFormat> format = FormatOfBoxText(formatBox_->currentText());
     if (!format) {
         ShowMessage(this, MessageKind::Error,
-                         QStringLiteral("\"%1\" is not a format to convert to: choose \"%2\", \"%3\" or \"%4\".")
-                             .arg(formatBox_->currentText(), kDataBaseItem, kWorkbookItem, kDelimitedItem));
+                    QStringLiteral("\"%1\" is not a format to convert to: choose \"%2\", \"%3\" or \"%4\".")
+                        .arg(formatBox_->currentText(), kDataBaseItem, kWorkbookItem, kDelimitedItem));
         return;
     }
     // Later save dialogs offer the extension of the format last converted to.

@@ -16,7 +16,8 @@ void drawSeries(QPainter& painter, const QRectF& area, const QColor& colour, dou
     QPainterPath path;
     for (int i = 0; i <= 200; ++i) {
         const double t = i / 200.0;
-        const double y = 0.5 + 0.35 * std::sin(6.0 * t + phase) * std::exp(-1.2 * t) + 0.05 * std::sin(40.0 * t + phase);
+        const double y =
+            0.5 + 0.35 * std::sin(6.0 * t + phase) * std::exp(-1.2 * t) + 0.05 * std::sin(40.0 * t + phase);
         const QPointF point(area.left() + t * area.width(), area.top() + y * area.height());
         i == 0 ? path.moveTo(point) : path.lineTo(point);
     }
@@ -98,7 +99,8 @@ QIcon open()
 
 QIcon save()
 {
-    return QIcon(PaintedPicture(32, [](QPainter& p) { DrawDisk(p, QPen(kInk, 2), QColor(90, 130, 190), QColor(200, 210, 225), 2); }));
+    return QIcon(PaintedPicture(
+        32, [](QPainter& p) { DrawDisk(p, QPen(kInk, 2), QColor(90, 130, 190), QColor(200, 210, 225), 2); }));
 }
 
 QIcon convert()

@@ -25,6 +25,6 @@ public:
 
 private:
     AxisMark first_;
-    double slope_; // value (or its logarithm) per pixel
+    double slope_;  // value (or its logarithm) per pixel
     AxisScale scale_;
 };

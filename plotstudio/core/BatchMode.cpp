@@ -1,16 +1,16 @@
 #include "BatchMode.h"
-#include "TorvellVersion.h"
 #include "BitmapPicture.h"
 #include "CalibratedCurve.h"
 #include "ColumnScan.h"
-#include "FieldNumber.h"
 #include "Failure.h"
+#include "FieldNumber.h"
 #include "FormulaOfX.h"
 #include "MessageText.h"
 #include "PictureCalibration.h"
 #include "PictureFile.h"
 #include "SeriesFile.h"
 #include "Tabulation.h"
+#include "TorvellVersion.h"
 #include <new>
 #include <optional>
 #include <variant>
@@ -152,7 +152,8 @@ std::variant<DigitizeOptions, QString> digitizeOptions(const QStringList& a)
         if (option == u"--tolerance") {
             const std::optional<int> tolerance = toleranceFromText(value);
             if (!tolerance)
-                return QStringLiteral("'%1' is not a tolerance: give a whole number from 0 to 255").arg(MessageQuote(value));
+                return QStringLiteral("'%1' is not a tolerance: give a whole number from 0 to 255")
+                    .arg(MessageQuote(value));
             options.tolerance = *tolerance;
         } else if (option == u"--x-axis" || option == u"--y-axis") {
             const bool horizontal = option == u"--x-axis";
@@ -191,8 +192,8 @@ int digitize(const QStringList& a, QTextStream& err)
         return kDone;
     }
     const auto [horizontal, vertical] = options.calibration.axes(u'.');
-    WriteCurveCsv(a[3], CalibratedCurve(ColumnPoints(picture, picture.size(), *colour, options.tolerance),
-                                        horizontal, vertical));
+    WriteCurveCsv(
+        a[3], CalibratedCurve(ColumnPoints(picture, picture.size(), *colour, options.tolerance), horizontal, vertical));
     return kDone;
 }
 

@@ -100,21 +100,21 @@ std::optional<BitmapLayout> ReadBitmapLayout(const QByteArray& file)
         layout.greenMask = little(file, kMasksAt + 4, 4);
         layout.blueMask = little(file, kMasksAt + 8, 4);
     } else if (layout.bitsPerPixel == 16 && layout.compression == BitmapLayout::kUncompressed) {
-        layout.redMask = 0x7C00; // five bits a channel, the top bit unused
+        layout.redMask = 0x7C00;  // five bits a channel, the top bit unused
         layout.greenMask = 0x03E0;
         layout.blueMask = 0x001F;
     }
     // Where the offset points before the end of the headers, the pixels can
     // start no earlier than that end.
-    layout.pixelStart = std::max<std::int64_t>(little(file, 10, 4), kFileHeaderBytes + headerBytes
-                                                   + masksAfterHeader(headerBytes, layout.compression));
+    layout.pixelStart = std::max<std::int64_t>(
+        little(file, 10, 4), kFileHeaderBytes + headerBytes + masksAfterHeader(headerBytes, layout.compression));
     return layout;
 }
 
 bool PixelDataWhole(const QByteArray& file, const BitmapLayout& layout)
 {
     if (layout.width <= 0 || layout.height <= 0 || layout.bitsPerPixel <= 0)
-        return true; // no pixel data to miss; the image reader judges the rest
+        return true;  // no pixel data to miss; the image reader judges the rest
     if (layout.pixelStart > file.size())
         return false;
     switch (layout.compression) {
@@ -124,9 +124,7 @@ bool PixelDataWhole(const QByteArray& file, const BitmapLayout& layout)
         // rows * rowBytes <= available, without overflow for any header.
         return layout.rowBytes() <= (file.size() - layout.pixelStart) / layout.height;
     case BitmapLayout::kRunLength8:
-    case BitmapLayout::kRunLength4:
-        return runLengthWhole(file, layout);
-    default:
-        return true;
+    case BitmapLayout::kRunLength4: return runLengthWhole(file, layout);
+    default: return true;
     }
 }

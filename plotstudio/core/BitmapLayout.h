@@ -6,11 +6,11 @@
 // What the headers of a Windows bitmap (.bmp) file say about its pixels.
 struct BitmapLayout {
     std::int64_t width = 0;
-    std::int64_t height = 0; // rows; positive, however the file orders them
-    bool topDown = false;    // the first row stored is the top one
+    std::int64_t height = 0;  // rows; positive, however the file orders them
+    bool topDown = false;     // the first row stored is the top one
     int bitsPerPixel = 0;
     std::uint32_t compression = 0;
-    std::int64_t pixelStart = 0; // offset of the pixel data in the file
+    std::int64_t pixelStart = 0;  // offset of the pixel data in the file
     // The channels' bits in a 16- or 32-bit pixel.
     std::uint32_t redMask = 0;
     std::uint32_t greenMask = 0;

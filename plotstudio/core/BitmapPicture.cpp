@@ -16,10 +16,11 @@ Failure notValid()
 // A valid picture too large to read is told so, not called invalid.
 Failure tooLarge(const BitmapLayout& layout)
 {
-    return Failure(QStringLiteral("The bitmap image is %1 x %2 pixels; a picture may hold at most %3 pixels (16384 x 16384).")
-                       .arg(layout.width)
-                       .arg(layout.height)
-                       .arg(kMostPicturePixels));
+    return Failure(
+        QStringLiteral("The bitmap image is %1 x %2 pixels; a picture may hold at most %3 pixels (16384 x 16384).")
+            .arg(layout.width)
+            .arg(layout.height)
+            .arg(kMostPicturePixels));
 }
 
 }

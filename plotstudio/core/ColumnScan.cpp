@@ -15,8 +15,8 @@ struct NearColour {
     bool operator()(QRgb pixel) const
     {
         return std::abs(qRed(pixel) - qRed(wanted)) <= tolerance
-            && std::abs(qGreen(pixel) - qGreen(wanted)) <= tolerance
-            && std::abs(qBlue(pixel) - qBlue(wanted)) <= tolerance;
+               && std::abs(qGreen(pixel) - qGreen(wanted)) <= tolerance
+               && std::abs(qBlue(pixel) - qBlue(wanted)) <= tolerance;
     }
 };
 

@@ -23,9 +23,9 @@ const QString& checkedLength(const QString& formula)
 }
 
 FormulaOfX::FormulaOfX(const QString& formula, QChar userSeparator)
-    : prepared_(PrepareFormula(TypedFormula(FormulaText(checkedLength(formula), userSeparator))))
-    , negative_(CompileFormula(prepared_, true))
-    , nonNegative_(CompileFormula(prepared_, false))
+    : prepared_(PrepareFormula(TypedFormula(FormulaText(checkedLength(formula), userSeparator)))),
+      negative_(CompileFormula(prepared_, true)),
+      nonNegative_(CompileFormula(prepared_, false))
 {
 }
 

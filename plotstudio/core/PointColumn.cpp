@@ -29,8 +29,4 @@ long double* take(std::size_t count)
 
 }
 
-PointColumn::PointColumn(std::size_t count)
-    : values_(take(count))
-    , count_(count)
-{
-}
+PointColumn::PointColumn(std::size_t count) : values_(take(count)), count_(count) {}

@@ -1,8 +1,8 @@
 #include "ReleaseAside.h"
-#include <sys/mman.h>
-#include <unistd.h>
 #include <algorithm>
 #include <cstdint>
+#include <sys/mman.h>
+#include <unistd.h>
 
 void GiveBackPages(std::span<const std::byte> block)
 {

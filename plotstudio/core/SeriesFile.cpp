@@ -25,10 +25,7 @@ constexpr std::size_t kBlock = 1 << 18;
 // its end.
 class SeriesFileWriter::Lines {
 public:
-    explicit Lines(const QString& path)
-        : writer(path)
-    {
-    }
+    explicit Lines(const QString& path) : writer(path) {}
 
     template <typename Values, typename WriteText>
     void write(const Values& values, WriteText writeText)
@@ -59,8 +56,7 @@ private:
     std::vector<std::uint8_t> lengths_;
 };
 
-SeriesFileWriter::SeriesFileWriter(const QString& path, const QString& name)
-    : lines_(std::make_unique<Lines>(path))
+SeriesFileWriter::SeriesFileWriter(const QString& path, const QString& name) : lines_(std::make_unique<Lines>(path))
 {
     lines_->writer.writeLine(name);
 }
@@ -82,8 +78,7 @@ void SeriesFileWriter::commit()
     lines_->writer.commit();
 }
 
-void WriteSeriesFile(const QString& path, const QString& name, std::span<const long double> values,
-                     QChar userSeparator)
+void WriteSeriesFile(const QString& path, const QString& name, std::span<const long double> values, QChar userSeparator)
 {
     SeriesFileWriter file(path, name);
     file.writeValues(values, userSeparator);

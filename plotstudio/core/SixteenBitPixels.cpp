@@ -11,9 +11,7 @@ namespace {
 // nearest: a five-bit channel maps 0..31 onto 0..255.
 class Channel {
 public:
-    explicit Channel(std::uint32_t mask)
-        : mask_(mask & 0xFFFF)
-        , shift_(mask_ == 0 ? 0 : std::countr_zero(mask_))
+    explicit Channel(std::uint32_t mask) : mask_(mask & 0xFFFF), shift_(mask_ == 0 ? 0 : std::countr_zero(mask_))
     {
         const std::uint32_t top = mask_ >> shift_;
         for (std::uint32_t v = 0; v <= top && v < widened_.size(); ++v)

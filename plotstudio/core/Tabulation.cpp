@@ -1,6 +1,6 @@
 #include "Tabulation.h"
-#include "FieldNumber.h"
 #include "Failure.h"
+#include "FieldNumber.h"
 #include "FloatFailures.h"
 #include "InOrderBlocks.h"
 #include <algorithm>
@@ -64,12 +64,12 @@ bool StepFits(long double step, const TabulationInterval& interval)
 }
 
 Tabulation::Tabulation(const FormulaOfX& formula, const TabulationInterval& interval, long double step)
-    : plotStart(interval.start)
-    , plotEnd(interval.end)
-    , plotStep(step)
-    , plotX(pointCount(interval, step))
-    , plotY(plotX.size())
-    , formula_(formula)
+    : plotStart(interval.start),
+      plotEnd(interval.end),
+      plotStep(step),
+      plotX(pointCount(interval, step)),
+      plotY(plotX.size()),
+      formula_(formula)
 {
 }
 
@@ -81,10 +81,7 @@ void Tabulation::EvaluateNext(std::size_t count)
 
 TabulationStretches::TabulationStretches(const FormulaOfX& formula, const TabulationInterval& interval,
                                          long double step)
-    : formula_(formula)
-    , start_(interval.start)
-    , step_(step)
-    , count_(pointCount(interval, step))
+    : formula_(formula), start_(interval.start), step_(step), count_(pointCount(interval, step))
 {
 }
 

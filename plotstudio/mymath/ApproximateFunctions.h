@@ -111,8 +111,8 @@ inline bool Reduce(long double a, Reduced& out)
     return k == 0.0L || std::fabs(out.remainder) >= kLeastRemainder;
 }
 
-constexpr auto kSineTerms = TaylorSeries<3, 2, 3, 6, true>();   // r^3 … r^19, doubles from r^9
-constexpr auto kCosineTerms = TaylorSeries<4, 2, 2, 6, true>(); // r^4 … r^18, doubles from r^8
+constexpr auto kSineTerms = TaylorSeries<3, 2, 3, 6, true>();    // r^3 … r^19, doubles from r^9
+constexpr auto kCosineTerms = TaylorSeries<4, 2, 2, 6, true>();  // r^4 … r^18, doubles from r^8
 
 // sin r = r + r s (-1/6 + s/120 - …), cos r = 1 - (s/2 - s^2 (1/24 - …)),
 // with s = r^2: the leading term is exact and the rest small beside it.
@@ -131,14 +131,10 @@ inline long double CosineWithin(long double r)
 inline long double Sine(const Reduced& a)
 {
     switch (a.quadrant) {
-    case 0:
-        return SineWithin(a.remainder);
-    case 1:
-        return CosineWithin(a.remainder);
-    case 2:
-        return -SineWithin(a.remainder);
-    default:
-        return -CosineWithin(a.remainder);
+    case 0: return SineWithin(a.remainder);
+    case 1: return CosineWithin(a.remainder);
+    case 2: return -SineWithin(a.remainder);
+    default: return -CosineWithin(a.remainder);
     }
 }
 
@@ -155,7 +151,7 @@ constexpr long double kLog2OfE = 0xb8aa3b295c17f0bcp-63L;
 // Far enough within the exponential's range that neither it nor its
 // reciprocal overflows.
 constexpr long double kLargestExponent = 11000.0L;
-constexpr auto kExponentialTerms = TaylorSeries<0, 1, 6, 10, false>(); // r^0 … r^15, doubles from r^6
+constexpr auto kExponentialTerms = TaylorSeries<0, 1, 6, 10, false>();  // r^0 … r^15, doubles from r^6
 
 // 2^n for a normal long double, put together from its fields.
 inline long double PowerOfTwo(int n)

@@ -4,8 +4,8 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
-#include <span>
 #include <optional>
+#include <span>
 #include <vector>
 
 thread_local TOtv Otv;
@@ -71,7 +71,7 @@ void reduceFunctions(QString& group, std::span<const QStringView> names)
     const QChar* const text = group.constData();
     const qsizetype size = group.size();
     QString reduced;
-    qsizetype copied = 0; // what is not yet in `reduced`
+    qsizetype copied = 0;  // what is not yet in `reduced`
     for (qsizetype i = 0; i + narrowest < size;) {
         const bool spaced = text[i + width - 1] == u' ' || text[i + narrowest - 1] == u' ';
         const auto name = !spaced ? names.end() : std::find_if(names.begin(), names.end(), [&](QStringView n) {
@@ -134,10 +134,7 @@ QString reducedGroup(QString group)
 // handed back has it put back.
 class Middles {
 public:
-    explicit Middles(QStringView formula)
-        : formula_(formula)
-    {
-    }
+    explicit Middles(QStringView formula) : formula_(formula) {}
 
     QString keptAside(QString remainder)
     {
@@ -168,9 +165,9 @@ public:
     }
 
 private:
-    static constexpr qsizetype kReach = 4;     // the longest name and its space, but one
-    static constexpr qsizetype kShortest = 16; // shorter middles are read again
-    static constexpr char16_t kFirstPlaceholder = 0xE000; // the private-use characters
+    static constexpr qsizetype kReach = 4;                 // the longest name and its space, but one
+    static constexpr qsizetype kShortest = 16;             // shorter middles are read again
+    static constexpr char16_t kFirstPlaceholder = 0xE000;  // the private-use characters
     static constexpr std::size_t kPlaceholders = 0xF900 - 0xE000;
 
     static bool isPlaceholder(QChar c)

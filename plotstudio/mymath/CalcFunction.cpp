@@ -8,8 +8,7 @@ void CalcFunction(const QString& text, qsizetype position, QStringView name)
 {
     const qsizetype argumentStart = qMin(position - 1 + name.size() + 1, text.size());
     const qsizetype argumentEnd = OperandEndFrom(text, argumentStart);
-    const long double argument =
-        OperandValue(QStringView(text).sliced(argumentStart, argumentEnd - argumentStart));
+    const long double argument = OperandValue(QStringView(text).sliced(argumentStart, argumentEnd - argumentStart));
     const std::optional<StepOperation> function = FunctionOfName(name);
     if (!function)
         throw Failure(QStringLiteral("Unknown function \"%1\"").arg(name));

@@ -1,5 +1,5 @@
-#include "MyMath.h"
 #include "Failure.h"
+#include "MyMath.h"
 #include "ResultText.h"
 
 namespace {
@@ -26,8 +26,7 @@ void ExpandExponent(const QString& text, qsizetype position)
 
     qsizetype mantissaStart = e;
     while (mantissaStart > 0
-           && (isDigit(text[mantissaStart - 1]) || text[mantissaStart - 1] == u','
-               || text[mantissaStart - 1] == u'~'))
+           && (isDigit(text[mantissaStart - 1]) || text[mantissaStart - 1] == u',' || text[mantissaStart - 1] == u'~'))
         --mantissaStart;
     QString mantissa = text.mid(mantissaStart, e - mantissaStart);
     mantissa.replace(u'~', u'-');

@@ -1,6 +1,6 @@
 #include "ExtendedText.h"
-#include "FifteenDigits.h"
 #include "Failure.h"
+#include "FifteenDigits.h"
 #include "MessageText.h"
 #include <QVarLengthArray>
 #include <array>
@@ -27,7 +27,7 @@ void writeDigits(std::uint64_t value, char (&digits)[kSignificantDigits])
         }
         return pairs;
     }();
-    constexpr std::uint64_t kLow = 100'000'000; // the last 8 digits
+    constexpr std::uint64_t kLow = 100'000'000;  // the last 8 digits
     auto high = static_cast<std::uint32_t>(value / kLow);
     auto low = static_cast<std::uint32_t>(value % kLow);
     for (int i = kSignificantDigits - 2; i >= 7; i -= 2) {
@@ -204,7 +204,7 @@ long double ExtendedFromText(QStringView text, QChar decimalSeparator)
                 if (pastSeparator)
                     --scale;
             } else {
-                significant = 20; // more digits than the fast path takes
+                significant = 20;  // more digits than the fast path takes
                 if (!pastSeparator)
                     ++scale;
             }

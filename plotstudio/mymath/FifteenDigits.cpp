@@ -41,7 +41,7 @@ bool RoundScaledExactly(long double magnitude, int k, long double& whole)
     std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&magnitude) + sizeof significand,
                 sizeof signAndExponent);
     if ((signAndExponent & 0x7FFF) == 0 || (significand >> 63) == 0)
-        return false; // subnormal or not a normal number
+        return false;  // subnormal or not a normal number
     // magnitude = significand * 2^binary
     const int binary = (signAndExponent & 0x7FFF) - 16383 - 63;
     if (k >= 0) {

@@ -93,7 +93,7 @@ inline std::int64_t WholeAsInteger(long double whole)
 // A magnitude's 15-digit rounding: whole * 10^-k, and the long double its
 // text reads back as.
 struct QuickRounding {
-    long double whole; // in [10^14, 10^15]
+    long double whole;  // in [10^14, 10^15]
     int k;
 
     int exponent() const { return kSignificantDigits - 1 - k + (whole >= 1e15L ? 1 : 0); }
@@ -130,7 +130,7 @@ inline StoredFields FieldsOf(const long double& stored)
 inline bool RoundFieldsInIntegers(const StoredFields& fields, bool approximated, QuickRounding& out)
 {
     if ((fields.significand >> 63) == 0)
-        return false; // 0, or not a normal number
+        return false;  // 0, or not a normal number
     int k = kSignificantDigits - 1 - ((fields.binary * 78913) >> 18);
     if (k < 1 || k > kExactPowersOfTen)
         return false;
@@ -173,7 +173,7 @@ inline bool RoundExactly(long double magnitude, QuickRounding& out)
     // The unit rounds to nearest: no change of its control word either.
     out.whole = __builtin_rintl(scaled);
     return std::fabs(std::fabs(scaled - out.whole) - 0.5L) >= kScalingMargin
-        || RoundScaledExactly(magnitude, out.k, out.whole);
+           || RoundScaledExactly(magnitude, out.k, out.whole);
 }
 
 // The rounding to 15 digits by the C library, which rounds the exact binary
@@ -182,7 +182,7 @@ FifteenDigits RoundByTheCLibrary(long double magnitude);
 
 inline FifteenDigits DigitsOf(const QuickRounding& rounded)
 {
-    constexpr std::uint64_t kDigitsLimit = 1'000'000'000'000'000ULL; // 10^15
+    constexpr std::uint64_t kDigitsLimit = 1'000'000'000'000'000ULL;  // 10^15
     const auto digits = static_cast<std::uint64_t>(WholeAsInteger(rounded.whole));
     return digits >= kDigitsLimit ? FifteenDigits{digits / 10, rounded.exponent()}
                                   : FifteenDigits{digits, rounded.exponent()};

@@ -81,9 +81,10 @@ Symbols preparedOnceMore(const Symbols& substituted)
     const QString text = PrepareFormula(marked);
     Symbols out;
     out.reserve(static_cast<std::size_t>(text.size()));
-    std::size_t j = 0; // the symbol of `marked` next to be matched
+    std::size_t j = 0;  // the symbol of `marked` next to be matched
     for (const QChar c : text) {
-        const bool matches = j < substituted.size() + 2
+        const bool matches =
+            j < substituted.size() + 2
             && (c == marked[static_cast<qsizetype>(j)] || (c == u'~' && marked[static_cast<qsizetype>(j)] == u'-'));
         if (!matches) {
             out.push_back({c.unicode()});
@@ -181,7 +182,8 @@ private:
             for (; close < s.size() && !s[close].is(u')'); ++close)
                 if (s[close].is(u'('))
                     opens.push_back(text.size() + close - i);
-            text.insert(text.end(), s.begin() + static_cast<std::ptrdiff_t>(i), s.begin() + static_cast<std::ptrdiff_t>(close));
+            text.insert(text.end(), s.begin() + static_cast<std::ptrdiff_t>(i),
+                        s.begin() + static_cast<std::ptrdiff_t>(close));
             i = close;
             if (close == s.size())
                 break;

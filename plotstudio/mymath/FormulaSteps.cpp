@@ -115,10 +115,11 @@ void approximatedStep(const FormulaStep& step, Numbers& numbers, std::uint32_t r
         }
     };
     std::array<bool, kRun> approximated{};
-    stepForEach(step, numbers, resultSlot, solved, [&](std::size_t p, long double a, long double b, long double& result) {
-        approximated[p] = approximate(a, result);
-        return approximated[p] || exactly(a, b, result);
-    });
+    stepForEach(step, numbers, resultSlot, solved,
+                [&](std::size_t p, long double a, long double b, long double& result) {
+                    approximated[p] = approximate(a, result);
+                    return approximated[p] || exactly(a, b, result);
+                });
     long double* const results = numbers.row(resultSlot);
     for (std::size_t p = 0; p < solved.size(); ++p) {
         if (!solved[p])
@@ -188,8 +189,7 @@ void evaluateRun(const FormulaSteps& formula, Numbers& numbers, std::span<const 
             approximatedStep(step, numbers, resultSlot, solved,
                              [](long double a, long double& v) { return ApproximateHyperbolic(a, false, v); });
             break;
-        default:
-            approximatedStep(step, numbers, resultSlot, solved, [](long double, long double&) { return false; });
+        default: approximatedStep(step, numbers, resultSlot, solved, [](long double, long double&) { return false; });
         }
     }
     const long double* const results = numbers.row(formula.result.slot);

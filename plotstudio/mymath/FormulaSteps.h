@@ -22,7 +22,7 @@ struct StepOperand {
 struct FormulaStep {
     StepOperation operation;
     StepOperand a;
-    StepOperand b; // unused by a function
+    StepOperand b;  // unused by a function
 };
 
 struct FormulaSteps {

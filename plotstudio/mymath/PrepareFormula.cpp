@@ -30,10 +30,14 @@ bool functionNameAt(QStringView text, qsizetype i)
 bool precedesSign(QChar c)
 {
     switch (c.unicode()) {
-    case u'*': case u'&': case u' ': case u'/': case u'+': case u'-': case u'(':
-        return true;
-    default:
-        return false;
+    case u'*':
+    case u'&':
+    case u' ':
+    case u'/':
+    case u'+':
+    case u'-':
+    case u'(': return true;
+    default: return false;
     }
 }
 

@@ -28,7 +28,7 @@ inline bool StoredResultValue(const long double& stored, bool approximated, long
     // "0" whatever the rounding (0 itself among them).
     if (fields.binary >= 133 || fields.binary <= -134) {
         result = 0.0L;
-        return fields.binary != 16384; // an infinity or NaN is no result
+        return fields.binary != 16384;  // an infinity or NaN is no result
     }
     QuickRounding rounded;
     if (!RoundFieldsInIntegers(fields, approximated, rounded))

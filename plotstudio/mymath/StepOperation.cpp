@@ -67,32 +67,21 @@ long double ApplyFunctionStep(StepOperation operation, long double a, long doubl
     case StepOperation::Product:
     case StepOperation::Quotient:
     case StepOperation::Sum:
-    case StepOperation::Difference:
-        return ApplyStep(operation, a, b);
-    case StepOperation::Cos:
-        return std::cos(a);
-    case StepOperation::Sin:
-        return std::sin(a);
-    case StepOperation::Tan:
-        return CheckedQuotient(std::sin(a), std::cos(a));
-    case StepOperation::Ctg:
-        return CheckedQuotient(std::cos(a), std::sin(a));
-    case StepOperation::Log:
-        return std::log10(logarithmArgument(a));
-    case StepOperation::Sinh:
-        return a == 0.0L ? 0.0L : Checked((Checked(std::exp(a)) - Checked(std::exp(-a))) / 2);
-    case StepOperation::Cosh:
-        return a == 0.0L ? 1.0L : Checked((Checked(std::exp(a)) + Checked(std::exp(-a))) / 2);
-    case StepOperation::Exp:
-        return Checked(std::exp(a));
-    case StepOperation::Ln:
-        return std::log(logarithmArgument(a));
+    case StepOperation::Difference: return ApplyStep(operation, a, b);
+    case StepOperation::Cos: return std::cos(a);
+    case StepOperation::Sin: return std::sin(a);
+    case StepOperation::Tan: return CheckedQuotient(std::sin(a), std::cos(a));
+    case StepOperation::Ctg: return CheckedQuotient(std::cos(a), std::sin(a));
+    case StepOperation::Log: return std::log10(logarithmArgument(a));
+    case StepOperation::Sinh: return a == 0.0L ? 0.0L : Checked((Checked(std::exp(a)) - Checked(std::exp(-a))) / 2);
+    case StepOperation::Cosh: return a == 0.0L ? 1.0L : Checked((Checked(std::exp(a)) + Checked(std::exp(-a))) / 2);
+    case StepOperation::Exp: return Checked(std::exp(a));
+    case StepOperation::Ln: return std::log(logarithmArgument(a));
     case StepOperation::Sqrt:
         if (a < 0.0L)
             throw InvalidOperation();
         return std::sqrt(a);
-    case StepOperation::Abs:
-        return std::fabs(a);
+    case StepOperation::Abs: return std::fabs(a);
     }
     throw InvalidOperation();
 }

@@ -7,7 +7,24 @@
 // What one reduction step computes: an operator applied to its two operands,
 // or a function to its argument. The text evaluator and the compiled form of
 // a formula compute each step here, so both round and fail alike.
-enum class StepOperation { Power, Product, Quotient, Sum, Difference, Cos, Sin, Tan, Ctg, Log, Sinh, Cosh, Exp, Ln, Sqrt, Abs };
+enum class StepOperation {
+    Power,
+    Product,
+    Quotient,
+    Sum,
+    Difference,
+    Cos,
+    Sin,
+    Tan,
+    Ctg,
+    Log,
+    Sinh,
+    Cosh,
+    Exp,
+    Ln,
+    Sqrt,
+    Abs
+};
 
 // The operation of an operator's tag ("step", "umn", "del", "drob", "sum",
 // "min"), none for any other text.
@@ -27,17 +44,11 @@ long double ApplyFunctionStep(StepOperation operation, long double a, long doubl
 inline long double ApplyStep(StepOperation operation, long double a, long double b)
 {
     switch (operation) {
-    case StepOperation::Power:
-        return Power(a, b);
-    case StepOperation::Product:
-        return Checked(a * b);
-    case StepOperation::Quotient:
-        return CheckedQuotient(a, b);
-    case StepOperation::Sum:
-        return Checked(a + b);
-    case StepOperation::Difference:
-        return Checked(a - b);
-    default:
-        return ApplyFunctionStep(operation, a, b);
+    case StepOperation::Power: return Power(a, b);
+    case StepOperation::Product: return Checked(a * b);
+    case StepOperation::Quotient: return CheckedQuotient(a, b);
+    case StepOperation::Sum: return Checked(a + b);
+    case StepOperation::Difference: return Checked(a - b);
+    default: return ApplyFunctionStep(operation, a, b);
     }
 }

@@ -19,8 +19,8 @@ bool nestsProperly(const QString& text)
 // none; the longer names are tested first, "sinh" being no "sin" and "h".
 qsizetype functionNameAtEnd(QStringView text)
 {
-    for (const QStringView name : {u"sinh", u"cosh", u"sqrt", u"sin", u"cos", u"tan", u"ctg", u"log", u"exp", u"abs",
-                                   u"ln"})
+    for (const QStringView name :
+         {u"sinh", u"cosh", u"sqrt", u"sin", u"cos", u"tan", u"ctg", u"log", u"exp", u"abs", u"ln"})
         if (text.endsWith(name))
             return name.size();
     return 0;
@@ -49,7 +49,7 @@ QString TypedFormula(const QString& formula)
         return formula;
     QString text;
     text.reserve(formula.size() + 16);
-    std::vector<qsizetype> closing; // for each "(" not yet closed: the ")" its close puts
+    std::vector<qsizetype> closing;  // for each "(" not yet closed: the ")" its close puts
     for (qsizetype i = 0; i < formula.size(); ++i) {
         const QChar c = formula[i];
         if (SpellsAt(formula, i, u"pi")) {

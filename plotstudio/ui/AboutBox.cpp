@@ -5,7 +5,8 @@
 #include <QPushButton>
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : AboutBoxFrame(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+    : AboutBoxFrame(parent,
+                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
                     PlotStudioNames::kAboutBox, ProgramPicture(), QStringLiteral("Plot studio"), productFont(21))
 {
     setFixedSize(331, 182);

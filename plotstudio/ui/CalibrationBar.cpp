@@ -12,11 +12,11 @@ constexpr const char* kMarkNames[] = {"X1", "X2", "Y1", "Y2"};
 // The object names of each mark's button and value field, in the order of
 // the marks.
 constexpr ObjectName kMarkButtons[] = {PlotStudioNames::kMarkX1, PlotStudioNames::kMarkX2, PlotStudioNames::kMarkY1,
-                                        PlotStudioNames::kMarkY2};
+                                       PlotStudioNames::kMarkY2};
 constexpr ObjectName kMarkValues[] = {PlotStudioNames::kValueX1, PlotStudioNames::kValueX2, PlotStudioNames::kValueY1,
-                                       PlotStudioNames::kValueY2};
+                                      PlotStudioNames::kValueY2};
 constexpr int kZooms[] = {25, 50, 100, 200, 400};
-constexpr int kNaturalSize = 2; // the index of 100 %
+constexpr int kNaturalSize = 2;  // the index of 100 %
 
 QString markCaption(int k, std::optional<int> pixel)
 {
@@ -31,16 +31,16 @@ QString CalibrationBar::markName(PictureCalibration::Mark mark)
     return QLatin1String(kMarkNames[mark]);
 }
 
-CalibrationBar::CalibrationBar(QWidget* parent)
-    : QToolBar(parent)
+CalibrationBar::CalibrationBar(QWidget* parent) : QToolBar(parent)
 {
     using namespace PlotStudioNames;
     setObjectName(kCalibrationBar);
     setMovable(false);
     auto* axes = new QLabel(QStringLiteral(" Axes "), this);
     axes->setObjectName(kAxesLabel);
-    axes->setToolTip(QStringLiteral("Calibrate the axes to read the curve in the graph's units: press X1 and click a "
-                                    "point of the horizontal axis, type its value; the same for X2, Y1 and Y2"));
+    axes->setToolTip(
+        QStringLiteral("Calibrate the axes to read the curve in the graph's units: press X1 and click a "
+                       "point of the horizontal axis, type its value; the same for X2, Y1 and Y2"));
     addWidget(axes);
     for (int k = 0; k < 4; ++k) {
         const QString name = markName(static_cast<PictureCalibration::Mark>(k));
@@ -48,7 +48,7 @@ CalibrationBar::CalibrationBar(QWidget* parent)
         button->setObjectName(kMarkButtons[k]);
         button->setText(name);
         button->setCheckable(true);
-        button->setAutoRaise(false); // seen as a button to press, not a caption
+        button->setAutoRaise(false);  // seen as a button to press, not a caption
         button->setToolTip(k < 2 ? QStringLiteral("Click a point of the horizontal axis whose value you know")
                                  : QStringLiteral("Click a point of the vertical axis whose value you know"));
         connect(button, &QToolButton::toggled, this, [this, k](bool on) {

@@ -1,9 +1,7 @@
 #include "ColourSwatch.h"
 #include <QPainter>
 
-ColourSwatch::ColourSwatch(QWidget* parent)
-    : QFrame(parent)
-    , colour_(qRgb(255, 255, 255))
+ColourSwatch::ColourSwatch(QWidget* parent) : QFrame(parent), colour_(qRgb(255, 255, 255))
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
 }

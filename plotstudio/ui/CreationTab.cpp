@@ -50,9 +50,7 @@ Widget* placed(const QString& text, ObjectName name, QWidget* parent, QRect wher
 
 }
 
-CreationTab::CreationTab(QChar userSeparator, QWidget* parent)
-    : QWidget(parent)
-    , userSeparator_(userSeparator)
+CreationTab::CreationTab(QChar userSeparator, QWidget* parent) : QWidget(parent), userSeparator_(userSeparator)
 {
     using namespace PlotStudioNames;
     placed<QLabel>(QStringLiteral("Function"), kFunctionLabel, this, {4, kMargin, 50, 20});

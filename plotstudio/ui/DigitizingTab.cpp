@@ -15,9 +15,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-DigitizingTab::DigitizingTab(QChar userSeparator, QWidget* parent)
-    : QWidget(parent)
-    , userSeparator_(userSeparator)
+DigitizingTab::DigitizingTab(QChar userSeparator, QWidget* parent) : QWidget(parent), userSeparator_(userSeparator)
 {
     using namespace PlotStudioNames;
     auto* toolBar = new TabToolBar(this);
@@ -107,8 +105,9 @@ void DigitizingTab::ToolButton1Click()
         save_->setEnabled(true);
         pictureArea_->show();
         clear_->setEnabled(true);
-        ShowMessage(this, MessageKind::Information,
-                    QStringLiteral("Choose the color that will be adopted for the color chart(click the mouse on the color)"));
+        ShowMessage(
+            this, MessageKind::Information,
+            QStringLiteral("Choose the color that will be adopted for the color chart(click the mouse on the color)"));
     });
 }
 
@@ -149,15 +148,15 @@ void DigitizingTab::ToolButton4Click()
     RunCommand(this, [this] {
         const PictureCalibration& calibration = calibrationBar_->calibration();
         if (calibration.blank()) {
-            const QList<int> heights = graphColor_
-                ? ColumnHeights(pictureBitmap_, pictureBitmap_.size(), *graphColor_, tolerance_->value())
-                : QList<int>{};
+            const QList<int> heights =
+                graphColor_ ? ColumnHeights(pictureBitmap_, pictureBitmap_.size(), *graphColor_, tolerance_->value())
+                            : QList<int>{};
             WriteSeriesFile(digitizeFileName_, QStringLiteral("default"), heights);
         } else {
             const auto [horizontal, vertical] = calibration.axes(userSeparator_);
-            const QList<QPoint> columns = graphColor_
-                ? ColumnPoints(pictureBitmap_, pictureBitmap_.size(), *graphColor_, tolerance_->value())
-                : QList<QPoint>{};
+            const QList<QPoint> columns =
+                graphColor_ ? ColumnPoints(pictureBitmap_, pictureBitmap_.size(), *graphColor_, tolerance_->value())
+                            : QList<QPoint>{};
             WriteCurveCsv(digitizeFileName_, CalibratedCurve(columns, horizontal, vertical));
         }
         digitizeFileName_.clear();

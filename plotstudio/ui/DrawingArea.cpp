@@ -3,9 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-DrawingArea::DrawingArea(QWidget* parent)
-    : QWidget(parent)
-    , paper_(1, 1, QImage::Format_RGB32)
+DrawingArea::DrawingArea(QWidget* parent) : QWidget(parent), paper_(1, 1, QImage::Format_RGB32)
 {
     paper_.fill(Qt::white);
     setAttribute(Qt::WA_OpaquePaintEvent);

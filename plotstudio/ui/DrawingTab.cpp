@@ -14,8 +14,7 @@ namespace {
 constexpr int kPaperSide = 2;
 }
 
-DrawingTab::DrawingTab(QWidget* parent)
-    : QWidget(parent)
+DrawingTab::DrawingTab(QWidget* parent) : QWidget(parent)
 {
     auto* toolBar = new TabToolBar(this);
     save_ = toolBar->addButton(PlotStudioNames::kDrawingSave, ImageIndex::Save, QStringLiteral("Save as..."));

@@ -25,9 +25,9 @@ const FileDialog& SaveDialog1()
 
 const FileDialog& OpenDialog1()
 {
-    static const FileDialog dialog =
-        FileDialog::open(QStringLiteral("Open picture"),
-                         {QStringLiteral("Picture (*.bmp *.png *.jpg *.jpeg *.gif)"), QStringLiteral("Bitmap file (*.bmp)")});
+    static const FileDialog dialog = FileDialog::open(
+        QStringLiteral("Open picture"),
+        {QStringLiteral("Picture (*.bmp *.png *.jpg *.jpeg *.gif)"), QStringLiteral("Bitmap file (*.bmp)")});
     return dialog;
 }
 

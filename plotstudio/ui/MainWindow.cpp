@@ -3,8 +3,8 @@
 #include "CreationTab.h"
 #include "DigitizingTab.h"
 #include "DrawingTab.h"
-#include "ImageList.h"
 #include "Failure.h"
+#include "ImageList.h"
 #include "Messages.h"
 #include "PlotStudioNames.h"
 #include <QCoreApplication>
@@ -69,8 +69,8 @@ TForm1::TForm1(QChar userSeparator, QWidget* parent)
     digitizing_->setObjectName(kDigitizingTab);
     creation_ = new CreationTab(userSeparator, tabs_);
     creation_->setObjectName(kCreationTab);
-    for (QWidget* page : {static_cast<QWidget*>(drawing_), static_cast<QWidget*>(digitizing_),
-                          static_cast<QWidget*>(creation_)})
+    for (QWidget* page :
+         {static_cast<QWidget*>(drawing_), static_cast<QWidget*>(digitizing_), static_cast<QWidget*>(creation_)})
         page->setAutoFillBackground(true);
     tabs_->addTab(drawing_, QStringLiteral("Drawing"));
     tabs_->addTab(digitizing_, QStringLiteral("Digitizing"));

@@ -4,8 +4,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
-PictureArea::PictureArea(QWidget* parent)
-    : QWidget(parent)
+PictureArea::PictureArea(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::CrossCursor);

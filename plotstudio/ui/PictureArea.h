@@ -15,7 +15,7 @@ class PictureArea : public QWidget {
 public:
     struct Mark {
         QString label;
-        QPoint at; // in the picture's pixels
+        QPoint at;  // in the picture's pixels
     };
 
     explicit PictureArea(QWidget* parent = nullptr);

@@ -2,8 +2,7 @@
 #include "SeriesLine.h"
 #include <algorithm>
 
-SeriesChart::SeriesChart(QWidget* parent)
-    : QCustomPlot(parent)
+SeriesChart::SeriesChart(QWidget* parent) : QCustomPlot(parent)
 {
     setBackground(Qt::white);
     legend->setVisible(false);
@@ -30,8 +29,8 @@ void SeriesChart::Reserve(std::size_t points)
     series_->reserve(points);
 }
 
-void SeriesChart::AppendValues(std::span<const long double> xs, std::span<const long double> values,
-                               std::size_t from, std::size_t to)
+void SeriesChart::AppendValues(std::span<const long double> xs, std::span<const long double> values, std::size_t from,
+                               std::size_t to)
 {
     if (from >= to)
         return;

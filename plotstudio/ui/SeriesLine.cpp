@@ -24,8 +24,7 @@ double shown(long double value)
 }
 
 SeriesLine::SeriesLine(QCPAxis* keyAxis, QCPAxis* valueAxis)
-    : QCPGraph(keyAxis, valueAxis)
-    , points_(QSharedPointer<Points>::create())
+    : QCPGraph(keyAxis, valueAxis), points_(QSharedPointer<Points>::create())
 {
     setData(points_);
 }
@@ -73,16 +72,15 @@ void SeriesLine::getOptimizedLineData(QVector<QCPGraphData>* lineData,
     lineData->reserve(4 * static_cast<qsizetype>(columns + 2));
     for (auto point = begin; point != end;) {
         const double columnEnd = keys->pixelToCoord(std::floor(keys->coordToPixel(point->key)) + 1);
-        const auto next = std::partition_point(point + 1, end, [columnEnd](const QCPGraphData& p) {
-            return p.key < columnEnd;
-        });
+        const auto next =
+            std::partition_point(point + 1, end, [columnEnd](const QCPGraphData& p) { return p.key < columnEnd; });
         lineData->append(*point);
         if (next - point > 1) {
             const auto from = static_cast<std::size_t>(point - first);
             const auto to = static_cast<std::size_t>(next - first);
             const RunExtremes::Extremes column = extremes_.over(from, to, valueAt);
             const double middle = (first + (from + to) / 2)->key;
-            if (column.lowest <= column.highest) { // not all of them not a number
+            if (column.lowest <= column.highest) {  // not all of them not a number
                 lineData->append(QCPGraphData(middle, column.lowest));
                 lineData->append(QCPGraphData(middle, column.highest));
             }

@@ -1,8 +1,7 @@
 #include "TabToolBar.h"
 #include <QAction>
 
-TabToolBar::TabToolBar(QWidget* parent)
-    : QToolBar(parent)
+TabToolBar::TabToolBar(QWidget* parent) : QToolBar(parent)
 {
     setIconSize(QSize(16, 16));
     setMovable(false);

@@ -22,7 +22,8 @@ TEST(CellCleaner, CleansAsTheNumericLibraryDoes)
                             cell += k == place ? QString(change) : other;
                         const QByteArray bytes = cell.toUtf8();
                         const QUtf8StringView cleaned = cleaner.clean(bytes);
-                        EXPECT_EQ(QString::fromUtf8(cleaned.data(), cleaned.size()), TchkVZpt(ProbelDel(cell), separator))
+                        EXPECT_EQ(QString::fromUtf8(cleaned.data(), cleaned.size()),
+                                  TchkVZpt(ProbelDel(cell), separator))
                             << cell.toStdString() << " under " << QString(separator).toStdString();
                     }
                 }

@@ -52,25 +52,48 @@ QByteArray fileOf(const QStringList& lines)
 TEST_F(ReadHeadedTableFileTest, PlacesLinesByTheNumberTest)
 {
     const BodyCase cases[] = {
-        {"names open columns", {"t", "1", "2", "x", "3"}, 1, u',',
+        {"names open columns",
+         {"t", "1", "2", "x", "3"},
+         1,
+         u',',
          {{0, 0, "t"}, {0, 1, "1"}, {0, 2, "2"}, {1, 0, "x"}, {1, 1, "3"}}},
-        {"first line lands in (0, 0) even as a number", {"5", "6", "x"}, 1, u',',
+        {"first line lands in (0, 0) even as a number",
+         {"5", "6", "x"},
+         1,
+         u',',
          {{0, 0, "5"}, {0, 1, "6"}, {1, 0, "x"}}},
-        {"a number-named column continues the one before", {"t", "1", "2000", "5", "y"}, 1, u'.',
+        {"a number-named column continues the one before",
+         {"t", "1", "2000", "5", "y"},
+         1,
+         u'.',
          {{0, 0, "t"}, {0, 1, "1"}, {0, 2, "2000"}, {0, 3, "5"}, {1, 0, "y"}}},
-        {"an empty line opens a column with an empty name", {"t", "1", "", "2"}, 1, u',',
+        {"an empty line opens a column with an empty name",
+         {"t", "1", "", "2"},
+         1,
+         u',',
          {{0, 0, "t"}, {0, 1, "1"}, {1, 1, "2"}}},
-        {"a line of spaces is a name", {"t", "1", "   ", "2"}, 1, u',',
+        {"a line of spaces is a name",
+         {"t", "1", "   ", "2"},
+         1,
+         u',',
          {{0, 0, "t"}, {0, 1, "1"}, {1, 0, "   "}, {1, 1, "2"}}},
         // A file written under either separator keeps its columns.
-        {"either decimal mark continues the column", {"t", "1,5", "2.5", "3,5", "v", "1e3"}, 1, u',',
+        {"either decimal mark continues the column",
+         {"t", "1,5", "2.5", "3,5", "v", "1e3"},
+         1,
+         u',',
          {{0, 0, "t"}, {0, 1, "1,5"}, {0, 2, "2.5"}, {0, 3, "3,5"}, {1, 0, "v"}, {1, 1, "1e3"}}},
-        {"the same file under a dot", {"t", "1,5", "2.5", "3,5"}, 1, u'.',
+        {"the same file under a dot",
+         {"t", "1,5", "2.5", "3,5"},
+         1,
+         u'.',
          {{0, 0, "t"}, {0, 1, "1,5"}, {0, 2, "2.5"}, {0, 3, "3,5"}}},
-        {"two marks make no number", {"t", "1.234,5", "15.03.2024"}, 1, u',',
+        {"two marks make no number",
+         {"t", "1.234,5", "15.03.2024"},
+         1,
+         u',',
          {{0, 0, "t"}, {1, 0, "1.234,5"}, {2, 0, "15.03.2024"}}},
-        {"lines stored as read", {" a ", " 1 ", "2e3"}, 1, u'.',
-         {{0, 0, " a "}, {0, 1, " 1 "}, {0, 2, "2e3"}}},
+        {"lines stored as read", {" a ", " 1 ", "2e3"}, 1, u'.', {{0, 0, " a "}, {0, 1, " 1 "}, {0, 2, "2e3"}}},
         {"starting at a later line", {"2", "3", "t", "1"}, 3, u',', {{0, 0, "t"}, {0, 1, "1"}}},
         {"start beyond the end", {"2", "3"}, 3, u',', {}},
         {"consecutive names", {"a", "b", "c"}, 1, u',', {{0, 0, "a"}, {1, 0, "b"}, {2, 0, "c"}}},
@@ -79,8 +102,9 @@ TEST_F(ReadHeadedTableFileTest, PlacesLinesByTheNumberTest)
         SCOPED_TRACE(c.name);
         TDataTable table(2, 2);
         QStringList header;
-        ReadHeadedTableFile(write("in.txt", fileOf(c.lines)), c.first - 1, [&](const QStringList& lines) { header = lines; },
-                            table, QChar(c.separator));
+        ReadHeadedTableFile(
+            write("in.txt", fileOf(c.lines)), c.first - 1, [&](const QStringList& lines) { header = lines; }, table,
+            QChar(c.separator));
         EXPECT_EQ(header, c.lines.mid(0, c.first - 1));
         EXPECT_EQ(storedCells(table), expected(c.cells));
         EXPECT_EQ(table.ColCount(), 2);  // counts untouched
@@ -113,8 +137,10 @@ TEST_F(DataBaseFileTest, CountLinesAndTheirFailures)
         {"-5\r\n0\r\n", "", 1, 1},
         {"16384\r\n67108864\r\n", "", 16384, 67108864},
         // counts the windows could not show in any reasonable time
-        {"16385\r\n1\r\n", "Cannot open file \"@\". It declares 16385 columns, more than the 16384 a table can show.", 1, 1},
-        {"3\r\n2147483647\r\n", "Cannot open file \"@\". It declares 2147483647 rows, more than the 67108864 a table can show.", 3, 1},
+        {"16385\r\n1\r\n", "Cannot open file \"@\". It declares 16385 columns, more than the 16384 a table can show.",
+         1, 1},
+        {"3\r\n2147483647\r\n",
+         "Cannot open file \"@\". It declares 2147483647 rows, more than the 67108864 a table can show.", 3, 1},
         {"", "List index out of bounds (0)", 1, 1},
         {"5", "List index out of bounds (1)", 5, 1},
         {"x\r\n3\r\n", "''x'' is not a valid integer value", 1, 1},
@@ -128,8 +154,11 @@ TEST_F(DataBaseFileTest, CountLinesAndTheirFailures)
         // message where it is printed
         {QByteArray("\0\0\x01\x1b\t\r\n1\r\n", 10), "''\\0\\0\\x01\\x1b\\t'' is not a valid integer value", 1, 1},
         // a huge line is quoted by its start only
-        {QByteArray(5000, 'x'), "''" "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
-         "\xE2\x80\xA6'' is not a valid integer value", 1, 1},
+        {QByteArray(5000, 'x'),
+         "''"
+         "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+         "\xE2\x80\xA6'' is not a valid integer value",
+         1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes.toStdString());
@@ -151,8 +180,7 @@ TEST_F(DataBaseFileTest, BodyFromLineThree)
 {
     TDataTable table;
     LoadDataBaseFile(write("in.tsdb", "2\r\n3\r\nt\r\n1,5\r\nv\r\n-2\r\n3\r\n"), table, QLatin1Char(','));
-    EXPECT_EQ(storedCells(table),
-              expected({{0, 0, "t"}, {0, 1, "1,5"}, {1, 0, "v"}, {1, 1, "-2"}, {1, 2, "3"}}));
+    EXPECT_EQ(storedCells(table), expected({{0, 0, "t"}, {0, 1, "1,5"}, {1, 0, "v"}, {1, 1, "-2"}, {1, 2, "3"}}));
     EXPECT_EQ(table.ColCount(), 2);
     EXPECT_EQ(table.RowCount(), 3);
 }
@@ -169,8 +197,10 @@ TEST_F(DataBaseFileTest, BodyBeyondTheCountsRaisesThemWithANotice)
         int colCount, rowCount;
         bool notice;
     } cases[] = {
-        {"written under a dot, read under a comma", "2\r\n3\r\nt\r\n1.5\r\n2.5\r\nv\r\n-2.25\r\n3\r\n", u',', 2, 3, false},
-        {"written under a comma, read under a dot", "2\r\n3\r\nt\r\n1,5\r\n2,5\r\nv\r\n-2,25\r\n3\r\n", u'.', 2, 3, false},
+        {"written under a dot, read under a comma", "2\r\n3\r\nt\r\n1.5\r\n2.5\r\nv\r\n-2.25\r\n3\r\n", u',', 2, 3,
+         false},
+        {"written under a comma, read under a dot", "2\r\n3\r\nt\r\n1,5\r\n2,5\r\nv\r\n-2,25\r\n3\r\n", u'.', 2, 3,
+         false},
         {"more rows than declared", "2\r\n2\r\nt\r\n1.5\r\n2.5\r\nv\r\n-2.25\r\n3\r\n", u',', 2, 3, true},
         {"more columns than declared", "1\r\n3\r\nt\r\n1.5\r\n2.5\r\nv\r\n-2.25\r\n3\r\n", u',', 2, 3, true},
         {"declared larger than the body", "5\r\n9\r\nt\r\n1.5\r\n2.5\r\nv\r\n-2.25\r\n3\r\n", u',', 5, 9, false},
@@ -195,9 +225,11 @@ TEST_F(DataBaseFileTest, BodyBeyondTheCountsRaisesThemWithANotice)
     } notices[] = {{"1\r\n2\r\n", "1 column(s) and 2 row(s)"}, {" -1 \r\n0\r\n", "-1 column(s) and 0 row(s)"}};
     for (const auto& n : notices) {
         TDataTable table;
-        EXPECT_EQ(LoadDataBaseFile(write("in.tsdb", QByteArray(n.counts) + "t\r\n1\r\n2\r\nv\r\nw\r\n"), table, QLatin1Char(',')),
+        EXPECT_EQ(LoadDataBaseFile(write("in.tsdb", QByteArray(n.counts) + "t\r\n1\r\n2\r\nv\r\nw\r\n"), table,
+                                   QLatin1Char(',')),
                   QStringLiteral("The file declares %1, but holds 3 column(s) and 3 row(s): "
-                                 "the table was enlarged to 3 column(s) and 3 row(s) to show them.").arg(QLatin1String(n.declared)));
+                                 "the table was enlarged to 3 column(s) and 3 row(s) to show them.")
+                      .arg(QLatin1String(n.declared)));
     }
 }
 
@@ -207,11 +239,11 @@ TEST_F(DataBaseFileTest, SaveCleansNumbersAndKeepsEveryOtherText)
 {
     TDataTable table(4, 4);
     const Cell cells[] = {
-        {0, 0, "Time s"}, {0, 1, " 1 234.5 "}, {0, 2, ""}, {0, 3, "7"},
-        {1, 0, "   "},    {1, 1, "2,5"},       {1, 2, "   "}, {1, 3, "3"},
-        {2, 0, "Temp. C"}, {2, 1, "1e3"}, {2, 2, "15.03.2024"}, {2, 3, "15 Mar 2024 08:30:45"},
-        {3, 0, "Time, ms"}, {3, 1, "1.234,5"}, {3, 2, " x "}, {3, 3, "-0.5E-3 "},
-        {4, 0, "outside"}, {0, 4, "below"},
+        {0, 0, "Time s"},   {0, 1, " 1 234.5 "}, {0, 2, ""},           {0, 3, "7"},
+        {1, 0, "   "},      {1, 1, "2,5"},       {1, 2, "   "},        {1, 3, "3"},
+        {2, 0, "Temp. C"},  {2, 1, "1e3"},       {2, 2, "15.03.2024"}, {2, 3, "15 Mar 2024 08:30:45"},
+        {3, 0, "Time, ms"}, {3, 1, "1.234,5"},   {3, 2, " x "},        {3, 3, "-0.5E-3 "},
+        {4, 0, "outside"},  {0, 4, "below"},
     };
     for (const Cell& cell : cells)
         table.setCell(cell.column, cell.row, QString::fromUtf8(cell.text));
@@ -231,7 +263,14 @@ TEST_F(DataBaseFileTest, ReadInPiecesGivesTheSameTable)
     const QByteArray files[] = {
         "2\r\n4\r\n\xD0\x92\xD1\x80\xD0\xB5\xD0\xBC\xD1\x8F, \xD1\x81\r\n1,5\r\n2.5\r\n\xF0\x9D\x9C\x8B\r\n-3\r\n4",
         "2\r\n4\r\n\xC2\xF0\xE5\xEC\xFF\r\n1,5\r\n2.5\n\xCA\xEE\xE4\r-3\r\n\r\n4\r\n",
-        QByteArray("\xFF\xFE" "2\0\r\0\n\0" "4\0\r\0\n\0" "\x12\x04\r\0\n\0" "1\0,\0" "5\0\r\0\n\0" "x\0", 32),
+        QByteArray("\xFF\xFE"
+                   "2\0\r\0\n\0"
+                   "4\0\r\0\n\0"
+                   "\x12\x04\r\0\n\0"
+                   "1\0,\0"
+                   "5\0\r\0\n\0"
+                   "x\0",
+                   32),
     };
     for (const QByteArray& bytes : files) {
         SCOPED_TRACE(bytes.toHex().toStdString());
@@ -258,7 +297,8 @@ TEST_F(DataBaseFileTest, SaveCleansUnderASeparatorBeyondAscii)
     table.setCell(0, 1, QStringLiteral(" 1 234.5 "));
     table.setCell(0, 2, QStringLiteral("15.03.2024"));
     SaveDataBaseFile(table, path("out.tsdb"), separator);
-    EXPECT_EQ(read("out.tsdb"), QByteArray("1\r\n3\r\nTime s\r\n1234\xD9\xAB" "5\r\n15.03.2024\r\n"));
+    EXPECT_EQ(read("out.tsdb"), QByteArray("1\r\n3\r\nTime s\r\n1234\xD9\xAB"
+                                           "5\r\n15.03.2024\r\n"));
 }
 
 // A value of spaces alone writes no line: an empty value line would open a

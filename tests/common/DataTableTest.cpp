@@ -69,8 +69,13 @@ TEST(DataTable, NegativeIndexFailsWithTheListMessage)
 TEST(DataTable, CellTextsComeBackExactly)
 {
     const QString texts[] = {
-        QStringLiteral("Время, с"), QString::fromUtf8("\xF0\x9D\x9C\x8B = 1"), QString(QChar(0)) + QStringLiteral("a\0b"),
-        QStringLiteral("two\r\nlines"), QStringLiteral("   "), QStringLiteral("1,5E-3"), QStringLiteral("x"),
+        QStringLiteral("Время, с"),
+        QString::fromUtf8("\xF0\x9D\x9C\x8B = 1"),
+        QString(QChar(0)) + QStringLiteral("a\0b"),
+        QStringLiteral("two\r\nlines"),
+        QStringLiteral("   "),
+        QStringLiteral("1,5E-3"),
+        QStringLiteral("x"),
         QString(5'000'000, QChar(0x0416)) + QStringLiteral("end"),  // a very long text, 15 MB in UTF-8
     };
     TDataTable table;
@@ -109,7 +114,8 @@ TEST(DataTable, CellsSetInAnyOrderReadBackAsSet)
     for (int column = 0; column < 4; ++column)
         for (int row = 0; row < 45; ++row) {
             const auto found = model.find({column, row});
-            EXPECT_EQ(table.Cells(column, row), found == model.end() ? QString() : found->second) << column << ", " << row;
+            EXPECT_EQ(table.Cells(column, row), found == model.end() ? QString() : found->second)
+                << column << ", " << row;
         }
 }
 

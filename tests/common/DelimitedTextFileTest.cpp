@@ -33,7 +33,7 @@ TEST_F(DelimitedTextFileTest, DetectionCasesGiveTheirTables)
         int headerRows;
         QStringList rows;
         const char* notice;  // the start of the notice, "" for none
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {"comma, point", "t,u\r\n0,1.5\r\n1,2.5\r\n", '.', ',', '.', 1, {"t|u", "0|1.5", "1|2.5"}, ""},
         {"comma file, comma user", "t,u\r\n0,1.5\r\n1,2e3\r\n", ',', ',', '.', 1, {"t|u", "0|1,5", "1|2e3"}, ""},
@@ -71,7 +71,8 @@ TEST_F(DelimitedTextFileTest, DetectionCasesGiveTheirTables)
     // clang-format on
     for (const auto& c : cases) {
         TDataTable table;
-        const DelimitedTextRead read = LoadDelimitedTextFile(write("in.csv", c.bytes), table, QChar::fromLatin1(c.user));
+        const DelimitedTextRead read =
+            LoadDelimitedTextFile(write("in.csv", c.bytes), table, QChar::fromLatin1(c.user));
         EXPECT_EQ(read.format.delimiter, c.delimiter) << c.what;
         EXPECT_EQ(read.format.decimalMark, c.mark) << c.what;
         EXPECT_EQ(read.format.headerRows, c.headerRows) << c.what;
@@ -79,7 +80,8 @@ TEST_F(DelimitedTextFileTest, DetectionCasesGiveTheirTables)
         if (*c.notice == 0)
             EXPECT_TRUE(read.notice.isEmpty()) << c.what << ": " << read.notice.toStdString();
         else
-            EXPECT_TRUE(read.notice.startsWith(QString::fromUtf8(c.notice))) << c.what << ": " << read.notice.toStdString();
+            EXPECT_TRUE(read.notice.startsWith(QString::fromUtf8(c.notice)))
+                << c.what << ": " << read.notice.toStdString();
     }
 }
 
@@ -148,7 +150,8 @@ TEST_F(DelimitedTextFileTest, MoreColumnsThanATableShowsFail)
         LoadDelimitedTextFile(write("wide.csv", wide), table, QLatin1Char('.'));
         FAIL() << "no failure";
     } catch (const Failure& failure) {
-        EXPECT_TRUE(failure.message().contains(QStringLiteral("more than the 16384 columns"))) << failure.message().toStdString();
+        EXPECT_TRUE(failure.message().contains(QStringLiteral("more than the 16384 columns")))
+            << failure.message().toStdString();
     }
 }
 

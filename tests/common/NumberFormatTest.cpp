@@ -1,9 +1,9 @@
 #include "NumberFormat.h"
 #include "NumberText.h"
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
 

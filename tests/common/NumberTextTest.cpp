@@ -1,9 +1,9 @@
 #include "CaseName.h"
 #include "NumberText.h"
 #include <QString>
-#include <gtest/gtest.h>
 #include <cmath>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 
@@ -73,7 +73,9 @@ const NumberCase kCases[] = {
     // thousands separators and other spellings
     {"1,234.5", u'.', false, 0},
     {"1.234,5", u',', false, 0},
-    {"1\xC2\xA0" "234", u',', false, 0},  // no-break space
+    {"1\xC2\xA0"
+     "234",
+     u',', false, 0},  // no-break space
     {"0x1A", u'.', false, 0},
     {"inf", u'.', false, 0},
     {"nan", u'.', false, 0},

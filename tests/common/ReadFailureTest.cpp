@@ -20,11 +20,13 @@ TEST_F(ReadFileNamedTest, NamesTheFileInTheReasonOfItsReader)
 {
     const QString longName = QString(120, QLatin1Char('n'));
     const NamingCase cases[] = {
-        {"name only", "a.xlsx", ReadFailure(QStringLiteral("\"%1\" is not a workbook.")), "\"<file>\" is not a workbook."},
+        {"name only", "a.xlsx", ReadFailure(QStringLiteral("\"%1\" is not a workbook.")),
+         "\"<file>\" is not a workbook."},
         {"name and reason", "a.txt", ReadFailure::cannotOpen(QStringLiteral("It is cut short.")),
          "Cannot open file \"<file>\". It is cut short."},
         {"a reason that looks like place markers", "a.xlsx",
-         ReadFailure(QStringLiteral("The workbook \"%1\" is damaged: %2."), QStringLiteral("the part \"%1%2\" is missing")),
+         ReadFailure(QStringLiteral("The workbook \"%1\" is damaged: %2."),
+                     QStringLiteral("the part \"%1%2\" is missing")),
          "The workbook \"<file>\" is damaged: the part \"%1%2\" is missing."},
         {"a name that looks like place markers", "%2%1.txt", ReadFailure::cannotOpen(QStringLiteral("Why.")),
          "Cannot open file \"<file>\". Why."},
@@ -36,7 +38,8 @@ TEST_F(ReadFileNamedTest, NamesTheFileInTheReasonOfItsReader)
             ReadFileNamed(file, [&](QFile&) { throw c.reason; });
             ADD_FAILURE() << "no failure";
         } catch (const Failure& failure) {
-            EXPECT_EQ(failure.message().toStdString(), QString(c.message).replace(QStringLiteral("<file>"), file).toStdString());
+            EXPECT_EQ(failure.message().toStdString(),
+                      QString(c.message).replace(QStringLiteral("<file>"), file).toStdString());
         }
     }
     // A name the reader quotes is shown cut, as every quoted text is.

@@ -1,10 +1,10 @@
 // The per-user settings store: typed values that survive a new accessor,
 // names without regard to case, the read errors and their messages, files
 // edited by hand, and writes that fail without losing what was stored.
-#include "TempFolder.h"
-#include "PipeWithoutWriter.h"
 #include "FailureMessage.h"
+#include "PipeWithoutWriter.h"
 #include "SettingsStore.h"
+#include "TempFolder.h"
 #include <QDir>
 
 namespace {
@@ -178,7 +178,8 @@ TEST_F(SettingsStoreTest, AnUnreadableValuesFileIsNamed)
     SettingsAccessor accessor(path("store"));
     accessor.OpenKey("SoftWare", false);
     const std::string failure = FailureMessage([&] { accessor.OpenKey("Torvell System", false); });
-    EXPECT_EQ(failure.rfind("Cannot open file \"" + path("store/SoftWare/Torvell System/values.conf").toStdString(), 0), 0u)
+    EXPECT_EQ(failure.rfind("Cannot open file \"" + path("store/SoftWare/Torvell System/values.conf").toStdString(), 0),
+              0u)
         << failure;
 }
 
@@ -204,6 +205,6 @@ TEST_F(SettingsStoreTest, AValuesFileThatIsNoRegularFileOrHugeIsRefused)
 
     const QByteArray huge = QByteArray("Languages=sz:Rus\n").repeated((16 << 20) / 17 + 1);
     writeValues(huge);
-    EXPECT_EQ(failure(), "Cannot open file \"" + file.toStdString() + "\". It holds " + std::to_string(huge.size()) +
-                             " bytes; a settings file holds at most 16777216.");
+    EXPECT_EQ(failure(), "Cannot open file \"" + file.toStdString() + "\". It holds " + std::to_string(huge.size())
+                             + " bytes; a settings file holds at most 16777216.");
 }

@@ -5,8 +5,8 @@
 #include "Utf8Text.h"
 #include <QDir>
 #include <QStringDecoder>
-#include <random>
 #include <cerrno>
+#include <random>
 
 namespace {
 
@@ -32,15 +32,20 @@ TEST_F(ReadTextFileTest, EncodingsAndLineEndings)
         {"spaces kept", " 1 \r\n\t\r\n", {" 1 ", "\t"}},
         {"UTF-8 without a mark", "\xD0\x92\xD1\x80\xD0\xB5\xD0\xBC\xD1\x8F\r\n1", {time, "1"}},
         {"UTF-8 mark", "\xEF\xBB\xBF\xD0\x92\xD1\x80\xD0\xB5\xD0\xBC\xD1\x8F\r\n1", {time, "1"}},
-        {"UTF-16 LE mark", QByteArray("\xFF\xFE\x12\x04\x40\x04\x35\x04\x3C\x04\x4F\x04\r\0\n\0" "1\0", 18),
+        {"UTF-16 LE mark",
+         QByteArray("\xFF\xFE\x12\x04\x40\x04\x35\x04\x3C\x04\x4F\x04\r\0\n\0"
+                    "1\0",
+                    18),
          {time, "1"}},
-        {"UTF-16 BE mark", QByteArray("\xFE\xFF\x04\x12\x04\x40\x04\x35\x04\x3C\x04\x4F\0\r\0\n\0" "1", 18),
+        {"UTF-16 BE mark",
+         QByteArray("\xFE\xFF\x04\x12\x04\x40\x04\x35\x04\x3C\x04\x4F\0\r\0\n\0"
+                    "1",
+                    18),
          {time, "1"}},
         {"Windows-1251", "\xC2\xF0\xE5\xEC\xFF\r\n1,5\r\n", {time, "1,5"}},
         // valid UTF-8 up to a last byte that opens a sequence: not UTF-8
         {"Windows-1251 ending in what would open UTF-8", "U, \xC2", {QStringLiteral("U, В")}},
-        {"UTF-8 cut in its last character", "\xD0\x92\xD1\x80\xD0\xB5\xD0\xBC\xD1",
-         {QStringLiteral("Р’СЂРµРјС")}},
+        {"UTF-8 cut in its last character", "\xD0\x92\xD1\x80\xD0\xB5\xD0\xBC\xD1", {QStringLiteral("Р’СЂРµРјС")}},
         {"a zero byte stays in its line", QByteArray("a\0b\r\n", 5), {QString(QStringLiteral("a") + QChar(0) + "b")}},
     };
     for (const auto& c : cases) {
@@ -59,8 +64,8 @@ TEST_F(ReadTextFileTest, EncodingsAndLineEndings)
 // wherever the runs are split.
 TEST(Utf8Check, AgreesWithTheSystemsDecoder)
 {
-    const char bytes[] = {'a', '\x80', '\xBF', '\xC2', '\xC1', '\xDF', '\xE0', '\xA0', '\xED', '\x9F', '\xEF',
-                          '\xF0', '\x90', '\xF4', '\x8F', '\xF5', '\xFF'};
+    const char bytes[] = {'a',    '\x80', '\xBF', '\xC2', '\xC1', '\xDF', '\xE0', '\xA0', '\xED',
+                          '\x9F', '\xEF', '\xF0', '\x90', '\xF4', '\x8F', '\xF5', '\xFF'};
     std::mt19937 random(8);
     for (int trial = 0; trial < 20000; ++trial) {
         QByteArray text;
@@ -84,8 +89,7 @@ TEST_F(ReadTextFileTest, MissingFileCarriesTheSystemsReason)
         ReadTextFile(missing);
         FAIL() << "no failure";
     } catch (const Failure& failure) {
-        EXPECT_EQ(failure.message(),
-                  QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
+        EXPECT_EQ(failure.message(), QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
     }
 }
 
@@ -97,9 +101,20 @@ TEST_F(ReadTextFileTest, AFileCutPartWayThroughAWideCharacterIsRefused)
         QByteArray bytes;
         const char* encoding;
     } cases[] = {
-        {QByteArray("\xFF\xFE" "1\0\r\0\n\0" "2", 9), "UTF-16LE"},
-        {QByteArray("\xFE\xFF\0" "1\0\r\0\n\0", 9), "UTF-16BE"},
-        {QByteArray("\xFF\xFE\0\0" "1\0\0\0" "2\0", 10), "UTF-32LE"},
+        {QByteArray("\xFF\xFE"
+                    "1\0\r\0\n\0"
+                    "2",
+                    9),
+         "UTF-16LE"},
+        {QByteArray("\xFE\xFF\0"
+                    "1\0\r\0\n\0",
+                    9),
+         "UTF-16BE"},
+        {QByteArray("\xFF\xFE\0\0"
+                    "1\0\0\0"
+                    "2\0",
+                    10),
+         "UTF-32LE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.encoding);
@@ -109,9 +124,12 @@ TEST_F(ReadTextFileTest, AFileCutPartWayThroughAWideCharacterIsRefused)
             ReadTextFileLines(file, [&](QUtf8StringView) { ++lines; });
             ADD_FAILURE() << "no failure";
         } catch (const Failure& failure) {
-            EXPECT_EQ(failure.message().toStdString(),
-                      QStringLiteral("Cannot open file \"%1\". It ends part way through a %2 character: the file is cut short or damaged.")
-                          .arg(file, QLatin1String(c.encoding)).toStdString());
+            EXPECT_EQ(
+                failure.message().toStdString(),
+                QStringLiteral(
+                    "Cannot open file \"%1\". It ends part way through a %2 character: the file is cut short or damaged.")
+                    .arg(file, QLatin1String(c.encoding))
+                    .toStdString());
         }
         EXPECT_EQ(lines, 0);
     }

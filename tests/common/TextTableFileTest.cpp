@@ -20,7 +20,8 @@ TEST_F(TextTableFileTest, LinesGoVerbatimIntoColumnZero)
 
 TEST_F(TextTableFileTest, ReadInPiecesGivesTheSameRows)
 {
-    const QString file = write("series.txt", "\xD0\x92\xD1\x80\xD0\xB5\xD0\xBC\xD1\x8F\r\n0,5\r\r\n1.5\n\xF0\x9D\x9C\x8B");
+    const QString file =
+        write("series.txt", "\xD0\x92\xD1\x80\xD0\xB5\xD0\xBC\xD1\x8F\r\n0,5\r\r\n1.5\n\xF0\x9D\x9C\x8B");
     const QStringList expected{QStringLiteral("Время"), "0,5", "", "1.5", QString::fromUtf8("\xF0\x9D\x9C\x8B")};
     for (qsizetype piece = 1; piece <= 9; ++piece) {
         TDataTable table;

@@ -1,6 +1,6 @@
 #include "UserLocale.h"
-#include <gtest/gtest.h>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace {
 

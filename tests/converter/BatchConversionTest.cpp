@@ -1,5 +1,5 @@
-#include "ChildFileSizeLimit.h"
 #include "BatchConversion.h"
+#include "ChildFileSizeLimit.h"
 #include "TableFiles.h"
 #include "TextFile.h"
 #include "TorvellVersion.h"
@@ -63,10 +63,14 @@ TEST_F(Batch, WrongArgumentsExitWithTwoAndTheUsage)
         {QStringLiteral("--frobnicate")},
         {QStringLiteral("--convert"), QStringLiteral("a.dat"), QStringLiteral("b.tsdb")},
         {QStringLiteral("--convert"), QStringLiteral("a.csv"), QStringLiteral("b.tsdb"), QStringLiteral("--delimiter")},
-        {QStringLiteral("--convert"), QStringLiteral("a.csv"), QStringLiteral("b.tsdb"), QStringLiteral("--delimiter"), QStringLiteral("|")},
-        {QStringLiteral("--convert"), QStringLiteral("a.csv"), QStringLiteral("b.tsdb"), QStringLiteral("--decimal"), QStringLiteral(";")},
-        {QStringLiteral("--convert"), QStringLiteral("a.csv"), QStringLiteral("b.tsdb"), QStringLiteral("--header"), QStringLiteral("-1")},
-        {QStringLiteral("--convert"), QStringLiteral("a.tsdb"), QStringLiteral("b.csv"), QStringLiteral("--header"), QStringLiteral("1")},
+        {QStringLiteral("--convert"), QStringLiteral("a.csv"), QStringLiteral("b.tsdb"), QStringLiteral("--delimiter"),
+         QStringLiteral("|")},
+        {QStringLiteral("--convert"), QStringLiteral("a.csv"), QStringLiteral("b.tsdb"), QStringLiteral("--decimal"),
+         QStringLiteral(";")},
+        {QStringLiteral("--convert"), QStringLiteral("a.csv"), QStringLiteral("b.tsdb"), QStringLiteral("--header"),
+         QStringLiteral("-1")},
+        {QStringLiteral("--convert"), QStringLiteral("a.tsdb"), QStringLiteral("b.csv"), QStringLiteral("--header"),
+         QStringLiteral("1")},
         {QStringLiteral("--convert"), QStringLiteral("a.txt"), QStringLiteral("b.txt")},
     };
     for (const QStringList& arguments : cases) {
@@ -83,7 +87,8 @@ TEST_F(Batch, ConvertsATextFileToADataBaseAndOnToAWorkbook)
     ASSERT_EQ(outcome.code, 0) << outcome.err.toStdString();
     EXPECT_TRUE(outcome.out.contains(QLatin1String("Converting completed")));
     EXPECT_EQ(ReadTextFile(file("series.tsdb")),
-              (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("Напряжение"), QStringLiteral("1.5"), QStringLiteral("2.5")}));
+              (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("Напряжение"),
+                           QStringLiteral("1.5"), QStringLiteral("2.5")}));
 
     // A target named .xls is written as .xlsx.
     outcome = run({QStringLiteral("--convert"), file("series.tsdb"), file("series.xls")});
@@ -99,7 +104,8 @@ TEST_F(Batch, EmptyCellsInsideAColumnAreSaidOnStandardError)
     WriteTextFile(file("gap.txt"), {QStringLiteral("CO2"), QStringLiteral("313"), QString(), QStringLiteral("315")});
     Outcome outcome = run({QStringLiteral("--convert"), file("gap.txt"), file("gap.tsdb")});
     ASSERT_EQ(outcome.code, 0) << outcome.err.toStdString();
-    EXPECT_EQ(outcome.err.trimmed(), "column 'CO2': 1 empty cell; in a data-base file the values below each gap move up");
+    EXPECT_EQ(outcome.err.trimmed(),
+              "column 'CO2': 1 empty cell; in a data-base file the values below each gap move up");
     // A workbook holds the gap: nothing to say.
     outcome = run({QStringLiteral("--convert"), file("gap.txt"), file("gap.xlsx")});
     ASSERT_EQ(outcome.code, 0) << outcome.err.toStdString();
@@ -139,9 +145,9 @@ TEST_F(Batch, OptionsOverrideDetectionAndReadATextFileAsATable)
     // Without options a .txt is one column, as always.
     ASSERT_EQ(run({QStringLiteral("--convert"), file("scope.txt"), file("plain.csv")}).code, 0);
     EXPECT_EQ(contentOf(file("plain.csv")), QByteArray("\"1;2,5\"\r\n3;4\r\n"));
-    const Outcome outcome = run({QStringLiteral("--convert"), file("scope.txt"), file("table.csv"), QStringLiteral("--delimiter"),
-                                 QStringLiteral(";"), QStringLiteral("--decimal"), QStringLiteral(","), QStringLiteral("--header"),
-                                 QStringLiteral("0")});
+    const Outcome outcome = run({QStringLiteral("--convert"), file("scope.txt"), file("table.csv"),
+                                 QStringLiteral("--delimiter"), QStringLiteral(";"), QStringLiteral("--decimal"),
+                                 QStringLiteral(","), QStringLiteral("--header"), QStringLiteral("0")});
     ASSERT_EQ(outcome.code, 0) << outcome.err.toStdString();
     EXPECT_EQ(contentOf(file("table.csv")), QByteArray("Column 1,Column 2\r\n1,2.5\r\n3,4\r\n"));
 }
@@ -174,7 +180,8 @@ TEST_F(Batch, AFullDiskExitsWithOneAndKeepsTheOldWorkbook)
 
     QProcess process;
     LimitChildFileSize(process, 16 * 1024);
-    process.start(QStringLiteral(TORVELL_CONVERTER_PROGRAM), {QStringLiteral("--convert"), file("long.txt"), file("out.xlsx")});
+    process.start(QStringLiteral(TORVELL_CONVERTER_PROGRAM),
+                  {QStringLiteral("--convert"), file("long.txt"), file("out.xlsx")});
     ASSERT_TRUE(process.waitForFinished(20000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 1);
@@ -183,7 +190,8 @@ TEST_F(Batch, AFullDiskExitsWithOneAndKeepsTheOldWorkbook)
               "Cannot create file \"" + file("out.xlsx").toStdString() + "\". File too large");
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), before);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"long.txt", "out.xlsx", "short.txt"}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"long.txt", "out.xlsx", "short.txt"}));
 }
 
 TEST_F(Batch, TheProgramRunsTheModeWithoutADisplay)
@@ -193,7 +201,8 @@ TEST_F(Batch, TheProgramRunsTheModeWithoutADisplay)
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TORVELL_CONVERTER_PROGRAM), {QStringLiteral("--convert"), file("missing.txt"), file("out.tsdb")});
+    process.start(QStringLiteral(TORVELL_CONVERTER_PROGRAM),
+                  {QStringLiteral("--convert"), file("missing.txt"), file("out.tsdb")});
     ASSERT_TRUE(process.waitForFinished(20000));
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_TRUE(QString::fromLocal8Bit(process.readAllStandardError()).startsWith(QStringLiteral("Cannot open file")));

@@ -8,20 +8,20 @@
 #include "UserLocale.h"
 #include "Workbook.h"
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QLabel>
-#include <QPushButton>
 #include <QDir>
-#include <QFileInfo>
-#include <QMenu>
-#include <QTableView>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QApplication>
 #include <QToolBar>
 #include <QtTest>
 #include <deque>
@@ -65,7 +65,9 @@ struct Script {
             imports.pop_front();
             return answer;
         };
-        SetMessageFunction([this](QWidget*, MessageKind kind, const QString& text) { messages.push_back({kind, text}); });
+        SetMessageFunction([this](QWidget*, MessageKind kind, const QString& text) {
+            messages.push_back({kind, text});
+        });
         return d;
     }
 
@@ -86,7 +88,8 @@ class ConverterWindowTest : public QObject {
     QString textFile(const QString& name) const
     {
         const QString file = path(name);
-        WriteTextFile(file, {QStringLiteral("Давление"), QStringLiteral("1 234") + sep() + QStringLiteral("5"), QStringLiteral("7")});
+        WriteTextFile(file, {QStringLiteral("Давление"), QStringLiteral("1 234") + sep() + QStringLiteral("5"),
+                             QStringLiteral("7")});
         return file;
     }
 
@@ -192,8 +195,10 @@ private slots:
     void aLongPathIsNotBrokenInItsMiddle()
     {
         const QString path = QStringLiteral("/home/user/.local/share/torvell/resources/Languages/Rus-of-the-lab.ln");
-        const QString text = QStringLiteral("The language file \"%1\" holds 53 lines; it needs at least 54. "
-                                            "No caption was changed.").arg(path);
+        const QString text = QStringLiteral(
+                                 "The language file \"%1\" holds 53 lines; it needs at least 54. "
+                                 "No caption was changed.")
+                                 .arg(path);
         int labelWidth = 0;
         int pathWidth = 0;
         QTimer::singleShot(0, [&] {
@@ -250,7 +255,8 @@ private slots:
         QVERIFY(s.messages[0].kind == MessageKind::Plain);
         // Spaces between digit groups go, the decimal mark is the user's.
         QCOMPARE(ReadTextFile(path(QStringLiteral("out.tsdb"))),
-                 (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("Давление"), QStringLiteral("1234") + sep() + QStringLiteral("5"), QStringLiteral("7")}));
+                 (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("Давление"),
+                              QStringLiteral("1234") + sep() + QStringLiteral("5"), QStringLiteral("7")}));
 
         // Converting again replaces the file and keeps its single extension.
         RunAction(action(w, kConvertAction));
@@ -288,7 +294,7 @@ private slots:
         RunAction(action(w, kConvertAction));
         QCOMPARE(s.messages.size(), std::size_t(1));
         QCOMPARE(s.messages[0].text, QStringLiteral("Converting completed\n\ncolumn 'CO2': 2 empty cells; in a "
-                                                     "data-base file the values below each gap move up"));
+                                                    "data-base file the values below each gap move up"));
     }
 
     void eachWrittenFileCarriesTheExtensionOfItsFormatOnly_data()
@@ -405,7 +411,8 @@ private slots:
         TForm1 w(s.dialogs());
         openTextAndSaveAs(w, s, QStringLiteral("out"), 1);
         // A data-base file chosen under the Excel filter goes to the workbook reader.
-        WriteTextFile(path(QStringLiteral("table.tsdb")), {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("x")});
+        WriteTextFile(path(QStringLiteral("table.tsdb")),
+                      {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("x")});
         open(w, s, path(QStringLiteral("table.tsdb")), 1);
         QCOMPARE(s.messages.size(), std::size_t(1));
         QVERIFY(s.messages[0].kind == MessageKind::Error);
@@ -535,7 +542,8 @@ private slots:
                     list << a->text();
             return list;
         };
-        QCOMPARE(captions(kFileMenu), (QStringList{QStringLiteral("Open data base"), QStringLiteral("Save as..."), QStringLiteral("Exit")}));
+        QCOMPARE(captions(kFileMenu),
+                 (QStringList{QStringLiteral("Open data base"), QStringLiteral("Save as..."), QStringLiteral("Exit")}));
         QCOMPARE(captions(kToolsMenu), QStringList{QStringLiteral("Convert")});
         QCOMPARE(captions(kServiceMenu), QStringList{QStringLiteral("Hide toolbar")});
         QCOMPARE(captions(kHelpMenu), QStringList{QStringLiteral("About")});
@@ -550,7 +558,8 @@ private slots:
             auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             QVERIFY(about);
             QCOMPARE(about->windowTitle(), QStringLiteral("About"));
-            QCOMPARE(about->findChild<QLabel*>(DesktopNames::kProductName)->text(), QStringLiteral("\"TORVELL\"  Converter"));
+            QCOMPARE(about->findChild<QLabel*>(DesktopNames::kProductName)->text(),
+                     QStringLiteral("\"TORVELL\"  Converter"));
             QCOMPARE(about->findChild<QLabel*>(DesktopNames::kProgramIcon)->pixmap().size(), QSize(128, 128));
             QCOMPARE(about->findChild<QLabel*>(DesktopNames::kVersionLabel)->text(),
                      QStringLiteral("Version %1").arg(QLatin1String(kTorvellVersion)));

@@ -5,9 +5,8 @@
 TEST(DataBaseGapNotice, NamesEachColumnWithEmptyCellsInsideIt)
 {
     TDataTable table(3, 6);
-    const char* cells[3][6] = {{"date", "1", "2", "3", "4", "5"},
-                               {"CO2", "313", "", "315", " ", "316"},
-                               {"short", "1", "2", "", "", ""}};
+    const char* cells[3][6] = {
+        {"date", "1", "2", "3", "4", "5"}, {"CO2", "313", "", "315", " ", "316"}, {"short", "1", "2", "", "", ""}};
     for (int c = 0; c < 3; ++c)
         for (int r = 0; r < 6; ++r)
             table.setCell(c, r, QString::fromUtf8(cells[c][r]));

@@ -1,8 +1,8 @@
 // The readers and the writer behind a conversion: inputs that are no
 // regular file, and tables the target cannot hold whole.
-#include "PipeWithoutWriter.h"
 #include "DataBaseFile.h"
 #include "Failure.h"
+#include "PipeWithoutWriter.h"
 #include "TableFiles.h"
 #include "TextFile.h"
 #include <QDir>
@@ -61,10 +61,12 @@ TEST_F(TableFiles, ATableOfCellsBeyondItsCountsIsNotWritten)
         lines << QStringLiteral("name %1").arg(column) << QStringLiteral("1.5");
     WriteTextFile(file(QStringLiteral("wide.tsdb")), lines);
     QString notice;
-    const TDataTable table = ReadTableFile(SourceKind::DataBase, file(QStringLiteral("wide.tsdb")), QLatin1Char('.'), &notice);
+    const TDataTable table =
+        ReadTableFile(SourceKind::DataBase, file(QStringLiteral("wide.tsdb")), QLatin1Char('.'), &notice);
     EXPECT_TRUE(notice.contains(QLatin1String("16385 column(s)"))) << notice.toStdString();
 
-    for (const auto& [format, name] : {std::pair{TargetFormat::DataBase, "out.tsdb"}, std::pair{TargetFormat::Workbook, "out.xlsx"}}) {
+    for (const auto& [format, name] :
+         {std::pair{TargetFormat::DataBase, "out.tsdb"}, std::pair{TargetFormat::Workbook, "out.xlsx"}}) {
         const QString out = file(QString::fromLatin1(name));
         std::string message = "no failure";
         try {

@@ -4,8 +4,8 @@
 #include "FormulaSteps.h"
 #include "MyMath.h"
 #include "SubstituteVariable.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <optional>
 #include <vector>
 
@@ -52,7 +52,6 @@ TEST_P(ApproximatedFunction, GivesTheTextEvaluatorsNumber)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Functions, ApproximatedFunction,
-                         testing::Values("sin", "cos", "tan", "ctg", "sinh", "cosh"));
+INSTANTIATE_TEST_SUITE_P(Functions, ApproximatedFunction, testing::Values("sin", "cos", "tan", "ctg", "sinh", "cosh"));
 
 }

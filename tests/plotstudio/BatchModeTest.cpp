@@ -113,11 +113,14 @@ TEST_F(BatchMode, FailuresGoToStandardErrorWithTheSystemsMessage)
         {{"--tabulate", "x", "-10", "ten", "1", path("o.txt")}, 1, "'ten' is not a valid floating point value\n"},
         {{"--tabulate", "x", "0", "1", "1", path("no/dir/o.txt")}, 1, ""},
         {{"--digitize", path("n.bmp"), "0,0,0", path("o.txt")}, 1, "Bitmap image is not valid\n"},
-        {{"--digitize", path("n.bmp"), "0,0,256", path("o.txt")}, 2,
+        {{"--digitize", path("n.bmp"), "0,0,256", path("o.txt")},
+         2,
          "'0,0,256' is not a colour: give R,G,B, each from 0 to 255\n"},
-        {{"--digitize", path("n.bmp"), "0,0,0", path("o.txt"), "--tolerance", "256"}, 2,
+        {{"--digitize", path("n.bmp"), "0,0,0", path("o.txt"), "--tolerance", "256"},
+         2,
          "'256' is not a tolerance: give a whole number from 0 to 255\n"},
-        {{"--digitize", path("n.bmp"), "0,0,0", path("o.txt"), "--tolerance", "-1"}, 2,
+        {{"--digitize", path("n.bmp"), "0,0,0", path("o.txt"), "--tolerance", "-1"},
+         2,
          "'-1' is not a tolerance: give a whole number from 0 to 255\n"},
     };
     for (const auto& c : cases) {
@@ -141,9 +144,10 @@ TEST_F(BatchMode, HelpExplainsBothModesVersionTellsItAndWrongArgumentsShowTheHel
     const BatchRun version = runBatch({"--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out, QString("Plot_studio %1\n").arg(kTorvellVersion));
-    for (const QStringList& wrong : {QStringList{"--tabulate", "x"}, QStringList{"--draw"}, QStringList{"--version", "x"}, QStringList{"file.txt"},
-                                     QStringList{"--digitize", "p.bmp", "0,0,0", "o.txt", "--tolerance"},
-                                     QStringList{"--digitize", "p.bmp", "0,0,0", "o.txt", "--level", "2"}}) {
+    for (const QStringList& wrong :
+         {QStringList{"--tabulate", "x"}, QStringList{"--draw"}, QStringList{"--version", "x"}, QStringList{"file.txt"},
+          QStringList{"--digitize", "p.bmp", "0,0,0", "o.txt", "--tolerance"},
+          QStringList{"--digitize", "p.bmp", "0,0,0", "o.txt", "--level", "2"}}) {
         const BatchRun run = runBatch(wrong);
         EXPECT_EQ(run.code, 2);
         EXPECT_TRUE(run.err.contains("Usage:"));

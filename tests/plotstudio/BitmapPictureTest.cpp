@@ -3,8 +3,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <cstdint>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -33,7 +33,7 @@ QByteArray bitmapFile(std::int32_t width, std::int32_t height, int bits, std::ui
     putLittle(bytes, pixels.size(), 4);
     putLittle(bytes, 2835, 4);
     putLittle(bytes, 2835, 4);
-    putLittle(bytes, bits <= 8 ? beforePixels.size() / 4 : 0, 4); // colours in the palette
+    putLittle(bytes, bits <= 8 ? beforePixels.size() / 4 : 0, 4);  // colours in the palette
     putLittle(bytes, 0, 4);
     return bytes + beforePixels + pixels;
 }
@@ -87,8 +87,18 @@ TEST_F(BitmapFiles, APictureCutShortIsNotValid)
     picture.fill(Qt::white);
     const QByteArray whole = savedBitmap(picture);
     // Rows of 5 pixels: a run, a run, then 3 literal pixels and a run.
-    const QByteArray firstRow = QByteArray::fromHex("0500" "0000");
-    const QByteArray runs = firstRow + QByteArray::fromHex("0501" "0000" "0003010203" "00" "0202" "0000" "0001");
+    const QByteArray firstRow = QByteArray::fromHex(
+        "0500"
+        "0000");
+    const QByteArray runs = firstRow
+                            + QByteArray::fromHex(
+                                "0501"
+                                "0000"
+                                "0003010203"
+                                "00"
+                                "0202"
+                                "0000"
+                                "0001");
     const QByteArray palette = words({0xFFFFFF, 0x000000, 0xFF0000, 0x00FF00}, 4);
     const struct {
         const char* what;

@@ -25,13 +25,13 @@ TEST(AxisCalibration, GivesTheValueOnTheLineThroughBothMarks)
         double pixel, value;
     } cases[] = {
         {{100, 0}, {500, 40}, AxisScale::Linear, 300, 20},
-        {{100, 0}, {500, 40}, AxisScale::Linear, 0, -10},          // beyond the marks
-        {{500, 40}, {100, 0}, AxisScale::Linear, 300, 20},         // marks in the other order
-        {{100, 40}, {500, 0}, AxisScale::Linear, 200, 30},         // values falling to the right
+        {{100, 0}, {500, 40}, AxisScale::Linear, 0, -10},   // beyond the marks
+        {{500, 40}, {100, 0}, AxisScale::Linear, 300, 20},  // marks in the other order
+        {{100, 40}, {500, 0}, AxisScale::Linear, 200, 30},  // values falling to the right
         {{10, 1}, {110, 1000}, AxisScale::Logarithmic, 60, 31.6227766016838},
         {{10, 1}, {110, 1000}, AxisScale::Logarithmic, 43.3333333333333, 10},
         {{110, 1000}, {10, 1}, AxisScale::Logarithmic, 143.333333333333, 10000},
-        {{10, 1000}, {110, 1}, AxisScale::Logarithmic, 76.6666666666667, 10}, // falling
+        {{10, 1000}, {110, 1}, AxisScale::Logarithmic, 76.6666666666667, 10},  // falling
     };
     for (const auto& c : cases)
         EXPECT_NEAR(axis(c.first, c.second, c.scale).valueAt(c.pixel), c.value, 1e-9 * std::max(1.0, c.value))
@@ -45,9 +45,13 @@ TEST(AxisCalibration, RefusesMarksThatFixNoAxis)
         AxisScale scale;
         const char* message;
     } cases[] = {
-        {{100, 0}, {100, 40}, AxisScale::Linear,
+        {{100, 0},
+         {100, 40},
+         AxisScale::Linear,
          "The two marks of the horizontal axis stand at the same place; mark two different points"},
-        {{100, 5}, {200, 5}, AxisScale::Linear,
+        {{100, 5},
+         {200, 5},
+         AxisScale::Linear,
          "The two marks of the horizontal axis have the same value; give two different values"},
         {{100, 0}, {200, 10}, AxisScale::Logarithmic, "A logarithmic horizontal axis needs values above 0"},
         {{100, -1}, {200, 10}, AxisScale::Logarithmic, "A logarithmic horizontal axis needs values above 0"},
@@ -110,10 +114,10 @@ TEST_F(CalibratedDigitizing, WritesPairsInTheAxesUnitsFromEveryKindOfPicture)
 {
     ASSERT_TRUE(curvePicture().save(path("curve.png")));
     ASSERT_TRUE(curvePicture().save(path("curve.bmp")));
-    for (const QString& picture : {path("curve.png"), path("curve.bmp"),
-                                   QStringLiteral(TORVELL_PLOTSTUDIO_FIXTURES "/curve.gif")}) {
-        const BatchRun run = runBatch({"--digitize", picture, "0,0,0", path("curve.csv"), "--x-axis", "0=10,4=50",
-                                       "--y-axis", "4=30,1=0"});
+    for (const QString& picture :
+         {path("curve.png"), path("curve.bmp"), QStringLiteral(TORVELL_PLOTSTUDIO_FIXTURES "/curve.gif")}) {
+        const BatchRun run = runBatch(
+            {"--digitize", picture, "0,0,0", path("curve.csv"), "--x-axis", "0=10,4=50", "--y-axis", "4=30,1=0"});
         EXPECT_EQ(run.code, 0) << run.err.toStdString();
         EXPECT_EQ(contents(path("curve.csv")), QByteArray("x,y\r\n10,30\r\n30,0\r\n40,10\r\n"))
             << picture.toStdString();
@@ -135,7 +139,7 @@ TEST_F(CalibratedDigitizing, ReadsAJpegWithATolerance)
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    painter.fillRect(0, 10, 40, 4, Qt::black); // rows 10 to 13: height 20 at the top of the band
+    painter.fillRect(0, 10, 40, 4, Qt::black);  // rows 10 to 13: height 20 at the top of the band
     painter.end();
     ASSERT_TRUE(picture.save(path("band.jpg"), "JPG", 90));
     const BatchRun run = runBatch({"--digitize", path("band.jpg"), "0,0,0", path("band.txt"), "--tolerance", "60"});
@@ -153,15 +157,20 @@ TEST_F(CalibratedDigitizing, WrongCalibrationsAreNamed)
         int code;
         const char* err;
     } cases[] = {
-        {{"--digitize", png, "0,0,0", out, "--x-axis", "0=1,4=2"}, 2,
+        {{"--digitize", png, "0,0,0", out, "--x-axis", "0=1,4=2"},
+         2,
          "A calibration needs both --x-axis and --y-axis (--log-x and --log-y go with them)\n"},
-        {{"--digitize", png, "0,0,0", out, "--log-x"}, 2,
+        {{"--digitize", png, "0,0,0", out, "--log-x"},
+         2,
          "A calibration needs both --x-axis and --y-axis (--log-x and --log-y go with them)\n"},
-        {{"--digitize", png, "0,0,0", out, "--x-axis", "0=1;4=2", "--y-axis", "1=0,4=3"}, 2,
+        {{"--digitize", png, "0,0,0", out, "--x-axis", "0=1;4=2", "--y-axis", "1=0,4=3"},
+         2,
          "'0=1;4=2' is not an axis: give PIXEL=VALUE,PIXEL=VALUE with \".\" decimals\n"},
-        {{"--digitize", png, "0,0,0", out, "--x-axis", "0=1,4=2", "--y-axis", "1=0,1=3"}, 1,
+        {{"--digitize", png, "0,0,0", out, "--x-axis", "0=1,4=2", "--y-axis", "1=0,1=3"},
+         1,
          "The two marks of the vertical axis stand at the same place; mark two different points\n"},
-        {{"--digitize", png, "0,0,0", out, "--x-axis", "0=0,4=2", "--y-axis", "1=0,4=3", "--log-x"}, 1,
+        {{"--digitize", png, "0,0,0", out, "--x-axis", "0=0,4=2", "--y-axis", "1=0,4=3", "--log-x"},
+         1,
          "A logarithmic horizontal axis needs values above 0\n"},
         {{"--digitize", path("none.png"), "0,0,0", out}, 1, nullptr},
     };
@@ -194,7 +203,7 @@ TEST_F(CalibratedDigitizing, APictureBeyondTheSizeLimitIsRefused)
     QByteArray png;
     ASSERT_TRUE(curvePicture().save(path("small.png")));
     png = contents(path("small.png"));
-    QByteArray header = png.mid(12, 17); // "IHDR", width, height and the rest
+    QByteArray header = png.mid(12, 17);  // "IHDR", width, height and the rest
     const auto putBigEndian = [&](int at, std::uint32_t value) {
         for (int k = 0; k < 4; ++k)
             header[at + k] = static_cast<char>(value >> (24 - 8 * k));

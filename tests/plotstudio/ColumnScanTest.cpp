@@ -43,10 +43,10 @@ TEST(ColumnHeights, CrossingStrokesKeepTheHigherOne)
 TEST(ColumnHeights, ScansOnlyTheGivenAreaAndItsExactColour)
 {
     QImage area = whiteArea(6, 10);
-    area.setPixel(0, 0, qRgb(254, 0, 0)); // nearly red is not red
+    area.setPixel(0, 0, qRgb(254, 0, 0));  // nearly red is not red
     area.setPixel(1, 9, kRed);
-    area.setPixel(5, 2, kRed);            // outside the area scanned
-    area.setPixel(2, 8, kRed);            // below the area scanned
+    area.setPixel(5, 2, kRed);  // outside the area scanned
+    area.setPixel(2, 8, kRed);  // below the area scanned
     EXPECT_EQ(ColumnHeights(area, QSize(5, 8), kRed), QList<int>{});
     EXPECT_EQ(ColumnHeights(area, area.size(), kRed), (QList<int>{1, 2, 8}));
 }
@@ -77,17 +77,15 @@ TEST(ColumnHeights, AToleranceCountsTheShadesNearTheColour)
     const QRgb shades[] = {kRed, qRgb(250, 6, 3), qRgb(239, 16, 16), qRgb(255, 17, 0), qRgb(128, 0, 0)};
     for (int x = 0; x < 5; ++x)
         area.setPixel(x, x + 1, shades[x]);
-    area.setPixel(3, 9, kRed); // below the shade of column 3
+    area.setPixel(3, 9, kRed);  // below the shade of column 3
     const struct {
         int tolerance;
         QList<int> heights;
     } cases[] = {
-        {0, {9, 1}},           // the exact colour, as without a tolerance
-        {6, {9, 8, 1}},        // at most 6 off in each channel
-        {16, {9, 8, 7, 1}},    // 17 green is one too far
-        {17, {9, 8, 7, 6}},
-        {127, {9, 8, 7, 6, 5}},
-        {255, {10, 10, 10, 10, 10}}, // white too
+        {0, {9, 1}},         // the exact colour, as without a tolerance
+        {6, {9, 8, 1}},      // at most 6 off in each channel
+        {16, {9, 8, 7, 1}},  // 17 green is one too far
+        {17, {9, 8, 7, 6}}, {127, {9, 8, 7, 6, 5}}, {255, {10, 10, 10, 10, 10}},  // white too
     };
     for (const auto& c : cases)
         EXPECT_EQ(ColumnHeights(area, area.size(), kRed, c.tolerance), c.heights) << "tolerance " << c.tolerance;
@@ -132,7 +130,7 @@ TEST(LoadBitmapPicture, RefusesWhatIsNoBitmap)
 {
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("p.bmp"));
-    QImage(2, 2, QImage::Format_RGB32).save(png, "PNG"); // a PNG under a .bmp name
+    QImage(2, 2, QImage::Format_RGB32).save(png, "PNG");  // a PNG under a .bmp name
     const QString missing = dir.filePath(QStringLiteral("missing.bmp"));
     const struct {
         QString path;

@@ -1,8 +1,8 @@
 #include "ExtendedText.h"
 #include "Failure.h"
-#include <gtest/gtest.h>
 #include <cmath>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <random>
 
 namespace {
@@ -18,7 +18,7 @@ TEST(ExtendedToText, UsesTheGeneralFormWithFifteenDigits)
         {0.0L, "0"},
         {-0.0L, "0"},
         {0.0001L, "0,0001"},
-        {0.00009999999999999999L, "0,0001"}, // rounds up into the plain range
+        {0.00009999999999999999L, "0,0001"},  // rounds up into the plain range
         {0.00001234L, "1,234E-5"},
         {123456789012345.0L, "123456789012345"},
         {999999999999999.9L, "1E15"},
@@ -71,8 +71,7 @@ TEST(ExtendedToText, RoundsAsTheExactConversionDoesBesideAHalf)
     const auto expectExact = [](long double value) {
         char buffer[64];
         std::snprintf(buffer, sizeof buffer, "%.14Le", value);
-        ASSERT_EQ(ExtendedFromText(ExtendedToText(value, kComma), kComma), std::strtold(buffer, nullptr))
-            << buffer;
+        ASSERT_EQ(ExtendedFromText(ExtendedToText(value, kComma), kComma), std::strtold(buffer, nullptr)) << buffer;
     };
     for (int i = 1; i < 20000; ++i) {
         const long double x = ExtendedFromText(QString::number(-10 + i * 0.0003125, 'f', 7), QLatin1Char('.'));

@@ -14,14 +14,14 @@ std::optional<FormulaSteps> compiled(const char* formula, bool negativeX)
 TEST(FormulaCompiler, RefusesWhatOnlyTheTextCanTell)
 {
     for (const char* formula : {
-             "x2",            // x's digits and the 2 read as one number
+             "x2",  // x's digits and the 2 read as one number
              "x,5",
-             "(1+x)2",        // the group's result and the 2, likewise
-             "s(in x)",       // a group's remainder makes a name with what stands before it
-             "sin(x)",        // a name directly before "(" is no function
-             "x + 1",         // an operand that is empty at every x
-             "1,2,3+x",       // a constant that never converts
-             "x))+((x",       // parentheses that close before they open
+             "(1+x)2",   // the group's result and the 2, likewise
+             "s(in x)",  // a group's remainder makes a name with what stands before it
+             "sin(x)",   // a name directly before "(" is no function
+             "x + 1",    // an operand that is empty at every x
+             "1,2,3+x",  // a constant that never converts
+             "x))+((x",  // parentheses that close before they open
              "a+x",
          }) {
         EXPECT_FALSE(compiled(formula, false)) << formula;

@@ -11,11 +11,8 @@
 #include "TorvellVersion.h"
 #include "UserLocale.h"
 #include <QAction>
-#include <QDialog>
-#include <QToolButton>
-#include <QScrollBar>
-#include <QScrollArea>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -25,10 +22,13 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace PlotStudioNames;
@@ -51,8 +51,8 @@ QByteArray contents(const QString& path)
 void sendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton)
 {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), type == QEvent::MouseMove ? Qt::NoButton : button,
-                      held, Qt::NoModifier);
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)),
+                      type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &event);
 }
 
@@ -219,9 +219,8 @@ void PlotStudioWindowTest::windowAtStart()
         const char* hint;
         bool enabled;
     } buttons[] = {
-        {kDrawingSave, "Save as...", false},       {kDrawingClear, "Clear", false},
-        {kOpenPicture, "Open picture", true}, {kDigitizingSave, "Save as...", false},
-        {kDigitize, "Digitize", false},   {kDigitizingClear, "Clear", false},
+        {kDrawingSave, "Save as...", false},    {kDrawingClear, "Clear", false}, {kOpenPicture, "Open picture", true},
+        {kDigitizingSave, "Save as...", false}, {kDigitize, "Digitize", false},  {kDigitizingClear, "Clear", false},
     };
     for (const auto& b : buttons) {
         const auto* action = find<QAction>(b.name);
@@ -255,8 +254,8 @@ void PlotStudioWindowTest::drawingSavesTheHighestRedPixelOfEachColumn()
     stroke(area, {10, 40}, {20, 40});
     QVERIFY(find<QAction>(kDrawingSave)->isEnabled());
     QVERIFY(find<QAction>(kDrawingClear)->isEnabled());
-    stroke(area, {15, 20}, {25, 20}); // crosses the same columns higher up
-    QVERIFY(area->grab().toImage().pixel(12, 40) == qRgb(255, 0, 0)); // the stroke is on screen
+    stroke(area, {15, 20}, {25, 20});                                  // crosses the same columns higher up
+    QVERIFY(area->grab().toImage().pixel(12, 40) == qRgb(255, 0, 0));  // the stroke is on screen
 
     chosenFile = file("curve.txt");
     trigger(kDrawingSave);
@@ -269,7 +268,7 @@ void PlotStudioWindowTest::drawingSavesTheHighestRedPixelOfEachColumn()
     QCOMPARE(messages[0].text, QStringLiteral("Ready"));
     QVERIFY(!find<QAction>(kDrawingSave)->isEnabled());
     QVERIFY(!find<QAction>(kDrawingClear)->isEnabled());
-    QCOMPARE(area->grab().toImage().pixel(12, 40), qRgb(255, 255, 255)); // cleared
+    QCOMPARE(area->grab().toImage().pixel(12, 40), qRgb(255, 255, 255));  // cleared
 }
 
 void PlotStudioWindowTest::drawingClickWithoutMovingSavesOnlyTheName()
@@ -298,7 +297,8 @@ void PlotStudioWindowTest::drawingSaveThatFailsKeepsTheDrawing()
     chosenFile = file("curve.txt");
     trigger(kDrawingSave);
     const int h = area->height();
-    QCOMPARE(contents(chosenFile), "curve.txt\r\n" + QByteArray::number(h - 50) + "\r\n" + QByteArray::number(h - 50) + "\r\n");
+    QCOMPARE(contents(chosenFile),
+             "curve.txt\r\n" + QByteArray::number(h - 50) + "\r\n" + QByteArray::number(h - 50) + "\r\n");
 }
 
 void PlotStudioWindowTest::digitizingReadsThePickedColourOffThePicture()
@@ -326,7 +326,7 @@ void PlotStudioWindowTest::digitizingReadsThePickedColourOffThePicture()
 
     chosenFile = file("digitized.txt");
     trigger(kDigitizingSave);
-    QVERIFY(!QFile::exists(chosenFile)); // nothing is written yet
+    QVERIFY(!QFile::exists(chosenFile));  // nothing is written yet
     QVERIFY(find<QAction>(kDigitize)->isEnabled());
     trigger(kDigitize);
     QCOMPARE(contents(chosenFile), QByteArray("default\r\n3\r\n4\r\n"));
@@ -384,7 +384,7 @@ void PlotStudioWindowTest::digitizingToleranceFindsAnAntiAliasedCurve()
         sendMouse(find<QWidget>(kPictureArea), QEvent::MouseButtonPress, {0, 2});
         tolerance->setValue(c.tolerance);
         QCOMPARE(digitize(), c.written);
-        QCOMPARE(tolerance->value(), c.tolerance); // kept for the next picture
+        QCOMPARE(tolerance->value(), c.tolerance);  // kept for the next picture
     }
 }
 
@@ -455,7 +455,7 @@ void PlotStudioWindowTest::creationTabulatesTheDefaults()
     QVERIFY(messages.isEmpty());
     QCOMPARE(series()->dataCount(), 21);
     for (int i = 0; i < 21; ++i) {
-        QCOMPARE(series()->data()->at(i)->key, double(i - 10)); // drawn against x
+        QCOMPARE(series()->data()->at(i)->key, double(i - 10));  // drawn against x
         QCOMPARE(series()->data()->at(i)->value, double((i - 10) * (i - 10)));
     }
     QCOMPARE(find<SeriesChart>(kChart)->xAxis->range(), QCPRange(-10, 10));
@@ -466,7 +466,7 @@ void PlotStudioWindowTest::creationTabulatesTheDefaults()
     QCOMPARE(gauge->text(), QStringLiteral("100%"));
 
     chosenFile = file("squares.txt");
-    find<QLineEdit>(kFormula)->setText(QStringLiteral("x^2 edited")); // the field as it stands is the name
+    find<QLineEdit>(kFormula)->setText(QStringLiteral("x^2 edited"));  // the field as it stands is the name
     click(kCreationSave);
     QCOMPARE(dialogTitles, QStringList{"Save as..."});
     QByteArray expected("x^2 edited\r\n");
@@ -495,7 +495,7 @@ void PlotStudioWindowTest::creationSavedFileIsReadAsNumbers()
         QVERIFY2(IsNumberText(table.Cells(0, row), separator), qPrintable(table.Cells(0, row)));
         QCOMPARE(*NumberFromText(table.Cells(0, row), separator), series()->data()->at(row - 1)->value);
     }
-    QVERIFY(table.Cells(0, 2).contains(separator)); // 2*0,5625+sin(-0,375)
+    QVERIFY(table.Cells(0, 2).contains(separator));  // 2*0,5625+sin(-0,375)
 }
 
 void PlotStudioWindowTest::creationStepAndBoundCases()
@@ -562,7 +562,7 @@ void PlotStudioWindowTest::creationClearEmptiesTheChart()
     click(kCreationClear);
     QCOMPARE(series()->dataCount(), 0);
     QVERIFY(!find<QPushButton>(kCreationSave)->isEnabled());
-    QCOMPARE(find<QProgressBar>(kProgress)->value(), 20); // the bar stays where it was
+    QCOMPARE(find<QProgressBar>(kProgress)->value(), 20);  // the bar stays where it was
 }
 
 // Many points are worked off in slices: between them the window repaints
@@ -571,7 +571,8 @@ void PlotStudioWindowTest::creationLongConstructKeepsTheWindowAnswering()
 {
     showTab(kCreationTab);
     // Enough points that all cores need more than one slice for them.
-    startConstruct(QStringLiteral("2x^2+sin (x/2)"), QStringLiteral("0"), QStringLiteral("1999999"), QStringLiteral("1"));
+    startConstruct(QStringLiteral("2x^2+sin (x/2)"), QStringLiteral("0"), QStringLiteral("1999999"),
+                   QStringLiteral("1"));
     const auto* gauge = find<QProgressBar>(kProgress);
     QVERIFY(!find<QPushButton>(kCreationSave)->isEnabled());
     QVERIFY(gauge->value() < gauge->maximum());
@@ -600,7 +601,7 @@ void PlotStudioWindowTest::creationClearAbandonsARunningConstruct()
     QTest::qWait(100);
     QCOMPARE(series()->dataCount(), 10);
     QCOMPARE(series()->data()->at(9)->value, -9.0);
-    QCOMPARE(find<SeriesChart>(kChart)->yAxis->range(), QCPRange(-9, 0)); // none of the abandoned values
+    QCOMPARE(find<SeriesChart>(kChart)->yAxis->range(), QCPRange(-9, 0));  // none of the abandoned values
 }
 
 void PlotStudioWindowTest::creationChartZoomsAndScrolls()
@@ -781,11 +782,11 @@ void PlotStudioWindowTest::digitizingScrollsZoomsAndCalibratesALargePng()
     };
     mark(kMarkX1, kValueX1, {0, 1499}, "0");
     mark(kMarkX2, kValueX2, {1000, 1499}, "100");
-    mark(kMarkY1, kValueY1, {0, 1499}, "0");     // height 1
-    mark(kMarkY2, kValueY2, {0, 499}, "500");    // height 1001
+    mark(kMarkY1, kValueY1, {0, 1499}, "0");   // height 1
+    mark(kMarkY2, kValueY2, {0, 499}, "500");  // height 1001
     QCOMPARE(find<QToolButton>(kMarkX2)->text(), QStringLiteral("X2: 1000"));
     QCOMPARE(find<QToolButton>(kMarkY2)->text(), QStringLiteral("Y2: 1001"));
-    QCOMPARE(shownColour(find<QFrame>(kColourSwatch)), QColor(blue)); // the marks picked no colour
+    QCOMPARE(shownColour(find<QFrame>(kColourSwatch)), QColor(blue));  // the marks picked no colour
 
     chosenFile = file("graph.csv");
     trigger(kDigitizingSave);
@@ -794,7 +795,7 @@ void PlotStudioWindowTest::digitizingScrollsZoomsAndCalibratesALargePng()
     trigger(kDigitize);
     QCOMPARE(messages.last().text, QStringLiteral("Ready"));
     const QList<QByteArray> lines = contents(chosenFile).split('\n');
-    QCOMPARE(lines.size(), 2002); // the header, 2000 pairs and the empty rest after the last break
+    QCOMPARE(lines.size(), 2002);  // the header, 2000 pairs and the empty rest after the last break
     QCOMPARE(lines[0], QByteArray("x,y\r"));
     QCOMPARE(lines[1], QByteArray("0,0\r"));
     QCOMPARE(lines[3], QByteArray("0.2,0.5\r"));

@@ -1,10 +1,10 @@
 #include "ReleaseAside.h"
-#include <gtest/gtest.h>
-#include <unistd.h>
 #include <cstdlib>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <memory>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {

@@ -1,7 +1,7 @@
 #include "RunExtremes.h"
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
@@ -39,7 +39,7 @@ TEST(RunExtremes, StretchesGiveTheExtremesOfTheirValues)
         std::size_t from;
         std::size_t to;
     } stretches[] = {
-        {3, 10}, {0, 64}, {64, 128}, {60, 70}, {64, 70}, {10, 64}, {127, 128},
+        {3, 10},    {0, 64},  {64, 128}, {60, 70},   {64, 70},   {10, 64}, {127, 128},
         {128, 129}, {5, 260}, {63, 193}, {256, 300}, {200, 300}, {0, 300},
     };
     for (const auto& s : stretches) {

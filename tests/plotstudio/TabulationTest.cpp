@@ -1,13 +1,13 @@
 #include "ExtendedText.h"
-#include "FieldNumber.h"
 #include "Failure.h"
+#include "FieldNumber.h"
 #include "FormulaOfX.h"
 #include "MyMath.h"
 #include "SubstituteVariable.h"
 #include "Tabulation.h"
 #include "TypedForms.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <optional>
 #include <vector>
 
@@ -20,7 +20,7 @@ struct ConstructCase {
     const char* end;
     const char* step;
     QChar separator;
-    std::vector<long double> x;      // empty: no points
+    std::vector<long double> x;  // empty: no points
     bool invalidStep = false;
     const char* failure = nullptr;
 };
@@ -35,7 +35,8 @@ Outcome construct(const ConstructCase& c)
 {
     Outcome outcome;
     try {
-        const TabulationInterval interval = ReadInterval(QString::fromUtf8(c.start), QString::fromUtf8(c.end), c.separator);
+        const TabulationInterval interval =
+            ReadInterval(QString::fromUtf8(c.start), QString::fromUtf8(c.end), c.separator);
         const long double step = FieldNumber(QString::fromUtf8(c.step), c.separator);
         if (!StepFits(step, interval)) {
             outcome.invalidStep = true;
@@ -60,17 +61,17 @@ TEST(Construct, TabulatesTheIntervalByTheStep)
         {"-10", "10", "20", kComma, {-10, 10}},
         {"-10", "10", "3", kComma, {-10, -7, -4, -1, 2, 5, 8}},
         {"-1", "1", "0,5", kComma, {-1, -0.5, 0, 0.5, 1}},
-        {"-1", "1", "0.5", kPoint, {-1, -0.5, 0, 0.5, 1}},   // the user's separator
-        {"-1", "1", "0,5", kPoint, {-1, -0.5, 0, 0.5, 1}},   // and the evaluator's
-        {"10", "-10", "20", kComma, {-10, 10}},              // bounds exchanged
+        {"-1", "1", "0.5", kPoint, {-1, -0.5, 0, 0.5, 1}},  // the user's separator
+        {"-1", "1", "0,5", kPoint, {-1, -0.5, 0, 0.5, 1}},  // and the evaluator's
+        {"10", "-10", "20", kComma, {-10, 10}},             // bounds exchanged
         {"-10", "10", "21", kComma, {}, true},
         {"-10", "10", "-1", kComma, {}, true},
-        {"5", "5", "1", kComma, {}, true},                   // empty interval
+        {"5", "5", "1", kComma, {}, true},  // empty interval
         {"-10", "10", "0", kComma, {}, false, "Floating point division by zero"},
         {"5", "5", "0", kComma, {}, false, "Invalid floating point operation"},
         {"0", "1", "1e-12", kComma, {}, false, "Out of memory"},
         {"-10", "ten", "1", kComma, {}, false, "'ten' is not a valid floating point value"},
-        {"a", "b", "1", kComma, {}, false, "'b' is not a valid floating point value"}, // end first
+        {"a", "b", "1", kComma, {}, false, "'b' is not a valid floating point value"},  // end first
         {"-10", "10", "1.5", kComma, {}, false, "'1.5' is not a valid floating point value"},
     };
     for (const ConstructCase& c : cases) {
@@ -101,7 +102,7 @@ TEST(Construct, ComputesEachXFromItsIndex)
     EXPECT_EQ(tabulation.plotX[3], 3 * 0.3L + -0.9L);
     EXPECT_NE(tabulation.plotX[3], 0.0L);
     EXPECT_LT(std::fabs(tabulation.plotX[3]), 1e-18L);
-    EXPECT_EQ(tabulation.plotY[3], 0.0L); // evaluated, though x is far below 0,0001
+    EXPECT_EQ(tabulation.plotY[3], 0.0L);  // evaluated, though x is far below 0,0001
     EXPECT_EQ(tabulation.plotY[0], 0.81L);
 }
 
@@ -141,8 +142,9 @@ TEST(Construct, StepsStopAtTheFirstFailingPointWithTheTextsMessage)
         const char* message;
     };
     for (const FailingCase& c : {
-             FailingCase{"1/(x-1)", 4, "Floating point division by zero"},         // x = 1
-             FailingCase{"-(1-x)", 5, "'-~0,5' is not a valid floating point value"}, // a sign before a negative result
+             FailingCase{"1/(x-1)", 4, "Floating point division by zero"},  // x = 1
+             FailingCase{"-(1-x)", 5,
+                         "'-~0,5' is not a valid floating point value"},  // a sign before a negative result
              FailingCase{"(x-1)^0,5", 0, "Invalid floating point operation"},
          }) {
         Tabulation tabulation(FormulaOfX(QString::fromUtf8(c.formula), kComma), {-1, 3, false}, 0.5L);
@@ -182,7 +184,7 @@ TEST(Construct, BlocksOnAllCoresGiveThePointsOfOneAfterAnother)
         EXPECT_EQ(failure.message(), QStringLiteral("Floating point division by zero"));
     }
     EXPECT_EQ(failing.done(), 2000u);
-    EXPECT_EQ(failing.plotY[1999], 0.0L); // x = -3001: -1 + 1
+    EXPECT_EQ(failing.plotY[1999], 0.0L);  // x = -3001: -1 + 1
     EXPECT_THROW(failing.EvaluateNext(failing.count()), Failure);
     EXPECT_EQ(failing.done(), 2000u);
 }
@@ -191,8 +193,8 @@ TEST(Construct, BlocksOnAllCoresGiveThePointsOfOneAfterAnother)
 // other sign take over, give the text evaluator's number at every point.
 TEST(Construct, RunsOfPointsGiveTheTextEvaluatorsNumbers)
 {
-    for (const char* typed : {"sin (x/2)*2x^2-cosh (x/10)", "tan x*ctg (x+0,005)+cos (x*x)", "sinh (x/7)-cosh x^2",
-                              "x^3-2x^2+4x-7"}) {
+    for (const char* typed :
+         {"sin (x/2)*2x^2-cosh (x/10)", "tan x*ctg (x+0,005)+cos (x*x)", "sinh (x/7)-cosh x^2", "x^3-2x^2+4x-7"}) {
         const QString formula = QString::fromUtf8(typed);
         Tabulation tabulation(FormulaOfX(formula, kComma), {-20, 20, false}, 0.01L);
         tabulation.EvaluateNext(tabulation.count());

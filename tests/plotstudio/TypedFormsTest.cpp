@@ -23,56 +23,49 @@ TEST_P(TypedForm, EvaluatesAsPeopleReadIt)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Calls, TypedForm, testing::Values(
-    FormulaCase{"sin(x)", 1, "0,841470984807897"},
-    FormulaCase{"sin(x)", -1, "-0,841470984807897"},
-    FormulaCase{"2sin(x)", 1, "1,68294196961579"},
-    FormulaCase{"xsin(x)", 2, "1,81859485365136"},
-    FormulaCase{"sin(2x)", 1, "0,909297426825682"},
-    FormulaCase{"sin(x)^2", 1, "0,708073418273572"},   // the square of the sine, not sin(x^2)
-    FormulaCase{"sin (x)^2", 1, "0,841470984807897"},  // the spaced form as before: sin(1^2)
-    FormulaCase{"sin(x)cos(x)", 1, "0,454648713412841"},
-    FormulaCase{"sin(cos(x))", 0, "0,841470984807897"},
-    FormulaCase{"sinh(x)+cosh(x)", 1, "2,71828182845904"},
-    FormulaCase{"log(x)", 1000, "3"},
-    FormulaCase{"tan(x)/ctg(x)", 1, "2,42551882081476"},
-    FormulaCase{"exp(-x/10)*sin(2x)", 1, "0,822766335915692"},
-    FormulaCase{"1.5sin(x)", 0, "0"},
-    FormulaCase{"-sin(x)", -1, "0,841470984807897"},   // a sign before a negative value
-    FormulaCase{"x*-cos(x)", 3, "2,96997748980134"},
-    FormulaCase{"x/-ln(x)", 0.5L, "0,721347520444482"},
-    FormulaCase{"-sin(x)^2", 1, "0,708073418273572"},  // a sign binds tighter than "^"
-    FormulaCase{"2-sin(x)", -1, "2,8414709848079"}), FormulaName);  // a subtraction stays one
+INSTANTIATE_TEST_SUITE_P(
+    Calls, TypedForm,
+    testing::Values(FormulaCase{"sin(x)", 1, "0,841470984807897"}, FormulaCase{"sin(x)", -1, "-0,841470984807897"},
+                    FormulaCase{"2sin(x)", 1, "1,68294196961579"}, FormulaCase{"xsin(x)", 2, "1,81859485365136"},
+                    FormulaCase{"sin(2x)", 1, "0,909297426825682"},
+                    FormulaCase{"sin(x)^2", 1, "0,708073418273572"},   // the square of the sine, not sin(x^2)
+                    FormulaCase{"sin (x)^2", 1, "0,841470984807897"},  // the spaced form as before: sin(1^2)
+                    FormulaCase{"sin(x)cos(x)", 1, "0,454648713412841"},
+                    FormulaCase{"sin(cos(x))", 0, "0,841470984807897"},
+                    FormulaCase{"sinh(x)+cosh(x)", 1, "2,71828182845904"}, FormulaCase{"log(x)", 1000, "3"},
+                    FormulaCase{"tan(x)/ctg(x)", 1, "2,42551882081476"},
+                    FormulaCase{"exp(-x/10)*sin(2x)", 1, "0,822766335915692"}, FormulaCase{"1.5sin(x)", 0, "0"},
+                    FormulaCase{"-sin(x)", -1, "0,841470984807897"},  // a sign before a negative value
+                    FormulaCase{"x*-cos(x)", 3, "2,96997748980134"}, FormulaCase{"x/-ln(x)", 0.5L, "0,721347520444482"},
+                    FormulaCase{"-sin(x)^2", 1, "0,708073418273572"},  // a sign binds tighter than "^"
+                    FormulaCase{"2-sin(x)", -1, "2,8414709848079"}),
+    FormulaName);  // a subtraction stays one
 
-INSTANTIATE_TEST_SUITE_P(NewFunctions, TypedForm, testing::Values(
-    FormulaCase{"exp(x)", 1, "2,71828182845905"},
-    FormulaCase{"exp x", -1, "0,367879441171442"},
-    FormulaCase{"2exp x", 0, "2"},
-    FormulaCase{"exp(x)", -20000, "0"}, // too small to tell from 0: underflow is no failure
-    FormulaCase{"ln(x)", 2, "0,693147180559945"},
-    FormulaCase{"ln x^2", 2, "1,38629436111989"},
-    FormulaCase{"ln(exp(x))", 3, "3"},
-    FormulaCase{"sqrt(x)", 2, "1,4142135623731"},
-    FormulaCase{"sqrt x", 0, "0"},
-    FormulaCase{"3sqrt(x+1)", 3, "6"},
-    FormulaCase{"abs(x)", -2.5L, "2,5"},
-    FormulaCase{"abs x-1", -3, "2"},
-    FormulaCase{"sqrt(abs(x))", -4, "2"},
-    FormulaCase{"pi", 0, "3,14159265358979"},
-    FormulaCase{"2pi", 0, "6,28318530717959"},
-    FormulaCase{"cos(pi)", 0, "-1"},
-    FormulaCase{"x^2/pi", 1, "0,318309886183791"}), FormulaName);
+INSTANTIATE_TEST_SUITE_P(
+    NewFunctions, TypedForm,
+    testing::Values(FormulaCase{"exp(x)", 1, "2,71828182845905"}, FormulaCase{"exp x", -1, "0,367879441171442"},
+                    FormulaCase{"2exp x", 0, "2"},
+                    FormulaCase{"exp(x)", -20000, "0"},  // too small to tell from 0: underflow is no failure
+                    FormulaCase{"ln(x)", 2, "0,693147180559945"}, FormulaCase{"ln x^2", 2, "1,38629436111989"},
+                    FormulaCase{"ln(exp(x))", 3, "3"}, FormulaCase{"sqrt(x)", 2, "1,4142135623731"},
+                    FormulaCase{"sqrt x", 0, "0"}, FormulaCase{"3sqrt(x+1)", 3, "6"},
+                    FormulaCase{"abs(x)", -2.5L, "2,5"}, FormulaCase{"abs x-1", -3, "2"},
+                    FormulaCase{"sqrt(abs(x))", -4, "2"}, FormulaCase{"pi", 0, "3,14159265358979"},
+                    FormulaCase{"2pi", 0, "6,28318530717959"}, FormulaCase{"cos(pi)", 0, "-1"},
+                    FormulaCase{"x^2/pi", 1, "0,318309886183791"}),
+    FormulaName);
 
-INSTANTIATE_TEST_SUITE_P(Failures, TypedForm, testing::Values(
-    FormulaCase{"ln(x)", 0, "Floating point division by zero", true},
-    FormulaCase{"ln(x)", -1, "Invalid floating point operation", true},
-    FormulaCase{"sqrt(x)", -1, "Invalid floating point operation", true},
-    FormulaCase{"exp(x)", 20000, "Floating point overflow", true},
-    FormulaCase{"ctg(x)", 0, "Floating point division by zero", true},
-    FormulaCase{"sin()", 0, "'' is not a valid floating point value", true},
-    FormulaCase{"Sin(x)", 0, "'(Sin0)' is not a valid floating point value", true},
-    FormulaCase{"sqr(x)", 4, "'(sqr4)' is not a valid floating point value", true},
-    FormulaCase{"(sin(x)", 1, "0"}), FormulaName); // parentheses that do not balance give 0, as before
+INSTANTIATE_TEST_SUITE_P(Failures, TypedForm,
+                         testing::Values(FormulaCase{"ln(x)", 0, "Floating point division by zero", true},
+                                         FormulaCase{"ln(x)", -1, "Invalid floating point operation", true},
+                                         FormulaCase{"sqrt(x)", -1, "Invalid floating point operation", true},
+                                         FormulaCase{"exp(x)", 20000, "Floating point overflow", true},
+                                         FormulaCase{"ctg(x)", 0, "Floating point division by zero", true},
+                                         FormulaCase{"sin()", 0, "'' is not a valid floating point value", true},
+                                         FormulaCase{"Sin(x)", 0, "'(Sin0)' is not a valid floating point value", true},
+                                         FormulaCase{"sqr(x)", 4, "'(sqr4)' is not a valid floating point value", true},
+                                         FormulaCase{"(sin(x)", 1, "0"}),
+                         FormulaName);  // parentheses that do not balance give 0, as before
 
 TEST(TypedFormula, PutsEachCallInParenthesesOfItsOwn)
 {
@@ -80,7 +73,7 @@ TEST(TypedFormula, PutsEachCallInParenthesesOfItsOwn)
     EXPECT_EQ(TypedFormula(QStringLiteral("2sinh((x))")), QStringLiteral("2(sinh ((x)))"));
     EXPECT_EQ(TypedFormula(QStringLiteral("sin (x)")), QStringLiteral("sin (x)"));
     EXPECT_EQ(TypedFormula(QStringLiteral("-sin(x)")), QStringLiteral("(0-(sin (x)))"));
-    EXPECT_EQ(TypedFormula(QStringLiteral("x^-sin(x)")), QStringLiteral("x^-(sin (x))")); // "-" after "^" subtracts
+    EXPECT_EQ(TypedFormula(QStringLiteral("x^-sin(x)")), QStringLiteral("x^-(sin (x))"));  // "-" after "^" subtracts
     EXPECT_EQ(TypedFormula(QStringLiteral("sin(x")), QStringLiteral("sin(x"));
     EXPECT_EQ(TypedFormula(QStringLiteral("x)+sin(x")), QStringLiteral("x)+sin(x"));
 }

@@ -15,7 +15,7 @@ inline std::string CaseName(std::string_view text)
         char sign;
         const char* word;
     } kWords[] = {
-        {',', "Comma"}, {'.', "Point"}, {'-', "Minus"}, {'+', "Plus"}, {' ', "Space"}, {'*', "Times"},
+        {',', "Comma"}, {'.', "Point"}, {'-', "Minus"}, {'+', "Plus"},  {' ', "Space"},  {'*', "Times"},
         {'/', "Slash"}, {'^', "Caret"}, {'(', "Open"},  {')', "Close"}, {'\'', "Quote"}, {'_', "_"},
     };
     std::string name;

@@ -1,7 +1,7 @@
 #include "TestPackage.h"
 #include <QFile>
-#include <zlib.h>
 #include <stdexcept>
+#include <zlib.h>
 
 namespace {
 
@@ -40,7 +40,8 @@ void WritePackage(const QString& path, const PackageParts& parts)
     std::string directory;
     for (const auto& [name, content] : parts) {
         const std::string packed = deflated(content);
-        const unsigned long crc = crc32(0, reinterpret_cast<const Bytef*>(content.data()), static_cast<uInt>(content.size()));
+        const unsigned long crc =
+            crc32(0, reinterpret_cast<const Bytef*>(content.data()), static_cast<uInt>(content.size()));
         const unsigned long offset = file.size();
         put32(file, 0x04034b50);
         put16(file, 20), put16(file, 0), put16(file, 8), put16(file, 0), put16(file, 0);
@@ -52,7 +53,8 @@ void WritePackage(const QString& path, const PackageParts& parts)
         put16(directory, 20), put16(directory, 20), put16(directory, 0), put16(directory, 8);
         put16(directory, 0), put16(directory, 0);
         put32(directory, crc), put32(directory, packed.size()), put32(directory, content.size());
-        put16(directory, name.size()), put16(directory, 0), put16(directory, 0), put16(directory, 0), put16(directory, 0);
+        put16(directory, name.size()), put16(directory, 0), put16(directory, 0), put16(directory, 0),
+            put16(directory, 0);
         put32(directory, 0), put32(directory, offset);
         directory += name;
     }
@@ -64,21 +66,27 @@ void WritePackage(const QString& path, const PackageParts& parts)
     WriteBytes(path, file);
 }
 
-PackageParts XlsxParts(const std::string& sheetXml, const std::vector<XlsxExtra>& extras,
-                       const std::string& workbookPr, const std::string& sheetTarget)
+PackageParts XlsxParts(const std::string& sheetXml, const std::vector<XlsxExtra>& extras, const std::string& workbookPr,
+                       const std::string& sheetTarget)
 {
     const std::string ns = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
-    std::string rels = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                       "<Relationship Id=\"rId1\" Type=\"" + ns + "worksheet\" Target=\"" + sheetTarget + "\"/>";
+    std::string rels =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\""
+        + ns + "worksheet\" Target=\"" + sheetTarget + "\"/>";
     int id = 2;
     for (const XlsxExtra& extra : extras)
-        rels += "<Relationship Id=\"rId" + std::to_string(id++) + "\" Type=\"" + ns + extra.type + "\" Target=\"/" + extra.part + "\"/>";
+        rels += "<Relationship Id=\"rId" + std::to_string(id++) + "\" Type=\"" + ns + extra.type + "\" Target=\"/"
+                + extra.part + "\"/>";
     rels += "</Relationships>";
     PackageParts parts = {
-        {"_rels/.rels", "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                        "<Relationship Id=\"rId1\" Type=\"" + ns + "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
-        {"xl/workbook.xml", "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" xmlns:r=\"" + ns.substr(0, ns.size() - 1) + "\">"
-                            + workbookPr + "<sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"_rels/.rels",
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" Type=\""
+             + ns + "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
+        {"xl/workbook.xml", "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" xmlns:r=\""
+                                + ns.substr(0, ns.size() - 1) + "\">" + workbookPr
+                                + "<sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
         {"xl/_rels/workbook.xml.rels", rels},
         {"xl/worksheets/sheet1.xml", sheetXml},
     };
@@ -89,7 +97,8 @@ PackageParts XlsxParts(const std::string& sheetXml, const std::vector<XlsxExtra>
 
 std::string SheetXml(const std::string& rows)
 {
-    return "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" + rows + "</sheetData></worksheet>";
+    return "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" + rows
+           + "</sheetData></worksheet>";
 }
 
 std::string FileBytes(const QString& path)

@@ -41,14 +41,12 @@ struct PortraitNames {
     const char* trackBar;
 };
 
-inline constexpr PortraitNames kPhaseNames = {"ComboBox2", "Button5", "RadioButton4", "RadioButton5",
-                                              "Timer2",    "Label1",  "Label2",       "UpDown3",
-                                              "Label13",   "Label3",  "Chart2",       "ProgressBar2",
-                                              "Button3",   "Button4", "CheckBox2",    "TrackBar2"};
-inline constexpr PortraitNames kPseudoNames = {"ComboBox4", "Button6", "RadioButton6", "RadioButton7",
-                                               "Timer3",    "Label22", "Label23",      "UpDown1",
-                                               "Label15",   "Label8",  "Chart3",       "ProgressBar3",
-                                               "Button8",   "Button7", "CheckBox3",    "TrackBar3"};
+inline constexpr PortraitNames kPhaseNames = {
+    "ComboBox2", "Button5", "RadioButton4", "RadioButton5", "Timer2",  "Label1",  "Label2",    "UpDown3",
+    "Label13",   "Label3",  "Chart2",       "ProgressBar2", "Button3", "Button4", "CheckBox2", "TrackBar2"};
+inline constexpr PortraitNames kPseudoNames = {
+    "ComboBox4", "Button6", "RadioButton6", "RadioButton7", "Timer3",  "Label22", "Label23",   "UpDown1",
+    "Label15",   "Label8",  "Chart3",       "ProgressBar3", "Button8", "Button7", "CheckBox3", "TrackBar3"};
 
 struct PortraitTab {
     PortraitTab(WindowFixture& f, const PortraitNames& n)

@@ -17,7 +17,8 @@ struct ExpectedCell {
 inline void ExpectCells(const TDataTable& table, const std::vector<ExpectedCell>& cells)
 {
     for (const ExpectedCell& cell : cells)
-        EXPECT_EQ(table.Cells(cell.column, cell.row).toStdString(), cell.text) << "cell (" << cell.column << ", " << cell.row << ")";
+        EXPECT_EQ(table.Cells(cell.column, cell.row).toStdString(), cell.text)
+            << "cell (" << cell.column << ", " << cell.row << ")";
 }
 
 // Dates read in the short form of the default locale: the tests fix it to

@@ -81,10 +81,10 @@ TEST(ProbelDel, RemovesEverySpace)
 TEST(TchkVZpt, RewritesBothMarksIntoTheUsersSeparator)
 {
     const TextCase cases[] = {
-        {"1.5", u',', "1,5"},      {"1,5", u',', "1,5"},  {"1,5", u'.', "1.5"},
-        {"1.5", u'.', "1.5"},      {"-2.5E-3", u',', "-2,5E-3"},
-        {"1.234,5", u',', "1,234,5"},  // no number under either convention
-        {"Temp. C", u',', "Temp, C"},  {"", u',', ""},
+        {"1.5", u',', "1,5"},           {"1,5", u',', "1,5"},
+        {"1,5", u'.', "1.5"},           {"1.5", u'.', "1.5"},
+        {"-2.5E-3", u',', "-2,5E-3"},   {"1.234,5", u',', "1,234,5"},  // no number under either convention
+        {"Temp. C", u',', "Temp, C"},   {"", u',', ""},
         {"1.5", u'\u066B', "1\u066B5"}, {"1,5", u'\u066B', "1\u066B5"},
     };
     for (const auto& c : cases)

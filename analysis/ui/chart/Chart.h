@@ -1,9 +1,9 @@
 #pragma once
-#include <qcustomplot.h>
 #include <QColor>
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <qcustomplot.h>
 
 class ChartDepth;
 class QVariantAnimation;

@@ -19,10 +19,7 @@ public:
     explicit BackWall(QCustomPlot* chart) : QCPLayerable(chart, kDepthLayer) {}
 
 protected:
-    void applyDefaultAntialiasingHint(QCPPainter* painter) const override
-    {
-        painter->setAntialiasing(false);
-    }
+    void applyDefaultAntialiasingHint(QCPPainter* painter) const override { painter->setAntialiasing(false); }
 
     void draw(QCPPainter* painter) override
     {

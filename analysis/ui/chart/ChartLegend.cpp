@@ -53,6 +53,6 @@ void ChartLegend::follow()
     if (index < 0)
         return;
     const QSizeF size = chart_.legend->outerRect().size().isEmpty() ? QSizeF(chart_.legend->minimumOuterSizeHint())
-                                                                     : QSizeF(chart_.legend->outerRect().size());
+                                                                    : QSizeF(chart_.legend->outerRect().size());
     inset->setInsetAlignment(index, LeastCoveringCorner(chart_.axisRect()->rect(), size, pixels));
 }

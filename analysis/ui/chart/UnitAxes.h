@@ -1,7 +1,7 @@
 #pragma once
-#include <qcustomplot.h>
 #include <QChar>
 #include <QString>
+#include <qcustomplot.h>
 
 class Chart;
 

@@ -2,12 +2,12 @@
 #include "ObjectName.h"
 
 // The object names of the main window (TForm1) and of the controls on its
-// tabs, a struct per tab so that a view can be handed its own names. The names are kept for the window layout the language files and
-// the tests address; what each control is stands beside it.
+// tabs, a struct per tab so that a view can be handed its own names. The names are kept for the window layout the
+// language files and the tests address; what each control is stands beside it.
 namespace MainWindowNames {
 inline constexpr ObjectName kWindow{"TForm1"};
 inline constexpr ObjectName kToolbar{"ToolBar1"};
-inline constexpr ObjectName kPages{"PageControl1"};  // the tab area
+inline constexpr ObjectName kPages{"PageControl1"};     // the tab area
 inline constexpr ObjectName kTableGrid{"StringGrid1"};  // the "Data Base" tab's grid
 
 // The tabs, left to right; a language line addresses tab N as "TabSheetN".
@@ -32,7 +32,7 @@ inline constexpr ObjectName kOpenProjectAction{"OpenProjectAction"};
 inline constexpr ObjectName kSaveProjectAction{"SaveProjectAction"};
 inline constexpr ObjectName kSaveProjectAsAction{"SaveProjectasAction"};
 inline constexpr ObjectName kSavePictureAction{"SaveToBitmapAction"};  // "Save as a picture", every chart
-inline constexpr ObjectName kSavePictureMenuItem{"Save1"};  // its File menu item
+inline constexpr ObjectName kSavePictureMenuItem{"Save1"};             // its File menu item
 inline constexpr ObjectName kSavePointsAction{"SavePointsAction"};
 inline constexpr ObjectName kPrintAction{"PrintAction"};
 inline constexpr ObjectName kExitAction{"ExitAction"};
@@ -41,8 +41,8 @@ inline constexpr ObjectName kHelpAction{"HelpAction"};
 inline constexpr ObjectName kAboutAction{"AboutAction"};
 inline constexpr ObjectName kConverterAction{"Converter1"};
 inline constexpr ObjectName kPlotStudioAction{"Plotstudio1"};
-inline constexpr ObjectName kCopyPictureAction{"CopyPictureAction"};  // Ctrl+C, the chart of the tab shown
-inline constexpr ObjectName kCopyPictureItem{"CopyPictureItem"};      // in a chart's pop-up menu
+inline constexpr ObjectName kCopyPictureAction{"CopyPictureAction"};   // Ctrl+C, the chart of the tab shown
+inline constexpr ObjectName kCopyPictureItem{"CopyPictureItem"};       // in a chart's pop-up menu
 inline constexpr ObjectName kSaveChartPictureItem{"SavePictureItem"};  // likewise, one chart
 
 // The file dialogs, by the names their titles' language lines give them.

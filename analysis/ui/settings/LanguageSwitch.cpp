@@ -59,10 +59,10 @@ constexpr Target kFirstTargets[] = {
     /* 15 */ {Window::Main, Graph::kSpline},
     {Window::Main, Graph::kNoSmoothing},
     {Window::Main, Phase::kDegreeCaption},
-    {Window::Main, Main::kPrintAction},    // "Print1"
-    {Window::Main, Main::kExitAction},     // "Exit1"
+    {Window::Main, Main::kPrintAction},             // "Print1"
+    {Window::Main, Main::kExitAction},              // "Exit1"
     /* 20 */ {Window::Main, Main::kOptionsAction},  // "Options1"
-    {Window::Main, Main::kAboutAction},    // "Help1"
+    {Window::Main, Main::kAboutAction},             // "Help1"
     {Window::Main, Main::kDataBaseTab},
     {Window::Main, Main::kGraphTab},
     {Window::Main, Main::kPhaseTab},
@@ -226,12 +226,9 @@ private:
     QWidget* window(Window which) const
     {
         switch (which) {
-        case Window::Main:
-            return windows_.main;
-        case Window::Options:
-            return windows_.options;
-        case Window::About:
-            return windows_.about;
+        case Window::Main: return windows_.main;
+        case Window::Options: return windows_.options;
+        case Window::About: return windows_.about;
         }
         return nullptr;
     }
@@ -261,7 +258,8 @@ private:
         if (target.window != Window::Main)
             return -1;
         const auto* tab = std::find(std::begin(MainWindowNames::kTabs), std::end(MainWindowNames::kTabs), target.name);
-        return tab == std::end(MainWindowNames::kTabs) ? -1 : static_cast<int>(tab - std::begin(MainWindowNames::kTabs));
+        return tab == std::end(MainWindowNames::kTabs) ? -1
+                                                       : static_cast<int>(tab - std::begin(MainWindowNames::kTabs));
     }
 
     QTabWidget* pages() const

@@ -1,13 +1,13 @@
 #include "OptionsDialog.h"
-#include "QtTexts.h"
-#include "AnalysisState.h"
 #include "AddedCaptions.h"
+#include "AnalysisState.h"
 #include "AnalysisView.h"
 #include "Chart.h"
 #include "LanguageFile.h"
 #include "LanguageSwitch.h"
 #include "Messages.h"
 #include "OptionsDialogNames.h"
+#include "QtTexts.h"
 #include "StoredOptions.h"
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -49,12 +49,13 @@ void replot(Chart* chart)
 }
 
 TForm4::TForm4(QWidget* parent)
-    : QDialog(parent), languageFolder_(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Languages")))
+    : QDialog(parent),
+      languageFolder_(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Languages")))
 {
     setObjectName(Names::kWindow);
     setWindowModality(Qt::ApplicationModal);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Options"));
     // The "Axes" group takes the height below the "5 Graphs" group.
     setFixedSize(396, 306);
@@ -151,10 +152,10 @@ void TForm4::buildControls()
     right->addWidget(newPortraitGroup({Names::kPhaseGroup, "Phase portrait", Names::kPhaseVisual, Names::kPhaseLegend,
                                        Names::kPhaseLineType, Names::kPhaseThin, Names::kPhaseFat},
                                       phaseLegend_, phaseLine_, phaseVisual));
-    right->addWidget(newPortraitGroup({Names::kPseudoPhaseGroup, "Pseudo-phase portait", Names::kPseudoPhaseVisual,
-                                       Names::kPseudoPhaseLegend, Names::kPseudoPhaseLineType, Names::kPseudoPhaseThin,
-                                       Names::kPseudoPhaseFat},
-                                      pseudoLegend_, pseudoLine_, pseudoVisual));
+    right->addWidget(newPortraitGroup(
+        {Names::kPseudoPhaseGroup, "Pseudo-phase portait", Names::kPseudoPhaseVisual, Names::kPseudoPhaseLegend,
+         Names::kPseudoPhaseLineType, Names::kPseudoPhaseThin, Names::kPseudoPhaseFat},
+        pseudoLegend_, pseudoLine_, pseudoVisual));
 
     for (QGroupBox* visual : {graphVisual, phaseVisual, pseudoVisual})
         static_cast<QBoxLayout*>(visual->layout())->addStretch(1);
@@ -233,8 +234,9 @@ void TForm4::connectEffects()
         t.graph->setDepthShown(!t.graph->depthShown());
         replot(t.graph);
     });
-    for (auto [box, chart] : {std::pair{graphLegend_, &OptionTargets::graph}, std::pair{phaseLegend_, &OptionTargets::phase},
-                              std::pair{pseudoLegend_, &OptionTargets::pseudoPhase}}) {
+    for (auto [box, chart] :
+         {std::pair{graphLegend_, &OptionTargets::graph}, std::pair{phaseLegend_, &OptionTargets::phase},
+          std::pair{pseudoLegend_, &OptionTargets::pseudoPhase}}) {
         toggles(box, [chart = chart](const OptionTargets& t) {
             Chart* target = t.*chart;
             target->setLegendShown(!target->legendShown());
@@ -368,12 +370,12 @@ void TForm4::languageClicked(const QString& lan)
         return;
     const QString previous = languageName_;
     const bool switched = (previous == kEnglish || previous == kRussian) && RunCommand(this, [&] {
-        // The file is checked before the language is kept or shown.
-        const QStringList lines = ReadLanguageFile(LanguageFilePath(languageFolder_, lan));
-        StoreLanguage(lan);
-        languageName_ = lan;
-        showLanguage(lan, lines);
-    });
+                              // The file is checked before the language is kept or shown.
+                              const QStringList lines = ReadLanguageFile(LanguageFilePath(languageFolder_, lan));
+                              StoreLanguage(lan);
+                              languageName_ = lan;
+                              showLanguage(lan, lines);
+                          });
     if (!switched) {
         // Nothing changed: the button of the captions shown stays checked.
         const QScopedValueRollback<bool> switching(switching_, true);

@@ -5,7 +5,8 @@
 #include <QPushButton>
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : AboutBoxFrame(parent, {}, AboutBoxNames::kWindow, AboutPicture(), QStringLiteral("TORVELL system"), productFont(26))
+    : AboutBoxFrame(parent, {}, AboutBoxNames::kWindow, AboutPicture(), QStringLiteral("TORVELL system"),
+                    productFont(26))
 {
     setWindowModality(Qt::ApplicationModal);
     // Wide enough for the longer Russian lines.

@@ -3,10 +3,7 @@
 #include "DataTable.h"
 #include "MessageText.h"
 
-DataTableModel::DataTableModel(const TDataTable& table, QObject* parent)
-    : QAbstractTableModel(parent), table_(table)
-{
-}
+DataTableModel::DataTableModel(const TDataTable& table, QObject* parent) : QAbstractTableModel(parent), table_(table) {}
 
 void DataTableModel::beginChange()
 {

@@ -65,12 +65,9 @@ DesktopServices SystemDesktopServices()
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
         box.setDefaultButton(QMessageBox::Save);
         switch (box.exec()) {
-        case QMessageBox::Save:
-            return UnsavedAnswer::Save;
-        case QMessageBox::Discard:
-            return UnsavedAnswer::Discard;
-        default:
-            return UnsavedAnswer::Cancel;
+        case QMessageBox::Save: return UnsavedAnswer::Save;
+        case QMessageBox::Discard: return UnsavedAnswer::Discard;
+        default: return UnsavedAnswer::Cancel;
         }
     };
     services.openDocument = [](const QUrl& document) { return QDesktopServices::openUrl(document); };

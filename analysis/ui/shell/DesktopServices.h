@@ -18,8 +18,10 @@ enum class UnsavedAnswer { Save, Discard, Cancel };
 // them to drive the window without modal dialogs or outside processes.
 struct DesktopServices {
     // filters: "Excel files|*.xls;*.xlsx|..." pairs of caption and patterns.
-    std::function<std::optional<ChosenFile>(QWidget* parent, const QString& title, const QString& filters)> chooseFileToOpen;
-    std::function<std::optional<ChosenFile>(QWidget* parent, const QString& title, const QString& filters)> chooseFileToSave;
+    std::function<std::optional<ChosenFile>(QWidget* parent, const QString& title, const QString& filters)>
+        chooseFileToOpen;
+    std::function<std::optional<ChosenFile>(QWidget* parent, const QString& title, const QString& filters)>
+        chooseFileToSave;
     // The import dialog of a delimited text file; nullopt when cancelled.
     std::function<std::optional<DelimitedTextChoice>(QWidget* parent, const QString& path, QChar decimalSeparator)>
         chooseDelimitedImport;

@@ -1,7 +1,7 @@
 #include "MainWindow.h"
 #include "AboutBox.h"
-#include "AddedCaptions.h"
 #include "ActionButton.h"
+#include "AddedCaptions.h"
 #include "AnimationControls.h"
 #include "Chart.h"
 #include "ChartPrinting.h"
@@ -21,8 +21,8 @@
 #include "PhaseView.h"
 #include "Pictures.h"
 #include "PseudoPhaseView.h"
-#include "SavePoints.h"
 #include "RecentFilesMenu.h"
+#include "SavePoints.h"
 #include "TextTableFile.h"
 #include "UserLocale.h"
 #include "Workbook.h"
@@ -47,8 +47,8 @@ namespace {
 namespace Names = MainWindowNames;
 
 const QString kCaption = QStringLiteral("\"TORVELL\" system");
-const QString kOpenFilters =
-    QStringLiteral("Excel files|*.xls;*.xlsx;*.ods|TORVELL system data base|*.tsdb|TXT|*.txt|Delimited text|*.csv;*.tsv");
+const QString kOpenFilters = QStringLiteral(
+    "Excel files|*.xls;*.xlsx;*.ods|TORVELL system data base|*.tsdb|TXT|*.txt|Delimited text|*.csv;*.tsv");
 
 // The toolbar's Save project button shows no tooltip, unlike its neighbours.
 class NoToolTip : public QObject {
@@ -85,8 +85,7 @@ QString siblingPath(const QString& program)
 }
 }
 
-TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), lock_(new DrawingLock(this)), desktop_(SystemDesktopServices())
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), lock_(new DrawingLock(this)), desktop_(SystemDesktopServices())
 {
     setObjectName(Names::kWindow);
     setWindowTitle(kCaption);
@@ -126,8 +125,8 @@ QList<AnalysisView*> TForm1::views() const
     return {graph_, phase_, pseudo_, five_};
 }
 
-QAction* TForm1::newAction(ObjectName name, const QString& caption, const QString& hint,
-                           const QKeySequence& shortcut, const QIcon& icon)
+QAction* TForm1::newAction(ObjectName name, const QString& caption, const QString& hint, const QKeySequence& shortcut,
+                           const QIcon& icon)
 {
     auto* action = new QAction(icon, caption, this);
     action->setObjectName(name);
@@ -147,10 +146,11 @@ void TForm1::createActions()
                              QKeySequence(Qt::CTRL | Qt::Key_F11), ToolIconPicture(ToolIcon::OpenProject));
     saveProject_ = newAction(Names::kSaveProjectAction, QStringLiteral("Save project"), QStringLiteral("Save project"),
                              QKeySequence(Qt::CTRL | Qt::Key_S), ToolIconPicture(ToolIcon::SaveProject));
-    saveProjectAs_ = newAction(Names::kSaveProjectAsAction, QStringLiteral("Save project as"), QStringLiteral("Save project as"),
-                               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
-    saveToBitmap_ = newAction(Names::kSavePictureAction, QStringLiteral("&Save to file"), QStringLiteral("Save as a picture"),
-                              QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_S), ToolIconPicture(ToolIcon::SavePicture));
+    saveProjectAs_ = newAction(Names::kSaveProjectAsAction, QStringLiteral("Save project as"),
+                               QStringLiteral("Save project as"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+    saveToBitmap_ =
+        newAction(Names::kSavePictureAction, QStringLiteral("&Save to file"), QStringLiteral("Save as a picture"),
+                  QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_S), ToolIconPicture(ToolIcon::SavePicture));
     print_ = newAction(Names::kPrintAction, QStringLiteral("&Print"), QStringLiteral("Print"),
                        QKeySequence(Qt::CTRL | Qt::Key_P), ToolIconPicture(ToolIcon::Print));
     exit_ = newAction(Names::kExitAction, QStringLiteral("E&xit"), QStringLiteral("Exit"),
@@ -166,9 +166,9 @@ void TForm1::createActions()
 
     // The menu item of the picture command reads differently from the
     // command's own caption; it shows the command's shortcut beside it.
-    saveToBitmapItem_ = new QAction(saveToBitmap_->icon(),
-                                    QStringLiteral("&Save as a picture\t") + saveToBitmap_->shortcut().toString(QKeySequence::NativeText),
-                                    this);
+    saveToBitmapItem_ = new QAction(
+        saveToBitmap_->icon(),
+        QStringLiteral("&Save as a picture\t") + saveToBitmap_->shortcut().toString(QKeySequence::NativeText), this);
     saveToBitmapItem_->setObjectName(Names::kSavePictureMenuItem);
     connect(saveToBitmapItem_, &QAction::triggered, saveToBitmap_, &QAction::trigger);
     savePoints_ = newAction(Names::kSavePointsAction, QString(), QString(), {});
@@ -178,17 +178,21 @@ void TForm1::createActions()
         savePoints_->setToolTip(AddedCaption("SavePointsHint", "Save the drawn series as numbers (CSV)"));
         savePoints_->setStatusTip(savePoints_->toolTip());
     });
-    connect(savePoints_, &QAction::triggered, this, [this] { RunCommand(this, [this] { SavePointsActionExecute(); }); });
+    connect(savePoints_, &QAction::triggered, this,
+            [this] { RunCommand(this, [this] { SavePointsActionExecute(); }); });
 
     saveProject_->setEnabled(false);
     saveProjectAs_->setEnabled(false);
 
     connect(open_, &QAction::triggered, this, [this] { RunCommand(this, [this] { OpenActionExecute(); }); });
-    connect(openProject_, &QAction::triggered, this, [this] { RunCommand(this, [this] { OpenProjectActionExecute(); }); });
-    connect(saveProject_, &QAction::triggered, this, [this] { RunCommand(this, [this] { SaveProjectActionExecute(); }); });
+    connect(openProject_, &QAction::triggered, this,
+            [this] { RunCommand(this, [this] { OpenProjectActionExecute(); }); });
+    connect(saveProject_, &QAction::triggered, this,
+            [this] { RunCommand(this, [this] { SaveProjectActionExecute(); }); });
     connect(saveProjectAs_, &QAction::triggered, this,
             [this] { RunCommand(this, [this] { SaveProjectasActionExecute(); }); });
-    connect(saveToBitmap_, &QAction::triggered, this, [this] { RunCommand(this, [this] { SaveToBitmapActionExecute(); }); });
+    connect(saveToBitmap_, &QAction::triggered, this,
+            [this] { RunCommand(this, [this] { SaveToBitmapActionExecute(); }); });
     connect(print_, &QAction::triggered, this, [this] { RunCommand(this, [this] { PrintActionExecute(); }); });
     connect(exit_, &QAction::triggered, this, &QWidget::close);
     connect(optionsAction_, &QAction::triggered, this, &TForm1::showOptions);
@@ -448,25 +452,18 @@ void TForm1::openCommandLineFile(const QString& argument)
         const DataTableModel::Change change(*model_);
         const FileKind kind = FileKindOf(argument);
         switch (kind) {
-        case FileKind::Workbook:
-            readWorkbook(table_, argument);
-            break;
+        case FileKind::Workbook: readWorkbook(table_, argument); break;
         case FileKind::Project:
             // A project fills the choosers itself as it replays.
             if (!openCommandLineProject(argument))
                 return;
             break;
-        case FileKind::DataBase:
-            showReadNotice(LoadDataBaseFile(argument, table_, userDecimalSeparator()));
-            break;
-        case FileKind::Text:
-            LoadTextFile(argument, table_);
-            break;
+        case FileKind::DataBase: showReadNotice(LoadDataBaseFile(argument, table_, userDecimalSeparator())); break;
+        case FileKind::Text: LoadTextFile(argument, table_); break;
         case FileKind::Delimited:
             showReadNotice(LoadDelimitedTextFile(argument, table_, userDecimalSeparator()).notice);
             break;
-        case FileKind::None:
-            break;
+        case FileKind::None: break;
         }
         if (kind != FileKind::None && kind != FileKind::Project)
             ZapolnenieComboboxov();
@@ -537,18 +534,12 @@ TDataTable TForm1::readChosenFile(const ChosenFile& file, const DelimitedTextCho
 {
     TDataTable table;
     switch (static_cast<OpenFilter>(file.filterIndex)) {
-    case OpenFilter::Workbook:
-        readWorkbook(table, file.path);
-        break;
-    case OpenFilter::DataBase:
-        showReadNotice(LoadDataBaseFile(file.path, table, userDecimalSeparator()));
-        break;
+    case OpenFilter::Workbook: readWorkbook(table, file.path); break;
+    case OpenFilter::DataBase: showReadNotice(LoadDataBaseFile(file.path, table, userDecimalSeparator())); break;
     case OpenFilter::Delimited:
         showReadNotice(LoadDelimitedTextFile(file.path, table, userDecimalSeparator(), delimited).notice);
         break;
-    default:
-        LoadTextFile(file.path, table);
-        break;
+    default: LoadTextFile(file.path, table); break;
     }
     return table;
 }
@@ -558,8 +549,8 @@ void TForm1::SavePointsActionExecute()
     const auto* view = qobject_cast<AnalysisView*>(tabs_->currentWidget());
     if (!HasDrawnPoints(view))
         return;
-    const std::optional<ChosenFile> file =
-        desktop_.chooseFileToSave(this, savePoints_->text().remove(QStringLiteral("...")), QStringLiteral("CSV file|*.csv"));
+    const std::optional<ChosenFile> file = desktop_.chooseFileToSave(
+        this, savePoints_->text().remove(QStringLiteral("...")), QStringLiteral("CSV file|*.csv"));
     if (file)
         SaveDrawnPoints(*view, PointsFilePath(file->path));
 }

@@ -81,8 +81,8 @@ private:
     void createTabs();
     // What the options act on: the window's own toolbar, charts and labels.
     OptionTargets optionTargets();
-    QAction* newAction(ObjectName name, const QString& caption, const QString& hint,
-                       const QKeySequence& shortcut, const QIcon& icon = {});
+    QAction* newAction(ObjectName name, const QString& caption, const QString& hint, const QKeySequence& shortcut,
+                       const QIcon& icon = {});
     void layoutViews();
 
     // Before the analysis on screen goes: when graphs or portraits were

@@ -15,12 +15,9 @@ bool TForm1::maySetAnalysisAside()
         return true;
     const QString question = AddedCaption("UnsavedAnalysisQuestion", "Save the analysis as a project?");
     switch (desktop_.askToSaveAnalysis(this, question)) {
-    case UnsavedAnswer::Discard:
-        return true;
-    case UnsavedAnswer::Cancel:
-        return false;
-    case UnsavedAnswer::Save:
-        break;
+    case UnsavedAnswer::Discard: return true;
+    case UnsavedAnswer::Cancel: return false;
+    case UnsavedAnswer::Save: break;
     }
     // A save dialog cancelled, or a save that failed, keeps the analysis.
     return RunCommand(this, [this] { SaveProjectActionExecute(); }) && !unsaved_;
@@ -44,10 +41,10 @@ void TForm1::openFileOfItsKind(const QString& path)
             return;
         }
         // The reader the open dialog's filter of that kind would pick.
-        const OpenFilter filter = kind == FileKind::Workbook ? OpenFilter::Workbook
-            : kind == FileKind::DataBase                     ? OpenFilter::DataBase
-            : kind == FileKind::Delimited                    ? OpenFilter::Delimited
-                                                             : OpenFilter::Text;
+        const OpenFilter filter = kind == FileKind::Workbook    ? OpenFilter::Workbook
+                                  : kind == FileKind::DataBase  ? OpenFilter::DataBase
+                                  : kind == FileKind::Delimited ? OpenFilter::Delimited
+                                                                : OpenFilter::Text;
         openDataFile(ChosenFile{path, static_cast<int>(filter)});
     });
 }

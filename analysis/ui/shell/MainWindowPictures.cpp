@@ -36,7 +36,8 @@ QAction* captionedAction(QObject* parent, ObjectName name, const char* captionNa
 {
     auto* action = new QAction(parent);
     action->setObjectName(name);
-    FollowAddedCaptions(action, [action, captionName, english] { action->setText(AddedCaption(captionName, english)); });
+    FollowAddedCaptions(action,
+                        [action, captionName, english] { action->setText(AddedCaption(captionName, english)); });
     return action;
 }
 }
@@ -58,10 +59,12 @@ void TForm1::createPictureCommands()
         QMenu* menu = popupMenuOf(chart);
         QAction* copy = captionedAction(menu, MainWindowNames::kCopyPictureItem, "CopyPicture", "Copy picture");
         copy->setShortcut(QKeySequence::Copy);
-        QAction* save = captionedAction(menu, MainWindowNames::kSaveChartPictureItem, "SavePictureOfChart", "Save picture…");
+        QAction* save =
+            captionedAction(menu, MainWindowNames::kSaveChartPictureItem, "SavePictureOfChart", "Save picture…");
         menu->addActions({copy, save});
         connect(copy, &QAction::triggered, this, [this, chart] { copyPicture(*chart); });
-        connect(save, &QAction::triggered, this, [this, view] { RunCommand(this, [this, view] { saveOnePicture(*view); }); });
+        connect(save, &QAction::triggered, this,
+                [this, view] { RunCommand(this, [this, view] { saveOnePicture(*view); }); });
     }
 }
 
@@ -99,7 +102,8 @@ void TForm1::SaveToBitmapActionExecute()
         AnalysisView* view;
         QString ending;
     };
-    const Picture pictures[] = {{graph_, QString()}, {phase_, QStringLiteral("-pp")}, {pseudo_, QStringLiteral("-ppp")}};
+    const Picture pictures[] = {
+        {graph_, QString()}, {phase_, QStringLiteral("-pp")}, {pseudo_, QStringLiteral("-ppp")}};
     // A blank chart makes no picture: the user is told which were written.
     QStringList written;
     for (const Picture& picture : pictures) {
@@ -111,6 +115,7 @@ void TForm1::SaveToBitmapActionExecute()
         written << QFileInfo(path).fileName();
     }
     ShowMessage(this, MessageKind::Information,
-                written.isEmpty() ? AddedCaption("NoPictureToSave", "No chart holds a drawing: no picture was saved.")
-                                  : AddedCaption("PicturesSaved", "Pictures saved: %1").arg(written.join(QStringLiteral(", "))));
+                written.isEmpty()
+                    ? AddedCaption("NoPictureToSave", "No chart holds a drawing: no picture was saved.")
+                    : AddedCaption("PicturesSaved", "Pictures saved: %1").arg(written.join(QStringLiteral(", "))));
 }

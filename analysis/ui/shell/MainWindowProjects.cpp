@@ -76,8 +76,7 @@ bool TForm1::openCommandLineProject(const QString& path)
 
 void TForm1::OpenProjectActionExecute()
 {
-    const std::optional<ChosenFile> file =
-        desktop_.chooseFileToOpen(this, dialogTitles_.openProject, kProjectFilter);
+    const std::optional<ChosenFile> file = desktop_.chooseFileToOpen(this, dialogTitles_.openProject, kProjectFilter);
     if (!file || !maySetAnalysisAside())
         return;
     // A project whose replay stopped part way was opened all the same.
@@ -115,8 +114,7 @@ void TForm1::SaveProjectActionExecute()
 
 void TForm1::SaveProjectasActionExecute()
 {
-    const std::optional<ChosenFile> file =
-        desktop_.chooseFileToSave(this, dialogTitles_.saveProject, kProjectFilter);
+    const std::optional<ChosenFile> file = desktop_.chooseFileToSave(this, dialogTitles_.saveProject, kProjectFilter);
     if (!file)
         return;
     QString name = file->path;

@@ -131,33 +131,17 @@ QIcon ToolIconPicture(ToolIcon icon)
 {
     return QIcon(PaintedPicture(kIconSize, [icon](QPainter& p) {
         switch (icon) {
-        case ToolIcon::OpenDataBase:
-            drawFolder(p, QColor(240, 200, 70));
-            break;
-        case ToolIcon::OpenProject:
-            drawFolder(p, QColor(110, 180, 110));
-            break;
+        case ToolIcon::OpenDataBase: drawFolder(p, QColor(240, 200, 70)); break;
+        case ToolIcon::OpenProject: drawFolder(p, QColor(110, 180, 110)); break;
         case ToolIcon::SaveProject:
             DrawDisk(p, QPen(QColor(20, 40, 90), 1.5), QColor(60, 100, 190), QColor(200, 200, 210), 3);
             break;
-        case ToolIcon::SavePicture:
-            drawChartPicture(p);
-            break;
-        case ToolIcon::Print:
-            drawPrinter(p);
-            break;
-        case ToolIcon::Options:
-            drawGear(p);
-            break;
-        case ToolIcon::Help:
-            drawLetterBadge(p, QColor(40, 110, 200), QStringLiteral("?"));
-            break;
-        case ToolIcon::About:
-            drawLetterBadge(p, QColor(30, 150, 140), QStringLiteral("i"));
-            break;
-        case ToolIcon::Exit:
-            drawExit(p);
-            break;
+        case ToolIcon::SavePicture: drawChartPicture(p); break;
+        case ToolIcon::Print: drawPrinter(p); break;
+        case ToolIcon::Options: drawGear(p); break;
+        case ToolIcon::Help: drawLetterBadge(p, QColor(40, 110, 200), QStringLiteral("?")); break;
+        case ToolIcon::About: drawLetterBadge(p, QColor(30, 150, 140), QStringLiteral("i")); break;
+        case ToolIcon::Exit: drawExit(p); break;
         }
     }));
 }

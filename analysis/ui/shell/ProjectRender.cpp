@@ -69,7 +69,8 @@ void removeEarlier(const QStringList& paths)
     for (const QString& path : paths) {
         QFile file(path);
         if (QFileInfo(path).isFile() && !file.remove())
-            throw Failure(QStringLiteral("Cannot remove the file \"%1\" of an earlier render. %2").arg(path, file.errorString()));
+            throw Failure(
+                QStringLiteral("Cannot remove the file \"%1\" of an earlier render. %2").arg(path, file.errorString()));
     }
 }
 

@@ -95,7 +95,8 @@ public:
     {
         if (!constructions_.isEmpty())
             show(window_, MessageKind::Error,
-                 QStringLiteral("%1 (%2)").arg(AnalysisView::kNoNumberMessage, constructions_.join(QStringLiteral(", "))));
+                 QStringLiteral("%1 (%2)").arg(AnalysisView::kNoNumberMessage,
+                                               constructions_.join(QStringLiteral(", "))));
     }
 
 private:
@@ -123,9 +124,7 @@ bool replayGraphs(GraphView& graph, AnalysisState& state, const ProjectSettings&
             break;
         const bool derivative = settings.value(a + 2) == 1;
         switch (settings.value(a + 1)) {
-        case 1:
-            setChecked(graph, GraphNames::kNoSmoothing, true);
-            break;
+        case 1: setChecked(graph, GraphNames::kNoSmoothing, true); break;
         case 2:
             setChecked(graph, GraphNames::kLsm, true);
             setDegree(graph, GraphNames::kDegreeUpDown, GraphNames::kDegree, settings, a + 3);
@@ -135,8 +134,7 @@ bool replayGraphs(GraphView& graph, AnalysisState& state, const ProjectSettings&
             setChecked(graph, GraphNames::kSpline, true);
             setChecked(graph, GraphNames::kDerivative, derivative);
             break;
-        default:
-            break;
+        default: break;
         }
         selectItem(graph, GraphNames::kColumnChooser, settings.value(a));
         selectItem(graph, GraphNames::kTimeChooser, timeColumns.value(slot, -1) + 1);
@@ -165,11 +163,8 @@ void chooseSmoothing(const QWidget& view, const PortraitSmoothing& names, const 
         setChecked(view, names.lsm, true);
         setDegree(view, names.upDown, names.degreeLabel, settings, degreeLine);
         break;
-    case 2:
-        setChecked(view, names.spline, true);
-        break;
-    default:
-        break;
+    case 2: setChecked(view, names.spline, true); break;
+    default: break;
     }
 }
 
@@ -218,7 +213,7 @@ bool ReplayProjectViews(GraphView& graph, PhaseView& phase, PseudoPhaseView& pse
     {
         ColumnsWithoutNumbers held(graph.window());
         done = replayGraphs(graph, state, settings, timeColumns, held) && replayPhase(phase, state, settings, held)
-            && replayPseudoPhase(pseudo, state, settings, held);
+               && replayPseudoPhase(pseudo, state, settings, held);
         held.tell();
     }
     return done;

@@ -47,7 +47,8 @@ void RecentFilesMenu::rebuild()
     const QStringList& paths = files_.paths();
     for (qsizetype k = 0; k < paths.size(); ++k) {
         const QString path = paths[k];
-        QAction* item = addAction(QStringLiteral("&%1 %2").arg(k + 1).arg(QFileInfo(path).fileName().replace('&', "&&")));
+        QAction* item =
+            addAction(QStringLiteral("&%1 %2").arg(k + 1).arg(QFileInfo(path).fileName().replace('&', "&&")));
         item->setToolTip(QDir::toNativeSeparators(path));
         item->setStatusTip(item->toolTip());
         connect(item, &QAction::triggered, this, [this, path] { choose(path); });

@@ -56,12 +56,8 @@ int main(int argc, char* argv[])
 {
     const CommandLine line = ParseCommandLine(argumentsOf(argc, argv));
     switch (line.mode) {
-    case CommandLine::Mode::Help:
-        std::fputs(CommandLineUsage().toLocal8Bit().constData(), stdout);
-        return 0;
-    case CommandLine::Mode::Version:
-        std::printf("TORVELL_system %s\n", kTorvellVersion);
-        return 0;
+    case CommandLine::Mode::Help: std::fputs(CommandLineUsage().toLocal8Bit().constData(), stdout); return 0;
+    case CommandLine::Mode::Version: std::printf("TORVELL_system %s\n", kTorvellVersion); return 0;
     case CommandLine::Mode::Wrong:
         std::fprintf(stderr, "TORVELL_system: %s (see --help)\n", line.problem.toLocal8Bit().constData());
         return 1;
@@ -77,8 +73,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "TORVELL_system: %s\n", failure.toLocal8Bit().constData());
         return 1;
     }
-    case CommandLine::Mode::Window:
-        break;
+    case CommandLine::Mode::Window: break;
     }
     TorvellApplication app(argc, argv);
     return runWindow(app, line);

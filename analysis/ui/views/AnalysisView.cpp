@@ -1,8 +1,8 @@
 #include "AnalysisView.h"
 #include "AddedCaptions.h"
-#include "ColumnGap.h"
 #include "AnalysisState.h"
 #include "AnimationControls.h"
+#include "ColumnGap.h"
 #include "DataTable.h"
 #include "DrawingLock.h"
 #include "MainWindowNames.h"
@@ -25,7 +25,8 @@ void AnalysisView::showGapNotice(const QList<ChosenColumn>& columns)
     QStringList sentences;
     for (const ChosenColumn& column : columns) {
         if (const std::optional<ColumnGap> gap = FindColumnGap(context_.table, column.index)) {
-            sentences << AddedCaption("AxesGapNotice", "'%1' stops at row %2, an empty cell; %3 values below it are not drawn")
+            sentences << AddedCaption("AxesGapNotice",
+                                      "'%1' stops at row %2, an empty cell; %3 values below it are not drawn")
                              .arg(column.name, QString::number(gap->row),
                                   GroupedCount(gap->valuesBelow, context_.decimalSeparator));
         }

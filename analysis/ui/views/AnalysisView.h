@@ -1,7 +1,7 @@
 #pragma once
 #include <QChar>
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QWidget>
 
 class AnalysisState;

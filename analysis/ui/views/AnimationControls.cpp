@@ -1,6 +1,6 @@
 #include "AnimationControls.h"
-#include "AddedCaptions.h"
 #include "ActionButton.h"
+#include "AddedCaptions.h"
 #include "Messages.h"
 #include "PauseCaption.h"
 #include "UpDown.h"
@@ -11,9 +11,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QSlider>
 #include <QTimer>
 
 namespace {
@@ -53,8 +53,8 @@ int buttonWidthFor(const QWidget& button, std::initializer_list<QString> texts =
 
 int pauseButtonWidth(const QWidget& button)
 {
-    return buttonWidthFor(button, {QStringLiteral("Stop"), QStringLiteral("Start"), QStringLiteral("Пауза"),
-                                   QStringLiteral("Возобн.")});
+    return buttonWidthFor(
+        button, {QStringLiteral("Stop"), QStringLiteral("Start"), QStringLiteral("Пауза"), QStringLiteral("Возобн.")});
 }
 
 // Lays the panel's children out whenever its width changes: the Animate
@@ -122,8 +122,7 @@ QString speedText(int position)
 }
 }
 
-AnimationControls::AnimationControls(const AnimationControlNames& names, QWidget* panelParent,
-                                     QWidget* degreeParent)
+AnimationControls::AnimationControls(const AnimationControlNames& names, QWidget* panelParent, QWidget* degreeParent)
     : QObject(panelParent),
       panelHeightOff_(names.panelHeightOff),
       panelHeightOn_(names.panelHeightOn),
@@ -188,8 +187,7 @@ void AnimationControls::buildPanel(const AnimationControlNames& names)
     progress_->setRange(0, 100);
     progress_->setValue(0);
 
-    new PanelLayout(panel_, panelHeightOff_,
-                    {animate_, pauseButton_, abortButton_, trackBar_, speedLabel_, progress_});
+    new PanelLayout(panel_, panelHeightOff_, {animate_, pauseButton_, abortButton_, trackBar_, speedLabel_, progress_});
     onAnimateClicked();
 }
 

@@ -19,23 +19,23 @@ class UpDown;
 // part of MainWindowNames), and the heights of its panel, so that every
 // view's controls carry the names users (and tests) know them by.
 struct AnimationControlNames {
-    QString controls;          // the controls themselves
+    QString controls;  // the controls themselves
     QString timer;
-    QString secondTimer;       // a second timer of the view, or empty
-    QString trackBar;          // the speed
+    QString secondTimer;  // a second timer of the view, or empty
+    QString trackBar;     // the speed
     QString speedLabel;
     QString pauseButton;
     QString abortButton;
-    QString pauseAction;       // when the pause is a command of the window, else empty
-    QString abortAction;       // likewise
+    QString pauseAction;  // when the pause is a command of the window, else empty
+    QString abortAction;  // likewise
     QString progressBar;
-    QString animateCheck;      // empty for a view that always animates
-    QString animateCaption;    // "Animate:"
+    QString animateCheck;    // empty for a view that always animates
+    QString animateCaption;  // "Animate:"
     QString panel;
-    int panelHeightOff = 102;  // the panel's height with Animate off ...
-    int panelHeightOn = 149;   // ... and on
-    QString upDown;            // the degree's up-down ...
-    QString degreeLabel;       // ... and the degree it shows
+    int panelHeightOff = 102;       // the panel's height with Animate off ...
+    int panelHeightOn = 149;        // ... and on
+    QString upDown;                 // the degree's up-down ...
+    QString degreeLabel;            // ... and the degree it shows
     bool speedSetsInterval = true;  // a speed change sets the timer interval at once
 };
 

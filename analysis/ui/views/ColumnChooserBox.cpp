@@ -68,7 +68,7 @@ void ColumnChooserBox::showChosenTooltip()
 {
     const int index = currentIndex();
     setToolTip(index >= 0 && itemText(index) == currentText() ? itemData(index, Qt::ToolTipRole).toString()
-                                                               : ShownPrefix(currentText(), kTooltipLongest));
+                                                              : ShownPrefix(currentText(), kTooltipLongest));
 }
 
 void ColumnChooserBox::focusInEvent(QFocusEvent* event)

@@ -1,12 +1,12 @@
 #include "FiveGraphsView.h"
 #include "AddedCaptions.h"
-#include "ElidedLabel.h"
 #include "AnalysisState.h"
 #include "AnimationControls.h"
-#include "ColumnChooserBox.h"
 #include "CaptionFont.h"
 #include "Chart.h"
+#include "ColumnChooserBox.h"
 #include "DrawingLock.h"
+#include "ElidedLabel.h"
 #include "MainWindowNames.h"
 #include "Messages.h"
 #include "NumberFormat.h"
@@ -87,8 +87,10 @@ void FiveGraphsView::buildControls()
     construct_->setGeometry(4, choosersBottom + groupHeight + 12, kInner, 27);
     construct_->setEnabled(false);
     context_.lock.addConstruct(construct_);
-    connect(construct_, &QPushButton::clicked, this,
-            [this] { RunCommand(window(), [this] { Button9Click(); }, [this] { Button11Click(); }); });
+    connect(construct_, &QPushButton::clicked, this, [this] {
+        RunCommand(
+            window(), [this] { Button9Click(); }, [this] { Button11Click(); });
+    });
 
     AnimationControlNames names = AnimationNamesOf<Names>();
     names.panelHeightOff = 94;
@@ -203,8 +205,7 @@ void FiveGraphsView::prepareGraph(int k)
     const TArray* smoothed = &state.rawSeries;
     int length = values;
     switch (smoothing_->chosen()) {
-    case Smoothing::No:
-        break;
+    case Smoothing::No: break;
     case Smoothing::Lsm:
         state.mnk(controls_->degree());
         smoothed = &state.lsmSeries;

@@ -3,14 +3,14 @@
 #include "AddedCaptions.h"
 #include "AnalysisState.h"
 #include "AnimationControls.h"
+#include "Chart.h"
 #include "ColumnChooserBox.h"
 #include "ColumnExtraction.h"
 #include "ColumnGap.h"
-#include "Chart.h"
 #include "DrawingLock.h"
-#include "MessageText.h"
 #include "GraphSeries.h"
 #include "MainWindowNames.h"
+#include "MessageText.h"
 #include "Messages.h"
 #include "NumberFormat.h"
 #include "SeriesColours.h"
@@ -69,7 +69,10 @@ void GraphView::buildControls()
             timeChooser_->setItemText(0, AddedCaption("AxesTimeSamples", "Time: samples"));
     };
     connect(timeChooser_->model(), &QAbstractItemModel::rowsInserted, this,
-            [nameSamples](const QModelIndex&, int first) { if (first == 0) nameSamples(); });
+            [nameSamples](const QModelIndex&, int first) {
+                if (first == 0)
+                    nameSamples();
+            });
     FollowAddedCaptions(timeChooser_, nameSamples);
 
     smoothingGroup_ = new QGroupBox(QStringLiteral("Smoothing"), this);
@@ -91,9 +94,18 @@ void GraphView::buildControls()
     derivative_->setObjectName(Names::kDerivative);
     derivative_->setGeometry(8, 88, inner - 12, 20);
     derivative_->setEnabled(false);
-    connect(no_, &QRadioButton::toggled, this, [this](bool on) { if (on) smoothingClicked(Smoothing::No); });
-    connect(lsm_, &QRadioButton::toggled, this, [this](bool on) { if (on) smoothingClicked(Smoothing::Lsm); });
-    connect(spline_, &QRadioButton::toggled, this, [this](bool on) { if (on) smoothingClicked(Smoothing::Spline); });
+    connect(no_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            smoothingClicked(Smoothing::No);
+    });
+    connect(lsm_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            smoothingClicked(Smoothing::Lsm);
+    });
+    connect(spline_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            smoothingClicked(Smoothing::Spline);
+    });
 
     construct_ = new QPushButton(QStringLiteral("Construct"), this);
     construct_->setObjectName(Names::kConstruct);
@@ -232,7 +244,8 @@ void GraphView::placeGraphInfo()
 
 void GraphView::consGraphClick()
 {
-    RunCommand(window(), [this] { construct(); }, [this] { backToIdle(); });
+    RunCommand(
+        window(), [this] { construct(); }, [this] { backToIdle(); });
 }
 
 void GraphView::construct()
@@ -248,8 +261,8 @@ void GraphView::construct()
 
     clear_->setEnabled(false);
     controls_->upDown()->setEnabled(false);
-    for (QWidget* choice : {static_cast<QWidget*>(no_), static_cast<QWidget*>(lsm_),
-                            static_cast<QWidget*>(spline_), static_cast<QWidget*>(derivative_)})
+    for (QWidget* choice : {static_cast<QWidget*>(no_), static_cast<QWidget*>(lsm_), static_cast<QWidget*>(spline_),
+                            static_cast<QWidget*>(derivative_)})
         choice->setEnabled(false);
 
     const int column = chosenItem(chooser_);
@@ -290,9 +303,10 @@ void GraphView::construct()
 
     if (state.dataLoaded) {
         state.graphHistory << QString::number(column)
-                           << QString::number(chosen == Smoothing::No ? 1 : chosen == Smoothing::Lsm ? 2 : 3)
-                           << QString::number(derivative_->isChecked() ? 1 : 0)
-                           << controls_->degreeLabel()->text();
+                           << QString::number(chosen == Smoothing::No    ? 1
+                                              : chosen == Smoothing::Lsm ? 2
+                                                                         : 3)
+                           << QString::number(derivative_->isChecked() ? 1 : 0) << controls_->degreeLabel()->text();
         state.graphTimeColumns.resize(state.graphHistory.size() / kRecordLines - 1);
         state.graphTimeColumns << timeColumn;
     }
@@ -334,12 +348,15 @@ std::optional<TimeAxis> GraphView::chosenTimeAxis(int timeColumn) const
     const TimeColumnFault fault = CheckTimeColumn(values, n);
     if (fault.kind == TimeColumnFault::None)
         return TimeAxis(name, values);
-    const QString message = fault.kind == TimeColumnFault::Shorter
-        ? AddedCaption("AxesTimeShorter", "The time column '%1' holds %2 values, fewer than the %3 of '%4': nothing is drawn.")
-              .arg(ShownPrefix(name), GroupedCount(fault.where, context_.decimalSeparator),
-                   GroupedCount(n, context_.decimalSeparator), chooser_->currentText())
-        : AddedCaption("AxesTimeNotIncreasing", "The time column '%1' does not increase at row %2: nothing is drawn.")
-              .arg(ShownPrefix(name), QString::number(fault.where));
+    const QString message =
+        fault.kind == TimeColumnFault::Shorter
+            ? AddedCaption("AxesTimeShorter",
+                           "The time column '%1' holds %2 values, fewer than the %3 of '%4': nothing is drawn.")
+                  .arg(ShownPrefix(name), GroupedCount(fault.where, context_.decimalSeparator),
+                       GroupedCount(n, context_.decimalSeparator), chooser_->currentText())
+            : AddedCaption("AxesTimeNotIncreasing",
+                           "The time column '%1' does not increase at row %2: nothing is drawn.")
+                  .arg(ShownPrefix(name), QString::number(fault.where));
     ShowMessage(window(), MessageKind::Error, message);
     return std::nullopt;
 }
@@ -419,7 +436,7 @@ QString GraphView::infoText(const Graph& graph) const
         // box; "max=" and the number together on the next.
         const QString name = chooser_->currentText();
         return nameLabel_->fontMetrics().elidedText(name, Qt::ElideRight, nameLabel_->width())
-            + QStringLiteral("\nmax= ") + NumberToText(Maxm(state.rawSeries, state.seriesLength), separator);
+               + QStringLiteral("\nmax= ") + NumberToText(Maxm(state.rawSeries, state.seriesLength), separator);
     }
     // Six significant digits: the narrow box holds both extremes on two
     // lines, and the legend names the graph.
@@ -436,7 +453,7 @@ QString GraphView::timeText(int point) const
     if (chartAxes_ == AxesChoice::Normalised || series.time().inSeconds())
         return TimeText(smoothing() == Smoothing::Spline ? point / 100 : point / 2);
     return series.time().columnName() + QStringLiteral("= ")
-        + NumberToText(series.time().at(series.sampleAt(point)), context_.decimalSeparator);
+           + NumberToText(series.time().at(series.sampleAt(point)), context_.decimalSeparator);
 }
 
 QCPGraphData GraphView::pointAt(int index) const

@@ -2,9 +2,9 @@
 #include "AnalysisView.h"
 #include "AxesChoice.h"
 #include <QVector>
-#include <qcustomplot.h>
 #include <memory>
 #include <optional>
+#include <qcustomplot.h>
 #include <vector>
 
 class QAction;

@@ -21,8 +21,7 @@ PortraitSetup phaseSetup()
 }
 }
 
-PhaseView::PhaseView(const ViewContext& context, QWidget* parent)
-    : PortraitView(context, phaseSetup(), 32, parent)
+PhaseView::PhaseView(const ViewContext& context, QWidget* parent) : PortraitView(context, phaseSetup(), 32, parent)
 {
     chooser_ = new ColumnChooserBox(Names::kColumnChooser, this);
     chooser_->setGeometry(4, 8, 131, 24);

@@ -26,8 +26,7 @@ const QCPRange kPortraitRange(-1.01, 1.01);
 const QColor kPortraitColour(64, 0, 0);
 }
 
-PortraitView::PortraitView(const ViewContext& context, const PortraitSetup& setup, int choosersBottom,
-                           QWidget* parent)
+PortraitView::PortraitView(const ViewContext& context, const PortraitSetup& setup, int choosersBottom, QWidget* parent)
     : AnalysisView(context, parent), setup_(setup)
 {
     smoothing_ = new SmoothingGroup(setup.smoothingGroup,
@@ -144,7 +143,8 @@ void PortraitView::resetZoom()
 
 void PortraitView::constructClicked()
 {
-    RunCommand(window(), [this] { construct(); }, [this] { backToIdle(); });
+    RunCommand(
+        window(), [this] { construct(); }, [this] { backToIdle(); });
 }
 
 void PortraitView::backToIdle()

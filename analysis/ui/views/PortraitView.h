@@ -3,8 +3,8 @@
 #include "AnimationControls.h"
 #include "AxesChoice.h"
 #include "TArray.h"
-#include <qcustomplot.h>
 #include <memory>
+#include <qcustomplot.h>
 
 class QLabel;
 class SmoothingGroup;
@@ -17,12 +17,12 @@ struct PortraitSetup {
     QString smoothingGroup;
     QString lsmButton;
     QString splineButton;
-    QString degreeCaption;       // "LSM degree"
+    QString degreeCaption;  // "LSM degree"
     QString construct;
     AnimationControlNames animation;
     QString chart;
-    QString verticalCaption;     // near the top end of the vertical axis
-    QString horizontalCaption;   // near the left end of the horizontal axis
+    QString verticalCaption;    // near the top end of the vertical axis
+    QString horizontalCaption;  // near the left end of the horizontal axis
     // The progress bar counts the ticks drawn, rather than showing the
     // index of the last point drawn.
     bool progressCountsTicks = false;

@@ -73,12 +73,9 @@ Smoothing SmoothingGroup::chosen() const
 QString SmoothingGroup::suffix() const
 {
     switch (chosen()) {
-    case Smoothing::Lsm:
-        return QStringLiteral("-L");
-    case Smoothing::Spline:
-        return QStringLiteral("-S");
-    case Smoothing::No:
-        break;
+    case Smoothing::Lsm: return QStringLiteral("-L");
+    case Smoothing::Spline: return QStringLiteral("-S");
+    case Smoothing::No: break;
     }
     return {};
 }

@@ -104,7 +104,7 @@ void Spline(AnalysisState& state, const std::string& folder, std::size_t n)
     std::printf("ours floor %.6g\n", floor);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -175,7 +175,8 @@ public:
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
         const double seconds = clock.nsecsElapsed() / 1e9;
         const double nominal = n / 1000.0;
-        report(name, seconds, "s", QStringLiteral("(nominal %1 s, ratio %2)").arg(nominal).arg(seconds / nominal, 0, 'f', 3));
+        report(name, seconds, "s",
+               QStringLiteral("(nominal %1 s, ratio %2)").arg(nominal).arg(seconds / nominal, 0, 'f', 3));
 
         // The work per tick over the first and the last tenth of the points.
         auto perTick = [&meter](int from, int to) {

@@ -146,9 +146,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    SetMessageFunction([](QWidget*, MessageKind, const QString& text) {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    });
+    SetMessageFunction(
+        [](QWidget*, MessageKind, const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); });
     QTemporaryDir dir;
     const QString dataBase = dir.filePath(QStringLiteral("table.tsdb"));
     const QString project = dir.filePath(QStringLiteral("analysis.tsp"));
@@ -166,10 +165,10 @@ int main(int argc, char* argv[])
             return 1;
         }
         settings = ProjectSettingLines(drawn->state(), drawn->table());
-        const Range projectSave = timeRounds(rounds, [] {}, [&] { SaveProjectFile(project, settings, drawn->table()); });
-        const Range dataBaseSave = timeRounds(rounds, [] {}, [&] {
-            SaveDataBaseFile(drawn->table(), dataBase, userDecimalSeparator());
-        });
+        const Range projectSave = timeRounds(
+            rounds, [] {}, [&] { SaveProjectFile(project, settings, drawn->table()); });
+        const Range dataBaseSave = timeRounds(
+            rounds, [] {}, [&] { SaveDataBaseFile(drawn->table(), dataBase, userDecimalSeparator()); });
         report("save_project_s", projectSave);
         report("save_data_base_s", dataBaseSave);
         reportRatio("save_project_over_data_base", projectSave, dataBaseSave, 2.0);

@@ -33,6 +33,7 @@ int main(int argc, char* argv[])
     for (const char* name : {"Chart1", "Chart2", "Chart3"})
         window.findChild<Chart*>(QString::fromLatin1(name))->replot(QCustomPlot::rpImmediateRefresh);
     QCoreApplication::processEvents();
-    std::printf("%-40s %8.3f s%s\n", "open_project_s", clock.nsecsElapsed() / 1e9, replayed ? "" : " (the replay stopped)");
+    std::printf("%-40s %8.3f s%s\n", "open_project_s", clock.nsecsElapsed() / 1e9,
+                replayed ? "" : " (the replay stopped)");
     return replayed ? 0 : 1;
 }

@@ -18,7 +18,6 @@
 #include "Messages.h"
 #include "TextFile.h"
 #include "UserLocale.h"
-#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +28,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <benchmark/benchmark.h>
 #include <cmath>
 #include <memory>
 
@@ -148,10 +148,22 @@ void ImmediatePortrait(benchmark::State& state, const Portrait& view, AxesChoice
     }
     state.counters["points"] = chart->pointCount(0);
 }
-BENCHMARK_CAPTURE(ImmediatePortrait, phase, kPhase, AxesChoice::Normalised)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK_CAPTURE(ImmediatePortrait, phase_data_units, kPhase, AxesChoice::DataUnits)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK_CAPTURE(ImmediatePortrait, pseudo, kPseudo, AxesChoice::Normalised)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK_CAPTURE(ImmediatePortrait, pseudo_data_units, kPseudo, AxesChoice::DataUnits)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK_CAPTURE(ImmediatePortrait, phase, kPhase, AxesChoice::Normalised)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(ImmediatePortrait, phase_data_units, kPhase, AxesChoice::DataUnits)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(ImmediatePortrait, pseudo, kPseudo, AxesChoice::Normalised)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(ImmediatePortrait, pseudo_data_units, kPseudo, AxesChoice::DataUnits)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 // The parts of an immediate spline portrait: the smoothing alone.
 void SplineOf65535(benchmark::State& state)
@@ -184,7 +196,12 @@ void Tick(benchmark::State& state, bool spline)
     controls->abort();
 }
 BENCHMARK_CAPTURE(Tick, lsm, false)->Arg(0)->Arg(30000)->Arg(60000)->Iterations(5000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Tick, spline, true)->Arg(0)->Arg(1500000)->Arg(3000000)->Iterations(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Tick, spline, true)
+    ->Arg(0)
+    ->Arg(1500000)
+    ->Arg(3000000)
+    ->Iterations(5000)
+    ->Unit(benchmark::kMicrosecond);
 
 // One picture of a phase portrait of range(0) values drawn at once by LSM.
 void Replot(benchmark::State& state)
@@ -210,9 +227,18 @@ void PortraitPace(benchmark::State& state, const Portrait& view, bool spline, in
     window.runAtPace(state, view.construct, view.controls, spline ? values - 1 : values);
     state.counters["points"] = window.find<Chart>(view.chart)->pointCount(0);
 }
-BENCHMARK_CAPTURE(PortraitPace, phase_lsm_3000, kPhase, false, 3000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(PortraitPace, phase_spline_4000, kPhase, true, 4000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(PortraitPace, pseudo_spline_1311, kPseudo, true, 1311)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PortraitPace, phase_lsm_3000, kPhase, false, 3000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(PortraitPace, phase_spline_4000, kPhase, true, 4000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(PortraitPace, pseudo_spline_1311, kPseudo, true, 1311)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A spline graph of a 65,535-value column (3,276,700 points) drawn at once
 // until its picture is drawn, in the axes given.
@@ -234,8 +260,14 @@ void ImmediateGraph(benchmark::State& state, AxesChoice axes)
     }
     state.counters["points"] = 50.0 * 65534;
 }
-BENCHMARK_CAPTURE(ImmediateGraph, normalised, AxesChoice::Normalised)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK_CAPTURE(ImmediateGraph, data_units, AxesChoice::DataUnits)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK_CAPTURE(ImmediateGraph, normalised, AxesChoice::Normalised)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(ImmediateGraph, data_units, AxesChoice::DataUnits)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 // An animated LSM graph of 3,000 values at 1 ms/p, in the axes given.
 void GraphPace(benchmark::State& state, AxesChoice axes)
@@ -249,8 +281,14 @@ void GraphPace(benchmark::State& state, AxesChoice axes)
     window.find<QSlider>("TrackBar1")->setValue(1);
     window.runAtPace(state, "consGraph", "Timer1Controls", values);
 }
-BENCHMARK_CAPTURE(GraphPace, normalised, AxesChoice::Normalised)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(GraphPace, data_units, AxesChoice::DataUnits)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(GraphPace, normalised, AxesChoice::Normalised)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(GraphPace, data_units, AxesChoice::DataUnits)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void PortraitPaceInUnits(benchmark::State& state, const Portrait& view, bool spline, int values)
 {
@@ -262,8 +300,14 @@ void PortraitPaceInUnits(benchmark::State& state, const Portrait& view, bool spl
     window.find<QSlider>(view.trackBar)->setValue(1);
     window.runAtPace(state, view.construct, view.controls, spline ? values - 1 : values);
 }
-BENCHMARK_CAPTURE(PortraitPaceInUnits, phase_lsm_3000, kPhase, false, 3000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(PortraitPaceInUnits, pseudo_spline_1311, kPseudo, true, 1311)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PortraitPaceInUnits, phase_lsm_3000, kPhase, false, 3000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(PortraitPaceInUnits, pseudo_spline_1311, kPseudo, true, 1311)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Five charts animated together at 1 ms/p over 10,000 values each.
 void FiveGraphsPace(benchmark::State& state, AxesChoice axes)
@@ -277,6 +321,12 @@ void FiveGraphsPace(benchmark::State& state, AxesChoice axes)
     window.find<QSlider>("TrackBar4")->setValue(1);
     window.runAtPace(state, "Button9", "Timer4Controls", values);
 }
-BENCHMARK_CAPTURE(FiveGraphsPace, normalised, AxesChoice::Normalised)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(FiveGraphsPace, data_units, AxesChoice::DataUnits)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(FiveGraphsPace, normalised, AxesChoice::Normalised)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FiveGraphsPace, data_units, AxesChoice::DataUnits)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 }

@@ -2,15 +2,15 @@
 // reader in bench/common/workbook/compare-workbooks: loads the file into orcus's document
 // and reads every cell of the first sheet's data range, as our reader does.
 // Prints "seconds cells".
+#include <chrono>
+#include <cstdio>
+#include <exception>
 #include <ixion/address.hpp>
 #include <ixion/model_context.hpp>
 #include <orcus/orcus_xlsx.hpp>
 #include <orcus/spreadsheet/document.hpp>
 #include <orcus/spreadsheet/factory.hpp>
 #include <orcus/spreadsheet/sheet.hpp>
-#include <chrono>
-#include <cstdio>
-#include <exception>
 
 int main(int argc, char** argv)
 {

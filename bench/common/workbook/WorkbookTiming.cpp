@@ -7,12 +7,12 @@
 #include "NumberFormat.h"
 #include "Workbook.h"
 #include <QString>
-#include <sys/resource.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <sys/resource.h>
 
 namespace {
 
@@ -41,7 +41,8 @@ TDataTable numericTable(int rows, int columns)
     TDataTable table(columns, rows);
     for (int column = 0; column < columns; ++column)
         for (int row = 0; row < rows; ++row) {
-            const unsigned long long key = (static_cast<unsigned long long>(row) * 131 + column * 977ULL) * 2654435761ULL % 100000007ULL;
+            const unsigned long long key =
+                (static_cast<unsigned long long>(row) * 131 + column * 977ULL) * 2654435761ULL % 100000007ULL;
             table.setCell(column, row, NumberToText(key / 1000.0, QLatin1Char('.')));
         }
     return table;

@@ -4,9 +4,9 @@
 #include "ChartPictures.h"
 #include "ChartPrinting.h"
 #include "Failure.h"
+#include "FileSizeLimit.h"
 #include "LegendPlacement.h"
 #include "MessageText.h"
-#include "FileSizeLimit.h"
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -146,7 +146,8 @@ private slots:
         QTest::newRow("points top right") << QList<QPointF>{{95, 5}, {90, 8}} << int(Qt::AlignTop | Qt::AlignLeft);
         QTest::newRow("points on top") << QList<QPointF>{{95, 5}, {5, 5}} << int(Qt::AlignBottom | Qt::AlignRight);
         QTest::newRow("fewest in the bottom left")
-            << QList<QPointF>{{95, 5}, {5, 5}, {95, 95}, {96, 96}, {5, 95}, {95, 6}, {4, 4}} << int(Qt::AlignBottom | Qt::AlignLeft);
+            << QList<QPointF>{{95, 5}, {5, 5}, {95, 95}, {96, 96}, {5, 95}, {95, 6}, {4, 4}}
+            << int(Qt::AlignBottom | Qt::AlignLeft);
     }
     void theLeastCoveringCorner()
     {

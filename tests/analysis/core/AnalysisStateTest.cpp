@@ -3,8 +3,8 @@
 #include "LeastSquares.h"
 #include "Spline.h"
 #include "tvcalc.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -202,16 +202,17 @@ TEST_P(SecondSpline, EqualsTheSplineOfAFreshState)
     EXPECT_EQ(fresh.splineDerivMax, Maxa(fresh.splineDeriv, fresh.splineDeriv.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, SecondSpline,
-    testing::Values(SecondSplineCase{"SameSize", Wave(40, 2), Wave(40, -3)},
-                    SecondSplineCase{"SomewhatShorter", Wave(40, 2), Wave(25, 5)},
-                    SecondSplineCase{"MuchShorter", Wave(400, 2), Wave(12, 5)},
-                    SecondSplineCase{"Longer", Wave(12, 2), Wave(400, 1)},
-                    // Near the largest double no bound proves the samples
-                    // finite: they go to fresh arrays and are checked.
-                    SecondSplineCase{"HugeValues", Wave(40, 2), {0, 1e308, 1e308, 1e308, 0}}),
-    [](const testing::TestParamInfo<SecondSplineCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, SecondSpline,
+                         testing::Values(SecondSplineCase{"SameSize", Wave(40, 2), Wave(40, -3)},
+                                         SecondSplineCase{"SomewhatShorter", Wave(40, 2), Wave(25, 5)},
+                                         SecondSplineCase{"MuchShorter", Wave(400, 2), Wave(12, 5)},
+                                         SecondSplineCase{"Longer", Wave(12, 2), Wave(400, 1)},
+                                         // Near the largest double no bound proves the samples
+                                         // finite: they go to fresh arrays and are checked.
+                                         SecondSplineCase{"HugeValues", Wave(40, 2), {0, 1e308, 1e308, 1e308, 0}}),
+                         [](const testing::TestParamInfo<SecondSplineCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A length set beyond the raw series (here the spline's point count):
 // smoothing again must not read past its end.
@@ -254,4 +255,4 @@ TEST_F(AnalysisStateTest, GraphspostrIntoAShortSeriesFailsWithoutWriting)
     EXPECT_EQ(mas, (TArray{-1, -1}));
 }
 
-} // namespace
+}  // namespace

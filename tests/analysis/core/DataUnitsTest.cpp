@@ -30,9 +30,9 @@ TEST(TimeAxis, SamplesAreHalfSecondsAndAColumnIsFollowedBetweenItsValues)
         double at;
         double step;
     } cases[] = {
-        {seconds, 0, 0, 0.5},     {seconds, 7, 3.5, 0.5},  {seconds, 0.02, 0.01, 0.5},
-        {years, 0, 1990, 1},      {years, 1, 1991, 1.5},   {years, 1.5, 1992, 2},
-        {years, 2, 1993, 2.5},    {years, 3, 1996, 3},     {years, 2.5, 1994.5, 3},
+        {seconds, 0, 0, 0.5},  {seconds, 7, 3.5, 0.5}, {seconds, 0.02, 0.01, 0.5},
+        {years, 0, 1990, 1},   {years, 1, 1991, 1.5},  {years, 1.5, 1992, 2},
+        {years, 2, 1993, 2.5}, {years, 3, 1996, 3},    {years, 2.5, 1994.5, 3},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(c.axis.at(c.u), c.at) << c.u;

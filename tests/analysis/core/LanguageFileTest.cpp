@@ -1,9 +1,9 @@
 // Language files: read and checked whole before any caption changes, and
 // the two files the program ships with.
-#include "TempFolder.h"
-#include "PipeWithoutWriter.h"
 #include "FailureMessage.h"
 #include "LanguageFile.h"
+#include "PipeWithoutWriter.h"
+#include "TempFolder.h"
 #include <QDir>
 
 namespace {
@@ -33,8 +33,8 @@ TEST_F(LanguageFileTest, AMissingOrShortFileIsRefusedWithItsName)
     for (const Case& c : shortFiles) {
         const QString file = write("Short.ln", c.content);
         EXPECT_EQ(FailureMessage([&] { ReadLanguageFile(file); }),
-                  "The language file \"" + file.toStdString() + "\" holds " + std::to_string(c.lineCount) +
-                      " lines; it needs at least 54. No caption was changed.");
+                  "The language file \"" + file.toStdString() + "\" holds " + std::to_string(c.lineCount)
+                      + " lines; it needs at least 54. No caption was changed.");
     }
 }
 
@@ -50,16 +50,18 @@ TEST_F(LanguageFileTest, AFileThatHoldsNoCaptionsIsRefused)
     const QString russian = QString::fromUtf8("Пауза\r\n").repeated(60);
     const QByteArray utf16(reinterpret_cast<const char*>(russian.utf16()), russian.size() * 2);
     const Case cases[] = {
-        {"lines of zero bytes", QByteArray(3, '\0').append("\r\n").repeated(60), "holds the control character U+0000 in line 1"},
+        {"lines of zero bytes", QByteArray(3, '\0').append("\r\n").repeated(60),
+         "holds the control character U+0000 in line 1"},
         {"UTF-16 without its mark", utf16, "holds the control character U+001F in line 1"},
         {"a control character in a late line", lines(60) + "\x1B\r\n", "holds the control character U+001B in line 61"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString file = write("Rus.ln", c.content);
-        EXPECT_EQ(FailureMessage([&] { ReadLanguageFile(file); }),
-                  "The language file \"" + file.toStdString() + "\" " + c.reason +
-                      ", so it is no text of captions (a file in UTF-16 needs its byte-order mark). No caption was changed.");
+        EXPECT_EQ(
+            FailureMessage([&] { ReadLanguageFile(file); }),
+            "The language file \"" + file.toStdString() + "\" " + c.reason
+                + ", so it is no text of captions (a file in UTF-16 needs its byte-order mark). No caption was changed.");
     }
     // A tab is a caption's character.
     EXPECT_EQ(ReadLanguageFile(write("Eng.ln", "Open\tCtrl+O\r\n" + lines(60)))[0], "Open\tCtrl+O");
@@ -75,8 +77,8 @@ TEST_F(LanguageFileTest, APipeADeviceOrAHugeFileIsRefusedAtOnce)
               "Cannot open file \"" + path("Zero.ln").toStdString() + "\". It is not a regular file.");
     const QString huge = write("Huge.ln", lines(60) + QByteArray(10 << 20, 'x'));
     EXPECT_EQ(FailureMessage([&] { ReadLanguageFile(huge); }),
-              "Cannot open file \"" + huge.toStdString() + "\". It holds " + std::to_string(lines(60).size() + (10 << 20)) +
-                  " bytes; a language file holds at most 1048576.");
+              "Cannot open file \"" + huge.toStdString() + "\". It holds "
+                  + std::to_string(lines(60).size() + (10 << 20)) + " bytes; a language file holds at most 1048576.");
 }
 
 TEST_F(LanguageFileTest, LinesStandAsWrittenWhateverTheirEndingsAndEncoding)

@@ -1,10 +1,10 @@
 #include "CaseName.h"
 #include "FailureMessage.h"
 #include "LeastSquares.h"
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
@@ -55,12 +55,12 @@ TEST_P(StraightLine, ComesBackWithItsSlopeAsDerivative)
 
 INSTANTIATE_TEST_SUITE_P(DegreeOneAndTwo, StraightLine,
                          testing::Values(LineCase{2.5, 0.75, 10, 1}, LineCase{2.5, 0.75, 10, 2},
-                                         LineCase{-3, -2, 200, 1}, LineCase{-3, -2, 200, 2},
-                                         LineCase{0, 1, 2, 1}, LineCase{100, 0.001, 1000, 2}),
+                                         LineCase{-3, -2, 200, 1}, LineCase{-3, -2, 200, 2}, LineCase{0, 1, 2, 1},
+                                         LineCase{100, 0.001, 1000, 2}),
                          [](const auto& info) {
                              const LineCase& p = info.param;
-                             return "Alpha" + CaseName(p.alpha) + "_Beta" + CaseName(p.beta) + "_N" +
-                                    std::to_string(p.n) + "_Degree" + std::to_string(p.m);
+                             return "Alpha" + CaseName(p.alpha) + "_Beta" + CaseName(p.beta) + "_N"
+                                    + std::to_string(p.n) + "_Degree" + std::to_string(p.m);
                          });
 
 // ---- Degree 1 is the least-squares line through the points ------------
@@ -168,17 +168,16 @@ TEST_P(FloatingPointFailure, IsRaisedWithItsMessage)
     EXPECT_EQ(FailureMessage([&] { Fit(p.y, p.m); }), p.message);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FloatingPointFailure,
-    testing::Values(
-        // One sample for two coefficients: the last pivot is 0 and so is its dividend.
-        FailureCase{"OneSampleDegreeOne", {4.0}, 1, "Invalid floating point operation"},
-        FailureCase{"TwoSamplesDegreeTwo", {1.0, 3.0}, 2, "Invalid floating point operation"},
-        FailureCase{"TwoSamplesDegreeTen", {1.0, 3.0}, 10, "Invalid floating point operation"},
-        // The sum of the values is near the largest double, and elimination
-        // multiplies it by a sum over the samples.
-        FailureCase{"HugeValues", TArray(100, 1e306), 2, "Floating point overflow"}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FloatingPointFailure,
+                         testing::Values(
+                             // One sample for two coefficients: the last pivot is 0 and so is its dividend.
+                             FailureCase{"OneSampleDegreeOne", {4.0}, 1, "Invalid floating point operation"},
+                             FailureCase{"TwoSamplesDegreeTwo", {1.0, 3.0}, 2, "Invalid floating point operation"},
+                             FailureCase{"TwoSamplesDegreeTen", {1.0, 3.0}, 10, "Invalid floating point operation"},
+                             // The sum of the values is near the largest double, and elimination
+                             // multiplies it by a sum over the samples.
+                             FailureCase{"HugeValues", TArray(100, 1e306), 2, "Floating point overflow"}),
+                         [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 // ---- Values near the largest double fit where every step is finite ---
 
@@ -308,7 +307,6 @@ INSTANTIATE_TEST_SUITE_P(
         HighDegreeCase{"ShortRamp", 12, [](std::size_t k, std::size_t) { return 0.5 * k + Noise(k); }}),
     [](const testing::TestParamInfo<HighDegreeCase>& info) { return std::string(info.param.name); });
 
-
 // ---- Small changes on a large offset keep their digits -----------------
 
 // The least-squares fits of degree 1 .. m computed independently in long
@@ -399,18 +397,20 @@ TEST_P(OffsetData, FitsAndDerivativesStayWithinTenTimesTheDoublesFloor)
     const double range = *high - *low;
     const double floor = (std::nextafter(largest, HUGE_VAL) - largest) / 2 / range;
 
-    OrthogonalReferenceFits(y, 10, [&](int m, const std::vector<long double>& values, const std::vector<long double>& derivs) {
-        const Fitted f = Fit(y, m);
-        EXPECT_LE(LargestDifference(f.values, values) / range, 10 * floor) << "degree " << m;
-        EXPECT_LE(LargestDifference(f.derivs, derivs) / DerivativeScale(derivs), 10 * floor) << "degree " << m;
-    });
+    OrthogonalReferenceFits(
+        y, 10, [&](int m, const std::vector<long double>& values, const std::vector<long double>& derivs) {
+            const Fitted f = Fit(y, m);
+            EXPECT_LE(LargestDifference(f.values, values) / range, 10 * floor) << "degree " << m;
+            EXPECT_LE(LargestDifference(f.derivs, derivs) / DerivativeScale(derivs), 10 * floor) << "degree " << m;
+        });
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, OffsetData,
                          testing::Values(OffsetCase{12, 1e6}, OffsetCase{12, 1e9}, OffsetCase{65535, 1e6},
                                          OffsetCase{65535, 1e9}, OffsetCase{1000000, 1e6}, OffsetCase{1000000, 1e9}),
                          [](const testing::TestParamInfo<OffsetCase>& info) {
-                             return "N" + std::to_string(info.param.n) + "Around1e" + std::to_string(static_cast<int>(std::log10(info.param.offset)));
+                             return "N" + std::to_string(info.param.n) + "Around1e"
+                                    + std::to_string(static_cast<int>(std::log10(info.param.offset)));
                          });
 
-} // namespace
+}  // namespace

@@ -1,11 +1,11 @@
 // The project file: the settings lines built from the analysis, the checks
 // of a file before it is replayed, and the table's way through a save and
 // a load.
-#include "TempFolder.h"
-#include "FileSizeLimit.h"
 #include "AnalysisState.h"
 #include "FailureMessage.h"
+#include "FileSizeLimit.h"
 #include "ProjectFile.h"
+#include "TempFolder.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,7 +62,7 @@ TEST(ProjectSettingLines, HistoryFillsTheSlotsInOrderAndPortraitsTheirLines)
     state.pseudoSmoothing = 1;
     state.pseudoDegree = 3;
     const QStringList expected = QStringList({"2", "3"}) + graphRecord(300, 2, 1, "4") + graphRecord(0, 3, 0, "7")
-        + noneLines(16) + QStringList({"257", "2", "7", "1", "2", "1", "3"});
+                                 + noneLines(16) + QStringList({"257", "2", "7", "1", "2", "1", "3"});
     EXPECT_EQ(ProjectSettingLines(state, twoColumns()), expected);
 }
 
@@ -73,7 +73,7 @@ TEST(ProjectSettingLines, HistoryBeyondSixRecordsOrAfterAnEmptyLineIsNotWritten)
         state.graphHistory += graphRecord(k, 1, 0, "7");
     QStringList lines = ProjectSettingLines(state, twoColumns());
     ASSERT_EQ(lines.size(), 33);
-    EXPECT_EQ(lines[22], "5");  // slot 6 holds the sixth record
+    EXPECT_EQ(lines[22], "5");   // slot 6 holds the sixth record
     EXPECT_EQ(lines[26], "-1");  // the seventh spills nowhere
 
     state.graphHistory = graphRecord(1, 2, 0, "7");
@@ -100,7 +100,8 @@ TEST(ProjectSettings, EveryLineUpToThirtyThreeMustBeAnInteger)
         {QStringList({"2", "x"}), "''x'' is not a valid integer value"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FailureMessage([&] { ProjectSettings settings(c.lines); }), c.message) << c.lines.join('|').toStdString();
+        EXPECT_EQ(FailureMessage([&] { ProjectSettings settings(c.lines); }), c.message)
+            << c.lines.join('|').toStdString();
 }
 
 TEST(ProjectSettings, KeepsTheTextsBesideTheValues)

@@ -1,8 +1,8 @@
 // The recent files: newest first, each file once, at most eight, kept in
 // the store the installation made.
-#include "TempFolder.h"
 #include "RecentFiles.h"
 #include "SettingsStore.h"
+#include "TempFolder.h"
 
 namespace {
 class RecentFilesTest : public TempFolder {

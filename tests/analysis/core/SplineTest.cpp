@@ -1,8 +1,8 @@
 #include "CaseName.h"
 #include "FailureMessage.h"
 #include "Spline.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -21,8 +21,7 @@ TEST_P(ThreeValues, SolveForTheMiddleCurvature)
 }
 
 INSTANTIATE_TEST_SUITE_P(Triples, ThreeValues,
-                         testing::Values(TArray{0, 1, 0}, TArray{1, 2, 3}, TArray{-5, 4, 2.5},
-                                         TArray{1e6, -3e6, 7}),
+                         testing::Values(TArray{0, 1, 0}, TArray{1, 2, 3}, TArray{-5, 4, 2.5}, TArray{1e6, -3e6, 7}),
                          [](const auto& info) { return CaseName(info.param); });
 
 // ---- A straight line: no curvature, the samples lie on the line -------
@@ -93,8 +92,8 @@ TEST_P(Sampling, HasNoCurvatureAtEitherEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, Sampling,
-                         testing::Values(TArray{1, 4, 2}, TArray{0, 1, 0, -1, 0, 1},
-                                         TArray{3, 3, 3, 3}, TArray{-2.5, 10, 1e-3, 7, 7.5, -40, 2, 0}),
+                         testing::Values(TArray{1, 4, 2}, TArray{0, 1, 0, -1, 0, 1}, TArray{3, 3, 3, 3},
+                                         TArray{-2.5, 10, 1e-3, 7, 7.5, -40, 2, 0}),
                          [](const auto& info) { return CaseName(info.param); });
 
 // ---- Too few values and floating-point failures -----------------------
@@ -135,4 +134,4 @@ TEST(SplinePointCount, IsFiftyPerIntervalUpToTheBound)
     EXPECT_THROW(SplinePointCount(std::size_t(1) << 40), Failure);
 }
 
-} // namespace
+}  // namespace

@@ -1,15 +1,15 @@
 // The installation step that gives a user the options, and the language
 // it picks from the locale.
-#include "TempFolder.h"
 #include "SettingsStore.h"
 #include "StoredOptions.h"
+#include "TempFolder.h"
 
 TEST(LanguageOfLocale, RussianOnlyForARussianLocale)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"ru_RU.UTF-8", "Rus"}, {"ru_UA.UTF-8", "Rus"}, {"ru", "Rus"},     {"RU_RU", "Rus"},
+        {"ru_RU.UTF-8", "Rus"}, {"ru_UA.UTF-8", "Rus"}, {"ru", "Rus"},          {"RU_RU", "Rus"},
         {"ru_RU@euro", "Rus"},  {"ru.KOI8-R", "Rus"},   {"en_GB.UTF-8", "Eng"}, {"de_DE", "Eng"},
-        {"C", "Eng"},           {"C.UTF-8", "Eng"},     {"POSIX", "Eng"},   {"", "Eng"},
+        {"C", "Eng"},           {"C.UTF-8", "Eng"},     {"POSIX", "Eng"},       {"", "Eng"},
         {"rus", "Eng"},         {"uk_UA.UTF-8", "Eng"},
     };
     for (const auto& [locale, language] : cases)

@@ -7,33 +7,33 @@
 #include "FileDialogTitles.h"
 #include "LanguageFile.h"
 #include "MainWindowNames.h"
-#include "OptionsDialogNames.h"
 #include "OptionsDialog.h"
-#include "TorvellVersion.h"
+#include "OptionsDialogNames.h"
 #include "StoreFolder.h"
+#include "TorvellVersion.h"
 #include "WindowFixture.h"
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QGroupBox>
-#include <QLabel>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QMessageBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
 enum class W { Main, Options, About };
 enum class K {
     Caption,
-    Hint,   // tooltip and status tip
-    Title,  // a window's or file dialog's title
+    Hint,     // tooltip and status tip
+    Title,    // a window's or file dialog's title
     Version,  // the line with this build's version number in place of the file's
 };
 
@@ -178,12 +178,9 @@ public:
     QWidget* window(W which) const
     {
         switch (which) {
-        case W::Main:
-            return &main_;
-        case W::Options:
-            return main_.optionsDialog();
-        case W::About:
-            return main_.aboutBox();
+        case W::Main: return &main_;
+        case W::Options: return main_.optionsDialog();
+        case W::About: return main_.aboutBox();
         }
         return nullptr;
     }
@@ -255,13 +252,16 @@ QString cutOff(QWidget* widget)
         option.text = button->text();
         const QStyle::SubElement contents = qobject_cast<QCheckBox*>(widget)      ? QStyle::SE_CheckBoxContents
                                             : qobject_cast<QRadioButton*>(widget) ? QStyle::SE_RadioButtonContents
-                                                                                 : QStyle::SE_PushButtonContents;
+                                                                                  : QStyle::SE_PushButtonContents;
         room = button->style()->subElementRect(contents, &option, button).width();
     }
     const int needed = widget->fontMetrics().horizontalAdvance(text);
     if (needed <= room)
         return {};
-    return QString("%1 \"%2\" has %3 pixels for its text, needs %4").arg(widget->objectName(), text).arg(room).arg(needed);
+    return QString("%1 \"%2\" has %3 pixels for its text, needs %4")
+        .arg(widget->objectName(), text)
+        .arg(room)
+        .arg(needed);
 }
 
 QRadioButton* languageButton(TForm1& window, const QString& name)
@@ -308,7 +308,8 @@ private slots:
         for (const char* name : unreached)
             after << w.shown({0, W::Main, name});
         QCOMPARE(after, before);
-        QCOMPARE(f.window().optionsDialog()->findChild<QCheckBox*>(OptionsDialogNames::kGraph3D)->text(), QString("3D"));
+        QCOMPARE(f.window().optionsDialog()->findChild<QCheckBox*>(OptionsDialogNames::kGraph3D)->text(),
+                 QString("3D"));
         QCOMPARE(f.window().optionsDialog()->findChild<QPushButton*>(OptionsDialogNames::kOk)->text(), QString("OK"));
         QCOMPARE(f.find<QLabel>(MainWindowNames::Graph::kSpeedLabel)->text(), QString("50 мс/тчк"));
 
@@ -402,7 +403,8 @@ private slots:
             QFileDialog dialog;
             dialog.setOption(QFileDialog::DontUseNativeDialog);
             const auto* buttons = dialog.findChild<QDialogButtonBox*>();
-            return QStringList{box.button(QMessageBox::Cancel)->text(), buttons->button(QDialogButtonBox::Cancel)->text()};
+            return QStringList{box.button(QMessageBox::Cancel)->text(),
+                               buttons->button(QDialogButtonBox::Cancel)->text()};
         };
         QCOMPARE(buttonTexts(), QStringList({"Отмена", "Отмена"}));
         ClickIndicator(languageButton(f.window(), OptionsDialogNames::kEnglish));
@@ -576,8 +578,8 @@ private slots:
         WindowFixture f;
         for (const char* language : {"RadioButton4", "RadioButton3"}) {
             ClickIndicator(languageButton(f.window(), language));
-            for (QDialog* dialog : {static_cast<QDialog*>(f.window().optionsDialog()),
-                                    static_cast<QDialog*>(f.window().aboutBox())}) {
+            for (QDialog* dialog :
+                 {static_cast<QDialog*>(f.window().optionsDialog()), static_cast<QDialog*>(f.window().aboutBox())}) {
                 dialog->show();
                 QVERIFY(QTest::qWaitForWindowExposed(dialog));
                 for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {

@@ -66,9 +66,9 @@ void expectInitialStates(WindowFixture& f, const char* where)
 {
     const Options o(f);
     const std::pair<const char*, bool> checks[] = {
-        {"CheckBox3", false}, {"CheckBox2", true},     {"CheckBox1", false},    {"CheckBox4", false},
-        {"CheckBox5", false}, {"CheckBox6", true},     {"CheckBox7", true},     {"RadioButton1", true},
-        {"RadioButton2", false}, {"RadioButton5", true}, {"RadioButton6", false}, {"RadioButton7", true},
+        {"CheckBox3", false},    {"CheckBox2", true},    {"CheckBox1", false},     {"CheckBox4", false},
+        {"CheckBox5", false},    {"CheckBox6", true},    {"CheckBox7", true},      {"RadioButton1", true},
+        {"RadioButton2", false}, {"RadioButton5", true}, {"RadioButton6", false},  {"RadioButton7", true},
         {"RadioButton8", false}, {"RadioButton9", true}, {"RadioButton10", false}, {"RadioButton3", true},
         {"RadioButton4", false},
     };
@@ -80,7 +80,11 @@ void expectInitialStates(WindowFixture& f, const char* where)
     QVERIFY2(!o.chart(MainWindowNames::Phase::kChart)->legendShown(), where);
     QVERIFY2(!o.chart(MainWindowNames::PseudoPhase::kChart)->legendShown(), where);
     for (const char* pair : {"Graph", "PP", "PPP", "5Graphs"})
-        QVERIFY2(o.widths(pair) == QList<int>(pair == QString("Graph") ? 6 : pair == QString("5Graphs") ? 5 : 1, 1),
+        QVERIFY2(o.widths(pair)
+                     == QList<int>(pair == QString("Graph")     ? 6
+                                   : pair == QString("5Graphs") ? 5
+                                                                : 1,
+                                   1),
                  where);
     QCOMPARE(f.window().state().fiveGraphsLeft, 204);
     QVERIFY2(!o.time()->isHidden(), where);
@@ -100,21 +104,26 @@ private slots:
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
         QCOMPARE(dialog->palette().color(QPalette::Window), QColor(227, 242, 251));
         const std::pair<const char*, const char*> groups[] = {
-            {"GroupBox8", "General"}, {"GroupBox3", "Language"}, {"GroupBox7", "Menu"},
-            {"GroupBox4", "Graph"}, {"GroupBox1", "Visual"}, {"GroupBox2", "Line type"},
-            {"GroupBox5", "Phase portrait"}, {"GroupBox9", "Visual"}, {"GroupBox6", "Line type"},
-            {"GroupBox10", "Pseudo-phase portait"}, {"GroupBox12", "Visual"}, {"GroupBox11", "Line type"},
-            {"GroupBox13", "5 Graphs"}, {"GroupBox14", "Line type"},
+            {"GroupBox8", "General"},        {"GroupBox3", "Language"},
+            {"GroupBox7", "Menu"},           {"GroupBox4", "Graph"},
+            {"GroupBox1", "Visual"},         {"GroupBox2", "Line type"},
+            {"GroupBox5", "Phase portrait"}, {"GroupBox9", "Visual"},
+            {"GroupBox6", "Line type"},      {"GroupBox10", "Pseudo-phase portait"},
+            {"GroupBox12", "Visual"},        {"GroupBox11", "Line type"},
+            {"GroupBox13", "5 Graphs"},      {"GroupBox14", "Line type"},
         };
         for (const auto& [name, title] : groups)
             QCOMPARE(dialog->findChild<QGroupBox*>(name)->title(), QString(title));
         const std::pair<const char*, const char*> captions[] = {
-            {"RadioButton3", "English"}, {"RadioButton4", "Russian"}, {"CheckBox3", "Hide Toolbar"},
-            {"CheckBox1", "3D"}, {"CheckBox2", "Legend"}, {"RadioButton1", "Thin"}, {"RadioButton2", "Fat"},
-            {"CheckBox4", "Legend"}, {"RadioButton5", "Thin"}, {"RadioButton6", "Fat"},
-            {"CheckBox5", "Legend"}, {"RadioButton7", "Thin"}, {"RadioButton8", "Fat"},
-            {"RadioButton9", "Thin"}, {"RadioButton10", "Fat"}, {"CheckBox6", "Graphs properties"},
-            {"CheckBox7", "Show time"}, {"Button1", "OK"},
+            {"RadioButton3", "English"},   {"RadioButton4", "Russian"},
+            {"CheckBox3", "Hide Toolbar"}, {"CheckBox1", "3D"},
+            {"CheckBox2", "Legend"},       {"RadioButton1", "Thin"},
+            {"RadioButton2", "Fat"},       {"CheckBox4", "Legend"},
+            {"RadioButton5", "Thin"},      {"RadioButton6", "Fat"},
+            {"CheckBox5", "Legend"},       {"RadioButton7", "Thin"},
+            {"RadioButton8", "Fat"},       {"RadioButton9", "Thin"},
+            {"RadioButton10", "Fat"},      {"CheckBox6", "Graphs properties"},
+            {"CheckBox7", "Show time"},    {"Button1", "OK"},
         };
         for (const auto& [name, caption] : captions)
             QCOMPARE(dialog->findChild<QAbstractButton*>(name)->text(), QString(caption));
@@ -283,8 +292,10 @@ private slots:
         QVERIFY(f.messages.isEmpty());
         const Options o(f);
         const QMap<QString, std::pair<const char*, const char*>> buttons = {
-            {"Graph", {"RadioButton1", "RadioButton2"}}, {"PP", {"RadioButton5", "RadioButton6"}},
-            {"PPP", {"RadioButton7", "RadioButton8"}}, {"5Graphs", {"RadioButton9", "RadioButton10"}}};
+            {"Graph", {"RadioButton1", "RadioButton2"}},
+            {"PP", {"RadioButton5", "RadioButton6"}},
+            {"PPP", {"RadioButton7", "RadioButton8"}},
+            {"5Graphs", {"RadioButton9", "RadioButton10"}}};
         QCOMPARE(o.control(buttons[pair].first)->isChecked(), thinChecked);
         QCOMPARE(o.control(buttons[pair].second)->isChecked(), fatChecked);
         const QList<int> widths = o.widths(qPrintable(pair));
@@ -302,11 +313,12 @@ private slots:
         StoreFolder store;
         store.setUp();
         // Names are matched without regard to case, as written by hand.
-        store.writeValues("Languages=sz:Eng\nht=dword:1\nGRAPHLEGEND=dword:0\nGraph3D=dword:1\npplegend=dword:1\n"
-                          "PPPLegend=dword:-1\n5GRGraphsProperties=dword:0\n5GRTimeShow=dword:0\n"
-                          "GraphLineTypeThin=dword:1\nGraphLineTypeFat=dword:0\nPPLineTypeThin=dword:1\n"
-                          "PPLineTypeFat=dword:0\nPPPLineTypeThin=dword:1\nPPPLineTypeFat=dword:0\n"
-                          "5GraphsLineTypeThin=dword:1\n5GraphsLineTypeFat=dword:0\n");
+        store.writeValues(
+            "Languages=sz:Eng\nht=dword:1\nGRAPHLEGEND=dword:0\nGraph3D=dword:1\npplegend=dword:1\n"
+            "PPPLegend=dword:-1\n5GRGraphsProperties=dword:0\n5GRTimeShow=dword:0\n"
+            "GraphLineTypeThin=dword:1\nGraphLineTypeFat=dword:0\nPPLineTypeThin=dword:1\n"
+            "PPLineTypeFat=dword:0\nPPPLineTypeThin=dword:1\nPPPLineTypeFat=dword:0\n"
+            "5GraphsLineTypeThin=dword:1\n5GraphsLineTypeFat=dword:0\n");
         WindowFixture f;
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
         const Options o(f);
@@ -340,8 +352,8 @@ private slots:
         QTest::addColumn<bool>("timeShowApplied");
         QTest::newRow("missing") << QByteArray("PPLegend") << "Failed to get data for 'PPLegend'" << true << false;
         QTest::newRow("text") << QByteArray("PPLegend=sz:1") << "Invalid data type for 'PPLegend'" << true << false;
-        QTest::newRow("not a number") << QByteArray("PPLegend=dword:on") << "Invalid data type for 'PPLegend'"
-                                      << true << false;
+        QTest::newRow("not a number") << QByteArray("PPLegend=dword:on") << "Invalid data type for 'PPLegend'" << true
+                                      << false;
         QTest::newRow("first") << QByteArray("HT=sz:0") << "Invalid data type for 'HT'" << false << false;
         QTest::newRow("last") << QByteArray("5GraphsLineTypeFat") << "Failed to get data for '5GraphsLineTypeFat'"
                               << true << true;
@@ -398,9 +410,9 @@ private slots:
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
         const Options o(f);
         const std::pair<const char*, bool> checks[] = {
-            {"CheckBox3", true},     {"CheckBox2", false},     {"CheckBox1", true},      {"CheckBox4", true},
-            {"CheckBox5", false},    {"CheckBox6", false},     {"CheckBox7", false},     {"RadioButton2", true},
-            {"RadioButton5", true},  {"RadioButton8", true},   {"RadioButton10", true},
+            {"CheckBox3", true},    {"CheckBox2", false},   {"CheckBox1", true},     {"CheckBox4", true},
+            {"CheckBox5", false},   {"CheckBox6", false},   {"CheckBox7", false},    {"RadioButton2", true},
+            {"RadioButton5", true}, {"RadioButton8", true}, {"RadioButton10", true},
         };
         for (const auto& [name, checked] : checks)
             QVERIFY2(o.control(name)->isChecked() == checked, name);

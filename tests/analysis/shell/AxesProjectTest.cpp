@@ -2,7 +2,6 @@
 // the file it always was, one in data units comes back the same with each
 // graph's time column, and a render draws (and writes as CSV) in the
 // project's axes or in those --axes asks for.
-#include "StoreFolder.h"
 #include "AnalysisState.h"
 #include "Chart.h"
 #include "CommandLine.h"
@@ -11,6 +10,7 @@
 #include "OptionsDialogNames.h"
 #include "ProjectFile.h"
 #include "ProjectRender.h"
+#include "StoreFolder.h"
 #include "TextFile.h"
 #include "WindowFixture.h"
 #include <QCheckBox>
@@ -78,8 +78,8 @@ private slots:
         QString timeTitle;
         {
             WindowFixture f;
-            f.open(f.writeDataBase("sample.tsdb", {{"year", {"1990", "1992", "1994", "1996"}},
-                                                   {"CO2", {"350", "352", "355", "359"}}}),
+            f.open(f.writeDataBase("sample.tsdb",
+                                   {{"year", {"1990", "1992", "1994", "1996"}}, {"CO2", {"350", "352", "355", "359"}}}),
                    2);
             chooseDataUnits(f);
             f.find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->setCurrentIndex(1);
@@ -116,7 +116,9 @@ private slots:
         QVERIFY(f.window().openProject(kSample, AxesChoice::DataUnits));
         for (const char* chart : {"Chart1", "Chart2", "Chart3"}) {
             const QByteArray drawn = ChartPointsCsv(*f.find<Chart>(chart));
-            const char* file = QByteArray(chart) == "Chart1" ? "graph.csv" : QByteArray(chart) == "Chart2" ? "phase.csv" : "pseudo-phase.csv";
+            const char* file = QByteArray(chart) == "Chart1"   ? "graph.csv"
+                               : QByteArray(chart) == "Chart2" ? "phase.csv"
+                                                               : "pseudo-phase.csv";
             QCOMPARE(bytesOf(QDir(out.path()).filePath(file)), drawn);
         }
         // In units, not in -1..1: the sample's values reach far beyond one.

@@ -4,9 +4,9 @@
 #include "AddedCaptions.h"
 #include "DelimitedImportDialog.h"
 #include "FiveGraphsView.h"
+#include "GraphView.h"
 #include "MainWindowNames.h"
 #include "TextFile.h"
-#include "GraphView.h"
 #include "WindowFixture.h"
 #include <QComboBox>
 #include <QFile>
@@ -55,7 +55,8 @@ private slots:
         f->open(f->writeFile("first.txt", {"speed", "1", "2"}), 3);
         QVERIFY(f->offeredOpenFilters.endsWith("|Delimited text|*.csv;*.tsv"));
         f->find<QPushButton>(MainWindowNames::Graph::kConstruct)->click();
-        const QString logger = writeBytes(*f, "logger.csv", "# station 4\r\nTime;U\r\ns;V\r\n0;1,5\r\n1;2,5\r\n2;3\r\n");
+        const QString logger =
+            writeBytes(*f, "logger.csv", "# station 4\r\nTime;U\r\ns;V\r\n0;1,5\r\n1;2,5\r\n2;3\r\n");
 
         f->importAnswer = std::nullopt;
         f->open(logger, 4);

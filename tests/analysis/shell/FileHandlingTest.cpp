@@ -2,17 +2,17 @@
 // before an unsaved analysis gives way (on close, Exit, open and project
 // open), a failed open that changes nothing, the recent files, files
 // dropped on the window, and the pictures of one chart.
-#include "StoreFolder.h"
 #include "Chart.h"
 #include "MainWindowNames.h"
 #include "RecentFiles.h"
+#include "StoreFolder.h"
 #include "WindowFixture.h"
-#include <QClipboard>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -115,9 +115,11 @@ private slots:
             QCOMPARE(f->window().isVisible(), !wentOn);
         } else {
             QCOMPARE(f->window().windowTitle(),
-                     kCaption + " - " + (wentOn ? QFileInfo(way == "open" ? second : f->path("other.tsp")).fileName()
-                                                : QString("first.tsdb")));
-            QCOMPARE(f->find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->itemText(1), QString(wentOn ? "second" : "first"));
+                     kCaption + " - "
+                         + (wentOn ? QFileInfo(way == "open" ? second : f->path("other.tsp")).fileName()
+                                   : QString("first.tsdb")));
+            QCOMPARE(f->find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->itemText(1),
+                     QString(wentOn ? "second" : "first"));
         }
         QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
     }

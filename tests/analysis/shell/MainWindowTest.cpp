@@ -16,9 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QLabel>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -27,7 +28,6 @@
 #include <QTest>
 #include <QToolBar>
 #include <tuple>
-#include <QPrinterInfo>
 
 namespace {
 const char* const kConstructs[] = {"consGraph", "Button5", "Button6", "Button9"};
@@ -109,8 +109,9 @@ private slots:
         QStringList fileItems;
         for (QAction* item : f->find<QMenu>(MainWindowNames::kFileMenu)->actions())
             fileItems << (item->isSeparator() ? QString("-") : item->text().section('\t', 0, 0));
-        QCOMPARE(fileItems, QStringList({"&Open data base", "Open project", "Save project", "Save project as",
-                                         "&Save as a picture", "Save points...", "&Print", "-", "Recent files", "-", "E&xit"}));
+        QCOMPARE(fileItems,
+                 QStringList({"&Open data base", "Open project", "Save project", "Save project as",
+                              "&Save as a picture", "Save points...", "&Print", "-", "Recent files", "-", "E&xit"}));
         QVERIFY(f->action(MainWindowNames::kConverterAction) && f->action(MainWindowNames::kPlotStudioAction));
         QStringList popup;
         for (QAction* item : f->find<QMenu>(MainWindowNames::Graph::kPopupMenu)->actions())
@@ -148,7 +149,8 @@ private slots:
             {"sheet.xlsx", {}, 1, {"t", "v"}},
         };
         TDataTable sheet(2, 3);
-        for (const auto& [column, row, text] : {std::tuple{0, 0, "t"}, {0, 1, "1"}, {0, 2, "2"}, {1, 0, "v"}, {1, 1, "5"}})
+        for (const auto& [column, row, text] :
+             {std::tuple{0, 0, "t"}, {0, 1, "1"}, {0, 2, "2"}, {1, 0, "v"}, {1, 1, "5"}})
             sheet.setCell(column, row, QString(text));
         WriteWorkbook(sheet, f->path("sheet.xlsx"), userDecimalSeparator());
         for (const Case& c : cases) {
@@ -271,10 +273,14 @@ private slots:
             const char* file;
             QStringList lines;
             const char* name;
-        } files[] = {{"cl.tsdb", {"1", "3", "t", "1", "2"}, "t"}, {"Run.TSDB", {"1", "2", "r", "5"}, "r"},
-                     {"cl.txt", {"s", "1"}, "s"},                 {"notes.TXT", {"n", "2"}, "n"},
-                     {"cl.xlsx", {}, "w"},                        {"DATA.XLSX", {}, "w"},
-                     {"sheet.ods", {}, ""},                       {"SHEET.ODS", {}, ""}};
+        } files[] = {{"cl.tsdb", {"1", "3", "t", "1", "2"}, "t"},
+                     {"Run.TSDB", {"1", "2", "r", "5"}, "r"},
+                     {"cl.txt", {"s", "1"}, "s"},
+                     {"notes.TXT", {"n", "2"}, "n"},
+                     {"cl.xlsx", {}, "w"},
+                     {"DATA.XLSX", {}, "w"},
+                     {"sheet.ods", {}, ""},
+                     {"SHEET.ODS", {}, ""}};
         for (const auto& file : files) {
             cleanup();
             init();
@@ -337,7 +343,8 @@ private slots:
         const struct {
             const char* label;
             const char* trackBar;
-        } speeds[] = {{"Label12", "TrackBar1"}, {"Label14", "TrackBar2"}, {"Label16", "TrackBar3"}, {"Label21", "TrackBar4"}};
+        } speeds[] = {
+            {"Label12", "TrackBar1"}, {"Label14", "TrackBar2"}, {"Label16", "TrackBar3"}, {"Label21", "TrackBar4"}};
         for (const auto& speed : speeds) {
             auto* label = f->find<QLabel>(speed.label);
             auto* trackBar = f->find<QSlider>(speed.trackBar);
@@ -359,7 +366,8 @@ private slots:
         QVERIFY(QFile::copy(kOdsFixture, path));
         f->open(path, 1);
         QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
-        QVERIFY2(f->offeredOpenFilters.startsWith("Excel files|*.xls;*.xlsx;*.ods|"), qPrintable(f->offeredOpenFilters));
+        QVERIFY2(f->offeredOpenFilters.startsWith("Excel files|*.xls;*.xlsx;*.ods|"),
+                 qPrintable(f->offeredOpenFilters));
         QCOMPARE(f->window().table().Cells(1, 2), QString::fromUtf8("Имя  столбца"));
         QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system - Sheet.Ods"));
     }

@@ -2,10 +2,10 @@
 // afresh and the project opened again shows the same charts, history,
 // settings and commands; the failures of a bad file or a failed save cost
 // nothing on screen or on disk; a project named on the command line.
-#include "FileSizeLimit.h"
 #include "AnalysisState.h"
 #include "AnimationControls.h"
 #include "Chart.h"
+#include "FileSizeLimit.h"
 #include "MainWindowNames.h"
 #include "ProjectRender.h"
 #include "TextFile.h"
@@ -117,7 +117,7 @@ struct Analysis {
             labels << f.find<QLabel>(label)->text();
         const AnalysisState& s = f.window().state();
         history = s.graphHistory;
-        portraitSettings = {s.phaseBuilt, s.phaseColumn, s.phaseSmoothing, s.phaseDegree, s.pseudoBuilt,
+        portraitSettings = {s.phaseBuilt,    s.phaseColumn,   s.phaseSmoothing,  s.phaseDegree, s.pseudoBuilt,
                             s.pseudoXColumn, s.pseudoYColumn, s.pseudoSmoothing, s.pseudoDegree};
     }
 };
@@ -149,12 +149,12 @@ QStringList noneLines(int count)
 }
 
 const GraphChoice kSixGraphs[] = {
-    {1, "RadioButton3", false, 0},  // raw values
-    {1, "RadioButton1", false, -3}, // LSM of degree 4
-    {2, "RadioButton1", true, 0},   // its derivative
-    {0, "RadioButton2", false, 0},  // spline
-    {2, "RadioButton2", true, 0},   // spline derivative
-    {1, "RadioButton1", true, 2},   // LSM derivative of degree 6
+    {1, "RadioButton3", false, 0},   // raw values
+    {1, "RadioButton1", false, -3},  // LSM of degree 4
+    {2, "RadioButton1", true, 0},    // its derivative
+    {0, "RadioButton2", false, 0},   // spline
+    {2, "RadioButton2", true, 0},    // spline derivative
+    {1, "RadioButton1", true, 2},    // LSM derivative of degree 6
 };
 }
 
@@ -198,9 +198,15 @@ private slots:
         const struct {
             const char* name;
             bool enabled;
-        } commands[] = {{"SaveProjectAction", false}, {"SaveProjectasAction", true}, {"UndoAction", true},
-                        {"RedoAction", false},        {"ClearAction", true},         {"consGraph", false},
-                        {"Button5", true},            {"Button6", true},             {"Button9", false}};
+        } commands[] = {{"SaveProjectAction", false},
+                        {"SaveProjectasAction", true},
+                        {"UndoAction", true},
+                        {"RedoAction", false},
+                        {"ClearAction", true},
+                        {"consGraph", false},
+                        {"Button5", true},
+                        {"Button6", true},
+                        {"Button9", false}};
         for (const auto& command : commands)
             QVERIFY2(enabled(*f, command.name) == command.enabled, command.name);
         // Every replayed construction drew at once.
@@ -257,8 +263,9 @@ private slots:
         drawPhase(*f, 2, "RadioButton5", 0);
         // A new table of one column: the portrait's settings stay recorded.
         f->open(f->writeDataBase("other.tsdb", {{"a", WindowFixture::counting(5)},
-                                               {"b", WindowFixture::counting(5)},
-                                               {"c", {"3", "1", "4", "1", "5"}}}), 2);
+                                                {"b", WindowFixture::counting(5)},
+                                                {"c", {"3", "1", "4", "1", "5"}}}),
+                2);
         QCOMPARE(f->find<Chart>(MainWindowNames::Phase::kChart)->pointCount(0), 0);
         const QString project = saveAs("kept.tsp");
         QCOMPARE(ReadTextFile(project).mid(26, 3), QStringList({"2", "2", "-1"}).mid(0, 2) + QStringList{"7"});
@@ -297,7 +304,8 @@ private slots:
         } cases[] = {
             {"word.tsp", QStringList({"3", "41", "1", "1", "zero", "7"}) + noneLines(27) + sampleBody(),
              "''zero'' is not a valid integer value"},
-            {"late.tsp", settings.mid(0, 32) + QStringList{"9.5"} + sampleBody(), "''9.5'' is not a valid integer value"},
+            {"late.tsp", settings.mid(0, 32) + QStringList{"9.5"} + sampleBody(),
+             "''9.5'' is not a valid integer value"},
             {"short.tsp", settings.mid(0, 30), "List index out of bounds (30)"},
             {"missing.tsp", {}, "Cannot open file \""},
         };
@@ -323,7 +331,7 @@ private slots:
     {
         // Slot 2 names a column the table does not have.
         const QStringList lines = QStringList({"3", "41", "1", "1", "0", "7", "9", "1", "0", "7", "2", "1", "0", "7"})
-            + noneLines(19) + sampleBody();
+                                  + noneLines(19) + sampleBody();
         f->window().state().projectFileName = projectPath("before.tsp");
         f->openProject(writeProject("beyond.tsp", lines));
         QCOMPARE(f->messages.size(), 1);
@@ -341,7 +349,8 @@ private slots:
     void columnsWithoutNumbersAreToldInOneBox()
     {
         const QStringList lines = QStringList({"4", "41", "3", "1", "0", "7", "3", "1", "0", "7", "1", "1", "0", "7"})
-            + noneLines(12) + QStringList({"3", "1", "7"}) + noneLines(4) + sampleBody() + QStringList{"empty"};
+                                  + noneLines(12) + QStringList({"3", "1", "7"}) + noneLines(4) + sampleBody()
+                                  + QStringList{"empty"};
         f->openProject(writeProject("empty-column.tsp", lines));
         QCOMPARE(f->messages, QStringList{"There is no number in column! (graph 1, graph 2, the phase portrait)"});
         QCOMPARE(f->find<Chart>(MainWindowNames::Graph::kChart)->series(0)->name(), QString("wave"));
@@ -366,7 +375,8 @@ private slots:
         std::vector<TableColumn> big{{"big", WindowFixture::counting(20'000)}};
         f->open(f->writeDataBase("big.tsdb", big), 2);
         drawGraph(*f, {0, "RadioButton3", false, 0});
-        const QString project = writeProject("old.tsp", QStringList({"1", "2"}) + noneLines(31) + QStringList({"x", "1"}));
+        const QString project =
+            writeProject("old.tsp", QStringList({"1", "2"}) + noneLines(31) + QStringList({"x", "1"}));
         const QByteArray before = ReadTextFile(project).join('\n').toUtf8();
         f->window().state().projectFileName = project;
         {
@@ -428,7 +438,10 @@ private slots:
             init();
             QStringList settings{"3", "41"};
             for (int k = 0; k < c.graphs; ++k)
-                settings << "1" << "2" << "0" << "7";
+                settings << "1"
+                         << "2"
+                         << "0"
+                         << "7";
             settings += noneLines(33 - settings.size());
             const QString project = writeProject("cl.tsp", settings + sampleBody());
             f->window().openCommandLineFile(project);

@@ -1,13 +1,13 @@
 // A project rendered without a window, and the picture kinds of "Save as a
 // picture": the points written are the views' own, the pictures are
 // pictures of the charts, and a failure leaves no file behind.
-#include "ChildFileSizeLimit.h"
-#include "WritesInto.h"
 #include "Chart.h"
+#include "ChildFileSizeLimit.h"
 #include "MainWindowNames.h"
 #include "ProjectRender.h"
 #include "TextFile.h"
 #include "WindowFixture.h"
+#include "WritesInto.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -150,7 +150,8 @@ private slots:
             QCOMPARE(picture.size(), drawn->size());
             QVERIFY2(!blank(picture), chart[0]);
         }
-        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot).size(), 6);
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot).size(),
+                 6);
     }
 
     void onlyChartsHoldingADrawingAreWritten()
@@ -161,7 +162,8 @@ private slots:
             lines[line - 1] = "-1";
         lines[29] = "-1";
         WriteTextFile(out.filePath("phase-only.tsp"), lines);
-        QCOMPARE(RenderProject({out.filePath("phase-only.tsp"), out.filePath("pictures"), PictureFormat::Bmp}), QString());
+        QCOMPARE(RenderProject({out.filePath("phase-only.tsp"), out.filePath("pictures"), PictureFormat::Bmp}),
+                 QString());
         QCOMPARE(QDir(out.filePath("pictures")).entryList(QDir::Files), QStringList({"phase.bmp", "phase.csv"}));
 
         // The files of an earlier render of the charts left empty now go;
@@ -181,8 +183,8 @@ private slots:
         QTemporaryDir out;
         QVERIFY(QDir().mkpath(out.filePath("phase.png")));
         const QString failure = RenderProject({kSample, out.path(), PictureFormat::Png});
-        QCOMPARE(failure, "Cannot render \"" + kSample + "\": Cannot create file \"" + out.filePath("phase.png") +
-                              "\". The name is that of a folder, not of a file.");
+        QCOMPARE(failure, "Cannot render \"" + kSample + "\": Cannot create file \"" + out.filePath("phase.png")
+                              + "\". The name is that of a folder, not of a file.");
         QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot),
                  QStringList{"phase.png"});
     }
@@ -197,9 +199,10 @@ private slots:
         chart.lineSeries(0)->addData({0.0, 0.5}, {-1.0, 1.0 / 3});
         chart.series(2)->setName("d(v-S)");
         chart.curveSeries(2)->addData(0.0, 0.1, -0.25);
-        QCOMPARE(ChartPointsCsv(chart), QByteArray("\"say \"\"hi\"\", then x\",\"say \"\"hi\"\", then y\",d(v-S) x,d(v-S) y\r\n"
-                                                "0,-1,0.10000000000000001,-0.25\r\n"
-                                                "0.5,0.33333333333333331,,\r\n"));
+        QCOMPARE(ChartPointsCsv(chart),
+                 QByteArray("\"say \"\"hi\"\", then x\",\"say \"\"hi\"\", then y\",d(v-S) x,d(v-S) y\r\n"
+                            "0,-1,0.10000000000000001,-0.25\r\n"
+                            "0.5,0.33333333333333331,,\r\n"));
     }
 
     void everyPictureKindIsAFileOfItsKind()
@@ -293,7 +296,8 @@ private slots:
         QVERIFY2(error.contains(QStringLiteral("\". %1").arg(qt_error_string(EFBIG))), qPrintable(error));
         QVERIFY2(error.contains("Cannot create file \"" + out.path() + "/"), qPrintable(error));
         QCOMPARE(fileStart(out.filePath("graph.bmp"), 1 << 30), before);
-        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot).size(), 6);
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot).size(),
+                 6);
     }
 
     // Killed while it writes, the program leaves no file of its own behind.
@@ -311,7 +315,8 @@ private slots:
         ::kill(child, SIGKILL);
         QVERIFY(process.waitForFinished(60'000));
         QCOMPARE(process.exitStatus(), QProcess::CrashExit);
-        const QStringList left = QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot);
+        const QStringList left =
+            QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot);
         for (const QString& name : left)
             QVERIFY2(!name.startsWith('.') && QFileInfo(out.filePath(name)).isFile(), qPrintable(left.join(' ')));
     }

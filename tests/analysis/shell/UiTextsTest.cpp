@@ -2,9 +2,9 @@
 // text in both languages, the file dialogs' filters and the command line.
 #include "CommandLine.h"
 #include "DesktopServices.h"
+#include "LanguageFile.h"
 #include "PauseCaption.h"
 #include "TimeText.h"
-#include "LanguageFile.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -20,9 +20,30 @@ struct ViewCase {
 };
 
 const ViewCase kViews[] = {
-    {"TabSheet3", {"ComboBox2", nullptr}, 1, 0, {"RadioButton4", "RadioButton5"}, "CheckBox2", "Button5", "Timer2Controls"},
-    {"TabSheet4", {"ComboBox3", "ComboBox4"}, 1, 0, {"RadioButton6", "RadioButton7"}, "CheckBox3", "Button6", "Timer3Controls"},
-    {"TabSheet5", {"ComboBox6", nullptr}, 2, 1, {"RadioButton9", "RadioButton10"}, nullptr, "Button9", "Timer4Controls"},
+    {"TabSheet3",
+     {"ComboBox2", nullptr},
+     1,
+     0,
+     {"RadioButton4", "RadioButton5"},
+     "CheckBox2",
+     "Button5",
+     "Timer2Controls"},
+    {"TabSheet4",
+     {"ComboBox3", "ComboBox4"},
+     1,
+     0,
+     {"RadioButton6", "RadioButton7"},
+     "CheckBox3",
+     "Button6",
+     "Timer3Controls"},
+    {"TabSheet5",
+     {"ComboBox6", nullptr},
+     2,
+     1,
+     {"RadioButton9", "RadioButton10"},
+     nullptr,
+     "Button9",
+     "Timer4Controls"},
 };
 }
 
@@ -34,7 +55,8 @@ private slots:
         for (const ViewCase& view : kViews) {
             for (const char* smoothing : view.smoothingButtons) {
                 const QString where = QStringLiteral("%1 %2").arg(view.page, smoothing);
-                const auto window = WindowWithTable({{"rise", WindowFixture::counting(11)}, {"single", {"3"}}}, view.page);
+                const auto window =
+                    WindowWithTable({{"rise", WindowFixture::counting(11)}, {"single", {"3"}}}, view.page);
                 WindowFixture& f = *window;
                 auto* controls = f.find<AnimationControls>(view.controls);
                 auto* construct = f.find<QPushButton>(view.construct);
@@ -79,8 +101,8 @@ private slots:
         } cases[] = {{"RadioButton8", 3, "There is no number in column!"},
                      {"RadioButton10", 2, "A spline needs at least two values in the column."}};
         for (const auto& c : cases) {
-            const auto window = WindowWithTable(
-                {{"rise", WindowFixture::counting(11)}, {"single", {"3"}}, {"none", {}}}, "TabSheet5");
+            const auto window =
+                WindowWithTable({{"rise", WindowFixture::counting(11)}, {"single", {"3"}}, {"none", {}}}, "TabSheet5");
             WindowFixture& f = *window;
             auto* controls = f.find<AnimationControls>(MainWindowNames::FiveGraphs::kAnimation);
             ClickIndicator(f.find<QRadioButton>(c.smoothing));

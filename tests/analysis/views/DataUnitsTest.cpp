@@ -80,7 +80,8 @@ private slots:
     void normalisedIsTheDefaultAndDrawsAsAlways()
     {
         QCOMPARE(f->window().state().axes, AxesChoice::Normalised);
-        QVERIFY(f->window().optionsDialog()->findChild<QRadioButton*>(OptionsDialogNames::kAxesNormalised)->isChecked());
+        QVERIFY(
+            f->window().optionsDialog()->findChild<QRadioButton*>(OptionsDialogNames::kAxesNormalised)->isChecked());
         QCOMPARE(timeChooser->itemText(0), QString("Time: samples"));
         QCOMPARE(timeChooser->count(), 5);
         chooser->setCurrentIndex(1);
@@ -164,8 +165,8 @@ private slots:
         QTest::addColumn<int>("time");
         QTest::addColumn<QString>("message");
         QTest::newRow("increasing") << 1 << 1 << QString();
-        QTest::newRow("shorter") << 1 << 3
-                                 << "The time column 'fall' holds 5 values, fewer than the 11 of 'rise': nothing is drawn.";
+        QTest::newRow("shorter")
+            << 1 << 3 << "The time column 'fall' holds 5 values, fewer than the 11 of 'rise': nothing is drawn.";
         QTest::newRow("decreasing") << 1 << 4 << "The time column 'back' does not increase at row 3: nothing is drawn.";
     }
     void aTimeColumnMustBeAsLongAndRise()

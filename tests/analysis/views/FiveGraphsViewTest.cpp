@@ -1,14 +1,14 @@
 // The "5 Graphs" tab driven by object name: which chart draws what, the
 // time label and the progress of both timers, columns of different
 // lengths, pause and abort of all five, and the chooser rules.
+#include "FiveGraphsView.h"
 #include "MainWindowNames.h"
 #include "ViewTabs.h"
-#include "FiveGraphsView.h"
 #include <QHelpEvent>
-#include <QPainter>
-#include <QToolTip>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 std::vector<TableColumn> sampleColumns()
@@ -159,7 +159,8 @@ private slots:
         whole.fill(Qt::white);
         QPainter painter(&whole);
         painter.setFont(label->font());
-        painter.drawText(whole.rect(), int(label->alignment()), label->fontMetrics().elidedText(name, Qt::ElideRight, label->contentsRect().width()));
+        painter.drawText(whole.rect(), int(label->alignment()),
+                         label->fontMetrics().elidedText(name, Qt::ElideRight, label->contentsRect().width()));
         painter.end();
         QCOMPARE(shown, whole.copy(label->rect()));
         QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));

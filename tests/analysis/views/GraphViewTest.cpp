@@ -64,9 +64,7 @@ struct GraphTab {
 // and a column of a single value.
 std::vector<TableColumn> sampleColumns()
 {
-    return {{"rise", WindowFixture::counting(11)},
-            {"fall", {"5", "4", "3", "2", "1"}},
-            {"single", {"3"}}};
+    return {{"rise", WindowFixture::counting(11)}, {"fall", {"5", "4", "3", "2", "1"}}, {"single", {"3"}}};
 }
 }
 
@@ -115,9 +113,8 @@ private slots:
             QCOMPARE(g->chart->pointCount(k), c.points);
         }
         QCOMPARE(f->window().state().seriesIndex, 5);
-        QCOMPARE(f->window().state().graphHistory,
-                 QStringList({"0", "1", "0", "7", "0", "2", "0", "7", "0", "3", "0", "7",
-                              "0", "2", "1", "7", "0", "3", "1", "7"}));
+        QCOMPARE(f->window().state().graphHistory, QStringList({"0", "1", "0", "7", "0", "2", "0", "7", "0", "3",
+                                                                "0", "7", "0", "2", "1", "7", "0", "3", "1", "7"}));
     }
 
     void immediateDrawingPointsAndLabels()
@@ -205,8 +202,13 @@ private slots:
         QCOMPARE(g->animate->isChecked(), animate);
         auto* info = f->find<QGroupBox>(MainWindowNames::Graph::kGraphInfo);
         const QRect box(info->mapTo(&window, QPoint(0, 0)), info->size());
-        QVERIFY2(window.rect().contains(box), qPrintable(QString("%1,%2 %3x%4 in %5x%6").arg(box.x()).arg(box.y())
-            .arg(box.width()).arg(box.height()).arg(window.width()).arg(window.height())));
+        QVERIFY2(window.rect().contains(box), qPrintable(QString("%1,%2 %3x%4 in %5x%6")
+                                                             .arg(box.x())
+                                                             .arg(box.y())
+                                                             .arg(box.width())
+                                                             .arg(box.height())
+                                                             .arg(window.width())
+                                                             .arg(window.height())));
         QVERIFY(info->isVisible());
         QVERIFY(!info->geometry().intersects(g->chart->geometry()));
         QVERIFY(!info->geometry().intersects(f->find<QGroupBox>(MainWindowNames::Graph::kAnimationPanel)->geometry()));
@@ -427,19 +429,22 @@ private slots:
         };
         const Case cases[] = {
             // One value cannot be smoothed by least squares.
-            {"smoothing", [](WindowFixture&, GraphTab& g) {
+            {"smoothing",
+             [](WindowFixture&, GraphTab& g) {
                  g.chooser->setCurrentIndex(2);
                  ClickIndicator(g.lsm);
                  ClickIndicator(g.animate);
-             }, ""},
+             },
+             ""},
             // A text file keeps its lines verbatim, so a cell can hold a word.
-            {"conversion", [](WindowFixture& f, GraphTab&) {
+            {"conversion",
+             [](WindowFixture& f, GraphTab&) {
                  f.open(f.writeFile("bad.txt", {"name", "1", "x y"}), 3);
-             }, "'xy' is not a valid floating point value"},
+             },
+             "'xy' is not a valid floating point value"},
             // A chooser typed over names no column.
-            {"typed chooser", [](WindowFixture&, GraphTab& g) {
-                 g.chooser->setEditText("no such column");
-             }, "List index out of bounds (-1)"},
+            {"typed chooser", [](WindowFixture&, GraphTab& g) { g.chooser->setEditText("no such column"); },
+             "List index out of bounds (-1)"},
         };
         for (const Case& c : cases) {
             cleanup();

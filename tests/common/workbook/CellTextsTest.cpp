@@ -1,8 +1,8 @@
 #include "CellTexts.h"
 #include "NumberFormat.h"
 #include <QLocale>
-#include <gtest/gtest.h>
 #include <charconv>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -58,7 +58,8 @@ TEST(FormattedNumber, GivesDatesTimesAndDurations)
         {-0.5, Time, false, "-0,5"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CellTexts::formattedNumber(c.value, c.kind, c.date1904, QLatin1Char(',')).toStdString(), c.text) << c.value;
+        EXPECT_EQ(CellTexts::formattedNumber(c.value, c.kind, c.date1904, QLatin1Char(',')).toStdString(), c.text)
+            << c.value;
 }
 
 TEST(XmlNumber, LeavesTextsThatAreNoNumbersAlone)

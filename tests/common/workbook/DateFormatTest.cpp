@@ -15,7 +15,13 @@ TEST(DateFormat, TellsDatesAndTimesFromNumbers)
         NumberFormatKind kind;
     };
     const Case cases[] = {
-        {0, "", Number}, {2, "", Number}, {14, "", Date}, {22, "", Date}, {20, "", Time}, {45, "", Time}, {46, "", Time},
+        {0, "", Number},
+        {2, "", Number},
+        {14, "", Date},
+        {22, "", Date},
+        {20, "", Time},
+        {45, "", Time},
+        {46, "", Time},
         {49, "", Number},
         {164, "General", Number},
         {164, "0.00", Number},

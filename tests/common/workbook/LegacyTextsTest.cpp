@@ -8,13 +8,18 @@ namespace {
 // (line breaks and tabs of the text escaped), after a line with the counts.
 std::string SheetTexts(const TDataTable& table)
 {
-    std::string lines = "columns " + std::to_string(table.ColCount()) + ", rows " + std::to_string(table.RowCount()) + "\n";
+    std::string lines =
+        "columns " + std::to_string(table.ColCount()) + ", rows " + std::to_string(table.RowCount()) + "\n";
     for (int row = 0; row < table.RowCount(); ++row)
         for (int column = 0; column < table.ColCount(); ++column)
             if (const QString text = table.Cells(column, row); !text.isEmpty())
                 lines += std::to_string(column) + "," + std::to_string(row) + ": "
-                         + QString(text).replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\n'), QLatin1String("\\n"))
-                               .replace(QLatin1Char('\r'), QLatin1String("\\r")).replace(QLatin1Char('\t'), QLatin1String("\\t")).toStdString()
+                         + QString(text)
+                               .replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+                               .replace(QLatin1Char('\n'), QLatin1String("\\n"))
+                               .replace(QLatin1Char('\r'), QLatin1String("\\r"))
+                               .replace(QLatin1Char('\t'), QLatin1String("\\t"))
+                               .toStdString()
                          + "\n";
     return lines;
 }
@@ -37,6 +42,8 @@ TEST_P(LegacyTexts, MatchTheRecordedTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyTexts, ::testing::Values("calc.xls", "formulas.xls", "small.xls"),
-                         [](const auto& info) { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
+                         [](const auto& info) {
+                             return std::string(info.param).substr(0, std::string(info.param).find('.'));
+                         });
 
 }

@@ -2,28 +2,28 @@
 // followed to the file they end at, its permissions stay, a target that is
 // no regular file is refused, and a write cut short leaves the old file
 // whole and nothing else behind.
-#include "FileSizeLimit.h"
-#include "WritesInto.h"
 #include "DataBaseFile.h"
 #include "Failure.h"
+#include "FileSizeLimit.h"
 #include "TestPackage.h"
 #include "TextFile.h"
 #include "Workbook.h"
 #include "WorkbookTestSupport.h"
+#include "WritesInto.h"
 #include "ZipArchive.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string_view>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,7 +33,9 @@ TDataTable numbers(int rows)
     TDataTable table(4, rows);
     for (int column = 0; column < 4; ++column)
         for (int row = 0; row < rows; ++row)
-            table.setCell(column, row, QString::number((row * 131ULL + column * 977ULL) * 2654435761ULL % 100000007ULL / 1000.0, 'g', 10));
+            table.setCell(
+                column, row,
+                QString::number((row * 131ULL + column * 977ULL) * 2654435761ULL % 100000007ULL / 1000.0, 'g', 10));
     return table;
 }
 
@@ -101,7 +103,10 @@ protected:
     // The names in the folder, in order.
     std::string entries() const
     {
-        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name).join(u' ').toStdString();
+        return QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)
+            .join(u' ')
+            .toStdString();
     }
     // The failure's message for a write of the new table to `path`.
     std::string failureOf(const QString& path) const
@@ -157,8 +162,8 @@ TEST_P(SafeWrite, ATargetThatIsNoRegularFileIsRefused)
         {"pipe", [](const QByteArray& p) { return ::mkfifo(p.constData(), 0644) == 0; }, S_IFIFO, "device or a pipe"},
         // A device of its own (the null device's numbers), never a system
         // one: a writer at fault would replace it.
-        {"device", [](const QByteArray& p) { return ::mknod(p.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0; }, S_IFCHR,
-         "device or a pipe"},
+        {"device", [](const QByteArray& p) { return ::mknod(p.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+         S_IFCHR, "device or a pipe"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,7 +216,8 @@ TEST_P(SafeWrite, AWriteKilledPartWayLeavesTheOldFileAndNothingElse)
     EXPECT_EQ(entries(), "target");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWriter, SafeWrite, ::testing::ValuesIn(kWriters), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryWriter, SafeWrite, ::testing::ValuesIn(kWriters),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- A workbook is complete or it is not written ---------------------------
 

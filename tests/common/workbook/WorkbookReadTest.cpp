@@ -5,10 +5,10 @@
 #include "WorkbookTestSupport.h"
 #include "XlsxSharedStrings.h"
 #include "ZipArchive.h"
-#include <xlsxwriter.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <xlsxwriter.h>
 
 namespace {
 
@@ -89,7 +89,8 @@ std::string tenRows()
 {
     std::string rows;
     for (int r = 1; r <= 10; ++r)
-        rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\"><v>" + std::to_string(r) + "</v></c></row>";
+        rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\"><v>" + std::to_string(r)
+                + "</v></c></row>";
     return rows;
 }
 
@@ -184,7 +185,7 @@ std::vector<PackageCase> packageCases()
          XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"Z1\" s=\"1\"/></row><row r=\"40\"><c r=\"A40\" s=\"1\"/></row>")),
          1, 3, {{0, 0, "1"}}},
     };
-// clang-format on
+    // clang-format on
 }
 
 class PackageRead : public WorkbookTest, public ::testing::WithParamInterface<PackageCase> {};
@@ -239,8 +240,9 @@ TEST_P(LegacyRead, KeepsCachedFormulaResults)
     // clang-format on
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyRead, ::testing::Values("formulas.xls", "small.xls"),
-                         [](const auto& info) { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
+INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyRead, ::testing::Values("formulas.xls", "small.xls"), [](const auto& info) {
+    return std::string(info.param).substr(0, std::string(info.param).find('.'));
+});
 
 TEST_F(WorkbookTest, LegacyRecordsOfEveryForm)
 {
@@ -294,11 +296,13 @@ TEST_P(SameTextsInEveryFormat, ReadsTheCells)
 
 const std::vector<ExpectedCell> kTimes = {
     {0, 0, "Длительность"}, {0, 1, "30:15:00"}, {0, 2, "06:15:00"}, {0, 3, "30:15:00"}, {0, 4, "15.03.2024 18:00:00"}};
-const std::vector<ExpectedCell> kDates1904 = {{0, 0, "01.01.1904"}, {0, 1, "15.03.2024"}, {0, 2, "01.01.1904 12:00:00"}, {0, 3, "12:00:00"}};
+const std::vector<ExpectedCell> kDates1904 = {
+    {0, 0, "01.01.1904"}, {0, 1, "15.03.2024"}, {0, 2, "01.01.1904 12:00:00"}, {0, 3, "12:00:00"}};
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, SameTextsInEveryFormat,
-                         ::testing::Values(SameCells{"times.xlsx", kTimes}, SameCells{"times.xls", kTimes}, SameCells{"times.ods", kTimes},
-                                           SameCells{"dates1904.xlsx", kDates1904}, SameCells{"dates1904.xls", kDates1904},
+                         ::testing::Values(SameCells{"times.xlsx", kTimes}, SameCells{"times.xls", kTimes},
+                                           SameCells{"times.ods", kTimes}, SameCells{"dates1904.xlsx", kDates1904},
+                                           SameCells{"dates1904.xls", kDates1904},
                                            SameCells{"dates1904-mac.xlsx", kDates1904}),
                          [](const auto& info) {
                              std::string name = info.param.fixture;
@@ -331,7 +335,8 @@ struct BadInput {
 
 std::string validPackageBytes(const QString& path)
 {
-    WritePackage(path, XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>" + std::string(2000, 'x') + "</t></is></c></row>")));
+    WritePackage(path, XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>" + std::string(2000, 'x')
+                                          + "</t></is></c></row>")));
     return FileBytes(path);
 }
 
@@ -367,8 +372,8 @@ void writeOds(const QString& path, const std::string& rows)
                         {"content.xml",
                          "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
                          "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\">"
-                         "<office:body><office:spreadsheet><table:table>" + rows +
-                         "</table:table></office:spreadsheet></office:body></office:document-content>"}});
+                         "<office:body><office:spreadsheet><table:table>"
+                             + rows + "</table:table></office:spreadsheet></office:body></office:document-content>"}});
 }
 
 const std::string kOdsValue = "<table:table-cell office:value-type=\"float\" office:value=\"1\"/>";
@@ -500,7 +505,8 @@ TEST_P(HostileXls, GivesOneClearMessage)
         ::testing::ExitedWithCode(0), "^The workbook \".*\" is (damaged or incomplete|too large to read): [^\n]*\n$");
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, HostileXls, ::testing::Values("hostile/freexl-segv.xls", "hostile/freexl-heap-overflow.xls"),
+INSTANTIATE_TEST_SUITE_P(Fixtures, HostileXls,
+                         ::testing::Values("hostile/freexl-segv.xls", "hostile/freexl-heap-overflow.xls"),
                          [](const auto& info) {
                              std::string name = std::string(info.param).substr(std::string("hostile/freexl-").size());
                              name.resize(name.find('.'));
@@ -511,8 +517,9 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, HostileXls, ::testing::Values("hostile/freexl
 TEST_F(WorkbookTest, SharedStringsBeyondTheLimitFailAsTooLarge)
 {
     const QString path = file("strings.xlsx");
-    WritePackage(path, {{"xl/sharedStrings.xml", "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-                                                 "<si><t>0123456789</t></si><si><t>0123456789</t></si></sst>"}});
+    WritePackage(path, {{"xl/sharedStrings.xml",
+                         "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                         "<si><t>0123456789</t></si><si><t>0123456789</t></si></sst>"}});
     const auto sharedStrings = [&](qint64 maxCharacters) {
         return ReadFileNamed(path, [&](QFile& file) {
             return ReadSharedStrings(ZipArchive(file), "xl/sharedStrings.xml", maxCharacters);
@@ -523,7 +530,8 @@ TEST_F(WorkbookTest, SharedStringsBeyondTheLimitFailAsTooLarge)
         sharedStrings(21);
         FAIL() << "no failure";
     } catch (const Failure& failure) {
-        EXPECT_TRUE(failure.message().contains(QLatin1String("too large to read: its shared strings hold more than 21 characters")))
+        EXPECT_TRUE(failure.message().contains(
+            QLatin1String("too large to read: its shared strings hold more than 21 characters")))
             << failure.message().toStdString();
     }
 }

@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Separators, RoundTrip, ::testing::Values('.', ','),
 TEST_F(WorkbookTest, TextsSpellingAnEscapeComeBackUnchanged)
 {
     const QString texts[] = {
-        QStringLiteral("_x0041_"), QStringLiteral("a_x000D_b"), QStringLiteral("_x005F_"),
-        QStringLiteral("__x0041__"), QStringLiteral("_x12_"), QStringLiteral("_x004"),
+        QStringLiteral("_x0041_"),      QStringLiteral("a_x000D_b"), QStringLiteral("_x005F_"),
+        QStringLiteral("__x0041__"),    QStringLiteral("_x12_"),     QStringLiteral("_x004"),
         QStringLiteral("tab\tand\x01"),
     };
     TDataTable table(1, static_cast<int>(std::size(texts)));
@@ -130,7 +130,8 @@ TEST_F(WorkbookTest, WritingIntoAMissingFolderFailsWithTheCreateMessage)
         WriteWorkbook(sampleTable(QLatin1Char('.')), path, QLatin1Char('.'));
         FAIL() << "no failure";
     } catch (const Failure& failure) {
-        EXPECT_TRUE(failure.message().startsWith(QStringLiteral("Cannot create file \"%1\".").arg(path))) << failure.message().toStdString();
+        EXPECT_TRUE(failure.message().startsWith(QStringLiteral("Cannot create file \"%1\".").arg(path)))
+            << failure.message().toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(path));
 }

@@ -3,8 +3,8 @@
 #include "ZipArchive.h"
 #include "ZipWriter.h"
 #include <QFile>
-#include <zlib.h>
 #include <string>
+#include <zlib.h>
 
 namespace {
 
@@ -26,7 +26,9 @@ TEST_F(WorkbookTest, AnEntryBeyondFourGibibytesIsRecordedWithItsTrueSize)
         for (std::uint64_t left = kSize; left > 0;) {
             const std::string_view bytes(piece.data(), std::min<std::uint64_t>(left, piece.size()));
             zip.write(bytes);
-            const uLong bytesCrc = bytes.size() == piece.size() ? pieceCrc : crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+            const uLong bytesCrc = bytes.size() == piece.size()
+                                       ? pieceCrc
+                                       : crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
             crc = static_cast<std::uint32_t>(crc32_combine64(crc, bytesCrc, static_cast<z_off64_t>(bytes.size())));
             left -= bytes.size();
         }
