@@ -8,14 +8,13 @@ class QCheckBox;
 class QGroupBox;
 class QRadioButton;
 
-// TForm4: the name is kept for the window layout; the options dialog.
-//
-// The options dialog, created hidden with the main window and shown
-// modally by the Options command. Every control acts on the main window
-// the moment it changes, whether a click or the loading of the stored
-// options changes it; "OK" only closes the dialog. The check boxes toggle
-// their targets, which start in step with them. Its "Language" group is
-// disabled while a view constructs or draws (see DrawingLock).
+// TForm4 (name kept for the window layout). The options dialog, created
+// hidden with the main window and shown modally by the Options command. Every
+// control acts on the main window the moment it changes, whether a click or
+// the loading of the stored options changes it; "OK" only closes the dialog.
+// The check boxes toggle their targets, which start in step with them. Its
+// "Language" group is disabled while a view constructs or draws (see
+// DrawingLock).
 class TForm4 : public QDialog {
     Q_OBJECT
 public:

@@ -25,12 +25,11 @@ struct OptionTargets;
 struct ProjectFile;
 class TForm4;
 
-// TForm1: the name is kept for the window layout; the analysis program's main window.
-//
-// The main window of the analysis program: the toolbar, the menus, the five
-// tabs ("Data Base" and the four views) and the commands that belong to no
-// single view: opening data, pictures and printing of the charts, help,
-// options, About, the sibling programs and Exit.
+// TForm1 (name kept for the window layout). The main window of the analysis
+// program: the toolbar, the menus, the five tabs ("Data Base" and the four
+// views) and the commands that belong to no single view: opening data,
+// pictures and printing of the charts, help, options, About, the sibling
+// programs and Exit.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
