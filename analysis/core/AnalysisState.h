@@ -113,8 +113,6 @@ public:
     // The last extraction found no number in its column. Views clear it
     // before each extraction and end their construction when it is set.
     bool columnError = false;
-    // The running 5 Graphs drawing uses its spline timer.
-    bool fiveSplineMode = false;
     int fiveGraphsLeft = 204;
     // How the views place their series, from their next Construct on: the
     // options dialog's "Axes" choice, or a project's.

@@ -57,6 +57,7 @@ public:
     TAboutBox* aboutBox() const noexcept { return about_.get(); }
     FileDialogTitles& dialogTitles() noexcept { return dialogTitles_; }
     GraphView* graphView() const noexcept { return graph_; }
+    FiveGraphsView* fiveGraphsView() const noexcept { return five_; }
     QList<AnalysisView*> views() const;
 
     // Fills the nine column choosers from the names in row 0 of the table.

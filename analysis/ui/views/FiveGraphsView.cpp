@@ -103,7 +103,7 @@ void FiveGraphsView::buildControls()
     auto* animate = new QLabel(QStringLiteral("Animate"), controls_->panel());
     animate->setObjectName(Names::kAnimateCaption);
     animate->setGeometry(8, 18, kInner - 16, 20);
-    controls_->setTickHandler([this] { context_.state.fiveSplineMode ? Timer5Timer() : Timer4Timer(); });
+    controls_->setTickHandler([this] { splineMode_ ? Timer5Timer() : Timer4Timer(); });
     connect(controls_, &AnimationControls::aborted, this, &FiveGraphsView::Button11Click);
     connect(controls_, &AnimationControls::ticksDone, this, &FiveGraphsView::replotGraphs);
 
@@ -169,7 +169,7 @@ void FiveGraphsView::Button9Click()
     int longest = 0;
     int longestValues = 0;
     inUnits_ = state.axes == AxesChoice::DataUnits;
-    state.fiveSplineMode = smoothing_->chosen() == Smoothing::Spline;
+    splineMode_ = smoothing_->chosen() == Smoothing::Spline;
     QList<ChosenColumn> columns;
     for (int k = 0; k < kCharts; ++k) {
         if (!chosen(k))
@@ -193,7 +193,7 @@ void FiveGraphsView::Button9Click()
     // stops at the end of its own series.
     drawingEnd_ = longest;
     nextPoint_ = 0;
-    controls_->start(longestValues, state.fiveSplineMode ? kSplineTimer : kValueTimer);
+    controls_->start(longestValues, splineMode_ ? kSplineTimer : kValueTimer);
     replotGraphs();
 }
 
@@ -311,8 +311,8 @@ double FiveGraphsView::secondsAt(int i) const
 {
     // One value every 0.5 s; spline points 50 to an interval, point p at
     // (p + 1) / 50 of a sample.
-    return context_.state.fiveSplineMode ? (i + 1) * TimeAxis::kSecondsPerSample / kSplinePointsPerInterval
-                                         : i * TimeAxis::kSecondsPerSample;
+    return splineMode_ ? (i + 1) * TimeAxis::kSecondsPerSample / kSplinePointsPerInterval
+                       : i * TimeAxis::kSecondsPerSample;
 }
 
 void FiveGraphsView::replotGraphs()

@@ -71,6 +71,8 @@ private:
     // The index of the point the drawing draws next, and the one at which
     // the longest series ends.
     int nextPoint_ = 0;
+    // The running drawing uses its spline timer.
+    bool splineMode_ = false;
     int drawingEnd_ = 0;
     // The drawing under way places its points in data units.
     bool inUnits_ = false;

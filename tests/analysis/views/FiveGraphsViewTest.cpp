@@ -174,7 +174,7 @@ private slots:
         g->choosers[0]->setCurrentIndex(2);
         Click(g->construct);
         QVERIFY(g->splines->isActive() && !g->values->isActive());
-        QVERIFY(f->window().state().fiveSplineMode);
+        QVERIFY(f->window().fiveGraphsView()->splineMode());
         QCOMPARE(g->progress->maximum(), 5);
         QCOMPARE(g->charts[0]->xAxis->range(), QCPRange(0, 200));
         for (int tick = 1; tick <= 3; ++tick) {
