@@ -15,7 +15,7 @@ namespace {
 // The lines the format is told from: enough for a header, a units row and
 // the rows that show which columns hold numbers.
 constexpr std::size_t kSampleLines = 100;
-constexpr qsizetype kSampleBytes = 256 * 1024;
+constexpr qsizetype kSampleBytes = qsizetype{256} * 1024;
 // Rows named in a notice; the rest are counted.
 constexpr int kRowsNamed = 5;
 

@@ -38,7 +38,7 @@ public:
     QByteArray head()
     {
         seek(0);
-        const QByteArray bytes = file_.read(4);
+        QByteArray bytes = file_.read(4);
         if (file_.error() != QFileDevice::NoError)
             failed();
         return bytes;

@@ -12,6 +12,7 @@ void AdviseHugePages(void* data, std::size_t bytes)
     const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
     const std::uintptr_t last = (begin + bytes) & ~(kHugePage - 1);
     if (data != nullptr && last > first)
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): an address rounded to its page as an integer, as madvise wants it
         madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 #else
     (void)data;

@@ -39,7 +39,7 @@ QStringList ProjectSettingLines(const AnalysisState& state, const TDataTable& ta
     for (int k = ProjectLine::FirstSlot; k <= ProjectLine::Settings; ++k)
         lines << kNone;
     const qsizetype historyLines =
-        std::min<qsizetype>(state.graphHistory.size(), ProjectLine::Slots * ProjectLine::SlotLines);
+        std::min<qsizetype>(state.graphHistory.size(), qsizetype{ProjectLine::Slots} * ProjectLine::SlotLines);
     for (qsizetype k = 0; k < historyLines && !state.graphHistory[k].isEmpty(); ++k)
         lines[ProjectLine::FirstSlot - 1 + k] = state.graphHistory[k];
     auto set = [&lines](int line, int value) { lines[line - 1] = QString::number(value); };

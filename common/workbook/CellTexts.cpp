@@ -172,7 +172,7 @@ QString timeText(double days, QChar decimalSeparator)
 
 QString isoDate(std::string_view text)
 {
-    const QString unchanged = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString unchanged = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     QTime time(0, 0);
     bool nextDay = false;
     if (text.size() >= 8 && text[2] == ':')

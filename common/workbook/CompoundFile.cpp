@@ -103,7 +103,7 @@ CompoundFile::CompoundFile(std::span<const unsigned char> bytes) : bytes_(bytes)
     if (tableCount > bytes.size() / sectorSize_)
         throw WorkbookFailure::damaged(QStringLiteral("its allocation table is larger than the file"));
     for (int i = 0; i < 109 && tableSectors.size() < tableCount; ++i)
-        tableSectors.push_back(u32(header + 0x4C + 4 * i));
+        tableSectors.push_back(u32(header + 0x4C + std::size_t{4} * i));
     std::uint32_t difat = u32(header + 0x44);
     for (std::uint32_t hops = 0; tableSectors.size() < tableCount; ++hops) {
         if (difat > kLastRegular || hops > tableCount)
@@ -111,13 +111,13 @@ CompoundFile::CompoundFile(std::span<const unsigned char> bytes) : bytes_(bytes)
         const unsigned char* sector = bytes.data() + sectorOffset(difat);
         const std::uint32_t perSector = sectorSize_ / 4 - 1;
         for (std::uint32_t i = 0; i < perSector && tableSectors.size() < tableCount; ++i)
-            tableSectors.push_back(u32(sector + 4 * i));
-        difat = u32(sector + 4 * perSector);
+            tableSectors.push_back(u32(sector + std::size_t{4} * i));
+        difat = u32(sector + std::size_t{4} * perSector);
     }
     for (const std::uint32_t sector : tableSectors) {
         const unsigned char* data = bytes.data() + sectorOffset(sector);
         for (std::uint32_t i = 0; i < sectorSize_ / 4; ++i)
-            fat_.push_back(u32(data + 4 * i));
+            fat_.push_back(u32(data + std::size_t{4} * i));
     }
 
     // The directory: 128-byte entries in the chain of the directory sectors.
@@ -149,7 +149,7 @@ CompoundFile::CompoundFile(std::span<const unsigned char> bytes) : bytes_(bytes)
         for (const std::uint32_t sector : chain(fat_, miniFatStart)) {
             const unsigned char* data = bytes.data() + sectorOffset(sector);
             for (std::uint32_t i = 0; i < sectorSize_ / 4; ++i)
-                miniFat_.push_back(u32(data + 4 * i));
+                miniFat_.push_back(u32(data + std::size_t{4} * i));
         }
         const DirectoryEntry& root = directory_.front();
         miniStream_ = readChain(

@@ -31,7 +31,7 @@ void SheetBuilder::put(std::int64_t row, std::int64_t column, QString&& text)
         return;
     if (row >= rows_ || column >= columns_ || row < 0 || column < 0)
         grow(row, column);
-    table_.setCell(static_cast<int>(column), static_cast<int>(row), std::move(text));
+    table_.setCell(static_cast<int>(column), static_cast<int>(row), text);
 }
 
 TDataTable SheetBuilder::finish()

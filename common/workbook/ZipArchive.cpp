@@ -15,7 +15,7 @@ constexpr std::uint64_t kMaxPartSize = std::uint64_t(4) << 30;
 constexpr std::uint64_t kRatioCheckedAbove = std::uint64_t(64) << 20;
 constexpr std::uint64_t kMaxRatio = 500;
 
-constexpr std::size_t kPieceSize = 256 * 1024;
+constexpr std::size_t kPieceSize = std::size_t{256} * 1024;
 
 // Little-endian fields of a block read from the file, addressed by their
 // offsets in the file.

@@ -42,7 +42,7 @@ QString withoutOtherExtension(const QString& target, TargetFormat format)
 
 QString OutputPath(const QString& given, TargetFormat format)
 {
-    const QString target = withoutOtherExtension(given, format);
+    QString target = withoutOtherExtension(given, format);
     if (format == TargetFormat::DataBase)
         return target.endsWith(QLatin1String(".tsdb"), Qt::CaseInsensitive) ? target : target + QLatin1String(".tsdb");
     if (format == TargetFormat::Delimited)

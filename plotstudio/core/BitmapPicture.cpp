@@ -40,7 +40,7 @@ QImage LoadBitmapPicture(const QString& path)
     if (layout && layout->bitsPerPixel == 16
         && (layout->compression == BitmapLayout::kUncompressed || layout->compression == BitmapLayout::kBitFields
             || layout->compression == BitmapLayout::kAlphaBitFields)) {
-        const QImage picture = SixteenBitPixels(bytes, *layout);
+        QImage picture = SixteenBitPixels(bytes, *layout);
         if (picture.isNull())
             throw notValid();
         return picture;

@@ -179,7 +179,7 @@ TEST_F(Batch, AFullDiskExitsWithOneAndKeepsTheOldWorkbook)
     old.close();
 
     QProcess process;
-    LimitChildFileSize(process, 16 * 1024);
+    LimitChildFileSize(process, rlim_t{16} * 1024);
     process.start(QStringLiteral(TORVELL_CONVERTER_PROGRAM),
                   {QStringLiteral("--convert"), file("long.txt"), file("out.xlsx")});
     ASSERT_TRUE(process.waitForFinished(20000));

@@ -87,7 +87,7 @@ class ConverterWindowTest : public QObject {
     // A text file of one column: name, then values.
     QString textFile(const QString& name) const
     {
-        const QString file = path(name);
+        QString file = path(name);
         WriteTextFile(file, {QStringLiteral("Давление"), QStringLiteral("1 234") + sep() + QStringLiteral("5"),
                              QStringLiteral("7")});
         return file;

@@ -18,6 +18,7 @@ namespace {
 std::vector<long double> arguments()
 {
     std::vector<long double> xs;
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): the sweep's points are the ones the counter reaches
     for (long double x = 1e-9L; x < 80000; x *= 1.0137L)
         for (const long double sign : {1.0L, -1.0L})
             xs.push_back(sign * x);

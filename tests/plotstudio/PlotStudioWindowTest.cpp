@@ -164,7 +164,7 @@ void PlotStudioWindowTest::cleanup()
 
 QString PlotStudioWindowTest::bitmap(const QImage& picture, const char* name) const
 {
-    const QString path = file(name);
+    QString path = file(name);
     if (!picture.save(path, "BMP"))
         qFatal("cannot write %s", name);
     return path;

@@ -226,7 +226,7 @@ TEST(FormulaOfX, ReadsTheUsersSeparatorInTheFormula)
 // text.
 TEST(FormulaOfX, LongFormulasStayWithinTheirBound)
 {
-    const auto chain = [](QString piece, QString end, qsizetype length) {
+    const auto chain = [](const QString& piece, const QString& end, qsizetype length) {
         return piece.repeated((length - end.size()) / piece.size()) + end;
     };
     const QString sum = chain(QStringLiteral("x+"), QStringLiteral("x"), FormulaOfX::kLongestFormula);
@@ -236,6 +236,7 @@ TEST(FormulaOfX, LongFormulasStayWithinTheirBound)
     EXPECT_EQ(FormulaOfX(functions, kComma).At(0), 0.0L);
 
     try {
+        // NOLINTNEXTLINE(bugprone-unused-raii): the FormulaOfX is made only to see its constructor refuse the formula
         FormulaOfX(sum + u'x', kComma);
         FAIL();
     } catch (const Failure& failure) {

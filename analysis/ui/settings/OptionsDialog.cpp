@@ -219,7 +219,7 @@ void TForm4::attach(const OptionTargets& targets, QWidget& about)
 void TForm4::connectEffects()
 {
     // Each check box toggles its target once per change of its own state.
-    auto toggles = [this](QCheckBox* box, std::function<void(const OptionTargets&)> toggle) {
+    auto toggles = [this](QCheckBox* box, const std::function<void(const OptionTargets&)>& toggle) {
         connect(box, &QCheckBox::toggled, this, [this, toggle] {
             if (targets_.window)
                 toggle(targets_);

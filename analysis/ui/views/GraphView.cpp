@@ -540,7 +540,7 @@ void GraphView::backToIdle()
     }
     if (state.seriesIndex < kSeriesCount && chart_->pointCount(state.seriesIndex) == 0)
         chart_->clearSeries(state.seriesIndex);
-    if (state.graphHistory.size() > kRecordLines * state.seriesIndex)
+    if (state.graphHistory.size() > qsizetype{kRecordLines} * state.seriesIndex)
         removeLastRecord();
     context_.lock.release();
     endOfConstruction();
@@ -564,7 +564,7 @@ void GraphView::AbortActionExecute()
     chart_->clearSeries(state.seriesIndex);
     clear_->setEnabled(state.seriesIndex > 0);
     undo_->setEnabled(state.seriesIndex > 0);
-    if (state.graphHistory.size() > kRecordLines * state.seriesIndex)
+    if (state.graphHistory.size() > qsizetype{kRecordLines} * state.seriesIndex)
         removeLastRecord();
     chart_->replot(QCustomPlot::rpQueuedReplot);
 }

@@ -224,6 +224,7 @@ private slots:
     void theDataBaseGridIsHeadedAsAWorkbook()
     {
         std::vector<TableColumn> columns;
+        columns.reserve(28);
         for (int k = 0; k < 28; ++k)
             columns.push_back({QString("c%1").arg(k), {"1"}});
         f->open(f->writeDataBase("wide.tsdb", columns), 2);

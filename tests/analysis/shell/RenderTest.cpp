@@ -287,7 +287,7 @@ private slots:
         const QByteArray before = fileStart(out.filePath("graph.bmp"), 1 << 30);
         QProcess process;
         process.setProcessEnvironment(renderEnvironment());
-        LimitChildFileSize(process, 64 * 1024);
+        LimitChildFileSize(process, rlim_t{64} * 1024);
         process.start(renderProgram(), {"--render", kSample, out.path(), "--format", "bmp"});
         QVERIFY(process.waitForFinished(60'000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);

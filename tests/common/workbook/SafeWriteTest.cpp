@@ -88,7 +88,7 @@ protected:
     // The target holding the file the old table wrote.
     QString oldFile(const QString& name)
     {
-        const QString path = file(name);
+        QString path = file(name);
         writer().write(old_, path);
         return path;
     }
@@ -96,7 +96,7 @@ protected:
     {
         const QString path = dir.filePath(QStringLiteral("reference"));
         writer().write(old_, path);
-        const std::string contents = writer().contents(path);
+        std::string contents = writer().contents(path);
         QFile::remove(path);
         return contents;
     }
@@ -232,7 +232,7 @@ TEST_F(CompleteWorkbook, AFullDiskFailsTheWriteAndKeepsTheOldWorkbook)
     const std::string before = FileBytes(path);
     std::string message = "no failure";
     {
-        const FileSizeLimit limit(16 * 1024);
+        const FileSizeLimit limit(rlim_t{16} * 1024);
         try {
             WriteWorkbook(numbers(20000), path, u'.');
         } catch (const Failure& failure) {
@@ -248,7 +248,7 @@ TEST_F(CompleteWorkbook, AFullDiskFailsTheWriteAndKeepsTheOldWorkbook)
 // would not, nothing is lost on the way: every cell comes back.
 TEST_F(CompleteWorkbook, NoPartOfTheWorkbookPassesThroughAnotherFile)
 {
-    constexpr std::size_t kLimit = 160 * 1024;
+    constexpr std::size_t kLimit = std::size_t{160} * 1024;
     const TDataTable table = numbers(3000);
     const QString path = file(QStringLiteral("book.xlsx"));
     {

@@ -51,6 +51,7 @@ TEST_F(WorkbookTest, NumberCellsReadBackAsTheSameDouble)
         const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), read);
         EXPECT_EQ(result.ec, std::errc()) << digits;
         const double expected = *NumberFromText(table.Cells(0, row), u'.');
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the test asks for the same bits, not an equal value
         EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << digits;
     }
     EXPECT_EQ(row, table.RowCount());

@@ -354,7 +354,8 @@ void writeClaimingPart(const QString& path, unsigned long claimed)
 
 // formulas.xls with bytes replaced from the given place on in its first
 // record of the given start (its workbook stream lies whole in the file).
-std::function<void(const QString&)> patchedXls(std::string record, std::size_t at, std::vector<char> bytes)
+std::function<void(const QString&)> patchedXls(const std::string& record, std::size_t at,
+                                               const std::vector<char>& bytes)
 {
     return [=](const QString& path) {
         std::string b = FileBytes(FixturePath("formulas.xls"));
