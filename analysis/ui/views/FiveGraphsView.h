@@ -23,6 +23,8 @@ public:
     QList<ColumnChooser> columnChoosers() const override;
     QPushButton* constructButton() const override { return construct_; }
     AnimationControls* animation() const override { return controls_; }
+    // The running drawing steps through spline points on its second timer.
+    bool splineMode() const noexcept { return splineMode_; }
     void layoutForWindow(const QSize& windowSize) override;
     QList<Chart*> pointCharts() const override;
     // Chart k, top to bottom; it draws series k.
