@@ -4,6 +4,7 @@
 // take on them.
 #include "AnimationControls.h"
 #include "Chart.h"
+#include "MainWindowNames.h"
 #include "OptionsDialog.h"
 #include "UpDown.h"
 #include "WindowFixture.h"
@@ -23,30 +24,53 @@
 #include <vector>
 
 struct PortraitNames {
-    const char* chooser;
-    const char* construct;
-    const char* lsm;
-    const char* spline;
-    const char* timer;
-    const char* vertical;
-    const char* horizontal;
-    const char* degree;
-    const char* degreeLabel;
-    const char* degreeCaption;
-    const char* chart;
-    const char* progress;
-    const char* pause;
-    const char* abort;
-    const char* animate;
-    const char* trackBar;
+    ObjectName chooser;
+    ObjectName construct;
+    ObjectName lsm;
+    ObjectName spline;
+    ObjectName timer;
+    ObjectName animation;
+    ObjectName vertical;
+    ObjectName horizontal;
+    ObjectName degree;
+    ObjectName degreeLabel;
+    ObjectName degreeCaption;
+    ObjectName chart;
+    ObjectName progress;
+    ObjectName pause;
+    ObjectName abort;
+    ObjectName animate;
+    ObjectName trackBar;
 };
 
-inline constexpr PortraitNames kPhaseNames = {
-    "ComboBox2", "Button5", "RadioButton4", "RadioButton5", "Timer2",  "Label1",  "Label2",    "UpDown3",
-    "Label13",   "Label3",  "Chart2",       "ProgressBar2", "Button3", "Button4", "CheckBox2", "TrackBar2"};
-inline constexpr PortraitNames kPseudoNames = {
-    "ComboBox4", "Button6", "RadioButton6", "RadioButton7", "Timer3",  "Label22", "Label23",   "UpDown1",
-    "Label15",   "Label8",  "Chart3",       "ProgressBar3", "Button8", "Button7", "CheckBox3", "TrackBar3"};
+// A portrait tab's names from its part of MainWindowNames; the chooser
+// is handed in, the pseudo-phase tab's being its Y chooser.
+template <class Names>
+constexpr PortraitNames PortraitNamesOf(ObjectName chooser)
+{
+    return {.chooser = chooser,
+            .construct = Names::kConstruct,
+            .lsm = Names::kLsm,
+            .spline = Names::kSpline,
+            .timer = Names::kTimer,
+            .animation = Names::kAnimation,
+            .vertical = Names::kVerticalCaption,
+            .horizontal = Names::kHorizontalCaption,
+            .degree = Names::kDegreeUpDown,
+            .degreeLabel = Names::kDegree,
+            .degreeCaption = Names::kDegreeCaption,
+            .chart = Names::kChart,
+            .progress = Names::kProgress,
+            .pause = Names::kPauseButton,
+            .abort = Names::kAbortButton,
+            .animate = Names::kAnimate,
+            .trackBar = Names::kSpeed};
+}
+
+inline constexpr PortraitNames kPhaseNames =
+    PortraitNamesOf<MainWindowNames::Phase>(MainWindowNames::Phase::kColumnChooser);
+inline constexpr PortraitNames kPseudoNames =
+    PortraitNamesOf<MainWindowNames::PseudoPhase>(MainWindowNames::PseudoPhase::kYChooser);
 
 struct PortraitTab {
     PortraitTab(WindowFixture& f, const PortraitNames& n)
@@ -66,7 +90,7 @@ struct PortraitTab {
           animate(f.find<QCheckBox>(n.animate)),
           trackBar(f.find<QSlider>(n.trackBar)),
           timer(f.find<QTimer>(n.timer)),
-          controls(f.find<AnimationControls>(QString::fromLatin1(n.timer) + "Controls"))
+          controls(f.find<AnimationControls>(n.animation))
     {
     }
     QCPCurve* curve() const { return chart->curveSeries(0); }
@@ -105,11 +129,25 @@ inline QGroupBox* LanguageGroup(WindowFixture& f)
     return f.window().optionsDialog()->languageGroup();
 }
 
+// Every view's column choosers, tab by tab: the Graph's, the phase
+// portrait's, the pseudo-phase portrait's two (X, Y), the five graphs'.
+inline constexpr ObjectName kColumnChoosers[] = {
+    MainWindowNames::Graph::kColumnChooser,          MainWindowNames::Phase::kColumnChooser,
+    MainWindowNames::PseudoPhase::kXChooser,         MainWindowNames::PseudoPhase::kYChooser,
+    MainWindowNames::FiveGraphs::kColumnChoosers[0], MainWindowNames::FiveGraphs::kColumnChoosers[1],
+    MainWindowNames::FiveGraphs::kColumnChoosers[2], MainWindowNames::FiveGraphs::kColumnChoosers[3],
+    MainWindowNames::FiveGraphs::kColumnChoosers[4]};
+
+// The Construct buttons' names of the four views, tab by tab.
+inline constexpr ObjectName kConstructs[] = {MainWindowNames::Graph::kConstruct, MainWindowNames::Phase::kConstruct,
+                                             MainWindowNames::PseudoPhase::kConstruct,
+                                             MainWindowNames::FiveGraphs::kConstruct};
+
 // The Construct buttons of the four views.
 inline QList<QPushButton*> ConstructButtons(WindowFixture& f)
 {
     QList<QPushButton*> buttons;
-    for (const char* name : {"consGraph", "Button5", "Button6", "Button9"})
+    for (ObjectName name : kConstructs)
         buttons << f.find<QPushButton>(name);
     return buttons;
 }
@@ -151,8 +189,9 @@ inline void DragOver(Chart* chart, bool rightwards)
     QTest::mouseRelease(chart, Qt::LeftButton, {}, to);
 }
 
-// Brings the tab (its page's object name, "TabSheet3") to the front.
-inline void ShowTab(WindowFixture& f, const char* page)
+// Brings the tab (its page's object name, such as MainWindowNames::kPhaseTab)
+// to the front.
+inline void ShowTab(WindowFixture& f, ObjectName page)
 {
     auto* widget = f.find<QWidget>(page);
     for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
@@ -165,7 +204,7 @@ inline void ShowTab(WindowFixture& f, const char* page)
 
 // A main window with a data-base file of the columns opened and the tab
 // (its page's object name) in front.
-inline std::unique_ptr<WindowFixture> WindowWithTable(const std::vector<TableColumn>& columns, const char* page)
+inline std::unique_ptr<WindowFixture> WindowWithTable(const std::vector<TableColumn>& columns, ObjectName page)
 {
     auto f = std::make_unique<WindowFixture>();
     f->open(f->writeDataBase("sample.tsdb", columns), 2);

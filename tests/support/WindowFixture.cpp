@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "MainWindowNames.h"
 #include "TextFile.h"
 #include "UserLocale.h"
 #include <QCheckBox>
@@ -51,7 +52,7 @@ WindowFixture::~WindowFixture()
 
 QString WindowFixture::writeFile(const QString& fileName, const QStringList& lines) const
 {
-    const QString file = path(fileName);
+    QString file = path(fileName);
     WriteTextFile(file, lines);
     return file;
 }
@@ -70,13 +71,13 @@ QString WindowFixture::writeDataBase(const QString& fileName, const std::vector<
 void WindowFixture::open(const QString& file, int filterIndex)
 {
     openAnswer_ = ChosenFile{file, filterIndex};
-    action(QStringLiteral("OpenAction"))->trigger();
+    action(MainWindowNames::kOpenAction)->trigger();
 }
 
 void WindowFixture::openProject(const QString& file)
 {
     openAnswer_ = ChosenFile{file, 1};
-    action(QStringLiteral("OpenProjectAction"))->trigger();
+    action(MainWindowNames::kOpenProjectAction)->trigger();
 }
 
 QStringList WindowFixture::counting(int n)

@@ -11,6 +11,7 @@
 #include "Chart.h"
 #include "GraphView.h"
 #include "MainWindow.h"
+#include "MainWindowNames.h"
 #include "Messages.h"
 #include "TextFile.h"
 #include "UserLocale.h"
@@ -107,9 +108,9 @@ public:
         window_.resize(1200, 800);
         window_.show();
         QCoreApplication::processEvents();
-        construct_ = find<QPushButton>("consGraph");
-        chart_ = find<Chart>("Chart1");
-        controls_ = find<AnimationControls>("Timer1Controls");
+        construct_ = find<QPushButton>(MainWindowNames::Graph::kConstruct);
+        chart_ = find<Chart>(MainWindowNames::Graph::kChart);
+        controls_ = find<AnimationControls>(MainWindowNames::Graph::kAnimation);
     }
 
     void open(const QString& path)
@@ -119,13 +120,13 @@ public:
             return std::optional<ChosenFile>(ChosenFile{path, 2});
         };
         window_.setDesktopServices(services);
-        find<QAction>("OpenAction")->trigger();
+        find<QAction>(MainWindowNames::kOpenAction)->trigger();
     }
 
     void immediateSpline(const QTemporaryDir& dir)
     {
         open(writeColumn(dir, 65535));
-        find<QRadioButton>("RadioButton2")->setChecked(true);
+        find<QRadioButton>(MainWindowNames::Graph::kSpline)->setChecked(true);
         QElapsedTimer clock;
         clock.start();
         construct_->click();
@@ -152,15 +153,15 @@ public:
         chart_->replot(QCustomPlot::rpImmediateRefresh);
         report("replot_six_spline_graphs_3d_ms", clock.nsecsElapsed() / 1e6, "ms");
         chart_->setDepthShown(false);
-        find<QAction>("ClearAction")->trigger();
-        find<QRadioButton>("RadioButton3")->setChecked(true);
+        find<QAction>(MainWindowNames::Graph::kClearAction)->trigger();
+        find<QRadioButton>(MainWindowNames::Graph::kNoSmoothing)->setChecked(true);
     }
 
     void animated(const QTemporaryDir& dir, int n, const char* name)
     {
         open(writeColumn(dir, n));
-        find<QSlider>("TrackBar1")->setValue(1);
-        find<QCheckBox>("CheckBox1")->setChecked(true);
+        find<QSlider>(MainWindowNames::Graph::kSpeed)->setValue(1);
+        find<QCheckBox>(MainWindowNames::Graph::kAnimate)->setChecked(true);
         const GraphView* graph = window_.graphView();
         TickMeter meter(controls_->timer(), [graph] { return graph->nextPoint(); });
         QObject::connect(controls_, &AnimationControls::ticksDone, &meter, [&meter] { meter.timeoutDone(); });
@@ -205,8 +206,8 @@ public:
             report(qPrintable(QString(name) + "_replot_ms_last_tenth"), mean(r - r / 10, r), "ms",
                    QStringLiteral("(%1 replots for %2 points)").arg(r).arg(n));
         }
-        find<QCheckBox>("CheckBox1")->setChecked(false);
-        find<QAction>("ClearAction")->trigger();
+        find<QCheckBox>(MainWindowNames::Graph::kAnimate)->setChecked(false);
+        find<QAction>(MainWindowNames::Graph::kClearAction)->trigger();
         processEventsFor(50);
     }
 
@@ -221,11 +222,11 @@ public:
 
 private:
     template <class T>
-    T* find(const char* name)
+    T* find(ObjectName name)
     {
-        T* child = window_.findChild<T*>(QString::fromLatin1(name));
+        T* child = window_.findChild<T*>(name);
         if (!child)
-            qFatal("no %s in the window", name);
+            qFatal("no %s in the window", name.data());
         return child;
     }
 

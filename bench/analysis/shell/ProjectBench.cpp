@@ -12,6 +12,7 @@
 #include "Chart.h"
 #include "DataBaseFile.h"
 #include "MainWindow.h"
+#include "MainWindowNames.h"
 #include "Messages.h"
 #include "ProjectFile.h"
 #include "UserLocale.h"
@@ -96,9 +97,9 @@ public:
     TForm1& operator*() { return *window_; }
     TForm1* operator->() { return window_.get(); }
     template <class T>
-    T* find(const char* name)
+    T* find(ObjectName name)
     {
-        return window_->findChild<T*>(QString::fromLatin1(name));
+        return window_->findChild<T*>(name);
     }
 
     void openDataBase(const QString& path)
@@ -108,7 +109,7 @@ public:
             return std::optional<ChosenFile>(ChosenFile{path, 2});
         };
         window_->setDesktopServices(services);
-        find<QAction>("OpenAction")->trigger();
+        find<QAction>(MainWindowNames::kOpenAction)->trigger();
     }
 
     // Six spline graphs of columns 1..6, the phase portrait of column 7 and
@@ -116,24 +117,25 @@ public:
     // as a user clicks them.
     void constructByHand()
     {
-        find<QRadioButton>("RadioButton2")->setChecked(true);
+        find<QRadioButton>(MainWindowNames::Graph::kSpline)->setChecked(true);
         for (int k = 0; k < 6; ++k) {
-            find<QComboBox>("ComboBox1")->setCurrentIndex(k);
-            find<QPushButton>("consGraph")->click();
+            find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->setCurrentIndex(k);
+            find<QPushButton>(MainWindowNames::Graph::kConstruct)->click();
         }
-        find<QComboBox>("ComboBox2")->setCurrentIndex(6);
-        find<QRadioButton>("RadioButton5")->setChecked(true);
-        find<QPushButton>("Button5")->click();
-        find<QComboBox>("ComboBox3")->setCurrentIndex(7);
-        find<QComboBox>("ComboBox4")->setCurrentIndex(8);
-        find<QRadioButton>("RadioButton7")->setChecked(true);
-        find<QPushButton>("Button6")->click();
+        find<QComboBox>(MainWindowNames::Phase::kColumnChooser)->setCurrentIndex(6);
+        find<QRadioButton>(MainWindowNames::Phase::kSpline)->setChecked(true);
+        find<QPushButton>(MainWindowNames::Phase::kConstruct)->click();
+        find<QComboBox>(MainWindowNames::PseudoPhase::kXChooser)->setCurrentIndex(7);
+        find<QComboBox>(MainWindowNames::PseudoPhase::kYChooser)->setCurrentIndex(8);
+        find<QRadioButton>(MainWindowNames::PseudoPhase::kSpline)->setChecked(true);
+        find<QPushButton>(MainWindowNames::PseudoPhase::kConstruct)->click();
     }
 
     // The three charts drawn on the screen.
     void draw()
     {
-        for (const char* chart : {"Chart1", "Chart2", "Chart3"})
+        for (ObjectName chart :
+             {MainWindowNames::Graph::kChart, MainWindowNames::Phase::kChart, MainWindowNames::PseudoPhase::kChart})
             find<Chart>(chart)->replot(QCustomPlot::rpImmediateRefresh);
     }
 

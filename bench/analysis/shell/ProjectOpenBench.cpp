@@ -7,6 +7,7 @@
 // Prints open_project_s and the seconds it took.
 #include "Chart.h"
 #include "MainWindow.h"
+#include "MainWindowNames.h"
 #include "Messages.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,8 +31,9 @@ int main(int argc, char* argv[])
     QElapsedTimer clock;
     clock.start();
     const bool replayed = window.openProject(QString::fromLocal8Bit(argv[1]));
-    for (const char* name : {"Chart1", "Chart2", "Chart3"})
-        window.findChild<Chart*>(QString::fromLatin1(name))->replot(QCustomPlot::rpImmediateRefresh);
+    for (ObjectName name :
+         {MainWindowNames::Graph::kChart, MainWindowNames::Phase::kChart, MainWindowNames::PseudoPhase::kChart})
+        window.findChild<Chart*>(name)->replot(QCustomPlot::rpImmediateRefresh);
     QCoreApplication::processEvents();
     std::printf("%-40s %8.3f s%s\n", "open_project_s", clock.nsecsElapsed() / 1e9,
                 replayed ? "" : " (the replay stopped)");

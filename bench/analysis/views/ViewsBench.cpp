@@ -15,6 +15,7 @@
 #include "AnimationControls.h"
 #include "Chart.h"
 #include "MainWindow.h"
+#include "MainWindowNames.h"
 #include "Messages.h"
 #include "TextFile.h"
 #include "UserLocale.h"
@@ -76,11 +77,11 @@ public:
     ~Window() { SetMessageFunction({}); }
 
     template <class T>
-    T* find(const char* name) const
+    T* find(ObjectName name) const
     {
-        T* found = window_->findChild<T*>(QString::fromLatin1(name));
+        T* found = window_->findChild<T*>(name);
         if (!found)
-            qFatal("no %s", name);
+            qFatal("no %s", name.data());
         return found;
     }
     void showTab(int index) const
@@ -92,7 +93,7 @@ public:
 
     // Clicks Construct and runs the event loop until the animated drawing
     // is over; "ratio" is the time it took over ticks x 1 ms.
-    void runAtPace(benchmark::State& state, const char* construct, const char* controlsName, int ticks) const
+    void runAtPace(benchmark::State& state, ObjectName construct, ObjectName controlsName, int ticks) const
     {
         auto* controls = find<AnimationControls>(controlsName);
         double ratio = 0;
@@ -121,18 +122,31 @@ private:
 struct Portrait {
     const char* page;
     int tab;
-    const char* construct;
-    const char* spline;
-    const char* lsm;
-    const char* animate;
-    const char* trackBar;
-    const char* chart;
-    const char* controls;
+    ObjectName construct;
+    ObjectName spline;
+    ObjectName lsm;
+    ObjectName animate;
+    ObjectName trackBar;
+    ObjectName chart;
+    ObjectName controls;
 };
-// clang-format off
-const Portrait kPhase = {"phase", 2, "Button5", "RadioButton5", "RadioButton4", "CheckBox2", "TrackBar2", "Chart2", "Timer2Controls"};
-const Portrait kPseudo = {"pseudo", 3, "Button6", "RadioButton7", "RadioButton6", "CheckBox3", "TrackBar3", "Chart3", "Timer3Controls"};
-// clang-format on
+
+// A portrait tab's controls, from its part of MainWindowNames.
+template <class Names>
+constexpr Portrait PortraitOf(const char* page, int tab)
+{
+    return {.page = page,
+            .tab = tab,
+            .construct = Names::kConstruct,
+            .spline = Names::kSpline,
+            .lsm = Names::kLsm,
+            .animate = Names::kAnimate,
+            .trackBar = Names::kSpeed,
+            .chart = Names::kChart,
+            .controls = Names::kAnimation};
+}
+const Portrait kPhase = PortraitOf<MainWindowNames::Phase>("phase", 2);
+const Portrait kPseudo = PortraitOf<MainWindowNames::PseudoPhase>("pseudo", 3);
 
 void ImmediatePortrait(benchmark::State& state, const Portrait& view, AxesChoice axes)
 {
@@ -247,10 +261,10 @@ void ImmediateGraph(benchmark::State& state, AxesChoice axes)
     Window window(65535, {QStringLiteral("swing")});
     window.state().axes = axes;
     window.showTab(1);
-    window.find<QRadioButton>("RadioButton2")->setChecked(true);
-    auto* construct = window.find<QPushButton>("consGraph");
-    auto* clear = window.find<QPushButton>("BClear");
-    auto* chart = window.find<Chart>("Chart1");
+    window.find<QRadioButton>(MainWindowNames::Graph::kSpline)->setChecked(true);
+    auto* construct = window.find<QPushButton>(MainWindowNames::Graph::kConstruct);
+    auto* clear = window.find<QPushButton>(MainWindowNames::Graph::kClearButton);
+    auto* chart = window.find<Chart>(MainWindowNames::Graph::kChart);
     for (auto _ : state) {
         construct->click();
         chart->replot(QCustomPlot::rpImmediateRefresh);
@@ -276,10 +290,10 @@ void GraphPace(benchmark::State& state, AxesChoice axes)
     Window window(values, {QStringLiteral("swing")});
     window.state().axes = axes;
     window.showTab(1);
-    window.find<QRadioButton>("RadioButton1")->setChecked(true);
-    window.find<QCheckBox>("CheckBox1")->setChecked(true);
-    window.find<QSlider>("TrackBar1")->setValue(1);
-    window.runAtPace(state, "consGraph", "Timer1Controls", values);
+    window.find<QRadioButton>(MainWindowNames::Graph::kLsm)->setChecked(true);
+    window.find<QCheckBox>(MainWindowNames::Graph::kAnimate)->setChecked(true);
+    window.find<QSlider>(MainWindowNames::Graph::kSpeed)->setValue(1);
+    window.runAtPace(state, MainWindowNames::Graph::kConstruct, MainWindowNames::Graph::kAnimation, values);
 }
 BENCHMARK_CAPTURE(GraphPace, normalised, AxesChoice::Normalised)
     ->Iterations(1)
@@ -317,9 +331,9 @@ void FiveGraphsPace(benchmark::State& state, AxesChoice axes)
     window.state().axes = axes;
     window.showTab(4);
     for (int k = 0; k < 5; ++k)
-        window.find<QComboBox>(qPrintable(QStringLiteral("ComboBox%1").arg(5 + k)))->setCurrentIndex(1 + k);
-    window.find<QSlider>("TrackBar4")->setValue(1);
-    window.runAtPace(state, "Button9", "Timer4Controls", values);
+        window.find<QComboBox>(MainWindowNames::FiveGraphs::kColumnChoosers[k])->setCurrentIndex(1 + k);
+    window.find<QSlider>(MainWindowNames::FiveGraphs::kSpeed)->setValue(1);
+    window.runAtPace(state, MainWindowNames::FiveGraphs::kConstruct, MainWindowNames::FiveGraphs::kAnimation, values);
 }
 BENCHMARK_CAPTURE(FiveGraphsPace, normalised, AxesChoice::Normalised)
     ->Iterations(1)

@@ -2,6 +2,7 @@
 // store set up before the option existed.
 #include "AnalysisState.h"
 #include "OptionsDialog.h"
+#include "OptionsDialogNames.h"
 #include "SettingsStore.h"
 #include "StoreFolder.h"
 #include "StoredOptions.h"
@@ -10,9 +11,9 @@
 #include <QTest>
 
 namespace {
-QRadioButton* axesButton(WindowFixture& f, const char* name)
+QRadioButton* axesButton(WindowFixture& f, ObjectName name)
 {
-    return f.window().optionsDialog()->findChild<QRadioButton*>(QString::fromLatin1(name));
+    return f.window().optionsDialog()->findChild<QRadioButton*>(name);
 }
 }
 
@@ -27,10 +28,10 @@ private slots:
         {
             WindowFixture f;
             QVERIFY(f.messages.isEmpty());
-            QVERIFY(axesButton(f, "RadioButtonAxesNormalised")->isChecked());
-            QCOMPARE(axesButton(f, "RadioButtonAxesDataUnits")->text(), QString("Data units"));
+            QVERIFY(axesButton(f, OptionsDialogNames::kAxesNormalised)->isChecked());
+            QCOMPARE(axesButton(f, OptionsDialogNames::kAxesDataUnits)->text(), QString("Data units"));
             QCOMPARE(f.window().state().axes, AxesChoice::Normalised);
-            ClickIndicator(axesButton(f, "RadioButtonAxesDataUnits"));
+            ClickIndicator(axesButton(f, OptionsDialogNames::kAxesDataUnits));
             QCOMPARE(f.window().state().axes, AxesChoice::DataUnits);
             f.window().close();
         }
@@ -38,7 +39,7 @@ private slots:
         WindowFixture again;
         QVERIFY(again.messages.isEmpty());
         QCOMPARE(again.window().state().axes, AxesChoice::DataUnits);
-        QVERIFY(axesButton(again, "RadioButtonAxesDataUnits")->isChecked());
+        QVERIFY(axesButton(again, OptionsDialogNames::kAxesDataUnits)->isChecked());
     }
 
     void aStoreWithoutTheValueDrawsNormalisedAndSaysNothing()
@@ -58,7 +59,7 @@ private slots:
             WindowFixture f;
             QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
             QCOMPARE(f.window().state().axes, AxesChoice::Normalised);
-            QVERIFY(axesButton(f, "RadioButtonAxesNormalised")->isChecked());
+            QVERIFY(axesButton(f, OptionsDialogNames::kAxesNormalised)->isChecked());
         }
     }
 };

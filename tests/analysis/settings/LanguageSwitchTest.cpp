@@ -4,6 +4,8 @@
 // the captions; and a bad language file changing nothing. The expected
 // texts are the lines of the files beside the program.
 #include "AboutBox.h"
+#include "AboutBoxNames.h"
+#include "DesktopNames.h"
 #include "FileDialogTitles.h"
 #include "LanguageFile.h"
 #include "MainWindowNames.h"
@@ -40,123 +42,127 @@ enum class K {
 struct Target {
     int line;
     W window;
-    const char* name;
+    ObjectName name;
     K kind = K::Caption;
 };
 
+namespace Main = MainWindowNames;
+namespace Options = OptionsDialogNames;
+namespace About = AboutBoxNames;
+
 // Every control a line reaches, first targets and those sharing the line.
 const Target kTargets[] = {
-    {0, W::Main, "GroupBox3"},
-    {1, W::Main, "SaveProjectasAction", K::Hint},
-    {1, W::Main, "SaveProjectasAction"},
-    {1, W::Main, "SaveDialog2", K::Title},
-    {2, W::Main, "SaveProjectAction", K::Hint},
-    {2, W::Main, "SaveProjectAction"},
-    {3, W::Main, "CheckBox2"},
-    {3, W::Main, "CheckBox1"},
-    {3, W::Main, "CheckBox3"},
-    {3, W::Main, "Label18"},
-    {4, W::Main, "consGraph"},
-    {4, W::Main, "Button5"},
-    {4, W::Main, "Button6"},
-    {4, W::Main, "Button9"},
-    {5, W::Main, "GroupBox5"},
-    {5, W::Main, "GroupBox6"},
-    {5, W::Main, "GroupBox7"},
-    {5, W::Main, "GroupBox8"},
-    {6, W::Main, "Button4"},
-    {6, W::Main, "Button7"},
-    {6, W::Main, "Button11"},
-    {6, W::Main, "AbortAction"},
-    {6, W::Main, "Button1"},  // the Graph view's button of the Abort command
-    {7, W::Main, "Button3"},
-    {7, W::Main, "Button8"},
-    {7, W::Main, "Button10"},
-    {7, W::Main, "SSAction"},
-    {7, W::Main, "BStartStop"},
-    {8, W::Main, "File1"},
-    {9, W::Main, "Servise1"},
-    {10, W::Main, "Help2"},
-    {10, W::Main, "HelpAction", K::Hint},
-    {11, W::Main, "OpenAction"},
-    {11, W::Main, "OpenAction", K::Hint},
-    {12, W::Main, "Save1"},
-    {12, W::Main, "SaveToBitmapAction", K::Hint},
-    {13, W::Main, "RadioButton1"},
-    {13, W::Main, "RadioButton4"},
-    {13, W::Main, "RadioButton6"},
-    {13, W::Main, "RadioButton9"},
-    {14, W::Main, "TabSheet5"},
-    {14, W::Options, "GroupBox13"},
-    {15, W::Main, "RadioButton2"},
-    {15, W::Main, "RadioButton5"},
-    {15, W::Main, "RadioButton7"},
-    {15, W::Main, "RadioButton10"},
-    {16, W::Main, "RadioButton3"},
-    {16, W::Main, "RadioButton8"},
-    {17, W::Main, "Label3"},
-    {17, W::Main, "Label8"},
-    {17, W::Main, "Label17"},
-    {18, W::Main, "PrintAction"},
-    {18, W::Main, "PrintAction", K::Hint},
-    {19, W::Main, "ExitAction"},
-    {19, W::Main, "ExitAction", K::Hint},
-    {20, W::Main, "OptionsAction"},
-    {20, W::Main, "OptionsAction", K::Hint},
-    {20, W::Options, "TForm4", K::Title},
-    {21, W::Main, "AboutAction"},
-    {21, W::Main, "AboutAction", K::Hint},
-    {21, W::About, "TAboutBox", K::Title},
-    {22, W::Main, "TabSheet1"},
-    {23, W::Main, "TabSheet2"},
-    {23, W::Options, "GroupBox4"},
-    {24, W::Main, "TabSheet3"},
-    {24, W::Options, "GroupBox5"},
-    {25, W::Main, "ClearAction"},
-    {26, W::Main, "CheckBox5"},
-    {27, W::Main, "OpenDialog1", K::Title},
-    {28, W::Main, "SaveDialog1", K::Title},
-    {29, W::Main, "OpenDialog2", K::Title},
-    {29, W::Main, "OpenProjectAction"},
-    {29, W::Main, "OpenProjectAction", K::Hint},
-    {30, W::Main, "TabSheet4"},
-    {30, W::Options, "GroupBox10"},
-    {31, W::Main, "Edit7"},
-    {32, W::Main, "UndoAction"},
-    {33, W::Main, "RedoAction"},
-    {34, W::About, "Label5"},
-    {35, W::About, "Lab10", K::Version},
-    {36, W::About, "Label2"},
-    {37, W::About, "Label1"},
-    {38, W::About, "Label3"},
-    {39, W::About, "Label4"},
-    {40, W::Options, "GroupBox8"},
-    {41, W::Options, "GroupBox7"},
-    {42, W::Options, "CheckBox3"},
-    {43, W::Options, "GroupBox6"},
-    {43, W::Options, "GroupBox14"},
-    {43, W::Options, "GroupBox2"},
-    {43, W::Options, "GroupBox11"},
-    {44, W::Options, "RadioButton5"},
-    {44, W::Options, "RadioButton9"},
-    {44, W::Options, "RadioButton1"},
-    {44, W::Options, "RadioButton7"},
-    {45, W::Options, "RadioButton6"},
-    {45, W::Options, "RadioButton10"},
-    {45, W::Options, "RadioButton2"},
-    {45, W::Options, "RadioButton8"},
-    {46, W::Options, "GroupBox1"},
-    {46, W::Options, "GroupBox9"},
-    {46, W::Options, "GroupBox12"},
-    {47, W::Options, "CheckBox2"},
-    {47, W::Options, "CheckBox4"},
-    {47, W::Options, "CheckBox5"},
-    {48, W::Options, "GroupBox3"},
-    {49, W::Options, "RadioButton3"},
-    {50, W::Options, "RadioButton4"},
-    {51, W::Main, "ools1"},
-    {52, W::Options, "CheckBox6"},
-    {53, W::Options, "CheckBox7"},
+    {0, W::Main, Main::Graph::kGraphInfo},
+    {1, W::Main, Main::kSaveProjectAsAction, K::Hint},
+    {1, W::Main, Main::kSaveProjectAsAction},
+    {1, W::Main, Main::kSaveProjectDialog, K::Title},
+    {2, W::Main, Main::kSaveProjectAction, K::Hint},
+    {2, W::Main, Main::kSaveProjectAction},
+    {3, W::Main, Main::Phase::kAnimate},
+    {3, W::Main, Main::Graph::kAnimate},
+    {3, W::Main, Main::PseudoPhase::kAnimate},
+    {3, W::Main, Main::FiveGraphs::kAnimateCaption},
+    {4, W::Main, Main::Graph::kConstruct},
+    {4, W::Main, Main::Phase::kConstruct},
+    {4, W::Main, Main::PseudoPhase::kConstruct},
+    {4, W::Main, Main::FiveGraphs::kConstruct},
+    {5, W::Main, Main::Graph::kSmoothingGroup},
+    {5, W::Main, Main::Phase::kSmoothingGroup},
+    {5, W::Main, Main::PseudoPhase::kSmoothingGroup},
+    {5, W::Main, Main::FiveGraphs::kSmoothingGroup},
+    {6, W::Main, Main::Phase::kAbortButton},
+    {6, W::Main, Main::PseudoPhase::kAbortButton},
+    {6, W::Main, Main::FiveGraphs::kAbortButton},
+    {6, W::Main, Main::Graph::kAbortAction},
+    {6, W::Main, Main::Graph::kAbortButton},  // the Graph view's button of the Abort command
+    {7, W::Main, Main::Phase::kPauseButton},
+    {7, W::Main, Main::PseudoPhase::kPauseButton},
+    {7, W::Main, Main::FiveGraphs::kPauseButton},
+    {7, W::Main, Main::Graph::kPauseAction},
+    {7, W::Main, Main::Graph::kPauseButton},
+    {8, W::Main, Main::kFileMenu},
+    {9, W::Main, Main::kServiceMenu},
+    {10, W::Main, Main::kHelpMenu},
+    {10, W::Main, Main::kHelpAction, K::Hint},
+    {11, W::Main, Main::kOpenAction},
+    {11, W::Main, Main::kOpenAction, K::Hint},
+    {12, W::Main, Main::kSavePictureMenuItem},
+    {12, W::Main, Main::kSavePictureAction, K::Hint},
+    {13, W::Main, Main::Graph::kLsm},
+    {13, W::Main, Main::Phase::kLsm},
+    {13, W::Main, Main::PseudoPhase::kLsm},
+    {13, W::Main, Main::FiveGraphs::kLsm},
+    {14, W::Main, Main::kFiveGraphsTab},
+    {14, W::Options, Options::kFiveGraphsGroup},
+    {15, W::Main, Main::Graph::kSpline},
+    {15, W::Main, Main::Phase::kSpline},
+    {15, W::Main, Main::PseudoPhase::kSpline},
+    {15, W::Main, Main::FiveGraphs::kSpline},
+    {16, W::Main, Main::Graph::kNoSmoothing},
+    {16, W::Main, Main::FiveGraphs::kNoSmoothing},
+    {17, W::Main, Main::Phase::kDegreeCaption},
+    {17, W::Main, Main::PseudoPhase::kDegreeCaption},
+    {17, W::Main, Main::FiveGraphs::kDegreeCaption},
+    {18, W::Main, Main::kPrintAction},
+    {18, W::Main, Main::kPrintAction, K::Hint},
+    {19, W::Main, Main::kExitAction},
+    {19, W::Main, Main::kExitAction, K::Hint},
+    {20, W::Main, Main::kOptionsAction},
+    {20, W::Main, Main::kOptionsAction, K::Hint},
+    {20, W::Options, Options::kWindow, K::Title},
+    {21, W::Main, Main::kAboutAction},
+    {21, W::Main, Main::kAboutAction, K::Hint},
+    {21, W::About, About::kWindow, K::Title},
+    {22, W::Main, Main::kDataBaseTab},
+    {23, W::Main, Main::kGraphTab},
+    {23, W::Options, Options::kGraphGroup},
+    {24, W::Main, Main::kPhaseTab},
+    {24, W::Options, Options::kPhaseGroup},
+    {25, W::Main, Main::Graph::kClearAction},
+    {26, W::Main, Main::Graph::kDerivative},
+    {27, W::Main, Main::kOpenDataDialog, K::Title},
+    {28, W::Main, Main::kSavePictureDialog, K::Title},
+    {29, W::Main, Main::kOpenProjectDialog, K::Title},
+    {29, W::Main, Main::kOpenProjectAction},
+    {29, W::Main, Main::kOpenProjectAction, K::Hint},
+    {30, W::Main, Main::kPseudoPhaseTab},
+    {30, W::Options, Options::kPseudoPhaseGroup},
+    {31, W::Main, Main::kEditMenu},
+    {32, W::Main, Main::Graph::kUndoAction},
+    {33, W::Main, Main::Graph::kRedoAction},
+    {34, W::About, About::kPurpose},
+    {35, W::About, About::kVersion, K::Version},
+    {36, W::About, About::kGraphsLine},
+    {37, W::About, About::kPortraitsLine},
+    {38, W::About, About::kFilesLine},
+    {39, W::About, About::kCopyright},
+    {40, W::Options, Options::kGeneralGroup},
+    {41, W::Options, Options::kMenuGroup},
+    {42, W::Options, Options::kHideToolbar},
+    {43, W::Options, Options::kPhaseLineType},
+    {43, W::Options, Options::kFiveLineType},
+    {43, W::Options, Options::kGraphLineType},
+    {43, W::Options, Options::kPseudoPhaseLineType},
+    {44, W::Options, Options::kPhaseThin},
+    {44, W::Options, Options::kFiveThin},
+    {44, W::Options, Options::kGraphThin},
+    {44, W::Options, Options::kPseudoPhaseThin},
+    {45, W::Options, Options::kPhaseFat},
+    {45, W::Options, Options::kFiveFat},
+    {45, W::Options, Options::kGraphFat},
+    {45, W::Options, Options::kPseudoPhaseFat},
+    {46, W::Options, Options::kGraphVisual},
+    {46, W::Options, Options::kPhaseVisual},
+    {46, W::Options, Options::kPseudoPhaseVisual},
+    {47, W::Options, Options::kGraphLegend},
+    {47, W::Options, Options::kPhaseLegend},
+    {47, W::Options, Options::kPseudoPhaseLegend},
+    {48, W::Options, Options::kLanguageGroup},
+    {49, W::Options, Options::kEnglish},
+    {50, W::Options, Options::kRussian},
+    {51, W::Main, Main::kToolsMenu},
+    {52, W::Options, Options::kGraphsProperties},
+    {53, W::Options, Options::kShowTime},
 };
 
 QStringList languageFile(const QString& language)
@@ -189,7 +195,7 @@ public:
     QString shown(const Target& t) const
     {
         QWidget* owner = window(t.window);
-        const QString name = QString::fromLatin1(t.name);
+        const QString name = t.name;
         if (FileDialogTitles& titles = main_.dialogTitles(); t.kind == K::Title && titles.byName(name))
             return *titles.byName(name);
         if (owner->objectName() == name)
@@ -220,7 +226,7 @@ public:
         for (const Target& t : kTargets) {
             if (designed.contains(t.name))
                 continue;
-            const QString line = lines.at(t.line);
+            const QString& line = lines.at(t.line);
             const QString expected = t.kind == K::Caption   ? line
                                      : t.kind == K::Version ? line.left(line.lastIndexOf(' ') + 1) + kTorvellVersion
                                                             : plain(line);
@@ -288,12 +294,14 @@ private slots:
         const QStringList russian = languageFile("Rus");
         // The English file holds the designed texts, but for the two
         // "Animate" captions that share the text of "Animate:".
-        w.expectLines(english, "at start", {"CheckBox3", "Label18"});
+        w.expectLines(english, "at start",
+                      {MainWindowNames::PseudoPhase::kAnimate, MainWindowNames::FiveGraphs::kAnimateCaption});
         QCOMPARE(f.find<QCheckBox>(MainWindowNames::PseudoPhase::kAnimate)->text(), QString("Animate"));
 
-        const char* unreached[] = {"Converter1", "Plotstudio1", "Label11", "OKButton"};
+        const ObjectName unreached[] = {MainWindowNames::kConverterAction, MainWindowNames::kPlotStudioAction,
+                                        MainWindowNames::Graph::kDegree, DesktopNames::kOkButton};
         QStringList before;
-        for (const char* name : unreached)
+        for (ObjectName name : unreached)
             before << w.shown({0, W::Main, name});
 
         ClickIndicator(languageButton(f.window(), OptionsDialogNames::kRussian));
@@ -305,7 +313,7 @@ private slots:
         QVERIFY(!languageButton(f.window(), OptionsDialogNames::kEnglish)->isChecked());
         // Captions no line reaches stay as designed.
         QStringList after;
-        for (const char* name : unreached)
+        for (ObjectName name : unreached)
             after << w.shown({0, W::Main, name});
         QCOMPARE(after, before);
         QCOMPARE(f.window().optionsDialog()->findChild<QCheckBox*>(OptionsDialogNames::kGraph3D)->text(),
@@ -356,7 +364,7 @@ private slots:
         if (twice)
             (new QLabel(&f.window()))->setObjectName(Names::FiveGraphs::kConstruct);
         else
-            five->setObjectName("renamed");
+            five->setObjectName("renamed");  // a name the layout does not have
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QString("controls \"%1\"").arg(Names::FiveGraphs::kConstruct)));
         ClickIndicator(languageButton(f.window(), OptionsDialogNames::kRussian));
@@ -482,7 +490,9 @@ private slots:
         ClickIndicator(languageButton(f.window(), OptionsDialogNames::kRussian));
         QCOMPARE(f.messages.size(), 1);
         QVERIFY2(f.messages[0].contains(russianFile), qPrintable(f.messages[0]));
-        Windows(f.window()).expectLines(english, qPrintable(kind), {"CheckBox3", "Label18"});
+        Windows(f.window())
+            .expectLines(english, qPrintable(kind),
+                         {MainWindowNames::PseudoPhase::kAnimate, MainWindowNames::FiveGraphs::kAnimateCaption});
         QCOMPARE(f.window().optionsDialog()->languageName(), QString("Eng"));
         QCOMPARE(storedLanguage(), QString("Eng"));
         QVERIFY(languageButton(f.window(), OptionsDialogNames::kEnglish)->isChecked());
@@ -576,7 +586,7 @@ private slots:
         StoreFolder store;
         store.setUp();
         WindowFixture f;
-        for (const char* language : {"RadioButton4", "RadioButton3"}) {
+        for (ObjectName language : {OptionsDialogNames::kRussian, OptionsDialogNames::kEnglish}) {
             ClickIndicator(languageButton(f.window(), language));
             for (QDialog* dialog :
                  {static_cast<QDialog*>(f.window().optionsDialog()), static_cast<QDialog*>(f.window().aboutBox())}) {

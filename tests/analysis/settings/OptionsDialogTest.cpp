@@ -37,19 +37,18 @@ struct Options {
     QList<int> widths(const char* pair) const
     {
         QList<int> found;
-        auto width = [&](const char* name, int series) { found << chart(name)->series(series)->pen().width(); };
+        auto width = [&](ObjectName name, int series) { found << chart(name)->series(series)->pen().width(); };
         const QString which = QString::fromLatin1(pair);
         if (which == "Graph") {
             for (int k = 0; k < 6; ++k)
-                width("Chart1", k);
+                width(MainWindowNames::Graph::kChart, k);
         } else if (which == "PP") {
-            width("Chart2", 0);
+            width(MainWindowNames::Phase::kChart, 0);
         } else if (which == "PPP") {
-            width("Chart3", 0);
+            width(MainWindowNames::PseudoPhase::kChart, 0);
         } else {
-            const char* five[] = {"Chart4", "Chart5", "Chart6", "Chart7", "Chart8"};
             for (int k = 0; k < 5; ++k)
-                width(five[k], k);
+                width(MainWindowNames::FiveGraphs::kCharts[k], k);
         }
         return found;
     }
@@ -65,12 +64,16 @@ struct Options {
 void expectInitialStates(WindowFixture& f, const char* where)
 {
     const Options o(f);
-    const std::pair<const char*, bool> checks[] = {
-        {"CheckBox3", false},    {"CheckBox2", true},    {"CheckBox1", false},     {"CheckBox4", false},
-        {"CheckBox5", false},    {"CheckBox6", true},    {"CheckBox7", true},      {"RadioButton1", true},
-        {"RadioButton2", false}, {"RadioButton5", true}, {"RadioButton6", false},  {"RadioButton7", true},
-        {"RadioButton8", false}, {"RadioButton9", true}, {"RadioButton10", false}, {"RadioButton3", true},
-        {"RadioButton4", false},
+    const std::pair<ObjectName, bool> checks[] = {
+        {OptionsDialogNames::kHideToolbar, false},       {OptionsDialogNames::kGraphLegend, true},
+        {OptionsDialogNames::kGraph3D, false},           {OptionsDialogNames::kPhaseLegend, false},
+        {OptionsDialogNames::kPseudoPhaseLegend, false}, {OptionsDialogNames::kGraphsProperties, true},
+        {OptionsDialogNames::kShowTime, true},           {OptionsDialogNames::kGraphThin, true},
+        {OptionsDialogNames::kGraphFat, false},          {OptionsDialogNames::kPhaseThin, true},
+        {OptionsDialogNames::kPhaseFat, false},          {OptionsDialogNames::kPseudoPhaseThin, true},
+        {OptionsDialogNames::kPseudoPhaseFat, false},    {OptionsDialogNames::kFiveThin, true},
+        {OptionsDialogNames::kFiveFat, false},           {OptionsDialogNames::kEnglish, true},
+        {OptionsDialogNames::kRussian, false},
     };
     for (const auto& [name, checked] : checks)
         QVERIFY2(o.control(name)->isChecked() == checked, qPrintable(QString("%1: %2").arg(where, name)));
@@ -103,27 +106,43 @@ private slots:
         QCOMPARE(dialog->size(), QSize(396, 306));
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
         QCOMPARE(dialog->palette().color(QPalette::Window), QColor(227, 242, 251));
-        const std::pair<const char*, const char*> groups[] = {
-            {"GroupBox8", "General"},        {"GroupBox3", "Language"},
-            {"GroupBox7", "Menu"},           {"GroupBox4", "Graph"},
-            {"GroupBox1", "Visual"},         {"GroupBox2", "Line type"},
-            {"GroupBox5", "Phase portrait"}, {"GroupBox9", "Visual"},
-            {"GroupBox6", "Line type"},      {"GroupBox10", "Pseudo-phase portait"},
-            {"GroupBox12", "Visual"},        {"GroupBox11", "Line type"},
-            {"GroupBox13", "5 Graphs"},      {"GroupBox14", "Line type"},
+        const std::pair<ObjectName, const char*> groups[] = {
+            {OptionsDialogNames::kGeneralGroup, "General"},
+            {OptionsDialogNames::kLanguageGroup, "Language"},
+            {OptionsDialogNames::kMenuGroup, "Menu"},
+            {OptionsDialogNames::kGraphGroup, "Graph"},
+            {OptionsDialogNames::kGraphVisual, "Visual"},
+            {OptionsDialogNames::kGraphLineType, "Line type"},
+            {OptionsDialogNames::kPhaseGroup, "Phase portrait"},
+            {OptionsDialogNames::kPhaseVisual, "Visual"},
+            {OptionsDialogNames::kPhaseLineType, "Line type"},
+            {OptionsDialogNames::kPseudoPhaseGroup, "Pseudo-phase portait"},
+            {OptionsDialogNames::kPseudoPhaseVisual, "Visual"},
+            {OptionsDialogNames::kPseudoPhaseLineType, "Line type"},
+            {OptionsDialogNames::kFiveGraphsGroup, "5 Graphs"},
+            {OptionsDialogNames::kFiveLineType, "Line type"},
         };
         for (const auto& [name, title] : groups)
             QCOMPARE(dialog->findChild<QGroupBox*>(name)->title(), QString(title));
-        const std::pair<const char*, const char*> captions[] = {
-            {"RadioButton3", "English"},   {"RadioButton4", "Russian"},
-            {"CheckBox3", "Hide Toolbar"}, {"CheckBox1", "3D"},
-            {"CheckBox2", "Legend"},       {"RadioButton1", "Thin"},
-            {"RadioButton2", "Fat"},       {"CheckBox4", "Legend"},
-            {"RadioButton5", "Thin"},      {"RadioButton6", "Fat"},
-            {"CheckBox5", "Legend"},       {"RadioButton7", "Thin"},
-            {"RadioButton8", "Fat"},       {"RadioButton9", "Thin"},
-            {"RadioButton10", "Fat"},      {"CheckBox6", "Graphs properties"},
-            {"CheckBox7", "Show time"},    {"Button1", "OK"},
+        const std::pair<ObjectName, const char*> captions[] = {
+            {OptionsDialogNames::kEnglish, "English"},
+            {OptionsDialogNames::kRussian, "Russian"},
+            {OptionsDialogNames::kHideToolbar, "Hide Toolbar"},
+            {OptionsDialogNames::kGraph3D, "3D"},
+            {OptionsDialogNames::kGraphLegend, "Legend"},
+            {OptionsDialogNames::kGraphThin, "Thin"},
+            {OptionsDialogNames::kGraphFat, "Fat"},
+            {OptionsDialogNames::kPhaseLegend, "Legend"},
+            {OptionsDialogNames::kPhaseThin, "Thin"},
+            {OptionsDialogNames::kPhaseFat, "Fat"},
+            {OptionsDialogNames::kPseudoPhaseLegend, "Legend"},
+            {OptionsDialogNames::kPseudoPhaseThin, "Thin"},
+            {OptionsDialogNames::kPseudoPhaseFat, "Fat"},
+            {OptionsDialogNames::kFiveThin, "Thin"},
+            {OptionsDialogNames::kFiveFat, "Fat"},
+            {OptionsDialogNames::kGraphsProperties, "Graphs properties"},
+            {OptionsDialogNames::kShowTime, "Show time"},
+            {OptionsDialogNames::kOk, "OK"},
         };
         for (const auto& [name, caption] : captions)
             QCOMPARE(dialog->findChild<QAbstractButton*>(name)->text(), QString(caption));
@@ -186,28 +205,29 @@ private slots:
         WindowFixture f;
         const Options o(f);
         struct Case {
-            const char* box;
+            ObjectName box;
             std::function<bool()> target;
         };
         const QTabWidget* tabs = f.find<QTabWidget>(MainWindowNames::kPages);
         const Case cases[] = {
-            {"CheckBox3", [&] { return o.toolbar()->isHidden(); }},
-            {"CheckBox1", [&] { return o.chart(MainWindowNames::Graph::kChart)->depthShown(); }},
-            {"CheckBox2", [&] { return o.chart(MainWindowNames::Graph::kChart)->legendShown(); }},
-            {"CheckBox4", [&] { return o.chart(MainWindowNames::Phase::kChart)->legendShown(); }},
-            {"CheckBox5", [&] { return o.chart(MainWindowNames::PseudoPhase::kChart)->legendShown(); }},
-            {"CheckBox7", [&] { return !o.time()->isHidden(); }},
+            {OptionsDialogNames::kHideToolbar, [&] { return o.toolbar()->isHidden(); }},
+            {OptionsDialogNames::kGraph3D, [&] { return o.chart(MainWindowNames::Graph::kChart)->depthShown(); }},
+            {OptionsDialogNames::kGraphLegend, [&] { return o.chart(MainWindowNames::Graph::kChart)->legendShown(); }},
+            {OptionsDialogNames::kPhaseLegend, [&] { return o.chart(MainWindowNames::Phase::kChart)->legendShown(); }},
+            {OptionsDialogNames::kPseudoPhaseLegend,
+             [&] { return o.chart(MainWindowNames::PseudoPhase::kChart)->legendShown(); }},
+            {OptionsDialogNames::kShowTime, [&] { return !o.time()->isHidden(); }},
         };
         for (const Case& c : cases) {
             QAbstractButton* box = o.control(c.box);
             const bool before = c.target();
             const int tabsHeight = tabs->height();
             ClickIndicator(box);
-            QVERIFY2(c.target() != before, c.box);
-            if (QString(c.box) == "CheckBox3")
+            QVERIFY2(c.target() != before, c.box.data());
+            if (c.box == OptionsDialogNames::kHideToolbar)
                 QVERIFY2(tabs->height() >= tabsHeight + 38, "the tabs take the toolbar's height at once");
             ClickIndicator(box);
-            QVERIFY2(c.target() == before, c.box);
+            QVERIFY2(c.target() == before, c.box.data());
             QCOMPARE(tabs->height(), tabsHeight);
         }
     }
@@ -222,7 +242,7 @@ private slots:
         QCOMPARE(at204.left(), 204);
         ClickIndicator(o.control(OptionsDialogNames::kGraphsProperties));
         QCOMPARE(f.window().state().fiveGraphsLeft, 139);
-        for (const char* name : {"Chart4", "Chart5", "Chart6", "Chart7", "Chart8"}) {
+        for (ObjectName name : MainWindowNames::FiveGraphs::kCharts) {
             QCOMPARE(o.chart(name)->geometry().left(), 139);
             QCOMPARE(o.chart(name)->geometry().width(), at204.width() + 65);
         }
@@ -238,14 +258,14 @@ private slots:
         const Options o(f);
         struct Case {
             const char* pair;
-            const char* thin;
-            const char* fat;
+            ObjectName thin;
+            ObjectName fat;
             int series;
         };
-        const Case cases[] = {{"Graph", "RadioButton1", "RadioButton2", 6},
-                              {"PP", "RadioButton5", "RadioButton6", 1},
-                              {"PPP", "RadioButton7", "RadioButton8", 1},
-                              {"5Graphs", "RadioButton9", "RadioButton10", 5}};
+        const Case cases[] = {{"Graph", OptionsDialogNames::kGraphThin, OptionsDialogNames::kGraphFat, 6},
+                              {"PP", OptionsDialogNames::kPhaseThin, OptionsDialogNames::kPhaseFat, 1},
+                              {"PPP", OptionsDialogNames::kPseudoPhaseThin, OptionsDialogNames::kPseudoPhaseFat, 1},
+                              {"5Graphs", OptionsDialogNames::kFiveThin, OptionsDialogNames::kFiveFat, 5}};
         for (const Case& c : cases) {
             ClickIndicator(o.control(c.fat));
             QCOMPARE(o.widths(c.pair), QList<int>(c.series, 2));
@@ -291,11 +311,11 @@ private slots:
         WindowFixture f;
         QVERIFY(f.messages.isEmpty());
         const Options o(f);
-        const QMap<QString, std::pair<const char*, const char*>> buttons = {
-            {"Graph", {"RadioButton1", "RadioButton2"}},
-            {"PP", {"RadioButton5", "RadioButton6"}},
-            {"PPP", {"RadioButton7", "RadioButton8"}},
-            {"5Graphs", {"RadioButton9", "RadioButton10"}}};
+        const QMap<QString, std::pair<ObjectName, ObjectName>> buttons = {
+            {"Graph", {OptionsDialogNames::kGraphThin, OptionsDialogNames::kGraphFat}},
+            {"PP", {OptionsDialogNames::kPhaseThin, OptionsDialogNames::kPhaseFat}},
+            {"PPP", {OptionsDialogNames::kPseudoPhaseThin, OptionsDialogNames::kPseudoPhaseFat}},
+            {"5Graphs", {OptionsDialogNames::kFiveThin, OptionsDialogNames::kFiveFat}}};
         QCOMPARE(o.control(buttons[pair].first)->isChecked(), thinChecked);
         QCOMPARE(o.control(buttons[pair].second)->isChecked(), fatChecked);
         const QList<int> widths = o.widths(qPrintable(pair));
@@ -322,10 +342,12 @@ private slots:
         WindowFixture f;
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
         const Options o(f);
-        for (const char* name : {"CheckBox3", "CheckBox1", "CheckBox4", "CheckBox5"})
-            QVERIFY2(o.control(name)->isChecked(), name);
-        for (const char* name : {"CheckBox2", "CheckBox6", "CheckBox7"})
-            QVERIFY2(!o.control(name)->isChecked(), name);
+        for (ObjectName name : {OptionsDialogNames::kHideToolbar, OptionsDialogNames::kGraph3D,
+                                OptionsDialogNames::kPhaseLegend, OptionsDialogNames::kPseudoPhaseLegend})
+            QVERIFY2(o.control(name)->isChecked(), name.data());
+        for (ObjectName name :
+             {OptionsDialogNames::kGraphLegend, OptionsDialogNames::kGraphsProperties, OptionsDialogNames::kShowTime})
+            QVERIFY2(!o.control(name)->isChecked(), name.data());
         QVERIFY(o.toolbar()->isHidden());
         QVERIFY(o.chart(MainWindowNames::Graph::kChart)->depthShown());
         QVERIFY(!o.chart(MainWindowNames::Graph::kChart)->legendShown());
@@ -400,8 +422,11 @@ private slots:
         {
             WindowFixture f;
             const Options o(f);
-            for (const char* name : {"CheckBox3", "CheckBox1", "CheckBox2", "CheckBox4", "CheckBox6", "CheckBox7",
-                                     "RadioButton2", "RadioButton8", "RadioButton10"})
+            for (ObjectName name :
+                 {OptionsDialogNames::kHideToolbar, OptionsDialogNames::kGraph3D, OptionsDialogNames::kGraphLegend,
+                  OptionsDialogNames::kPhaseLegend, OptionsDialogNames::kGraphsProperties,
+                  OptionsDialogNames::kShowTime, OptionsDialogNames::kGraphFat, OptionsDialogNames::kPseudoPhaseFat,
+                  OptionsDialogNames::kFiveFat})
                 ClickIndicator(o.control(name));
             f.window().close();
             QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
@@ -409,13 +434,21 @@ private slots:
         WindowFixture f;
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
         const Options o(f);
-        const std::pair<const char*, bool> checks[] = {
-            {"CheckBox3", true},    {"CheckBox2", false},   {"CheckBox1", true},     {"CheckBox4", true},
-            {"CheckBox5", false},   {"CheckBox6", false},   {"CheckBox7", false},    {"RadioButton2", true},
-            {"RadioButton5", true}, {"RadioButton8", true}, {"RadioButton10", true},
+        const std::pair<ObjectName, bool> checks[] = {
+            {OptionsDialogNames::kHideToolbar, true},
+            {OptionsDialogNames::kGraphLegend, false},
+            {OptionsDialogNames::kGraph3D, true},
+            {OptionsDialogNames::kPhaseLegend, true},
+            {OptionsDialogNames::kPseudoPhaseLegend, false},
+            {OptionsDialogNames::kGraphsProperties, false},
+            {OptionsDialogNames::kShowTime, false},
+            {OptionsDialogNames::kGraphFat, true},
+            {OptionsDialogNames::kPhaseThin, true},
+            {OptionsDialogNames::kPseudoPhaseFat, true},
+            {OptionsDialogNames::kFiveFat, true},
         };
         for (const auto& [name, checked] : checks)
-            QVERIFY2(o.control(name)->isChecked() == checked, name);
+            QVERIFY2(o.control(name)->isChecked() == checked, name.data());
         QVERIFY(o.toolbar()->isHidden());
         QVERIFY(o.chart(MainWindowNames::Graph::kChart)->depthShown());
         QVERIFY(!o.chart(MainWindowNames::Graph::kChart)->legendShown());

@@ -114,11 +114,12 @@ private slots:
         QCOMPARE(RenderProject({kSample, out.path(), PictureFormat::Png}, AxesChoice::DataUnits), QString());
         WindowFixture f;
         QVERIFY(f.window().openProject(kSample, AxesChoice::DataUnits));
-        for (const char* chart : {"Chart1", "Chart2", "Chart3"}) {
+        const std::pair<ObjectName, const char*> charts[] = {
+            {MainWindowNames::Graph::kChart, "graph.csv"},
+            {MainWindowNames::Phase::kChart, "phase.csv"},
+            {MainWindowNames::PseudoPhase::kChart, "pseudo-phase.csv"}};
+        for (const auto& [chart, file] : charts) {
             const QByteArray drawn = ChartPointsCsv(*f.find<Chart>(chart));
-            const char* file = QByteArray(chart) == "Chart1"   ? "graph.csv"
-                               : QByteArray(chart) == "Chart2" ? "phase.csv"
-                                                               : "pseudo-phase.csv";
             QCOMPARE(bytesOf(QDir(out.path()).filePath(file)), drawn);
         }
         // In units, not in -1..1: the sample's values reach far beyond one.

@@ -6,6 +6,7 @@
 #include "MainWindowNames.h"
 #include "RecentFiles.h"
 #include "StoreFolder.h"
+#include "ViewTabs.h"
 #include "WindowFixture.h"
 #include <QApplication>
 #include <QClipboard>
@@ -212,7 +213,7 @@ private slots:
         QCOMPARE(copied.pixelColor(0, 0), QColor(Qt::white));
 
         f->answerSave(f->path("one"), 2);
-        graph->findChild<QAction*>("SavePictureItem")->trigger();
+        graph->findChild<QAction*>(MainWindowNames::kSaveChartPictureItem)->trigger();
         QCOMPARE(QDir(f->path(".")).entryList({"one*"}), QStringList{"one.png"});
         QCOMPARE(QImage(f->path("one.png")).size(), graph->size());
     }
@@ -226,7 +227,7 @@ private slots:
         f->open(path, 2);
         QApplication::processEvents();
         for (int k = 1; k <= 9; ++k) {
-            auto* chooser = f->find<QComboBox>(QStringLiteral("ComboBox%1").arg(k));
+            auto* chooser = f->find<QComboBox>(kColumnChoosers[k - 1]);
             chooser->setCurrentIndex(k >= 5 ? 1 : 0);
             QApplication::processEvents();
             QCOMPARE(chooser->lineEdit()->text(), name);

@@ -8,6 +8,7 @@
 #include "OptionsDialog.h"
 #include "OptionsDialogNames.h"
 #include "UserLocale.h"
+#include "ViewTabs.h"
 #include "WindowFixture.h"
 #include "Workbook.h"
 #include <QAbstractItemView>
@@ -30,7 +31,6 @@
 #include <tuple>
 
 namespace {
-const char* const kConstructs[] = {"consGraph", "Button5", "Button6", "Button9"};
 const QString kOdsFixture = QStringLiteral(TORVELL_WORKBOOK_FIXTURES "/sheet.ods");
 
 // A one-column workbook: "w" over 4.
@@ -42,7 +42,7 @@ void writeWorkbook(const QString& path)
     WriteWorkbook(sheet, path, userDecimalSeparator());
 }
 
-bool constructEnabled(WindowFixture& f, const char* name)
+bool constructEnabled(WindowFixture& f, ObjectName name)
 {
     return f.find<QPushButton>(name)->isEnabled();
 }
@@ -62,40 +62,42 @@ private slots:
     void commandsAtStart()
     {
         struct Command {
-            const char* name;
+            ObjectName name;
             const char* caption;
             const char* hint;
             QKeySequence shortcut;
             bool enabled;
         };
         const Command commands[] = {
-            {"OpenAction", "&Open data base", "Open data base", QKeySequence("Ctrl+O"), true},
-            {"OpenProjectAction", "Open project", "Open project", QKeySequence("Ctrl+F11"), true},
-            {"SaveProjectAction", "Save project", "Save project", QKeySequence("Ctrl+S"), false},
-            {"SaveProjectasAction", "Save project as", "Save project as", QKeySequence("Ctrl+Alt+S"), false},
-            {"SaveToBitmapAction", "&Save to file", "Save as a picture", QKeySequence("Shift+Ctrl+S"), true},
-            {"PrintAction", "&Print", "Print", QKeySequence("Ctrl+P"), true},
-            {"ExitAction", "E&xit", "Exit", QKeySequence("Alt+F4"), true},
-            {"UndoAction", "Undo", "", QKeySequence("Ctrl+Z"), false},
-            {"RedoAction", "Redo", "", QKeySequence("Shift+Ctrl+Z"), false},
-            {"ClearAction", "Clear", "", QKeySequence(), false},
-            {"AbortAction", "Abort", "", QKeySequence(), false},
-            {"SSAction", "Stop", "", QKeySequence(), false},
-            {"OptionsAction", "Options", "Options", QKeySequence("Shift+F1"), true},
-            {"HelpAction", "TORVELL system help", "Help", QKeySequence("F1"), true},
-            {"AboutAction", "&About", "About", QKeySequence("Ctrl+A"), true},
+            {MainWindowNames::kOpenAction, "&Open data base", "Open data base", QKeySequence("Ctrl+O"), true},
+            {MainWindowNames::kOpenProjectAction, "Open project", "Open project", QKeySequence("Ctrl+F11"), true},
+            {MainWindowNames::kSaveProjectAction, "Save project", "Save project", QKeySequence("Ctrl+S"), false},
+            {MainWindowNames::kSaveProjectAsAction, "Save project as", "Save project as", QKeySequence("Ctrl+Alt+S"),
+             false},
+            {MainWindowNames::kSavePictureAction, "&Save to file", "Save as a picture", QKeySequence("Shift+Ctrl+S"),
+             true},
+            {MainWindowNames::kPrintAction, "&Print", "Print", QKeySequence("Ctrl+P"), true},
+            {MainWindowNames::kExitAction, "E&xit", "Exit", QKeySequence("Alt+F4"), true},
+            {MainWindowNames::Graph::kUndoAction, "Undo", "", QKeySequence("Ctrl+Z"), false},
+            {MainWindowNames::Graph::kRedoAction, "Redo", "", QKeySequence("Shift+Ctrl+Z"), false},
+            {MainWindowNames::Graph::kClearAction, "Clear", "", QKeySequence(), false},
+            {MainWindowNames::Graph::kAbortAction, "Abort", "", QKeySequence(), false},
+            {MainWindowNames::Graph::kPauseAction, "Stop", "", QKeySequence(), false},
+            {MainWindowNames::kOptionsAction, "Options", "Options", QKeySequence("Shift+F1"), true},
+            {MainWindowNames::kHelpAction, "TORVELL system help", "Help", QKeySequence("F1"), true},
+            {MainWindowNames::kAboutAction, "&About", "About", QKeySequence("Ctrl+A"), true},
         };
         for (const Command& c : commands) {
             QAction* action = f->action(c.name);
-            QVERIFY2(action, c.name);
+            QVERIFY2(action, c.name.data());
             QCOMPARE(action->text(), QString(c.caption));
             if (*c.hint)
                 QCOMPARE(action->toolTip(), QString(c.hint));
             QCOMPARE(action->shortcut(), c.shortcut);
             QCOMPARE(action->isEnabled(), c.enabled);
         }
-        for (const char* name : kConstructs)
-            QVERIFY2(!constructEnabled(*f, name), name);
+        for (ObjectName name : kConstructs)
+            QVERIFY2(!constructEnabled(*f, name), name.data());
         QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system"));
         QCOMPARE(f->window().minimumSize(), QSize(800, 500));
     }
@@ -116,8 +118,10 @@ private slots:
         QStringList popup;
         for (QAction* item : f->find<QMenu>(MainWindowNames::Graph::kPopupMenu)->actions())
             popup << item->objectName();
-        QCOMPARE(popup, QStringList({"UndoAction", "RedoAction", "ClearAction", "AbortAction", "SSAction", "",
-                                     "CopyPictureItem", "SavePictureItem"}));
+        QCOMPARE(popup, QStringList({MainWindowNames::Graph::kUndoAction, MainWindowNames::Graph::kRedoAction,
+                                     MainWindowNames::Graph::kClearAction, MainWindowNames::Graph::kAbortAction,
+                                     MainWindowNames::Graph::kPauseAction, "", MainWindowNames::kCopyPictureItem,
+                                     MainWindowNames::kSaveChartPictureItem}));
 
         auto* tabs = f->find<QTabWidget>(MainWindowNames::kPages);
         QStringList captions;
@@ -131,8 +135,10 @@ private slots:
         QStringList buttons;
         for (QAction* action : bar->actions())
             buttons << (action->isSeparator() ? QString("-") : action->objectName());
-        QCOMPARE(buttons, QStringList({"OpenAction", "OpenProjectAction", "-", "SaveProjectAction",
-                                       "SaveToBitmapAction", "PrintAction", "-", "OptionsAction", "HelpAction"}));
+        QCOMPARE(buttons, QStringList({MainWindowNames::kOpenAction, MainWindowNames::kOpenProjectAction, "-",
+                                       MainWindowNames::kSaveProjectAction, MainWindowNames::kSavePictureAction,
+                                       MainWindowNames::kPrintAction, "-", MainWindowNames::kOptionsAction,
+                                       MainWindowNames::kHelpAction}));
     }
 
     void openingEachKindOfFile()
@@ -157,20 +163,20 @@ private slots:
             const QString path = c.lines.isEmpty() ? f->path(c.file) : f->writeFile(c.file, c.lines);
             f->open(path, c.filter);
             QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
-            for (const char* name : kConstructs)
-                QVERIFY2(constructEnabled(*f, name), name);
+            for (ObjectName name : kConstructs)
+                QVERIFY2(constructEnabled(*f, name), name.data());
             QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system - ") + c.file);
             QVERIFY(f->action(MainWindowNames::kSaveProjectAsAction)->isEnabled());
             QVERIFY(languageGroup(*f)->isEnabled());
             QVERIFY(f->window().state().dataLoaded);
             for (int k = 1; k <= 4; ++k) {
-                auto* chooser = f->find<QComboBox>(QString("ComboBox%1").arg(k));
+                auto* chooser = f->find<QComboBox>(kColumnChoosers[k - 1]);
                 QCOMPARE(chooser->count(), c.names.size());
                 QCOMPARE(chooser->itemText(0), c.names[0]);
                 QCOMPARE(chooser->currentIndex(), 0);
             }
             for (int k = 5; k <= 9; ++k) {
-                auto* chooser = f->find<QComboBox>(QString("ComboBox%1").arg(k));
+                auto* chooser = f->find<QComboBox>(kColumnChoosers[k - 1]);
                 QCOMPARE(chooser->count(), c.names.size() + 1);
                 QCOMPARE(chooser->itemText(0), QString());
                 QCOMPARE(chooser->itemText(1), c.names[0]);
@@ -217,7 +223,7 @@ private slots:
         QCOMPARE(f->messages.size(), 1);
         QVERIFY2(f->messages[0].startsWith("Cannot open file"), qPrintable(f->messages[0]));
         QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system"));
-        QVERIFY(!constructEnabled(*f, "consGraph"));
+        QVERIFY(!constructEnabled(*f, MainWindowNames::Graph::kConstruct));
     }
 
     // The grid is headed as a workbook: columns by letter, rows from 1.
@@ -258,9 +264,10 @@ private slots:
         // A file of no known kind: nothing read, yet the other views open up.
         f->window().openCommandLineFile(f->writeFile("notes.dat", {"x"}));
         QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system - notes.dat"));
-        QVERIFY(!constructEnabled(*f, "consGraph"));
-        for (const char* name : {"Button5", "Button6", "Button9"})
-            QVERIFY2(constructEnabled(*f, name), name);
+        QVERIFY(!constructEnabled(*f, MainWindowNames::Graph::kConstruct));
+        for (ObjectName name : {MainWindowNames::Phase::kConstruct, MainWindowNames::PseudoPhase::kConstruct,
+                                MainWindowNames::FiveGraphs::kConstruct})
+            QVERIFY2(constructEnabled(*f, name), name.data());
         QVERIFY(f->action(MainWindowNames::kSaveProjectAsAction)->isEnabled());
         QVERIFY(!f->action(MainWindowNames::kSaveProjectAction)->isEnabled());
         QCOMPARE(f->find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->count(), 0);
@@ -294,7 +301,7 @@ private slots:
                 writeWorkbook(path);
             f->window().openCommandLineFile(path);
             QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
-            for (const char* name : kConstructs)
+            for (ObjectName name : kConstructs)
                 QVERIFY2(constructEnabled(*f, name), qPrintable(path + " " + name));
             QCOMPARE(f->find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->itemText(0), QString(file.name));
             if (QString(file.file).endsWith(".ods", Qt::CaseInsensitive))
@@ -311,7 +318,7 @@ private slots:
         f->open(f->writeDataBase("long.tsdb", {{"t", {"1"}}, {longName, {"2"}}, {endless, {"3"}}}), 2);
         const QRect screen = f->window().screen()->availableGeometry();
         for (int k = 1; k <= 9; ++k) {
-            auto* chooser = f->find<QComboBox>(QStringLiteral("ComboBox%1").arg(k));
+            auto* chooser = f->find<QComboBox>(kColumnChoosers[k - 1]);
             const int first = k >= 5 ? 1 : 0;  // the 5 Graphs choosers start with the empty entry
             QCOMPARE(chooser->itemData(first + 1, Qt::ToolTipRole).toString(), longName);
             QCOMPARE(chooser->itemData(first + 2, Qt::ToolTipRole).toString(), endless);
@@ -342,10 +349,12 @@ private slots:
     void speedLabelsHoldTheirLongestText()
     {
         const struct {
-            const char* label;
-            const char* trackBar;
-        } speeds[] = {
-            {"Label12", "TrackBar1"}, {"Label14", "TrackBar2"}, {"Label16", "TrackBar3"}, {"Label21", "TrackBar4"}};
+            ObjectName label;
+            ObjectName trackBar;
+        } speeds[] = {{MainWindowNames::Graph::kSpeedLabel, MainWindowNames::Graph::kSpeed},
+                      {MainWindowNames::Phase::kSpeedLabel, MainWindowNames::Phase::kSpeed},
+                      {MainWindowNames::PseudoPhase::kSpeedLabel, MainWindowNames::PseudoPhase::kSpeed},
+                      {MainWindowNames::FiveGraphs::kSpeedLabel, MainWindowNames::FiveGraphs::kSpeed}};
         for (const auto& speed : speeds) {
             auto* label = f->find<QLabel>(speed.label);
             auto* trackBar = f->find<QSlider>(speed.trackBar);
@@ -356,8 +365,8 @@ private slots:
             for (const QString& text : {label->text(), QString::fromUtf8("100 мс/т")})
                 QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->width(),
                          qPrintable(QString("%1: %2 in %3").arg(speed.label, text).arg(label->width())));
-            QVERIFY2(trackBar->geometry().right() < label->geometry().left(), speed.label);
-            QVERIFY2(label->geometry().right() < label->parentWidget()->width(), speed.label);
+            QVERIFY2(trackBar->geometry().right() < label->geometry().left(), speed.label.data());
+            QVERIFY2(label->geometry().right() < label->parentWidget()->width(), speed.label.data());
         }
     }
 
@@ -393,10 +402,11 @@ private slots:
     void toolsStartTheSiblingsBesideTheProgram()
     {
         struct Tool {
-            const char* action;
+            ObjectName action;
             const char* program;
         };
-        for (const Tool tool : {Tool{"Converter1", "TORVELL_converter"}, Tool{"Plotstudio1", "Plot_studio"}}) {
+        for (const Tool tool : {Tool{MainWindowNames::kConverterAction, "TORVELL_converter"},
+                                Tool{MainWindowNames::kPlotStudioAction, "Plot_studio"}}) {
             f->messages.clear();
             f->startedPrograms.clear();
             const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(tool.program);

@@ -35,20 +35,20 @@ std::vector<TableColumn> sampleColumns()
     return {{"t", WindowFixture::counting(40)}, {"wave", wave}, {"bumps", bumps}};
 }
 
-void showTab(WindowFixture& f, const char* page)
+void showTab(WindowFixture& f, ObjectName page)
 {
     auto* tabs = f.find<QTabWidget>(MainWindowNames::kPages);
     tabs->setCurrentWidget(tabs->findChild<QWidget*>(page));
 }
 
-void stepDegree(WindowFixture& f, const char* upDown, int steps)
+void stepDegree(WindowFixture& f, ObjectName upDown, int steps)
 {
     auto* control = f.find<UpDown>(upDown);
     for (int k = 0; k < std::abs(steps); ++k)
         Click(steps > 0 ? control->upButton() : control->downButton());
 }
 
-void setBox(WindowFixture& f, const char* name, bool checked)
+void setBox(WindowFixture& f, ObjectName name, bool checked)
 {
     auto* box = f.find<QCheckBox>(name);
     if (box->isChecked() != checked)
@@ -58,37 +58,37 @@ void setBox(WindowFixture& f, const char* name, bool checked)
 // A graph as the user draws it on the Graph tab.
 struct GraphChoice {
     int column;
-    const char* smoothing;  // RadioButton3 No, RadioButton1 LSM, RadioButton2 Spline
+    ObjectName smoothing;  // the Graph tab's kNoSmoothing, kLsm or kSpline
     bool derivative;
     int degreeSteps;
 };
 
 void drawGraph(WindowFixture& f, const GraphChoice& graph)
 {
-    showTab(f, "TabSheet2");
+    showTab(f, MainWindowNames::kGraphTab);
     f.find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->setCurrentIndex(graph.column);
     ClickIndicator(f.find<QRadioButton>(graph.smoothing));
-    setBox(f, "CheckBox5", graph.derivative);
-    stepDegree(f, "UpDown2", graph.degreeSteps);
+    setBox(f, MainWindowNames::Graph::kDerivative, graph.derivative);
+    stepDegree(f, MainWindowNames::Graph::kDegreeUpDown, graph.degreeSteps);
     Click(f.find<QPushButton>(MainWindowNames::Graph::kConstruct));
 }
 
-void drawPhase(WindowFixture& f, int column, const char* smoothing, int degreeSteps)
+void drawPhase(WindowFixture& f, int column, ObjectName smoothing, int degreeSteps)
 {
-    showTab(f, "TabSheet3");
+    showTab(f, MainWindowNames::kPhaseTab);
     f.find<QComboBox>(MainWindowNames::Phase::kColumnChooser)->setCurrentIndex(column);
     ClickIndicator(f.find<QRadioButton>(smoothing));
-    stepDegree(f, "UpDown3", degreeSteps);
+    stepDegree(f, MainWindowNames::Phase::kDegreeUpDown, degreeSteps);
     Click(f.find<QPushButton>(MainWindowNames::Phase::kConstruct));
 }
 
-void drawPseudoPhase(WindowFixture& f, int xColumn, int yColumn, const char* smoothing, int degreeSteps)
+void drawPseudoPhase(WindowFixture& f, int xColumn, int yColumn, ObjectName smoothing, int degreeSteps)
 {
-    showTab(f, "TabSheet4");
+    showTab(f, MainWindowNames::kPseudoPhaseTab);
     f.find<QComboBox>(MainWindowNames::PseudoPhase::kXChooser)->setCurrentIndex(xColumn);
     f.find<QComboBox>(MainWindowNames::PseudoPhase::kYChooser)->setCurrentIndex(yColumn);
     ClickIndicator(f.find<QRadioButton>(smoothing));
-    stepDegree(f, "UpDown1", degreeSteps);
+    stepDegree(f, MainWindowNames::PseudoPhase::kDegreeUpDown, degreeSteps);
     Click(f.find<QPushButton>(MainWindowNames::PseudoPhase::kConstruct));
 }
 
@@ -109,11 +109,14 @@ struct Analysis {
             titles << chart->series(k)->name();
             graphs << SeriesPoints(chart->series(k));
         }
-        for (const char* chartName : {"Chart2", "Chart3"})
+        for (ObjectName chartName : {MainWindowNames::Phase::kChart, MainWindowNames::PseudoPhase::kChart})
             titles << f.find<Chart>(chartName)->series(0)->name();
         phase = SeriesPoints(f.find<Chart>(MainWindowNames::Phase::kChart)->series(0));
         pseudo = SeriesPoints(f.find<Chart>(MainWindowNames::PseudoPhase::kChart)->series(0));
-        for (const char* label : {"Label1", "Label2", "Label22", "Label23", "Label11", "Label13", "Label15"})
+        for (ObjectName label :
+             {MainWindowNames::Phase::kVerticalCaption, MainWindowNames::Phase::kHorizontalCaption,
+              MainWindowNames::PseudoPhase::kVerticalCaption, MainWindowNames::PseudoPhase::kHorizontalCaption,
+              MainWindowNames::Graph::kDegree, MainWindowNames::Phase::kDegree, MainWindowNames::PseudoPhase::kDegree})
             labels << f.find<QLabel>(label)->text();
         const AnalysisState& s = f.window().state();
         history = s.graphHistory;
@@ -133,7 +136,7 @@ void compareAnalyses(const Analysis& actual, const Analysis& expected)
     QCOMPARE(actual.pseudo, expected.pseudo);
 }
 
-bool enabled(WindowFixture& f, const char* name)
+bool enabled(WindowFixture& f, ObjectName name)
 {
     if (QAction* action = f.action(name))
         return action->isEnabled();
@@ -149,12 +152,12 @@ QStringList noneLines(int count)
 }
 
 const GraphChoice kSixGraphs[] = {
-    {1, "RadioButton3", false, 0},   // raw values
-    {1, "RadioButton1", false, -3},  // LSM of degree 4
-    {2, "RadioButton1", true, 0},    // its derivative
-    {0, "RadioButton2", false, 0},   // spline
-    {2, "RadioButton2", true, 0},    // spline derivative
-    {1, "RadioButton1", true, 2},    // LSM derivative of degree 6
+    {1, MainWindowNames::Graph::kNoSmoothing, false, 0},  // raw values
+    {1, MainWindowNames::Graph::kLsm, false, -3},         // LSM of degree 4
+    {2, MainWindowNames::Graph::kLsm, true, 0},           // its derivative
+    {0, MainWindowNames::Graph::kSpline, false, 0},       // spline
+    {2, MainWindowNames::Graph::kSpline, true, 0},        // spline derivative
+    {1, MainWindowNames::Graph::kLsm, true, 2},           // LSM derivative of degree 6
 };
 }
 
@@ -177,8 +180,8 @@ private slots:
         openSample();
         for (const GraphChoice& graph : kSixGraphs)
             drawGraph(*f, graph);
-        drawPhase(*f, 2, "RadioButton4", -2);
-        drawPseudoPhase(*f, 0, 1, "RadioButton7", 0);
+        drawPhase(*f, 2, MainWindowNames::Phase::kLsm, -2);
+        drawPseudoPhase(*f, 0, 1, MainWindowNames::PseudoPhase::kSpline, 0);
         QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
         const Analysis drawn(*f);
         QCOMPARE(drawn.history.size(), 24);
@@ -186,7 +189,7 @@ private slots:
         const QString project = saveAs("analysis");
         QCOMPARE(project, projectPath("analysis.tsp"));
         QVERIFY(QFile::exists(project));
-        QVERIFY(!enabled(*f, "SaveProjectAction"));
+        QVERIFY(!enabled(*f, MainWindowNames::kSaveProjectAction));
 
         restart();
         f->openProject(project);
@@ -196,29 +199,27 @@ private slots:
         QCOMPARE(f->window().state().projectFileName, project);
         QCOMPARE(f->window().state().seriesIndex, 6);
         const struct {
-            const char* name;
+            ObjectName name;
             bool enabled;
-        } commands[] = {{"SaveProjectAction", false},
-                        {"SaveProjectasAction", true},
-                        {"UndoAction", true},
-                        {"RedoAction", false},
-                        {"ClearAction", true},
-                        {"consGraph", false},
-                        {"Button5", true},
-                        {"Button6", true},
-                        {"Button9", false}};
+        } commands[] = {
+            {MainWindowNames::kSaveProjectAction, false},    {MainWindowNames::kSaveProjectAsAction, true},
+            {MainWindowNames::Graph::kUndoAction, true},     {MainWindowNames::Graph::kRedoAction, false},
+            {MainWindowNames::Graph::kClearAction, true},    {MainWindowNames::Graph::kConstruct, false},
+            {MainWindowNames::Phase::kConstruct, true},      {MainWindowNames::PseudoPhase::kConstruct, true},
+            {MainWindowNames::FiveGraphs::kConstruct, false}};
         for (const auto& command : commands)
-            QVERIFY2(enabled(*f, command.name) == command.enabled, command.name);
+            QVERIFY2(enabled(*f, command.name) == command.enabled, command.name.data());
         // Every replayed construction drew at once.
-        for (const char* animate : {"CheckBox1", "CheckBox2", "CheckBox3"})
-            QVERIFY2(!f->find<QCheckBox>(animate)->isChecked(), animate);
+        for (ObjectName animate : {MainWindowNames::Graph::kAnimate, MainWindowNames::Phase::kAnimate,
+                                   MainWindowNames::PseudoPhase::kAnimate})
+            QVERIFY2(!f->find<QCheckBox>(animate)->isChecked(), animate.data());
 
         // Saved again unchanged, the project reads the same line for line.
         const QStringList first = ReadTextFile(project);
         f->window().state().projectFileName = projectPath("again.tsp");
-        setBox(*f, "CheckBox1", false);
+        setBox(*f, MainWindowNames::Graph::kAnimate, false);
         f->action(MainWindowNames::Graph::kUndoAction)->trigger();
-        drawGraph(*f, {1, "RadioButton1", true, 0});
+        drawGraph(*f, {1, MainWindowNames::Graph::kLsm, true, 0});
         f->action(MainWindowNames::kSaveProjectAction)->trigger();
         QCOMPARE(ReadTextFile(projectPath("again.tsp")), first);
     }
@@ -231,14 +232,15 @@ private slots:
         QCOMPARE(f->window().table().Cells(2, 40), sampleColumns()[2].values.last());
         QCOMPARE(f->window().state().seriesIndex, 0);
         QVERIFY(f->window().state().graphHistory.isEmpty());
-        for (const char* chooser : {"ComboBox2", "ComboBox3", "ComboBox4"})
-            QVERIFY2(f->find<QComboBox>(chooser)->currentIndex() == 1, chooser);
+        for (ObjectName chooser : {MainWindowNames::Phase::kColumnChooser, MainWindowNames::PseudoPhase::kXChooser,
+                                   MainWindowNames::PseudoPhase::kYChooser})
+            QVERIFY2(f->find<QComboBox>(chooser)->currentIndex() == 1, chooser.data());
         QCOMPARE(f->find<Chart>(MainWindowNames::Phase::kChart)->pointCount(0), 0);
         // No data file was opened before: the graph view's Construct keeps
         // its start state, the portraits' open up.
-        QVERIFY(!enabled(*f, "consGraph"));
-        QVERIFY(enabled(*f, "Button5"));
-        QVERIFY(enabled(*f, "Button6"));
+        QVERIFY(!enabled(*f, MainWindowNames::Graph::kConstruct));
+        QVERIFY(enabled(*f, MainWindowNames::Phase::kConstruct));
+        QVERIFY(enabled(*f, MainWindowNames::PseudoPhase::kConstruct));
     }
 
     void onlyTheGraphsStillOnTheChartAreSaved()
@@ -249,7 +251,7 @@ private slots:
         drawGraph(*f, kSixGraphs[3]);
         f->action(MainWindowNames::Graph::kUndoAction)->trigger();
         // An animated graph aborted part way leaves no record either.
-        setBox(*f, "CheckBox1", true);
+        setBox(*f, MainWindowNames::Graph::kAnimate, true);
         drawGraph(*f, kSixGraphs[4]);
         QCOMPARE(f->find<AnimationControls>(MainWindowNames::Graph::kAnimation)->state(), DrawingState::Running);
         Click(f->find<QPushButton>(MainWindowNames::Graph::kAbortButton));
@@ -260,7 +262,7 @@ private slots:
     void portraitSettingsOutliveADataFileOpen()
     {
         openSample();
-        drawPhase(*f, 2, "RadioButton5", 0);
+        drawPhase(*f, 2, MainWindowNames::Phase::kSpline, 0);
         // A new table of one column: the portrait's settings stay recorded.
         f->open(f->writeDataBase("other.tsdb", {{"a", WindowFixture::counting(5)},
                                                 {"b", WindowFixture::counting(5)},
@@ -278,12 +280,13 @@ private slots:
     void columnsBeyondTwoHundredFiftySixReopenOnTheSameColumn()
     {
         std::vector<TableColumn> wide;
+        wide.reserve(300);
         for (int c = 0; c < 300; ++c)
             wide.push_back({QStringLiteral("c%1").arg(c), {QString::number(c), QString::number(c + 1), "0"}});
         f->open(f->writeDataBase("wide.tsdb", wide), 2);
-        drawGraph(*f, {290, "RadioButton3", false, 0});
-        drawPhase(*f, 280, "RadioButton4", -5);
-        drawPseudoPhase(*f, 270, 299, "RadioButton6", -5);
+        drawGraph(*f, {290, MainWindowNames::Graph::kNoSmoothing, false, 0});
+        drawPhase(*f, 280, MainWindowNames::Phase::kLsm, -5);
+        drawPseudoPhase(*f, 270, 299, MainWindowNames::PseudoPhase::kLsm, -5);
         const Analysis drawn(*f);
         const QString project = saveAs("wide.tsp");
         restart();
@@ -311,7 +314,7 @@ private slots:
         };
         openSample();
         drawGraph(*f, kSixGraphs[1]);
-        drawPhase(*f, 1, "RadioButton4", 0);
+        drawPhase(*f, 1, MainWindowNames::Phase::kLsm, 0);
         const Analysis before(*f);
         f->window().state().projectFileName = projectPath("current.tsp");
         for (const auto& c : cases) {
@@ -374,7 +377,7 @@ private slots:
     {
         std::vector<TableColumn> big{{"big", WindowFixture::counting(20'000)}};
         f->open(f->writeDataBase("big.tsdb", big), 2);
-        drawGraph(*f, {0, "RadioButton3", false, 0});
+        drawGraph(*f, {0, MainWindowNames::Graph::kNoSmoothing, false, 0});
         const QString project =
             writeProject("old.tsp", QStringList({"1", "2"}) + noneLines(31) + QStringList({"x", "1"}));
         const QByteArray before = ReadTextFile(project).join('\n').toUtf8();
@@ -386,11 +389,11 @@ private slots:
         QCOMPARE(f->messages.size(), 1);
         QVERIFY2(f->messages[0].startsWith("Cannot create file \""), qPrintable(f->messages[0]));
         QCOMPARE(ReadTextFile(project).join('\n').toUtf8(), before);
-        QVERIFY(enabled(*f, "SaveProjectAction"));
+        QVERIFY(enabled(*f, MainWindowNames::kSaveProjectAction));
         f->action(MainWindowNames::kSaveProjectAction)->trigger();
         QCOMPARE(f->messages.size(), 1);
         QCOMPARE(ReadTextFile(project).size(), 33 + 20'001);
-        QVERIFY(!enabled(*f, "SaveProjectAction"));
+        QVERIFY(!enabled(*f, MainWindowNames::kSaveProjectAction));
     }
 
     void saveProjectAsksForANameOnlyOnce()
@@ -400,11 +403,11 @@ private slots:
         // Cancelled: nothing saved, so the command stays ready.
         f->answerSave(QString());
         f->action(MainWindowNames::kSaveProjectAction)->trigger();
-        QVERIFY(enabled(*f, "SaveProjectAction"));
+        QVERIFY(enabled(*f, MainWindowNames::kSaveProjectAction));
         f->answerSave(projectPath("named.tsp"));
         f->action(MainWindowNames::kSaveProjectAction)->trigger();
         QCOMPARE(f->window().state().projectFileName, projectPath("named.tsp"));
-        QVERIFY(!enabled(*f, "SaveProjectAction"));
+        QVERIFY(!enabled(*f, MainWindowNames::kSaveProjectAction));
         // The next save goes to the same file without asking.
         drawGraph(*f, kSixGraphs[3]);
         f->answerSave(projectPath("never.tsp"));
@@ -418,7 +421,7 @@ private slots:
     {
         const QString project = writeProject("plain.tsp", QStringList({"3", "41"}) + noneLines(31) + sampleBody());
         openSample();
-        setBox(*f, "CheckBox1", true);
+        setBox(*f, MainWindowNames::Graph::kAnimate, true);
         drawGraph(*f, kSixGraphs[3]);
         QCOMPARE(f->find<AnimationControls>(MainWindowNames::Graph::kAnimation)->state(), DrawingState::Running);
         f->openProject(project);
@@ -447,10 +450,11 @@ private slots:
             f->window().openCommandLineFile(project);
             QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
             QCOMPARE(f->window().state().seriesIndex, c.graphs);
-            QCOMPARE(enabled(*f, "consGraph"), c.graphConstruct);
-            for (const char* name : {"Button5", "Button6", "Button9", "SaveProjectasAction"})
-                QVERIFY2(enabled(*f, name), name);
-            QVERIFY(!enabled(*f, "SaveProjectAction"));
+            QCOMPARE(enabled(*f, MainWindowNames::Graph::kConstruct), c.graphConstruct);
+            for (ObjectName name : {MainWindowNames::Phase::kConstruct, MainWindowNames::PseudoPhase::kConstruct,
+                                    MainWindowNames::FiveGraphs::kConstruct, MainWindowNames::kSaveProjectAsAction})
+                QVERIFY2(enabled(*f, name), name.data());
+            QVERIFY(!enabled(*f, MainWindowNames::kSaveProjectAction));
             QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system - cl.tsp"));
             QCOMPARE(f->window().state().projectFileName, project);
             QCOMPARE(f->find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->count(), 3);

@@ -107,7 +107,13 @@ bool blank(const QImage& image)
     return true;
 }
 
-const char* const kCharts[][2] = {{"graph", "Chart1"}, {"phase", "Chart2"}, {"pseudo-phase", "Chart3"}};
+// Each chart a render writes, by the start of its files' names.
+const struct {
+    const char* file;
+    ObjectName chart;
+} kCharts[] = {{"graph", MainWindowNames::Graph::kChart},
+               {"phase", MainWindowNames::Phase::kChart},
+               {"pseudo-phase", MainWindowNames::PseudoPhase::kChart}};
 
 QString renderProgram()
 {
@@ -140,15 +146,15 @@ private slots:
         f.openProject(kSample);
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
         for (const auto& chart : kCharts) {
-            const Chart* drawn = f.find<Chart>(chart[1]);
-            const PointsFile written(out.filePath(QString(chart[0]) + ".csv"));
+            const Chart* drawn = f.find<Chart>(chart.chart);
+            const PointsFile written(out.filePath(QString(chart.file) + ".csv"));
             const PointsFile expected = expectedPoints(*drawn);
             QVERIFY(!expected.header.isEmpty());
             QCOMPARE(written.header, expected.header);
             QCOMPARE(written.columns, expected.columns);
-            const QImage picture(out.filePath(QString(chart[0]) + ".png"));
+            const QImage picture(out.filePath(QString(chart.file) + ".png"));
             QCOMPARE(picture.size(), drawn->size());
-            QVERIFY2(!blank(picture), chart[0]);
+            QVERIFY2(!blank(picture), chart.file);
         }
         QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot).size(),
                  6);

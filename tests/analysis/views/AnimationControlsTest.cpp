@@ -3,6 +3,7 @@
 // the Animate switch, and a failing tick.
 #include "ActionButton.h"
 #include "AnimationControls.h"
+#include "MainWindowNames.h"
 #include "Messages.h"
 #include "UpDown.h"
 #include <QAction>
@@ -18,22 +19,24 @@
 #include <stdexcept>
 
 namespace {
+using Phase = MainWindowNames::Phase;
+
 AnimationControlNames phaseNames(bool speedSetsInterval = true)
 {
     AnimationControlNames names;
-    names.timer = "Timer2";
-    names.trackBar = "TrackBar2";
-    names.speedLabel = "Label14";
-    names.pauseButton = "Button3";
-    names.abortButton = "Button4";
-    names.progressBar = "ProgressBar2";
-    names.animateCheck = "CheckBox2";
+    names.timer = Phase::kTimer;
+    names.trackBar = Phase::kSpeed;
+    names.speedLabel = Phase::kSpeedLabel;
+    names.pauseButton = Phase::kPauseButton;
+    names.abortButton = Phase::kAbortButton;
+    names.progressBar = Phase::kProgress;
+    names.animateCheck = Phase::kAnimate;
     names.animateCaption = "Animate:";
-    names.panel = "GroupBox1";
+    names.panel = Phase::kAnimationPanel;
     names.panelHeightOff = 94;
     names.panelHeightOn = 142;
-    names.upDown = "UpDown3";
-    names.degreeLabel = "Label13";
+    names.upDown = Phase::kDegreeUpDown;
+    names.degreeLabel = Phase::kDegree;
     names.speedSetsInterval = speedSetsInterval;
     return names;
 }
@@ -54,27 +57,27 @@ private slots:
 
     void initialSettingsAndNames()
     {
-        auto* track = host->findChild<QSlider*>("TrackBar2");
+        auto* track = host->findChild<QSlider*>(Phase::kSpeed);
         QVERIFY(track);
         QCOMPARE(track->minimum(), 1);
         QCOMPARE(track->maximum(), 100);
         QCOMPARE(track->value(), 50);
-        QCOMPARE(host->findChild<QLabel*>("Label14")->text(), QString("50 ms/p"));
-        auto* degree = host->findChild<UpDown*>("UpDown3");
+        QCOMPARE(host->findChild<QLabel*>(Phase::kSpeedLabel)->text(), QString("50 ms/p"));
+        auto* degree = host->findChild<UpDown*>(Phase::kDegreeUpDown);
         QCOMPARE(degree->minimum(), 1);
         QCOMPARE(degree->maximum(), 10);
         QCOMPARE(degree->position(), 7);
-        QCOMPARE(host->findChild<QLabel*>("Label13")->text(), QString("7"));
-        auto* pause = host->findChild<ActionButton*>("Button3");
-        auto* abort = host->findChild<ActionButton*>("Button4");
+        QCOMPARE(host->findChild<QLabel*>(Phase::kDegree)->text(), QString("7"));
+        auto* pause = host->findChild<ActionButton*>(Phase::kPauseButton);
+        auto* abort = host->findChild<ActionButton*>(Phase::kAbortButton);
         QCOMPARE(pause->text(), QString("Stop"));
         QCOMPARE(abort->text(), QString("Abort"));
         QVERIFY(!pause->isEnabled() && !abort->isEnabled());
-        QVERIFY(!host->findChild<QCheckBox*>("CheckBox2")->isChecked());
-        QCOMPARE(host->findChild<QGroupBox*>("GroupBox1")->height(), 94);
+        QVERIFY(!host->findChild<QCheckBox*>(Phase::kAnimate)->isChecked());
+        QCOMPARE(host->findChild<QGroupBox*>(Phase::kAnimationPanel)->height(), 94);
         QVERIFY(!track->isVisible());
-        QVERIFY(!host->findChild<QProgressBar*>("ProgressBar2")->isVisible());
-        QVERIFY(!host->findChild<QTimer*>("Timer2")->isActive());
+        QVERIFY(!host->findChild<QProgressBar*>(Phase::kProgress)->isVisible());
+        QVERIFY(!host->findChild<QTimer*>(Phase::kTimer)->isActive());
         QCOMPARE(controls->state(), DrawingState::Idle);
     }
 

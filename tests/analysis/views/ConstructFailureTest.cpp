@@ -8,42 +8,43 @@
 
 namespace {
 struct ViewCase {
-    const char* page;
-    const char* choosers[2];
+    ObjectName page;
+    ObjectName choosers[2];
     // The item that chooses the single-value column, and a good one.
     int singleItem;
     int goodItem;
-    const char* smoothingButtons[2];  // LSM, Spline
-    const char* animate;              // null for the view that always animates
-    const char* construct;
-    const char* controls;
+    ObjectName smoothingButtons[2];  // LSM, Spline
+    ObjectName animate;              // null for the view that always animates
+    ObjectName construct;
+    ObjectName controls;
 };
 
+namespace Names = MainWindowNames;
 const ViewCase kViews[] = {
-    {"TabSheet3",
-     {"ComboBox2", nullptr},
+    {Names::kPhaseTab,
+     {Names::Phase::kColumnChooser, nullptr},
      1,
      0,
-     {"RadioButton4", "RadioButton5"},
-     "CheckBox2",
-     "Button5",
-     "Timer2Controls"},
-    {"TabSheet4",
-     {"ComboBox3", "ComboBox4"},
+     {Names::Phase::kLsm, Names::Phase::kSpline},
+     Names::Phase::kAnimate,
+     Names::Phase::kConstruct,
+     Names::Phase::kAnimation},
+    {Names::kPseudoPhaseTab,
+     {Names::PseudoPhase::kXChooser, Names::PseudoPhase::kYChooser},
      1,
      0,
-     {"RadioButton6", "RadioButton7"},
-     "CheckBox3",
-     "Button6",
-     "Timer3Controls"},
-    {"TabSheet5",
-     {"ComboBox6", nullptr},
+     {Names::PseudoPhase::kLsm, Names::PseudoPhase::kSpline},
+     Names::PseudoPhase::kAnimate,
+     Names::PseudoPhase::kConstruct,
+     Names::PseudoPhase::kAnimation},
+    {Names::kFiveGraphsTab,
+     {Names::FiveGraphs::kColumnChoosers[1], nullptr},
      2,
      1,
-     {"RadioButton9", "RadioButton10"},
+     {Names::FiveGraphs::kLsm, Names::FiveGraphs::kSpline},
      nullptr,
-     "Button9",
-     "Timer4Controls"},
+     Names::FiveGraphs::kConstruct,
+     Names::FiveGraphs::kAnimation},
 };
 }
 
@@ -53,7 +54,7 @@ private slots:
     void failingSmoothingLeavesEveryViewUsable()
     {
         for (const ViewCase& view : kViews) {
-            for (const char* smoothing : view.smoothingButtons) {
+            for (ObjectName smoothing : view.smoothingButtons) {
                 const QString where = QStringLiteral("%1 %2").arg(view.page, smoothing);
                 const auto window =
                     WindowWithTable({{"rise", WindowFixture::counting(11)}, {"single", {"3"}}}, view.page);
@@ -62,11 +63,11 @@ private slots:
                 auto* construct = f.find<QPushButton>(view.construct);
                 auto* radio = f.find<QRadioButton>(smoothing);
                 ClickIndicator(radio);
-                if (view.animate)
+                if (!view.animate.isNull())
                     ClickIndicator(f.find<QCheckBox>(view.animate));
                 auto choose = [&](int item) {
-                    for (const char* chooser : view.choosers) {
-                        if (chooser)
+                    for (ObjectName chooser : view.choosers) {
+                        if (!chooser.isNull())
                             f.find<QComboBox>(chooser)->setCurrentIndex(item);
                     }
                 };
@@ -77,7 +78,7 @@ private slots:
                 QVERIFY2(AllEnabled(ConstructButtons(f)), qPrintable(where));
                 QVERIFY2(LanguageGroup(f)->isEnabled(), qPrintable(where));
                 QVERIFY2(radio->isEnabled(), qPrintable(where));
-                if (view.animate)
+                if (!view.animate.isNull())
                     QVERIFY2(f.find<QCheckBox>(view.animate)->isEnabled(), qPrintable(where));
 
                 // The view draws the next column as if nothing had happened.
@@ -95,14 +96,15 @@ private slots:
         // Chart 1 draws the rise, then a failure on chart 2's column: the
         // no-number message or the spline's own failure for one value.
         const struct {
-            const char* smoothing;
+            ObjectName smoothing;
             int secondItem;
             const char* message;
-        } cases[] = {{"RadioButton8", 3, "There is no number in column!"},
-                     {"RadioButton10", 2, "A spline needs at least two values in the column."}};
+        } cases[] = {{MainWindowNames::FiveGraphs::kNoSmoothing, 3, "There is no number in column!"},
+                     {MainWindowNames::FiveGraphs::kSpline, 2, "A spline needs at least two values in the column."}};
         for (const auto& c : cases) {
             const auto window =
-                WindowWithTable({{"rise", WindowFixture::counting(11)}, {"single", {"3"}}, {"none", {}}}, "TabSheet5");
+                WindowWithTable({{"rise", WindowFixture::counting(11)}, {"single", {"3"}}, {"none", {}}},
+                                MainWindowNames::kFiveGraphsTab);
             WindowFixture& f = *window;
             auto* controls = f.find<AnimationControls>(MainWindowNames::FiveGraphs::kAnimation);
             ClickIndicator(f.find<QRadioButton>(c.smoothing));
@@ -110,7 +112,7 @@ private slots:
             Click(f.find<QPushButton>(MainWindowNames::FiveGraphs::kConstruct));
             while (controls->state() != DrawingState::Idle)
                 controls->stepOnce();
-            QVERIFY2(f.find<Chart>(MainWindowNames::FiveGraphs::kCharts[0])->pointCount(0) > 0, c.smoothing);
+            QVERIFY2(f.find<Chart>(MainWindowNames::FiveGraphs::kCharts[0])->pointCount(0) > 0, c.smoothing.data());
             QCOMPARE(f.find<QLabel>(MainWindowNames::FiveGraphs::kNameLabels[0])->text(), QString("rise"));
 
             f.find<QComboBox>(MainWindowNames::FiveGraphs::kColumnChoosers[1])->setCurrentIndex(c.secondItem);
@@ -119,23 +121,28 @@ private slots:
             QCOMPARE(controls->state(), DrawingState::Idle);
             QCOMPARE(f.find<Chart>(MainWindowNames::FiveGraphs::kCharts[0])->pointCount(0), 0);
             QCOMPARE(f.find<Chart>(MainWindowNames::FiveGraphs::kCharts[1])->pointCount(1), 0);
-            for (const char* label : {"Label6", "Label7", "Label24", "Label25"})
-                QVERIFY2(f.find<QLabel>(label)->text().isEmpty(), label);
-            for (const char* radio : {"RadioButton8", "RadioButton9", "RadioButton10"})
-                QVERIFY2(f.find<QRadioButton>(radio)->isEnabled(), radio);
+            for (ObjectName label :
+                 {MainWindowNames::FiveGraphs::kNameLabels[0], MainWindowNames::FiveGraphs::kMaximumLabels[0],
+                  MainWindowNames::FiveGraphs::kNameLabels[1], MainWindowNames::FiveGraphs::kMaximumLabels[1]})
+                QVERIFY2(f.find<QLabel>(label)->text().isEmpty(), label.data());
+            for (ObjectName radio : {MainWindowNames::FiveGraphs::kNoSmoothing, MainWindowNames::FiveGraphs::kLsm,
+                                     MainWindowNames::FiveGraphs::kSpline})
+                QVERIFY2(f.find<QRadioButton>(radio)->isEnabled(), radio.data());
         }
     }
 
     void graphColumnWithoutNumbersGivesTheSmoothingBack()
     {
-        const auto window = WindowWithTable({{"rise", WindowFixture::counting(11)}, {"none", {}}}, "TabSheet2");
+        const auto window =
+            WindowWithTable({{"rise", WindowFixture::counting(11)}, {"none", {}}}, MainWindowNames::kGraphTab);
         WindowFixture& f = *window;
         ClickIndicator(f.find<QRadioButton>(MainWindowNames::Graph::kLsm));  // LSM
         f.find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->setCurrentIndex(1);
         Click(f.find<QPushButton>(MainWindowNames::Graph::kConstruct));
         QCOMPARE(f.messages, QStringList{"There is no number in column!"});
-        for (const char* choice : {"RadioButton1", "RadioButton2", "RadioButton3", "CheckBox5"})
-            QVERIFY2(f.find<QWidget>(choice)->isEnabled(), choice);
+        for (ObjectName choice : {MainWindowNames::Graph::kLsm, MainWindowNames::Graph::kSpline,
+                                  MainWindowNames::Graph::kNoSmoothing, MainWindowNames::Graph::kDerivative})
+            QVERIFY2(f.find<QWidget>(choice)->isEnabled(), choice.data());
         QVERIFY(f.find<UpDown>(MainWindowNames::Graph::kDegreeUpDown)->isEnabled());
         QVERIFY(AllEnabled(ConstructButtons(f)));
         QVERIFY(LanguageGroup(f)->isEnabled());
@@ -145,15 +152,16 @@ private slots:
     {
         // A command-line file of no known kind opens the portraits' Construct
         // over an empty table; the choosers are empty.
-        for (const char* page : {"TabSheet3", "TabSheet4"}) {
+        for (ObjectName page : {MainWindowNames::kPhaseTab, MainWindowNames::kPseudoPhaseTab}) {
             WindowFixture f;
             f.window().openCommandLineFile(f.writeFile("notes.dat", {"x"}));
             ShowTab(f, page);
-            const QByteArray construct = QByteArray(page) == "TabSheet3" ? "Button5" : "Button6";
+            const ObjectName construct = page == MainWindowNames::kPhaseTab ? MainWindowNames::Phase::kConstruct
+                                                                            : MainWindowNames::PseudoPhase::kConstruct;
             Click(f.find<QPushButton>(construct));
             QCOMPARE(f.messages, QStringList{"There is no number in column!"});
-            QVERIFY2(LanguageGroup(f)->isEnabled(), page);
-            QVERIFY2(f.find<QPushButton>(construct)->isEnabled(), page);
+            QVERIFY2(LanguageGroup(f)->isEnabled(), page.data());
+            QVERIFY2(f.find<QPushButton>(construct)->isEnabled(), page.data());
         }
     }
 
@@ -168,13 +176,13 @@ private slots:
             chooser->setCurrentIndex(1);
             chooser->setEditText("typed");
             Click(f.find<QPushButton>(view.construct));
-            const bool portrait = view.animate != nullptr;
+            const bool portrait = !view.animate.isNull();
             QVERIFY2(f.messages.size() == (portrait ? 1 : 0), qPrintable(f.messages.join('\n')));
             if (portrait)
                 QVERIFY2(f.messages[0].contains("List index out of bounds (-1)"), qPrintable(f.messages[0]));
-            QVERIFY2(f.find<AnimationControls>(view.controls)->state() == DrawingState::Idle, view.page);
-            QVERIFY2(AllEnabled(ConstructButtons(f)), view.page);
-            QVERIFY2(LanguageGroup(f)->isEnabled(), view.page);
+            QVERIFY2(f.find<AnimationControls>(view.controls)->state() == DrawingState::Idle, view.page.data());
+            QVERIFY2(AllEnabled(ConstructButtons(f)), view.page.data());
+            QVERIFY2(LanguageGroup(f)->isEnabled(), view.page.data());
         }
     }
 
@@ -182,7 +190,7 @@ private slots:
     {
         // The shared series belong to the drawing that runs: a Construct
         // run from code (as a project replay does) leaves it alone.
-        const auto window = WindowWithTable({{"rise", WindowFixture::counting(11)}}, "TabSheet3");
+        const auto window = WindowWithTable({{"rise", WindowFixture::counting(11)}}, MainWindowNames::kPhaseTab);
         WindowFixture& f = *window;
         ClickIndicator(f.find<QCheckBox>(MainWindowNames::Phase::kAnimate));
         Click(f.find<QPushButton>(MainWindowNames::Phase::kConstruct));
@@ -192,7 +200,7 @@ private slots:
         for (const ViewCase& view : kViews) {
             emit f.find<QPushButton>(view.construct)->clicked();
             const bool drawing = f.find<AnimationControls>(view.controls)->state() != DrawingState::Idle;
-            QVERIFY2(drawing == (QByteArray(view.controls) == "Timer2Controls"), view.page);
+            QVERIFY2(drawing == (view.controls == MainWindowNames::Phase::kAnimation), view.page.data());
         }
         QCOMPARE(f.find<Chart>(MainWindowNames::Phase::kChart)->pointCount(0), 0);
         QCOMPARE(f.find<Chart>(MainWindowNames::PseudoPhase::kChart)->series(0)->name(), QString(" "));

@@ -33,8 +33,9 @@ std::vector<TableColumn> sampleColumns()
 
 void chooseAxes(WindowFixture& f, AxesChoice axes)
 {
-    const char* name = axes == AxesChoice::DataUnits ? "RadioButtonAxesDataUnits" : "RadioButtonAxesNormalised";
-    f.window().optionsDialog()->findChild<QRadioButton*>(QString::fromLatin1(name))->setChecked(true);
+    const ObjectName name =
+        axes == AxesChoice::DataUnits ? OptionsDialogNames::kAxesDataUnits : OptionsDialogNames::kAxesNormalised;
+    f.window().optionsDialog()->findChild<QRadioButton*>(name)->setChecked(true);
 }
 
 QVector<QPointF> points(const QCPAbstractPlottable* series)
@@ -264,7 +265,8 @@ private slots:
     void aColumnCutShortByAnEmptyCellIsSaidOnce()
     {
         // Each view has its notice line; the Graph view's is beside its chart.
-        auto* notice = chart->parentWidget()->findChild<QLabel*>("GapNotice", Qt::FindDirectChildrenOnly);
+        auto* notice =
+            chart->parentWidget()->findChild<QLabel*>(MainWindowNames::kGapNotice, Qt::FindDirectChildrenOnly);
         chooser->setCurrentIndex(1);
         Click(construct);
         QVERIFY(!notice->isVisibleTo(notice->parentWidget()));

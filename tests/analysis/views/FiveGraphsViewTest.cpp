@@ -33,13 +33,11 @@ struct FiveTab {
           splines(f.find<QTimer>(MainWindowNames::FiveGraphs::kSplineTimer)),
           controls(f.find<AnimationControls>(MainWindowNames::FiveGraphs::kAnimation))
     {
-        const char* names[] = {"Label6", "Label24", "Label26", "Label28", "Label30"};
-        const char* maxima[] = {"Label7", "Label25", "Label27", "Label29", "Label31"};
         for (int k = 0; k < 5; ++k) {
-            choosers[k] = f.find<QComboBox>(QStringLiteral("ComboBox%1").arg(5 + k));
-            charts[k] = f.find<Chart>(QStringLiteral("Chart%1").arg(4 + k));
-            nameLabels[k] = f.find<QLabel>(names[k]);
-            maximumLabels[k] = f.find<QLabel>(maxima[k]);
+            choosers[k] = f.find<QComboBox>(MainWindowNames::FiveGraphs::kColumnChoosers[k]);
+            charts[k] = f.find<Chart>(MainWindowNames::FiveGraphs::kCharts[k]);
+            nameLabels[k] = f.find<QLabel>(MainWindowNames::FiveGraphs::kNameLabels[k]);
+            maximumLabels[k] = f.find<QLabel>(MainWindowNames::FiveGraphs::kMaximumLabels[k]);
         }
     }
     int points(int k) const { return charts[k]->pointCount(k); }
@@ -75,7 +73,7 @@ class FiveGraphsViewTest : public QObject {
 private slots:
     void init()
     {
-        f = WindowWithTable(sampleColumns(), "TabSheet5");
+        f = WindowWithTable(sampleColumns(), MainWindowNames::kFiveGraphsTab);
         QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
         g = std::make_unique<FiveTab>(*f);
     }

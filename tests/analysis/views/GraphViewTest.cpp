@@ -213,7 +213,8 @@ private slots:
         QVERIFY(!info->geometry().intersects(g->chart->geometry()));
         QVERIFY(!info->geometry().intersects(f->find<QGroupBox>(MainWindowNames::Graph::kAnimationPanel)->geometry()));
         // The gap notice's line starts under the box, on the screen too.
-        auto* notice = info->parentWidget()->findChild<QLabel*>("GapNotice", Qt::FindDirectChildrenOnly);
+        auto* notice =
+            info->parentWidget()->findChild<QLabel*>(MainWindowNames::kGapNotice, Qt::FindDirectChildrenOnly);
         QVERIFY(notice);
         QVERIFY(window.rect().contains(notice->mapTo(&window, QPoint(0, 0))));
         QCOMPARE(notice->x(), info->x());
@@ -319,8 +320,9 @@ private slots:
         QVERIFY(!g->construct->isEnabled());
         QVERIFY(!g->undo->isEnabled() && !g->redo->isEnabled());
         QVERIFY(g->pause->isEnabled() && g->abort->isEnabled());
-        for (const char* name : {"Button5", "Button6", "Button9"})
-            QVERIFY2(!f->find<QPushButton>(name)->isEnabled(), name);
+        for (ObjectName name : {MainWindowNames::Phase::kConstruct, MainWindowNames::PseudoPhase::kConstruct,
+                                MainWindowNames::FiveGraphs::kConstruct})
+            QVERIFY2(!f->find<QPushButton>(name)->isEnabled(), name.data());
         const QStringList expected = {"0", "0", "1", "1", "2", "2", "3", "3", "4", "4", "5"};
         for (int tick = 0; tick < 11; ++tick) {
             g->controls->stepOnce();
@@ -333,8 +335,9 @@ private slots:
         QCOMPARE(g->progress->value(), 0);
         QVERIFY(g->construct->isEnabled() && g->undo->isEnabled() && g->redo->isEnabled());
         QVERIFY(!g->pause->isEnabled() && !g->abort->isEnabled());
-        for (const char* name : {"Button5", "Button6", "Button9"})
-            QVERIFY2(f->find<QPushButton>(name)->isEnabled(), name);
+        for (ObjectName name : {MainWindowNames::Phase::kConstruct, MainWindowNames::PseudoPhase::kConstruct,
+                                MainWindowNames::FiveGraphs::kConstruct})
+            QVERIFY2(f->find<QPushButton>(name)->isEnabled(), name.data());
     }
 
     void splineAnimationAdvancesOneIntervalATick()
@@ -459,8 +462,9 @@ private slots:
             QVERIFY2(f->window().optionsDialog()->languageGroup()->isEnabled(), c.what);
             QVERIFY2(f->window().state().graphHistory.isEmpty(), c.what);
             QCOMPARE(g->chart->pointCount(0), 0);
-            for (const char* name : {"Button5", "Button6", "Button9"})
-                QVERIFY2(f->find<QPushButton>(name)->isEnabled(), name);
+            for (ObjectName name : {MainWindowNames::Phase::kConstruct, MainWindowNames::PseudoPhase::kConstruct,
+                                    MainWindowNames::FiveGraphs::kConstruct})
+                QVERIFY2(f->find<QPushButton>(name)->isEnabled(), name.data());
         }
 
         // The next construction of a good column runs as usual.

@@ -22,7 +22,7 @@ class PhaseViewTest : public QObject {
 private slots:
     void init()
     {
-        f = WindowWithTable(sampleColumns(), "TabSheet3");
+        f = WindowWithTable(sampleColumns(), MainWindowNames::kPhaseTab);
         QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
         p = std::make_unique<PortraitTab>(*f, kPhaseNames);
     }

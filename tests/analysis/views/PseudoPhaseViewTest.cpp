@@ -23,7 +23,7 @@ class PseudoPhaseViewTest : public QObject {
 private slots:
     void init()
     {
-        f = WindowWithTable(sampleColumns(), "TabSheet4");
+        f = WindowWithTable(sampleColumns(), MainWindowNames::kPseudoPhaseTab);
         QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
         p = std::make_unique<PortraitTab>(*f, kPseudoNames);
         x = f->find<QComboBox>(MainWindowNames::PseudoPhase::kXChooser);
