@@ -106,6 +106,7 @@ void Spline(AnalysisState& state, const std::string& folder, std::size_t n)
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a measuring program; only running out of memory escapes it
 int main(int argc, char** argv)
 {
     if (argc < 4 || (std::strcmp(argv[1], "lsm") != 0 && std::strcmp(argv[1], "spline") != 0)) {
