@@ -19,7 +19,7 @@ rooms="^$PWD/(tvcalc|common|desktop|analysis|converter|plotstudio|tests|bench)/"
 "$runner" -quiet -p "$build" -j "${JOBS:-$(nproc)}" -header-filter "$rooms" "$rooms" >"$log" 2>&1 || true
 # Each finding once (a header's are met in every file that includes it),
 # without the colours run-clang-tidy asks for.
-findings=$(sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E "$rooms.*:[0-9]+:[0-9]+: (warning|error): " | sed "s|^$PWD/||" | sort -u)
+findings=$(sed 's/\x1b\[[0-9;]*m//g' "$log" | { grep -E "$rooms.*:[0-9]+:[0-9]+: (warning|error): " || true; } | sed "s|^$PWD/||" | sort -u)
 if [ -n "$findings" ]; then
   echo "$findings"
   echo "tidy.sh: $(wc -l <<<"$findings") findings (the whole output is in $log)" >&2
