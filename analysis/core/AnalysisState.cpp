@@ -13,8 +13,8 @@
 namespace {
 
 // The smoothings read the first seriesLength values of rawSeries; a length
-// set beyond the series (seriesLength is anyone's to set) must not send them
-// past its end.
+// set beyond the series (the count is a public member, which any caller may
+// set) must not send them past its end.
 std::size_t SmoothedLength(const AnalysisState& state)
 {
     if (state.seriesLength < 0 || static_cast<std::size_t>(state.seriesLength) > state.rawSeries.size())

@@ -18,14 +18,19 @@ bool PictureCalibration::blank() const
                        [](const CalibrationMark& m) { return !m.pixel && m.valueText.trimmed().isEmpty(); });
 }
 
-std::pair<AxisCalibration, AxisCalibration> PictureCalibration::axes(QChar userSeparator) const
+QString PictureCalibration::markName(Mark mark)
 {
     static const char* const names[] = {"X1", "X2", "Y1", "Y2"};
+    return QLatin1String(names[mark]);
+}
+
+std::pair<AxisCalibration, AxisCalibration> PictureCalibration::axes(QChar userSeparator) const
+{
     for (std::size_t k = 0; k < marks.size(); ++k) {
         if (!marks[k].pixel || marks[k].valueText.trimmed().isEmpty())
             throw Failure(QStringLiteral("The axes are not calibrated: mark %1 on the picture and type its value, "
                                          "or clear the calibration to read pixels")
-                              .arg(QLatin1String(names[k])));
+                              .arg(markName(static_cast<Mark>(k))));
     }
     const auto scale = [](bool log) { return log ? AxisScale::Logarithmic : AxisScale::Linear; };
     return {AxisCalibration(axisMark(marks[X1], userSeparator), axisMark(marks[X2], userSeparator), scale(logX),

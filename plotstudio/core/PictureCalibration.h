@@ -17,6 +17,8 @@ struct CalibrationMark {
 struct PictureCalibration {
     enum Mark { X1, X2, Y1, Y2 };
     std::array<CalibrationMark, 4> marks;
+    // "X1", "X2", "Y1" or "Y2", as the marks are shown and named in messages.
+    static QString markName(Mark mark);
     bool logX = false;
     bool logY = false;
 

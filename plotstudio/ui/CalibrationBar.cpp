@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr const char* kMarkNames[] = {"X1", "X2", "Y1", "Y2"};
 // The object names of each mark's button and value field, in the order of
 // the marks.
 constexpr ObjectName kMarkButtons[] = {PlotStudioNames::kMarkX1, PlotStudioNames::kMarkX2, PlotStudioNames::kMarkY1,
@@ -20,15 +19,10 @@ constexpr int kNaturalSize = 2;  // the index of 100 %
 
 QString markCaption(int k, std::optional<int> pixel)
 {
-    const QString name = CalibrationBar::markName(static_cast<PictureCalibration::Mark>(k));
+    const QString name = PictureCalibration::markName(static_cast<PictureCalibration::Mark>(k));
     return pixel ? QStringLiteral("%1: %2").arg(name).arg(*pixel) : name;
 }
 
-}
-
-QString CalibrationBar::markName(PictureCalibration::Mark mark)
-{
-    return QLatin1String(kMarkNames[mark]);
 }
 
 CalibrationBar::CalibrationBar(QWidget* parent) : QToolBar(parent)
@@ -43,7 +37,7 @@ CalibrationBar::CalibrationBar(QWidget* parent) : QToolBar(parent)
                        "point of the horizontal axis, type its value; the same for X2, Y1 and Y2"));
     addWidget(axes);
     for (int k = 0; k < 4; ++k) {
-        const QString name = markName(static_cast<PictureCalibration::Mark>(k));
+        const QString name = PictureCalibration::markName(static_cast<PictureCalibration::Mark>(k));
         auto* button = new QToolButton(this);
         button->setObjectName(kMarkButtons[k]);
         button->setText(name);

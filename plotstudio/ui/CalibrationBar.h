@@ -18,10 +18,6 @@ class CalibrationBar : public QToolBar {
 public:
     explicit CalibrationBar(QWidget* parent);
 
-    // The mark's name as its button and the picture show it: "X1", "X2",
-    // "Y1" or "Y2".
-    static QString markName(PictureCalibration::Mark mark);
-
     // The mark the next click on the picture sets, if a button is armed.
     std::optional<PictureCalibration::Mark> armedMark() const;
     // Sets the armed mark's picture coordinate and disarms its button.

@@ -87,7 +87,7 @@ void DigitizingTab::showMarks()
     QList<PictureArea::Mark> marks;
     for (std::size_t k = 0; k < markedAt_.size(); ++k)
         if (markedAt_[k])
-            marks.append({CalibrationBar::markName(static_cast<PictureCalibration::Mark>(k)), *markedAt_[k]});
+            marks.append({PictureCalibration::markName(static_cast<PictureCalibration::Mark>(k)), *markedAt_[k]});
     pictureArea_->SetMarks(marks);
 }
 

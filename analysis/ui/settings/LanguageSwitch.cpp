@@ -262,24 +262,12 @@ private:
                                                        : static_cast<int>(tab - std::begin(MainWindowNames::kTabs));
     }
 
-    QTabWidget* pages() const
-    {
-        auto* pages = windows_.main->findChild<QTabWidget*>(MainWindowNames::kPages);
-        if (!pages)
-            qWarning("The main window has no page control \"%s\"; its tabs keep their captions.",
-                     MainWindowNames::kPages.data());
-        return pages;
-    }
-
     std::optional<QString> shown(const Target& target) const
     {
         if (target.kind == Kind::DialogTitle)
             return *windows_.dialogTitles->byName(QString(target.name));
-        if (const int tab = tabIndex(target); tab >= 0) {
-            if (QTabWidget* tabs = pages())
-                return tabs->tabText(tab);
-            return std::nullopt;
-        }
+        if (const int tab = tabIndex(target); tab >= 0)
+            return windows_.pages->tabText(tab);
         QObject* found = object(target);
         if (!found)
             return std::nullopt;
@@ -307,8 +295,7 @@ private:
             return;
         }
         if (const int tab = tabIndex(target); tab >= 0) {
-            if (QTabWidget* tabs = pages())
-                tabs->setTabText(tab, text);
+            windows_.pages->setTabText(tab, text);
             return;
         }
         QObject* found = object(target);

@@ -1,12 +1,15 @@
 #pragma once
 #include <QStringList>
 
+class QTabWidget;
 class QWidget;
 struct FileDialogTitles;
 
 // The windows whose captions a language file reaches.
 struct LanguageWindows {
     QWidget* main;
+    // The main window's tabs, which the lines address as "TabSheet1" ...
+    QTabWidget* pages;
     QWidget* options;
     QWidget* about;
     FileDialogTitles* dialogTitles;

@@ -5,6 +5,7 @@ class AnalysisState;
 class AnalysisView;
 class Chart;
 class QLabel;
+class QTabWidget;
 class QToolBar;
 class QWidget;
 struct FileDialogTitles;
@@ -20,6 +21,7 @@ struct OptionTargets {
 
     QWidget* window = nullptr;
     QToolBar* toolbar = nullptr;
+    QTabWidget* pages = nullptr;  // the tabs, whose captions a language switch sets
     Chart* graph = nullptr;
     Chart* phase = nullptr;
     Chart* pseudoPhase = nullptr;

@@ -360,7 +360,7 @@ void TForm4::showLanguage(const QString& lan, const QStringList& lines)
             languageButton(lan)->setChecked(true);
     }
     if (targets_.window)
-        ApplyLanguage(lines, {targets_.window, this, about_, targets_.dialogTitles});
+        ApplyLanguage(lines, {targets_.window, targets_.pages, this, about_, targets_.dialogTitles});
     FollowLanguageInQtTexts(lan);
 }
 

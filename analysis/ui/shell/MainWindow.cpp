@@ -320,6 +320,7 @@ OptionTargets TForm1::optionTargets()
     OptionTargets targets;
     targets.window = this;
     targets.toolbar = toolbar_;
+    targets.pages = tabs_;
     targets.graph = graph_->pictureChart();
     targets.phase = phase_->pictureChart();
     targets.pseudoPhase = pseudo_->pictureChart();
