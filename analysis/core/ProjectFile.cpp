@@ -3,6 +3,8 @@
 #include "DataBaseFile.h"
 #include "Failure.h"
 #include "MessageText.h"
+#include "ProjectTimeColumns.h"
+#include "ReadFailure.h"
 #include "TextFileWriter.h"
 #include <algorithm>
 #include <optional>
@@ -69,22 +71,15 @@ QStringList ProjectAxesLines(const AnalysisState& state)
     return lines;
 }
 
-ProjectAxes ReadProjectAxes(const TDataTable& table)
+ProjectAxes ReadProjectAxes(const TDataTable& table, int graphs)
 {
     ProjectAxes found;
     for (int c = table.ColCount(); c < table.storedColumns(); ++c) {
         if (table.Cells(c, 0) != kAxesName)
             continue;
-        std::vector<int> values;
-        for (int r = 1; r < table.storedRows(c); ++r) {
-            bool ok = false;
-            const int value = table.Cells(c, r).trimmed().toInt(&ok);
-            values.push_back(ok ? value : -1);
-        }
-        if (!values.empty() && values.front() == kDataUnitsCode)
+        if (table.Cells(c, 1).trimmed().toInt() == kDataUnitsCode)
             found.axes = AxesChoice::DataUnits;
-        for (std::size_t k = 1; k < values.size(); ++k)
-            found.timeColumns << values[k];
+        found.timeColumns = ReadProjectTimeColumns(table, c, graphs);
     }
     return found;
 }
@@ -123,6 +118,11 @@ ProjectFile LoadProjectFile(const QString& path, QChar decimalSeparator)
         table.setRowCount(settings->value(ProjectLine::RowCount));
     };
     ReadHeadedTableFile(path, ProjectLine::Settings, settingsRead, table, decimalSeparator);
-    ProjectAxes axes = ReadProjectAxes(table);
+    ProjectAxes axes;
+    try {
+        axes = ReadProjectAxes(table, ReplayedGraphs(*settings));
+    } catch (const ReadFailure& failure) {
+        throw failure.naming(path);
+    }
     return ProjectFile{std::move(*settings), std::move(table), std::move(axes)};
 }

@@ -77,8 +77,9 @@ struct ProjectAxes {
 // it always was.
 QStringList ProjectAxesLines(const AnalysisState& state);
 // The axes a loaded project keeps; normalised, with no time columns, for a
-// project written without them.
-ProjectAxes ReadProjectAxes(const TDataTable& table);
+// project written without them. The time columns of the `graphs` graphs
+// replayed are checked (see ReadProjectTimeColumns).
+ProjectAxes ReadProjectAxes(const TDataTable& table, int graphs);
 
 // Writes the settings lines, then every non-empty cell inside the table's
 // counts, column by column, unchanged, then the trailing lines. The file is
@@ -97,6 +98,7 @@ struct ProjectFile {
 };
 
 // Reads and checks a project. Fails with "Cannot open file \"%s\". %s", with
-// the failures of ProjectSettings, or when the counts declare more columns
-// or rows than a table can show.
+// the failures of ProjectSettings, when the counts declare more columns
+// or rows than a table can show, or for a graph's time column that is no
+// column of the table.
 ProjectFile LoadProjectFile(const QString& path, QChar decimalSeparator);

@@ -215,3 +215,42 @@ TEST_F(ProjectFileTest, AxesFollowTheBodyAndOnlyInDataUnits)
     EXPECT_EQ(project.table.ColCount(), 2);
     EXPECT_EQ(project.table.Cells(1, 2), "-2");
 }
+
+TEST_F(ProjectFileTest, EveryTimeColumnIsAColumnOfTheTableOrSamples)
+{
+    AnalysisState state;
+    state.graphHistory = graphRecord(1, 2, 0, "5") + graphRecord(1, 1, 0, "7");
+    const QStringList settings = ProjectSettingLines(state, twoColumns());
+    const QStringList body({"t", "1", "2", "v, mV", " 1.5 ", "-2"});
+    // Lines 34 to 39 hold the body, 40 and 41 the block's name and choice,
+    // 42 the first graph's time column: the second graph's is line 43.
+    const std::string second = "Line 43, the time column of graph 2, ";
+    const struct {
+        QStringList lines;  // the second graph's time column and what follows it
+        std::string failure;
+    } cases[] = {
+        {{"1"}, ""},
+        {{" -1 "}, ""},
+        {{"1", "0", "7"}, ""},  // lines beyond the replayed graphs are not read
+        {{"-5"}, "reads ''-5'', but the table's columns are 0 to 1 (-1 for samples)."},
+        {{"2"}, "reads ''2'', but the table's columns are 0 to 1 (-1 for samples)."},
+        {{"2147483647"}, "reads ''2147483647'', but the table's columns are 0 to 1 (-1 for samples)."},
+        {{"-2147483648"}, "reads ''-2147483648'', but the table's columns are 0 to 1 (-1 for samples)."},
+        {{"2147483648"}, "reads ''2147483648'', not a valid integer value."},
+        {{"1e6"}, "reads ''1e6'', not a valid integer value."},
+        {{"0.5"}, "reads ''0.5'', not a valid integer value."},
+        // A line that is no number opens a column of its own in the body.
+        {{"abc"}, "reads ''abc'', not a valid integer value."},
+        {{}, "is missing."},
+    };
+    for (const auto& c : cases) {
+        write("t.tsp", crlfLines(settings + body + QStringList({"Axes of the graphs", "2", "0"}) + c.lines));
+        const std::string message = FailureMessage([&] { LoadProjectFile(path("t.tsp"), '.'); });
+        if (c.failure.empty()) {
+            EXPECT_EQ(message, "no failure") << c.lines.join('|').toStdString();
+            continue;
+        }
+        EXPECT_EQ(message.rfind("Cannot open file \"", 0), 0u) << message;
+        EXPECT_NE(message.find("t.tsp\". " + second + c.failure), std::string::npos) << message;
+    }
+}
