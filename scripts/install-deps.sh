@@ -62,9 +62,14 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "install-deps.sh: neither root nor sudo; $as_root_run" >&2
     exit 1
   fi
-  if ! sudo -v; then
-    echo "install-deps.sh: sudo may not be used here; $as_root_run" >&2
-    exit 1
+  # Ask sudo first without a password: a user with NOPASSWD (as cloud images
+  # set up their default user) passes here and is never prompted. Only where
+  # sudo wants a password and a terminal is there to type it is one asked.
+  if ! sudo -n true 2>/dev/null; then
+    if [ ! -t 0 ] || ! sudo -v; then
+      echo "install-deps.sh: sudo may not be used here; $as_root_run" >&2
+      exit 1
+    fi
   fi
   as_root=(sudo)
 fi

@@ -36,7 +36,7 @@ scripts/install-deps.sh build
 # the libraries they use. A build/ already configured (by scripts/test.sh,
 # with tests) keeps its options.
 [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DTORVELL_TESTS=OFF -DTORVELL_BENCHMARKS=OFF
-cmake --build build --parallel "$(nproc)" --target TORVELL_system TORVELL_converter Plot_studio TORVELL_setup
+cmake --build build --parallel "$(nproc)" --target TORVELL_system TORVELL_converter Plot_studio TORVELL_setup torvell_compressed
 # The installation step: the user's options, captions in the locale's
 # language; options already there are left alone.
 build/bin/TORVELL_setup

@@ -24,6 +24,9 @@ printf '#!/bin/sh\nexit 0\n' >"$tree/bin/locale"
 # who may not (it refuses as sudo does).
 printf '#!/bin/sh\necho "sudo $*" >>"%s/sudo.log"\n' "$tree" >"$tree/sudo/permitted"
 printf '#!/bin/sh\necho "Sorry, user tester may not run sudo on this host." >&2\nexit 1\n' >"$tree/sudo/refused"
+# sudo under Debian's default rule: a user of the sudo group who must type a
+# password ("-n" fails, "-v" would ask one).
+printf '#!/bin/sh\necho "sudo $*" >>"%s/sudo.log"\n[ "$1" = -n ] && { echo "sudo: a password is required" >&2; exit 1; }\nexit 0\n' "$tree" >"$tree/sudo/password"
 chmod +x "$tree/bin/"* "$tree/sudo/"*
 bash_path=$(command -v bash)
 install_deps() { PATH="$tree/bin" "$bash_path" "$scripts/install-deps.sh" "$@"; }
@@ -54,6 +57,23 @@ for use in build test; do
     test) [[ " $installed " == *" clang "* && " $installed " == *" desktop-file-utils "* ]] || fail "test lacks its tools: $installed" ;;
   esac
 done
+
+# A user with passwordless sudo is never asked for a password: the probe
+# is "sudo -n true", and "sudo -v" (which asks one under Debian's default
+# rule) is not run.
+with_sudo permitted
+rm -f "$tree/sudo.log"
+install_deps build >/dev/null </dev/null
+grep -qx 'sudo -n true' "$tree/sudo.log" || fail "passwordless: no quiet probe: $(cat "$tree/sudo.log")"
+if grep -q '^sudo -v' "$tree/sudo.log"; then fail "passwordless: asked for a password"; fi
+
+# sudo that wants a password, with no terminal to type it on: refused in one
+# line, without a prompt.
+with_sudo password
+rm -f "$tree/sudo.log"
+if err=$(install_deps build 2>&1 >/dev/null </dev/null); then fail "password, no terminal: went on"; fi
+[ "$err" = "install-deps.sh: sudo may not be used here; as root run: $scripts/install-deps.sh build" ] || fail "password, no terminal: $err"
+if grep -q '^sudo -v' "$tree/sudo.log"; then fail "password, no terminal: prompted"; fi
 
 if install_deps everything 2>/dev/null; then fail "an unknown use was taken"; fi
 echo "install-deps.sh: all cases pass"

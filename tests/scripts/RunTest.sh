@@ -26,7 +26,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cd "$tree/caller"
 out=$(bash "$tree/project/scripts/run.sh" data/run.tsdb)
 [ "$out" = "opened $tree/caller/data/run.tsdb" ] || fail "relative file: $out"
-grep -qx -- "--build build --parallel $(nproc) --target TORVELL_system TORVELL_converter Plot_studio TORVELL_setup" "$tree/cmake.log" ||
+grep -qx -- "--build build --parallel $(nproc) --target TORVELL_system TORVELL_converter Plot_studio TORVELL_setup torvell_compressed" "$tree/cmake.log" ||
   fail "build: $(cat "$tree/cmake.log")"
 [ "$(cat "$tree/install-deps.log")" = build ] || fail "installs: $(cat "$tree/install-deps.log")"
 
