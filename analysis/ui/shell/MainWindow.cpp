@@ -23,6 +23,7 @@
 #include "PseudoPhaseView.h"
 #include "RecentFilesMenu.h"
 #include "SavePoints.h"
+#include "SelectAllKey.h"
 #include "TextTableFile.h"
 #include "UserLocale.h"
 #include "Workbook.h"
@@ -197,7 +198,10 @@ void TForm1::createActions()
     connect(exit_, &QAction::triggered, this, &QWidget::close);
     connect(optionsAction_, &QAction::triggered, this, &TForm1::showOptions);
     connect(help_, &QAction::triggered, this, [this] { RunCommand(this, [this] { HelpActionExecute(); }); });
-    connect(aboutAction_, &QAction::triggered, this, &TForm1::showAbout);
+    connect(aboutAction_, &QAction::triggered, this, [this] {
+        if (!SelectAllInFocusedField())
+            showAbout();
+    });
     connect(converter_, &QAction::triggered, this,
             [this] { RunCommand(this, [this] { startSibling(QStringLiteral("TORVELL_converter")); }); });
     connect(plotStudio_, &QAction::triggered, this,

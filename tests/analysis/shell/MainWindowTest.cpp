@@ -1,6 +1,7 @@
 // The main window as a user meets it: commands, captions, shortcuts and
 // enabled states at start and after opening data; the command line; help
 // and tools.
+#include "AboutBox.h"
 #include "AnalysisState.h"
 #include "Chart.h"
 #include "GraphView.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinterInfo>
@@ -27,6 +29,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <tuple>
 
@@ -436,6 +439,42 @@ private slots:
         QVERIFY(!options->isVisible());
         QCOMPARE(options->windowTitle(), QString("Options"));
         QCOMPARE(languageGroup(*f)->title(), QString("Language"));
+    }
+
+    // Ctrl+A selects the text of a focused text field; with the focus
+    // elsewhere (the data grid) it opens About as before.
+    void ctrlASelectsInAFieldAndOpensAboutElsewhere()
+    {
+        f->open(f->writeDataBase("a.tsdb", {{"A column name of some length", WindowFixture::counting(3)}}), 2);
+        f->window().show();
+        QVERIFY(QTest::qWaitForWindowActive(&f->window()));
+        auto* chooser = f->find<QComboBox>(MainWindowNames::Graph::kColumnChooser);
+        f->find<QTabWidget>(MainWindowNames::kPages)->setCurrentIndex(1);
+        chooser->lineEdit()->setFocus();
+        chooser->lineEdit()->deselect();
+        QVERIFY(QTest::qWaitFor([&] { return chooser->lineEdit()->hasFocus(); }));
+
+        bool aboutShown = false;
+        const auto pressCtrlA = [&](QWidget* target) {
+            aboutShown = false;
+            TAboutBox* about = f->window().aboutBox();
+            QTimer::singleShot(0, about, [&aboutShown, about] {
+                aboutShown = about->isVisible();
+                about->reject();
+            });
+            QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+            QTest::qWait(20);
+        };
+        pressCtrlA(chooser->lineEdit());
+        QVERIFY(!aboutShown);
+        QCOMPARE(chooser->lineEdit()->selectedText(), QString("A column name of some length"));
+
+        auto* grid = f->find<QTableView>(MainWindowNames::kTableGrid);
+        f->find<QTabWidget>(MainWindowNames::kPages)->setCurrentIndex(0);
+        grid->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return grid->hasFocus(); }));
+        pressCtrlA(grid);
+        QVERIFY(aboutShown);
     }
 
 private:
