@@ -33,8 +33,7 @@ QString notAnInteger(const QString& text)
 int ReplayedGraphs(const ProjectSettings& settings)
 {
     int graphs = 0;
-    while (graphs < ProjectLine::Slots
-           && settings.value(ProjectLine::FirstSlot + ProjectLine::SlotLines * graphs) >= 0)
+    while (graphs < ProjectLine::Slots && settings.value(ProjectLine::FirstSlot + ProjectLine::SlotLines * graphs) >= 0)
         ++graphs;
     return graphs;
 }

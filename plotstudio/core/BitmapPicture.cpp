@@ -13,16 +13,15 @@ Failure notValid()
     return Failure(QStringLiteral("Bitmap image is not valid"));
 }
 
-// A valid picture too large to read is told so, not called invalid.
-Failure tooLarge(const BitmapLayout& layout)
-{
-    return Failure(
-        QStringLiteral("The bitmap image is %1 x %2 pixels; a picture may hold at most %3 pixels (16384 x 16384).")
-            .arg(layout.width)
-            .arg(layout.height)
-            .arg(kMostPicturePixels));
 }
 
+Failure PictureTooLarge(qint64 width, qint64 height)
+{
+    return Failure(QStringLiteral("The picture is too large: %1 x %2 pixels; a picture may hold at most %3 pixels "
+                                  "(16384 x 16384).")
+                       .arg(width)
+                       .arg(height)
+                       .arg(kMostPicturePixels));
 }
 
 QImage LoadBitmapPicture(const QString& path)
@@ -36,7 +35,7 @@ QImage LoadBitmapPicture(const QString& path)
     if (layout && !PixelDataWhole(bytes, *layout))
         throw notValid();
     if (layout && layout->width * layout->height > kMostPicturePixels)
-        throw tooLarge(*layout);
+        throw PictureTooLarge(layout->width, layout->height);
     if (layout && layout->bitsPerPixel == 16
         && (layout->compression == BitmapLayout::kUncompressed || layout->compression == BitmapLayout::kBitFields
             || layout->compression == BitmapLayout::kAlphaBitFields)) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "Failure.h"
 #include <QImage>
 #include <QString>
 
@@ -13,3 +14,7 @@ QImage LoadBitmapPicture(const QString& path);
 // 16384 by 16384.
 constexpr int kPictureMemoryLimitMB = 1024;
 constexpr qint64 kMostPicturePixels = qint64{kPictureMemoryLimitMB} * 1024 * 1024 / 4;
+
+// A valid picture beyond that limit is told so, with the limit, not called
+// invalid: "The picture is too large: W x H pixels; ...".
+Failure PictureTooLarge(qint64 width, qint64 height);

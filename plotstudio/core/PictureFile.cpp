@@ -1,7 +1,9 @@
 #include "PictureFile.h"
 #include "BitmapPicture.h"
 #include "Failure.h"
+#include "PictureDataWhole.h"
 #include "ReadFailure.h"
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -10,14 +12,21 @@ QImage LoadPicture(const QString& path)
 {
     if (QFileInfo(path).suffix().compare(u"bmp", Qt::CaseInsensitive) == 0)
         return LoadBitmapPicture(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ReadFailure::cannotOpen(file.errorString()).naming(path);
-    QImageReader::setAllocationLimit(kPictureMemoryLimitMB);
-    QImageReader reader(&file);
-    const QSize size = reader.size();
+    QFile file;
+    OpenForReading(file, path);
+    // The size its header tells is checked before the file is read whole.
+    const QSize size = QImageReader(&file).size();
     if (qint64{size.width()} * size.height() > kMostPicturePixels)
-        throw Failure(QStringLiteral("Bitmap image is not valid"));
+        throw PictureTooLarge(size.width(), size.height());
+    file.seek(0);
+    QByteArray bytes = file.readAll();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader::setAllocationLimit(kPictureMemoryLimitMB);
+    QImageReader reader(&buffer);
+    if (!PictureDataWhole(bytes))
+        throw ReadFailure(QStringLiteral("The picture \"%1\" is damaged: the file ends before its picture does."))
+            .naming(path);
     const QImage picture = reader.read();
     if (picture.isNull())
         throw Failure(QStringLiteral("Bitmap image is not valid"));

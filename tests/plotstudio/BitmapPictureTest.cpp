@@ -133,7 +133,8 @@ TEST_F(BitmapFiles, AValidPictureBeyondTheSizeLimitIsToldSo)
     const QByteArray palette = words({0xFFFFFF, 0x000000}, 4);
     const QByteArray endOfPicture = QByteArray::fromHex("0001");
     EXPECT_EQ(failureOf(bitmapFile(20'000, 20'000, 8, 1, palette, endOfPicture)),
-              "The bitmap image is 20000 x 20000 pixels; a picture may hold at most 268435456 pixels (16384 x 16384).");
+              "The picture is too large: 20000 x 20000 pixels; a picture may hold at most 268435456 pixels "
+              "(16384 x 16384).");
     EXPECT_EQ(load(bitmapFile(3, 2, 8, 1, palette, endOfPicture)).size(), QSize(3, 2));
 }
 

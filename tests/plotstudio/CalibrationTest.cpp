@@ -223,7 +223,8 @@ TEST_F(CalibratedDigitizing, APictureBeyondTheSizeLimitIsRefused)
         LoadPicture(path("huge.png"));
         FAIL();
     } catch (const Failure& failure) {
-        EXPECT_EQ(failure.message(), QStringLiteral("Bitmap image is not valid"));
+        EXPECT_EQ(failure.message(), QStringLiteral("The picture is too large: 30000 x 30000 pixels; a picture may "
+                                                    "hold at most 268435456 pixels (16384 x 16384)."));
     }
 }
 
