@@ -1,0 +1,93 @@
+#include "DateTimeColumn.h"
+
+namespace {
+constexpr double kSecondsPerDay = 86'400;
+
+std::string_view View(QUtf8StringView cell)
+{
+    return {cell.data(), static_cast<std::size_t>(cell.size())};
+}
+
+bool IsBlank(std::string_view text)
+{
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// The rows of the column down to its first empty cell.
+int ValueRows(const TDataTable& table, int column)
+{
+    const int stored = table.storedRows(column);
+    int row = 1;
+    while (row < stored && !IsBlank(View(table.cellUtf8(column, row))))
+        ++row;
+    return row - 1;
+}
+
+// The order a day-first-or-month-first column is read in: what all its
+// values allow, or the locale's when they allow both.
+std::optional<DateTimeLayout> ColumnDayMonthOrder(const TDataTable& table, int column, int rows,
+                                                  QChar decimalSeparator, bool& assumed)
+{
+    DayMonthOrders allowed{true, true};
+    for (int row = 1; row <= rows && (allowed.dayFirst || allowed.monthFirst); ++row) {
+        const DayMonthOrders orders = DayMonthOrdersOf(View(table.cellUtf8(column, row)));
+        allowed.dayFirst = allowed.dayFirst && orders.dayFirst;
+        allowed.monthFirst = allowed.monthFirst && orders.monthFirst;
+    }
+    assumed = allowed.dayFirst && allowed.monthFirst;
+    if (assumed)
+        return decimalSeparator == QLatin1Char(',') ? DateTimeLayout::DayFirst : DateTimeLayout::MonthFirst;
+    if (allowed.dayFirst)
+        return DateTimeLayout::DayFirst;
+    if (allowed.monthFirst)
+        return DateTimeLayout::MonthFirst;
+    return std::nullopt;
+}
+}  // namespace
+
+bool IsDateTimeCell(QUtf8StringView cell)
+{
+    return DateTimeLayoutOf(View(cell), true).has_value();
+}
+
+std::optional<DateTimeColumn> ReadDateTimeColumn(const TDataTable& table, int column, QChar decimalSeparator)
+{
+    if (column < 0)
+        table.cellUtf8(column, 1);  // the index error every reader of a cell gives
+    const int rows = ValueRows(table, column);
+    if (rows == 0)
+        return std::nullopt;
+    std::optional<DateTimeLayout> layout = DateTimeLayoutOf(View(table.cellUtf8(column, 1)), true);
+    if (!layout)
+        return std::nullopt;
+    DateTimeColumn result;
+    if (*layout == DateTimeLayout::DayFirst || *layout == DateTimeLayout::MonthFirst) {
+        layout = ColumnDayMonthOrder(table, column, rows, decimalSeparator, result.orderAssumed);
+        if (!layout)
+            return std::nullopt;
+    }
+    result.layout = *layout;
+    result.seconds.reserve(static_cast<std::size_t>(rows));
+    const bool timeOfDay = *layout == DateTimeLayout::TimeOfDay;
+    double day = 0;
+    double before = 0;
+    for (int row = 1; row <= rows; ++row) {
+        const std::optional<DateTimeStamp> stamp = ReadDateTime(View(table.cellUtf8(column, row)), *layout);
+        if (!stamp)
+            return std::nullopt;
+        if (row == 1)
+            result.first = *stamp;
+        // Whole seconds apart from fractions, so that a stamp's seconds
+        // since 1970 cost no precision of its fraction.
+        double time = static_cast<double>(stamp->seconds - result.first.seconds)
+                      + (stamp->fraction - result.first.fraction);
+        if (timeOfDay) {
+            if (time + day < before)
+                day += kSecondsPerDay;
+            time += day;
+            before = time;
+        }
+        result.seconds.push_back(time);
+    }
+    return result;
+}
