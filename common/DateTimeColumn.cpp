@@ -25,8 +25,8 @@ int ValueRows(const TDataTable& table, int column)
 
 // The order a day-first-or-month-first column is read in: what all its
 // values allow, or the locale's when they allow both.
-std::optional<DateTimeLayout> ColumnDayMonthOrder(const TDataTable& table, int column, int rows,
-                                                  QChar decimalSeparator, bool& assumed)
+std::optional<DateTimeLayout> ColumnDayMonthOrder(const TDataTable& table, int column, int rows, QChar decimalSeparator,
+                                                  bool& assumed)
 {
     DayMonthOrders allowed{true, true};
     for (int row = 1; row <= rows && (allowed.dayFirst || allowed.monthFirst); ++row) {
@@ -79,8 +79,8 @@ std::optional<DateTimeColumn> ReadDateTimeColumn(const TDataTable& table, int co
             result.first = *stamp;
         // Whole seconds apart from fractions, so that a stamp's seconds
         // since 1970 cost no precision of its fraction.
-        double time = static_cast<double>(stamp->seconds - result.first.seconds)
-                      + (stamp->fraction - result.first.fraction);
+        double time =
+            static_cast<double>(stamp->seconds - result.first.seconds) + (stamp->fraction - result.first.fraction);
         if (timeOfDay) {
             if (time + day < before)
                 day += kSecondsPerDay;

@@ -148,8 +148,7 @@ bool ReadDate(Cursor& cursor, DateTimeLayout layout, int& year, int& month, int&
         month = layout == DateTimeLayout::DayFirst ? second : first;
         return true;
     }
-    case DateTimeLayout::TimeOfDay:
-        break;
+    case DateTimeLayout::TimeOfDay: break;
     }
     return false;
 }

@@ -68,8 +68,7 @@ bool gifWhole(Bytes gif)
             if (!gif.has(10))
                 return false;
             const int imagePacked = gif.at(9);
-            if (!gif.skip(10) || !gifColourTableSkipped(gif, imagePacked) || !gif.skip(1)
-                || !gifSubBlocksWhole(gif))
+            if (!gif.skip(10) || !gifColourTableSkipped(gif, imagePacked) || !gif.skip(1) || !gifSubBlocksWhole(gif))
                 return false;
         } else {
             return false;

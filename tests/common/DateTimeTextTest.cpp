@@ -26,11 +26,10 @@ TEST_P(DateTimeTextTest, ReadsAsTheCalendarCounts)
     const StampCase& c = GetParam();
     const std::optional<DateTimeStamp> stamp = ReadDateTime(c.text, c.layout);
     ASSERT_TRUE(stamp.has_value());
-    const qint64 clock = c.layout == Layout::TimeOfDay
-                             ? c.hour * 3600 + c.minute * 60 + c.second
-                             : QDateTime(QDate(c.year, c.month, c.day), QTime(c.hour, c.minute, c.second),
-                                         Qt::UTC)
-                                   .toSecsSinceEpoch();
+    const qint64 clock =
+        c.layout == Layout::TimeOfDay
+            ? c.hour * 3600 + c.minute * 60 + c.second
+            : QDateTime(QDate(c.year, c.month, c.day), QTime(c.hour, c.minute, c.second), Qt::UTC).toSecsSinceEpoch();
     EXPECT_EQ(stamp->seconds, clock - c.offset);
     EXPECT_DOUBLE_EQ(stamp->fraction, c.fraction);
     EXPECT_EQ(stamp->offset, c.offset);
@@ -77,16 +76,11 @@ const StampCase kStamps[] = {
 std::string LayoutName(Layout layout)
 {
     switch (layout) {
-    case Layout::Iso:
-        return "Iso";
-    case Layout::YearSlashed:
-        return "YearSlashed";
-    case Layout::DayFirst:
-        return "DayFirst";
-    case Layout::MonthFirst:
-        return "MonthFirst";
-    case Layout::TimeOfDay:
-        return "TimeOfDay";
+    case Layout::Iso: return "Iso";
+    case Layout::YearSlashed: return "YearSlashed";
+    case Layout::DayFirst: return "DayFirst";
+    case Layout::MonthFirst: return "MonthFirst";
+    case Layout::TimeOfDay: return "TimeOfDay";
     }
     return "";
 }
@@ -128,8 +122,8 @@ TEST(ReadDateTime, RefusesWhatBreaksItsLayout)
 // year, a time with a date's separators.
 TEST(DateTimeLayoutOf, RefusesWhatIsNoDateTime)
 {
-    for (const char* text : {"", " ", "42", "-1.5", "1,5", "2024", "12.5", "1.2.3", "Time", "08:00 PM", "1e5",
-                             "2024-03-01x", "08.00.00"})
+    for (const char* text :
+         {"", " ", "42", "-1.5", "1,5", "2024", "12.5", "1.2.3", "Time", "08:00 PM", "1e5", "2024-03-01x", "08.00.00"})
         EXPECT_FALSE(DateTimeLayoutOf(text, true).has_value()) << text;
 }
 
@@ -186,29 +180,80 @@ TEST_P(DateTimeColumnTest, ReadsSecondsFromTheFirstRow)
 }
 
 const ColumnCase kColumns[] = {
-    {"IsoEverySecond", {"2024-03-01 08:00:00", "2024-03-01 08:00:01", "2024-03-01 08:00:02"}, u'.', true, Layout::Iso,
-     false, {0, 1, 2}},
-    {"IsoFractionsKeptBesideLargeSeconds", {"2024-03-01T08:00:00.100", "2024-03-01T08:00:00.350"}, u'.', true,
-     Layout::Iso, false, {0, 0.25}},
-    {"IsoOffsetsOnOneClock", {"2024-03-01T08:00:00+03:00", "2024-03-01T06:00:01Z"}, u'.', true, Layout::Iso, false,
+    {"IsoEverySecond",
+     {"2024-03-01 08:00:00", "2024-03-01 08:00:01", "2024-03-01 08:00:02"},
+     u'.',
+     true,
+     Layout::Iso,
+     false,
+     {0, 1, 2}},
+    {"IsoFractionsKeptBesideLargeSeconds",
+     {"2024-03-01T08:00:00.100", "2024-03-01T08:00:00.350"},
+     u'.',
+     true,
+     Layout::Iso,
+     false,
+     {0, 0.25}},
+    {"IsoOffsetsOnOneClock",
+     {"2024-03-01T08:00:00+03:00", "2024-03-01T06:00:01Z"},
+     u'.',
+     true,
+     Layout::Iso,
+     false,
      {0, 3601}},
-    {"IsoAcrossDays", {"2024-02-28 23:00", "2024-02-29 01:00", "2024-03-01 01:00"}, u'.', true, Layout::Iso, false,
+    {"IsoAcrossDays",
+     {"2024-02-28 23:00", "2024-02-29 01:00", "2024-03-01 01:00"},
+     u'.',
+     true,
+     Layout::Iso,
+     false,
      {0, 7200, 93600}},
-    {"EndsAtTheFirstEmptyCell", {"2024-03-01 08:00:00", "2024-03-01 08:00:01", " ", "2024-03-01 08:00:03"}, u'.',
-     true, Layout::Iso, false, {0, 1}},
-    {"DayFirstDecidedByALaterDay", {"01.03.2024", "02.03.2024", "13.03.2024"}, u'.', true, Layout::DayFirst, false,
+    {"EndsAtTheFirstEmptyCell",
+     {"2024-03-01 08:00:00", "2024-03-01 08:00:01", " ", "2024-03-01 08:00:03"},
+     u'.',
+     true,
+     Layout::Iso,
+     false,
+     {0, 1}},
+    {"DayFirstDecidedByALaterDay",
+     {"01.03.2024", "02.03.2024", "13.03.2024"},
+     u'.',
+     true,
+     Layout::DayFirst,
+     false,
      {0, 86400, 12 * 86400}},
-    {"MonthFirstDecidedByALaterDay", {"03/01/2024", "03/02/2024", "03/13/2024"}, u',', true, Layout::MonthFirst,
-     false, {0, 86400, 12 * 86400}},
+    {"MonthFirstDecidedByALaterDay",
+     {"03/01/2024", "03/02/2024", "03/13/2024"},
+     u',',
+     true,
+     Layout::MonthFirst,
+     false,
+     {0, 86400, 12 * 86400}},
     {"AmbiguousDayFirstUnderComma", {"01.03.2024", "01.04.2024"}, u',', true, Layout::DayFirst, true, {0, 31 * 86400}},
-    {"AmbiguousMonthFirstUnderPoint", {"01.03.2024", "01.04.2024"}, u'.', true, Layout::MonthFirst, true,
-     {0, 86400}},
+    {"AmbiguousMonthFirstUnderPoint", {"01.03.2024", "01.04.2024"}, u'.', true, Layout::MonthFirst, true, {0, 86400}},
     {"BothOrdersRuledOutIsText", {"13.01.2024", "01.13.2024"}, u'.', false, Layout::Iso, false, {}},
-    {"TimeOfDayCrossesMidnight", {"23:59:59.5", "00:00:00.5", "00:00:01"}, u'.', true, Layout::TimeOfDay, false,
+    {"TimeOfDayCrossesMidnight",
+     {"23:59:59.5", "00:00:00.5", "00:00:01"},
+     u'.',
+     true,
+     Layout::TimeOfDay,
+     false,
      {0, 1, 1.5}},
     {"YearSlashed", {"2024/03/01 08:00", "2024/03/01 08:30"}, u'.', true, Layout::YearSlashed, false, {0, 1800}},
-    {"ACellBreakingTheFormatMakesText", {"2024-03-01 08:00:00", "2024-03-01 08:00:01", "n/a"}, u'.', false, Layout::Iso, false, {}},
-    {"AnotherLayoutBelowMakesText", {"2024-03-01 08:00:00", "01.03.2024 08:00:01"}, u'.', false, Layout::Iso, false, {}},
+    {"ACellBreakingTheFormatMakesText",
+     {"2024-03-01 08:00:00", "2024-03-01 08:00:01", "n/a"},
+     u'.',
+     false,
+     Layout::Iso,
+     false,
+     {}},
+    {"AnotherLayoutBelowMakesText",
+     {"2024-03-01 08:00:00", "01.03.2024 08:00:01"},
+     u'.',
+     false,
+     Layout::Iso,
+     false,
+     {}},
     {"NumbersAreNoDateTimes", {"0", "0.5", "1"}, u'.', false, Layout::Iso, false, {}},
     {"EmptyColumn", {}, u'.', false, Layout::Iso, false, {}},
 };

@@ -74,8 +74,8 @@ TEST(PictureFile, AGifOrJpegCutShortIsRefusedNamingTheFile)
             EXPECT_EQ(failure, "no failure") << c.name;
             EXPECT_EQ(LoadPicture(path).size(), QSize(200, 100)) << c.name;
         } else {
-            EXPECT_EQ(failure, "The picture \"" + path.toStdString()
-                                   + "\" is damaged: the file ends before its picture does.")
+            EXPECT_EQ(failure,
+                      "The picture \"" + path.toStdString() + "\" is damaged: the file ends before its picture does.")
                 << c.name;
         }
     }
