@@ -1,13 +1,23 @@
 #include "PictureCalibration.h"
 #include "Failure.h"
 #include "FieldNumber.h"
+#include "MessageText.h"
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-AxisMark axisMark(const CalibrationMark& mark, QChar userSeparator)
+// A value typed for a mark, which must be a finite double: the extended
+// range of the evaluator's numbers holds more.
+AxisMark axisMark(const PictureCalibration& calibration, PictureCalibration::Mark name, QChar userSeparator)
 {
-    return {static_cast<double>(*mark.pixel), static_cast<double>(FieldNumber(mark.valueText, userSeparator))};
+    const CalibrationMark& mark = calibration.marks[name];
+    const double value = static_cast<double>(FieldNumber(mark.valueText, userSeparator));
+    if (!std::isfinite(value))
+        throw Failure(QStringLiteral("The value of %1, '%2', lies beyond the numbers a calculation holds "
+                                     "(about 1.8e308 either way); give a smaller value")
+                          .arg(PictureCalibration::markName(name), MessageQuote(mark.valueText.trimmed())));
+    return {static_cast<double>(*mark.pixel), value};
 }
 
 }
@@ -33,8 +43,8 @@ std::pair<AxisCalibration, AxisCalibration> PictureCalibration::axes(QChar userS
                               .arg(markName(static_cast<Mark>(k))));
     }
     const auto scale = [](bool log) { return log ? AxisScale::Logarithmic : AxisScale::Linear; };
-    return {AxisCalibration(axisMark(marks[X1], userSeparator), axisMark(marks[X2], userSeparator), scale(logX),
+    return {AxisCalibration(axisMark(*this, X1, userSeparator), axisMark(*this, X2, userSeparator), scale(logX),
                             QStringLiteral("horizontal")),
-            AxisCalibration(axisMark(marks[Y1], userSeparator), axisMark(marks[Y2], userSeparator), scale(logY),
+            AxisCalibration(axisMark(*this, Y1, userSeparator), axisMark(*this, Y2, userSeparator), scale(logY),
                             QStringLiteral("vertical"))};
 }

@@ -26,7 +26,7 @@ struct PictureCalibration {
     bool blank() const;
 
     // The two axes. Fails when a mark or a value is missing ("The axes are
-    // not calibrated: ..."), when a value is no number, and as
-    // AxisCalibration fails.
+    // not calibrated: ..."), when a value is no number or no finite one
+    // (naming its mark), and as AxisCalibration fails.
     std::pair<AxisCalibration, AxisCalibration> axes(QChar userSeparator) const;
 };

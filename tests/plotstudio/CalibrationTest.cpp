@@ -1,12 +1,14 @@
 #include "AxisCalibration.h"
 #include "BatchMode.h"
 #include "Failure.h"
+#include "PictureCalibration.h"
 #include "PictureFile.h"
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
 
@@ -55,6 +57,16 @@ TEST(AxisCalibration, RefusesMarksThatFixNoAxis)
          "The two marks of the horizontal axis have the same value; give two different values"},
         {{100, 0}, {200, 10}, AxisScale::Logarithmic, "A logarithmic horizontal axis needs values above 0"},
         {{100, -1}, {200, 10}, AxisScale::Logarithmic, "A logarithmic horizontal axis needs values above 0"},
+        {{100, HUGE_VAL},
+         {200, 10},
+         AxisScale::Linear,
+         "A mark of the horizontal axis has a value beyond the numbers a calculation holds (about 1.8e308 either "
+         "way); give a smaller value"},
+        {{100, 1},
+         {200, NAN},
+         AxisScale::Logarithmic,
+         "A mark of the horizontal axis has a value beyond the numbers a calculation holds (about 1.8e308 either "
+         "way); give a smaller value"},
     };
     for (const auto& c : cases) {
         try {
@@ -62,6 +74,25 @@ TEST(AxisCalibration, RefusesMarksThatFixNoAxis)
             ADD_FAILURE() << c.message;
         } catch (const Failure& failure) {
             EXPECT_EQ(failure.message().toStdString(), c.message);
+        }
+    }
+}
+
+// The window's fields take the evaluator's numbers, whose range is wider
+// than a double's: such a value is refused by its mark's name.
+TEST(PictureCalibration, AValueBeyondADoubleIsRefusedByItsMark)
+{
+    for (const char* huge : {"1e400", "-1E4000"}) {
+        PictureCalibration calibration;
+        calibration.marks = {{{0, "1"}, {4, "2"}, {1, "0"}, {4, QString::fromLatin1(huge)}}};
+        try {
+            calibration.axes(u'.');
+            ADD_FAILURE() << huge;
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.message().toStdString(),
+                      "The value of Y2, '" + std::string(huge)
+                          + "', lies beyond the numbers a calculation holds (about 1.8e308 either way); give a "
+                            "smaller value");
         }
     }
 }
@@ -172,6 +203,19 @@ TEST_F(CalibratedDigitizing, WrongCalibrationsAreNamed)
         {{"--digitize", png, "0,0,0", out, "--x-axis", "0=0,4=2", "--y-axis", "1=0,4=3", "--log-x"},
          1,
          "A logarithmic horizontal axis needs values above 0\n"},
+        // Values a double holds whose line leaves its range.
+        {{"--digitize", png, "0,0,0", out, "--x-axis", "0=-1e308,4=1e308", "--y-axis", "1=0,4=3"},
+         1,
+         "The values of the horizontal axis' marks lie too far apart to calculate with; give values nearer each "
+         "other\n"},
+        {{"--digitize", png, "0,0,0", out, "--x-axis", "0=1,4=2", "--y-axis", "1=1,2=1e300", "--log-y"},
+         1,
+         "At pixel 4 the vertical axis gives a value beyond the numbers a calculation holds (about 1.8e308 either "
+         "way); give the marks smaller values\n"},
+        {{"--digitize", png, "0,0,0", out, "--x-axis", "0=1,1=1e308", "--y-axis", "1=0,4=3"},
+         1,
+         "At pixel 2 the horizontal axis gives a value beyond the numbers a calculation holds (about 1.8e308 "
+         "either way); give the marks smaller values\n"},
         {{"--digitize", path("none.png"), "0,0,0", out}, 1, nullptr},
     };
     for (const auto& c : cases) {
