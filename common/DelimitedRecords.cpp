@@ -19,12 +19,14 @@ bool DelimitedRecords::take(QUtf8StringView line)
         splitPlain(line);
         return true;
     }
-    if (state_ == State::Quoted)
-        texts_.append('\n');  // the break inside the field
-    else {
+    if (state_ == State::Quoted) {
+        if (keeping())
+            texts_.append('\n');  // the break inside the field
+    } else {
         texts_.clear();
         ends_.clear();
         quoted_.clear();
+        count_ = 0;
         state_ = State::FieldStart;
     }
     splitQuoted(line);
@@ -38,6 +40,7 @@ void DelimitedRecords::splitPlain(QUtf8StringView line)
 {
     fields_.clear();
     quoted_.clear();
+    count_ = 0;
     const char* c = line.data();
     const char* const end = c + line.size();
     if (delimiter_ == ' ') {
@@ -49,7 +52,7 @@ void DelimitedRecords::splitPlain(QUtf8StringView line)
             const char* start = c;
             while (c < end && !isSpace(*c))
                 ++c;
-            fields_.emplace_back(start, c - start);
+            addPlain(start, c);
         }
     }
     const char* start = c;
@@ -62,7 +65,7 @@ void DelimitedRecords::splitPlain(QUtf8StringView line)
             _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(c)), delimiters)));
         while (hits != 0) {
             const char* hit = c + __builtin_ctz(hits);
-            fields_.emplace_back(start, hit - start);
+            addPlain(start, hit);
             start = hit + 1;
             hits &= hits - 1;
         }
@@ -70,16 +73,19 @@ void DelimitedRecords::splitPlain(QUtf8StringView line)
 #endif
     for (; c < end; ++c)
         if (*c == delimiter_) {
-            fields_.emplace_back(start, c - start);
+            addPlain(start, c);
             start = c + 1;
         }
-    fields_.emplace_back(start, end - start);
+    addPlain(start, end);
 }
 
 void DelimitedRecords::endField()
 {
-    ends_.push_back(texts_.size());
-    quoted_.push_back(fieldQuoted_);
+    ++count_;
+    if (keeping()) {
+        ends_.push_back(texts_.size());
+        quoted_.push_back(fieldQuoted_);
+    }
     fieldQuoted_ = false;
 }
 
@@ -91,7 +97,8 @@ void DelimitedRecords::takeUnquoted(char c)
         state_ = spaces ? State::Gap : State::FieldStart;
         return;
     }
-    texts_.append(c);
+    if (keeping())
+        texts_.append(c);
     state_ = State::Unquoted;
 }
 
@@ -117,14 +124,15 @@ void DelimitedRecords::splitQuoted(QUtf8StringView line)
         case State::Quoted:
             if (c == '"')
                 state_ = State::QuoteInQuoted;
-            else
+            else if (keeping())
                 texts_.append(c);
             break;
         case State::QuoteInQuoted:
             // A doubled quote is one quote; anything else closes the
             // quoted part, and text after it goes on unquoted.
             if (c == '"') {
-                texts_.append('"');
+                if (keeping())
+                    texts_.append('"');
                 state_ = State::Quoted;
             } else
                 takeUnquoted(c);

@@ -10,15 +10,27 @@
 // becomes LF). A quote inside an unquoted field is a character like any
 // other, and text after a closing quote up to the delimiter is kept. The
 // delimiter ' ' stands for runs of spaces and tabs, with those at the
-// start and end of a line ignored.
+// start and end of a line ignored. A record keeps its first kFieldsKept
+// fields and only counts the others: a line of millions of fields, which
+// no table can hold, takes no memory for them.
 class DelimitedRecords {
 public:
+    // One more than the columns a table can show, so that a reader sees
+    // the record is too wide.
+    static constexpr std::size_t kFieldsKept = 16'385;
+
     explicit DelimitedRecords(char delimiter) : delimiter_(delimiter) {}
 
     // Takes the next line; true when it completes a record, whose fields
     // are then valid until the next call.
     bool take(QUtf8StringView line);
+    // The first kFieldsKept fields of the record.
     const std::vector<QUtf8StringView>& fields() const noexcept { return fields_; }
+    // How many fields the record has, those beyond the kept ones too.
+    std::size_t count() const noexcept { return count_; }
+    // The bytes of a record over several lines held so far: the quoted
+    // field may run on without a break that ends a line.
+    qsizetype heldBytes() const noexcept { return texts_.size(); }
     // Which of the fields were quoted (filled by the quoted path only, all
     // false otherwise).
     bool quoted(std::size_t field) const noexcept { return field < quoted_.size() && quoted_[field]; }
@@ -33,6 +45,14 @@ private:
     void takeUnquoted(char c);
     void endField();
     void endRecord();
+    // The plain path's field from start to end; beyond the kept ones only
+    // counted.
+    void addPlain(const char* start, const char* end)
+    {
+        if (++count_ <= kFieldsKept)
+            fields_.emplace_back(start, end - start);
+    }
+    bool keeping() const noexcept { return ends_.size() < kFieldsKept; }
 
     char delimiter_;
     std::vector<QUtf8StringView> fields_;
@@ -41,5 +61,6 @@ private:
     std::vector<qsizetype> ends_;
     std::vector<bool> quoted_;
     bool fieldQuoted_ = false;
+    std::size_t count_ = 0;
     State state_ = State::FieldStart;
 };

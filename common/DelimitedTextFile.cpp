@@ -179,8 +179,15 @@ private:
                 return;
             recordLine_ = lineNumber_;
         }
-        if (!records_->take(line))
+        if (!records_->take(line)) {
+            // A record over many lines is bounded as one line is.
+            if (records_->heldBytes() > kMaxLineBytes)
+                throw cannotOpen(QStringLiteral("The quoted field that starts on line %1 runs over more than "
+                                                "%2 MiB, more than a line of a table file may be.")
+                                     .arg(recordLine_)
+                                     .arg(kMaxLineBytes >> 20));
             return;
+        }
         const std::vector<QUtf8StringView>& fields = records_->fields();
         if (fields.empty())
             return;  // a line of spaces between columns of spaces
@@ -197,12 +204,12 @@ private:
             throw cannotOpen(QStringLiteral("It has more than %1 rows, more than a table can show.")
                                  .arg(TDataTable::kMaxShownRows - 1));
         const int row = ++rows_;
-        const int count = static_cast<int>(fields.size());
-        if (count > TDataTable::kMaxShownColumns)
+        if (records_->count() > static_cast<std::size_t>(TDataTable::kMaxShownColumns))
             throw cannotOpen(QStringLiteral("Row %1 has %2 fields, more than the %3 columns a table can show.")
                                  .arg(row)
-                                 .arg(count)
+                                 .arg(records_->count())
                                  .arg(TDataTable::kMaxShownColumns));
+        const int count = static_cast<int>(fields.size());
         if (count > headerColumns() && format_.headerRows > 0)
             longer_.add(row);
         else if (count < headerColumns())
@@ -239,9 +246,9 @@ private:
     void addHeader(const std::vector<QUtf8StringView>& fields)
     {
         ++headerSeen_;
-        if (fields.size() > static_cast<std::size_t>(TDataTable::kMaxShownColumns))
+        if (records_->count() > static_cast<std::size_t>(TDataTable::kMaxShownColumns))
             throw cannotOpen(QStringLiteral("Its header has %1 fields, more than the %2 columns a table can show.")
-                                 .arg(fields.size())
+                                 .arg(records_->count())
                                  .arg(TDataTable::kMaxShownColumns));
         if (names_.size() < fields.size())
             names_.resize(fields.size());

@@ -108,7 +108,7 @@ public:
             }
             start = c + 1;
         }
-        held_.insert(held_.end(), start, end);
+        hold(start, end);
     }
 
     // The last line, when the file does not end in a break.
@@ -119,17 +119,37 @@ public:
     }
 
 private:
+    // Keeps the start of a line that goes on in the next piece.
+    void hold(const Unit* start, const Unit* end)
+    {
+        checkLength(held_.size() + static_cast<std::size_t>(end - start));
+        held_.insert(held_.end(), start, end);
+    }
+
+    // A line beyond the bound fails before more of it is held.
+    void checkLength(std::size_t units) const
+    {
+        if (units * sizeof(Unit) > static_cast<std::size_t>(kMaxLineBytes))
+            throw ReadFailure::cannotOpen(QStringLiteral("Line %1 is longer than %2 MiB, longer than a line of a "
+                                                         "table file may be.")
+                                              .arg(count_ + 1)
+                                              .arg(kMaxLineBytes >> 20));
+    }
+
     // Hands over the held start of a line and the rest up to `end`.
     void hand(const Unit* start, const Unit* end)
     {
         // Tables count their rows and columns in 32 bits.
-        if (++count_ > std::numeric_limits<int>::max())
+        if (count_ + 1 > std::numeric_limits<int>::max())
             throw ReadFailure::cannotOpen(QStringLiteral("It has more lines than a table can hold."));
         if (held_.empty()) {
+            checkLength(static_cast<std::size_t>(end - start));
+            ++count_;
             line_(start, end - start);
             return;
         }
-        held_.insert(held_.end(), start, end);
+        hold(start, end);
+        ++count_;
         line_(held_.data(), static_cast<qsizetype>(held_.size()));
         held_.clear();
     }

@@ -9,6 +9,10 @@ class QFile;
 // How many bytes of a text file are read at a time: the readers hold one
 // piece and the line it ends in, never the whole file.
 constexpr qsizetype kTextFilePiece = 1 << 20;
+// The longest line the readers take. A table's widest row (16,384 fields
+// of a few kilobytes each) fits many times over; a longer line is no table
+// of measured values, and holding it would take memory without bound.
+constexpr qsizetype kMaxLineBytes = qsizetype{64} << 20;
 
 // Reads the lines of a text file of the system and hands them over one by
 // one, in order, in UTF-8; each is valid until the next. A UTF-8 or UTF-16
@@ -17,8 +21,9 @@ constexpr qsizetype kTextFilePiece = 1 << 20;
 // LF or CR; a last line without a break still counts; any bytes give lines
 // (binary ones too). The file is read in pieces of `pieceSize` bytes (a
 // file without a mark twice: once to tell its encoding). Fails with
-// "Cannot open file \"%s\". %s" carrying the system's reason, or for a
-// file of more lines than a 32-bit count holds; the ReadFailure a line's
+// "Cannot open file \"%s\". %s" carrying the system's reason, for a
+// file of more lines than a 32-bit count holds, or at the first line longer
+// than kMaxLineBytes (before holding more of it); the ReadFailure a line's
 // reader fails with names the file too (see ReadFileNamed).
 // Returns the encoding the file was read in. `encoding`, when not Detect,
 // reads a file without a mark in that encoding instead of telling it.

@@ -1,5 +1,6 @@
 #include "DelimitedTextFile.h"
 #include "Failure.h"
+#include "FailureMessage.h"
 #include "TempFolder.h"
 #include <QStringDecoder>
 
@@ -142,16 +143,37 @@ TEST_F(DelimitedTextFileTest, PreviewHoldsTheFirstRowsAndTellsTheEncoding)
     EXPECT_EQ(again.RowCount(), 6);
 }
 
-TEST_F(DelimitedTextFileTest, MoreColumnsThanATableShowsFail)
+// Rows wider than a table, and lines or quoted fields beyond the longest
+// line, fail with the file's name and their true size; the fields past the
+// kept ones are only counted, so a line of millions of them is refused in
+// little memory.
+TEST_F(DelimitedTextFileTest, TooWideRowsAndTooLongLinesFailNamingTheFile)
 {
-    QByteArray wide = QByteArray("1,").repeated(TDataTable::kMaxShownColumns) + "1\n";
-    TDataTable table;
-    try {
-        LoadDelimitedTextFile(write("wide.csv", wide), table, QLatin1Char('.'));
-        FAIL() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_TRUE(failure.message().contains(QStringLiteral("more than the 16384 columns")))
-            << failure.message().toStdString();
+    const QByteArray fields = QByteArray("1,").repeated(TDataTable::kMaxShownColumns) + "1";
+    const QByteArray endless = QByteArray(kMaxLineBytes + 1, 'x');
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* message;
+        // clang-format off
+    } cases[] = {
+        {"one field too many", fields + "\n", "Row 1 has 16385 fields, more than the 16384 columns"},
+        {"a million fields", QByteArray("2,").repeated(1'000'000) + "\n2,3\n",
+         "Row 1 has 1000001 fields, more than the 16384 columns"},
+        {"a header too wide", "a," + fields + "\n1\n", "Its header has 16386 fields"},
+        {"a quoted row too wide", "\"1\"," + fields + "\n", "Row 1 has 16386 fields"},
+        {"a line beyond the longest", "a,b\n1,2\n" + endless, "Line 3 is longer than 64 MiB"},
+        {"a quoted field beyond it", "a,b\n1,\"" + QByteArray("x\n").repeated(kMaxLineBytes / 2 + 1),
+         "The quoted field that starts on line 2 runs over more than 64 MiB"},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        TDataTable table;
+        const QString file = write("wide.csv", c.bytes);
+        const std::string message = FailureMessage([&] { LoadDelimitedTextFile(file, table, QLatin1Char('.')); });
+        EXPECT_NE(message.find(QStringLiteral("\"%1\"").arg(file).toStdString()), std::string::npos)
+            << c.what << ": " << message;
+        EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
     }
 }
 

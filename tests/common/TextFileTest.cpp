@@ -1,4 +1,5 @@
 #include "Failure.h"
+#include "FailureMessage.h"
 #include "FileSizeLimit.h"
 #include "TempFolder.h"
 #include "TextFile.h"
@@ -90,6 +91,44 @@ TEST_F(ReadTextFileTest, MissingFileCarriesTheSystemsReason)
         FAIL() << "no failure";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.message(), QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
+    }
+}
+
+// A line up to the longest one is read whole, whether a piece holds it or
+// it goes on over many; one unit more fails before more of it is held,
+// naming the file and the line.
+TEST_F(ReadTextFileTest, LinesBeyondTheLongestAreRefused)
+{
+    QByteArray wide("\xFF\xFE", 2);
+    wide += QByteArray("a\0", 2).repeated(kMaxLineBytes / 2 + 1);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        qsizetype piece;
+        const char* message;  // "" when it reads
+    } cases[] = {
+        {"the longest, over many pieces", "n\n" + QByteArray(kMaxLineBytes, '1') + "\n", kTextFilePiece, ""},
+        {"the longest, in one piece", "n\n" + QByteArray(kMaxLineBytes, '1'), 2 * kMaxLineBytes, ""},
+        {"a byte more, over many pieces", "n\n" + QByteArray(kMaxLineBytes + 1, '1'), kTextFilePiece,
+         "Line 2 is longer than 64 MiB"},
+        {"a byte more, in one piece", "n\n" + QByteArray(kMaxLineBytes + 1, '1'), 2 * kMaxLineBytes,
+         "Line 2 is longer than 64 MiB"},
+        {"UTF-16", wide, kTextFilePiece, "Line 1 is longer than 64 MiB"},
+    };
+    for (const auto& c : cases) {
+        const QString file = write("long.txt", c.bytes);
+        qsizetype longest = 0;
+        const std::string message = FailureMessage([&] {
+            ReadTextFileLines(
+                file, [&](QUtf8StringView line) { longest = std::max(longest, line.size()); }, c.piece);
+        });
+        if (*c.message == 0) {
+            EXPECT_EQ(message, "no failure") << c.what;
+            EXPECT_EQ(longest, kMaxLineBytes) << c.what;
+            continue;
+        }
+        EXPECT_NE(message.find(file.toStdString()), std::string::npos) << c.what << ": " << message;
+        EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
     }
 }
 
