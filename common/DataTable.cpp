@@ -1,6 +1,7 @@
 #include "DataTable.h"
 #include "Failure.h"
 #include "Utf8Text.h"
+#include <algorithm>
 #include <cstring>
 
 void TDataTable::failOutOfBounds(int index)
@@ -60,6 +61,14 @@ int TDataTable::storedRows(int column) const noexcept
     if (column < 0 || static_cast<std::size_t>(column) >= columns_.size())
         return 0;
     return columns_[column].rows();
+}
+
+void TDataTable::removeColumns(int first, int count)
+{
+    const auto stored = static_cast<std::ptrdiff_t>(columns_.size());
+    const std::ptrdiff_t from = std::clamp<std::ptrdiff_t>(first, 0, stored);
+    const std::ptrdiff_t to = std::clamp<std::ptrdiff_t>(std::ptrdiff_t{first} + count, from, stored);
+    columns_.erase(columns_.begin() + from, columns_.begin() + to);
 }
 
 void TDataTable::Clear()

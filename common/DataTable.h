@@ -66,6 +66,10 @@ public:
     // Highest column + 1 that may hold a stored cell (0 if none).
     int storedColumns() const noexcept { return static_cast<int>(columns_.size()); }
 
+    // Removes the cells of `count` columns from `first` on: the columns
+    // after them move left to take their place. The counts stay.
+    void removeColumns(int first, int count);
+
     // Removes every cell and sets both counts to 1.
     void Clear();
 

@@ -3,6 +3,7 @@
 #include "DataBaseFile.h"
 #include "Failure.h"
 #include "MessageText.h"
+#include "ProjectTableCells.h"
 #include "ProjectTimeColumns.h"
 #include "ReadFailure.h"
 #include "TextFileWriter.h"
@@ -90,17 +91,7 @@ void SaveProjectFile(const QString& path, const QStringList& settingLines, const
     TextFileWriter writer(path);
     for (const QString& line : settingLines)
         writer.writeLine(line);
-    // Only stored cells can be non-empty: the walk stays within them even
-    // when the counts declare a far larger table.
-    const int columns = std::min(table.ColCount(), table.storedColumns());
-    for (int c = 0; c < columns; ++c) {
-        const int rows = std::min(table.RowCount(), table.storedRows(c));
-        for (int r = 0; r < rows; ++r) {
-            const QUtf8StringView cell = table.cellUtf8(c, r);
-            if (!cell.isEmpty())
-                writer.writeLine(cell);
-        }
-    }
+    WriteProjectTable(writer, table);
     for (const QString& line : trailingLines)
         writer.writeLine(line);
     writer.commit();
@@ -120,6 +111,7 @@ ProjectFile LoadProjectFile(const QString& path, QChar decimalSeparator)
     ReadHeadedTableFile(path, ProjectLine::Settings, settingsRead, table, decimalSeparator);
     ProjectAxes axes;
     try {
+        RestoreProjectTable(table);
         axes = ReadProjectAxes(table, ReplayedGraphs(*settings));
     } catch (const ReadFailure& failure) {
         throw failure.naming(path);

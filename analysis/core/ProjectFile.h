@@ -11,8 +11,10 @@ class AnalysisState;
 
 // The project file (".tsp"): lines 1 to 33 hold the table's counts and the
 // settings of the views, numbered from 1 as the constants below name them;
-// line 34 onward holds the table body, column by column, exactly as the
-// data-base file holds it but with the cells uncleaned. Text as the
+// line 34 onward holds the table body, column by column, as the data-base
+// file holds it but with the cells uncleaned, and for a table the body
+// cannot hold the block that keeps its other cells (ProjectTableCells.h).
+// Text as the
 // program's other text files: CR LF after every line, read with the
 // program's encoding rules.
 namespace ProjectLine {
@@ -81,8 +83,8 @@ QStringList ProjectAxesLines(const AnalysisState& state);
 // replayed are checked (see ReadProjectTimeColumns).
 ProjectAxes ReadProjectAxes(const TDataTable& table, int graphs);
 
-// Writes the settings lines, then every non-empty cell inside the table's
-// counts, column by column, unchanged, then the trailing lines. The file is
+// Writes the settings lines, then the table's cells inside its counts
+// (WriteProjectTable), then the trailing lines. The file is
 // replaced only when complete; fails with "Cannot create file \"%s\". %s"
 // and leaves the previous file whole.
 void SaveProjectFile(const QString& path, const QStringList& settingLines, const TDataTable& table,
@@ -92,7 +94,7 @@ void SaveProjectFile(const QString& path, const QStringList& settingLines, const
 struct ProjectFile {
     ProjectSettings settings;
     // The counts of lines 1 and 2 and the body placed as the data-base
-    // reader places it.
+    // reader places it, with the cells of the block after it in their places.
     TDataTable table;
     ProjectAxes axes;
 };

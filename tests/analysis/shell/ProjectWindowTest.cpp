@@ -224,6 +224,39 @@ private slots:
         QCOMPARE(ReadTextFile(projectPath("again.tsp")), first);
     }
 
+    // A logger's table of time stamps and a channel with a gap once
+    // reopened as columns named by the stamps, or with every value after
+    // the gap drawn early.
+    void aTableOfTimeStampsAndGapsComesBack()
+    {
+        QStringList lines{"Timestamp,T,U"};
+        for (int k = 0; k < 60; ++k)
+            lines << QStringLiteral("2024-03-01 12:%1:00,%2,%3")
+                         .arg(k, 2, 10, QLatin1Char('0'))
+                         .arg(k >= 20 && k < 30 ? QString() : QString::number((k * 37) % 23 - 11))
+                         .arg((k * k) % 31);
+        f->window().openCommandLineFile(f->writeFile("logger.csv", lines));
+        drawGraph(*f, {1, MainWindowNames::Graph::kNoSmoothing, false, 0});
+        drawGraph(*f, {2, MainWindowNames::Graph::kLsm, false, 0});
+        drawPhase(*f, 2, MainWindowNames::Phase::kLsm, 0);
+        drawPseudoPhase(*f, 1, 2, MainWindowNames::PseudoPhase::kLsm, 0);
+        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+        const Analysis drawn(*f);
+        const TDataTable table = f->window().table();
+        const QString project = saveAs("logger");
+
+        restart();
+        f->openProject(project);
+        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+        compareAnalyses(Analysis(*f), drawn);
+        const TDataTable& reopened = f->window().table();
+        QCOMPARE(reopened.ColCount(), table.ColCount());
+        QCOMPARE(reopened.RowCount(), table.RowCount());
+        for (int c = 0; c < table.ColCount(); ++c)
+            for (int r = 0; r < table.RowCount(); ++r)
+                QCOMPARE(reopened.Cells(c, r), table.Cells(c, r));
+    }
+
     void aProjectOfNothingDrawnSelectsTheSecondColumnForThePortraits()
     {
         const QString project = writeProject("empty.tsp", QStringList({"3", "41"}) + noneLines(31) + sampleBody());
