@@ -1,4 +1,5 @@
 #include "FileDialog.h"
+#include "FilterMemory.h"
 #include "FolderMemory.h"
 #include <QFileDialog>
 
@@ -27,19 +28,26 @@ std::optional<ChosenFile> RunFileDialog(QWidget* parent, const FileDialog& dialo
     box.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     box.setOption(QFileDialog::DontConfirmOverwrite, !dialog.confirmOverwrite);
     box.setDefaultSuffix(dialog.defaultSuffix);
+    // Never the program's folder, nor always the first filter: the folder
+    // last used for this kind of file, the filter this dialog was left on.
+    FolderMemory folders;
+    FilterMemory filters;
+    const QString kind = FolderKindOfFilters(dialog.filters);
+    const QString filterDialog = (saving ? QStringLiteral("save ") : QStringLiteral("open ")) + kind;
     if (!dialog.filters.isEmpty()) {
         box.setNameFilters(dialog.filters);
-        box.selectNameFilter(dialog.filters.value(dialog.selectedFilter, dialog.filters.front()));
+        const int remembered = dialog.remembersFilter ? filters.filterFor(filterDialog, dialog.filters) : -1;
+        const int selected = remembered >= 0 ? remembered : dialog.selectedFilter;
+        box.selectNameFilter(dialog.filters.value(selected, dialog.filters.front()));
     }
-    // Never the program's folder: the one last used for this kind of file.
-    FolderMemory folders;
-    const QString kind = FolderKindOfFilters(dialog.filters);
     box.setDirectory(folders.folderFor(kind));
     if (adjust)
         adjust(box);
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
         return std::nullopt;
     folders.remember(kind, box.selectedFiles().front());
+    if (dialog.remembersFilter && !dialog.filters.isEmpty())
+        filters.remember(filterDialog, box.selectedNameFilter());
     const qsizetype selected = dialog.filters.indexOf(box.selectedNameFilter());
     return ChosenFile{box.selectedFiles().front(), static_cast<int>(std::max<qsizetype>(selected, 0)) + 1};
 }

@@ -13,9 +13,12 @@ struct FileDialog {
     Mode mode = Mode::Open;
     QString title;
     QStringList filters;     // "Caption (*.a *.b)", in the order offered
-    int selectedFilter = 0;  // the filter the dialog opens on, from 0
+    int selectedFilter = 0;  // the filter the dialog opens on the first time, from 0
     QString defaultSuffix;   // added to a typed name without extension
     bool confirmOverwrite = true;
+    // Starts on the filter last chosen in this dialog; off where the program
+    // picks the filter from a choice made elsewhere.
+    bool remembersFilter = true;
 
     static FileDialog open(QString title, QStringList filters);
     // Opens on the first filter.
@@ -29,8 +32,9 @@ struct ChosenFile {
 };
 
 // Runs the dialog modally; nullopt when the user cancels. The dialog starts
-// in the folder last used for its kind of file (FolderMemory) and remembers
-// the folder of the file chosen. adjust, when
+// in the folder last used for its kind of file (FolderMemory), on the filter
+// it was last left on (FilterMemory; selectedFilter the first time), and
+// remembers both. adjust, when
 // given, is called on the dialog just before it is shown, for what a
 // program adds of its own (for example an extension that follows the
 // selected filter).

@@ -33,6 +33,8 @@ ConverterDialogs ConverterDialogs::standard()
         dialog.selectedFilter = defaultSuffix == QLatin1String("xlsx")  ? 1
                                 : defaultSuffix == QLatin1String("csv") ? 2
                                                                         : 0;
+        // The toolbar's format box has chosen the filter.
+        dialog.remembersFilter = false;
         // Once an extension is offered, the dialog opens on its filter, and
         // the extension follows the filter the user chooses: a name typed
         // under the data-base filter never gets ".xlsx".
