@@ -3,9 +3,11 @@
 #include "Chart.h"
 #include "Failure.h"
 #include <QBuffer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 #include <array>
 
@@ -16,12 +18,52 @@ struct FormatInfo {
     const char* filter;
 };
 
-constexpr std::array<FormatInfo, 4> kFormats{{
+constexpr std::array<FormatInfo, 5> kFormats{{
     {PictureFormat::Bmp, "bmp", "bitmap file(*.bmp)|*.bmp"},
     {PictureFormat::Png, "png", "PNG picture(*.png)|*.png"},
     {PictureFormat::Pdf, "pdf", "PDF document(*.pdf)|*.pdf"},
     {PictureFormat::Svg, "svg", "SVG drawing(*.svg)|*.svg"},
+    {PictureFormat::Jpg, "jpg", "JPEG picture(*.jpg)|*.jpg"},
 }};
+
+// Screens show a chart at 96 pixels to the inch; a PDF page of 72 points to
+// the inch measures it so.
+constexpr double kScreenDotsPerInch = 96;
+constexpr double kPointsPerInch = 72;
+
+// While a picture of another size is made, the chart is laid out at that
+// size, its captions moved in proportion; then all goes back as it was.
+class ChartAtSize {
+public:
+    ChartAtSize(Chart& chart, const QSize& size) : chart_(chart), before_(chart.size())
+    {
+        if (!size.isValid() || size == before_)
+            return;
+        for (QLabel* caption : chart.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            captions_.append({caption, caption->pos()});
+            caption->move(caption->x() * size.width() / std::max(1, before_.width()),
+                          caption->y() * size.height() / std::max(1, before_.height()));
+        }
+        chart_.resize(size);
+        resized_ = true;
+    }
+    ~ChartAtSize()
+    {
+        if (!resized_)
+            return;
+        chart_.resize(before_);
+        for (const auto& [caption, at] : captions_)
+            caption->move(at);
+    }
+    ChartAtSize(const ChartAtSize&) = delete;
+    ChartAtSize& operator=(const ChartAtSize&) = delete;
+
+private:
+    Chart& chart_;
+    QSize before_;
+    bool resized_ = false;
+    QList<QPair<QLabel*, QPoint>> captions_;
+};
 
 [[noreturn]] void notMade(const QString& path)
 {
@@ -57,23 +99,30 @@ void paintChart(Chart& chart, Device& device, const QString& path)
 
 }
 
-QByteArray ChartPictureBytes(Chart& chart, const QString& path, PictureFormat format, const QString& title)
+QByteArray ChartPictureBytes(Chart& chart, const QString& path, PictureFormat format, const QString& title,
+                             const QSize& pictureSize)
 {
     QByteArray bytes;
     QBuffer memory(&bytes);
     memory.open(QIODevice::WriteOnly);
+    const ChartAtSize laidOut(chart, pictureSize);
     const QSize size = chart.size();
     const QString shownTitle = title.isEmpty() ? chart.objectName() : title;
     switch (format) {
     case PictureFormat::Bmp:
     case PictureFormat::Png:
-        if (!ChartImage(chart).save(&memory, format == PictureFormat::Bmp ? "BMP" : "PNG"))
+    case PictureFormat::Jpg: {
+        const char* kind = format == PictureFormat::Bmp ? "BMP" : format == PictureFormat::Png ? "PNG" : "JPG";
+        if (!ChartImage(chart).save(&memory, kind))
             notMade(path);
         break;
+    }
     case PictureFormat::Pdf: {
         QPdfWriter pdf(&memory);
-        pdf.setResolution(72);
-        pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point));
+        // One device unit a screen pixel, on a page of the chart's size at
+        // the screen's resolution.
+        pdf.setResolution(static_cast<int>(kScreenDotsPerInch));
+        pdf.setPageSize(QPageSize(QSizeF(size) * (kPointsPerInch / kScreenDotsPerInch), QPageSize::Point));
         pdf.setPageMargins(QMarginsF());
         pdf.setCreator(QStringLiteral("TORVELL system"));
         pdf.setTitle(shownTitle);
@@ -107,6 +156,20 @@ std::optional<PictureFormat> PictureFormatNamed(const QString& extension)
     return std::nullopt;
 }
 
+std::optional<QSize> PictureSizeNamed(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,5})[xX]([0-9]{1,5})$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
+    constexpr int kSmallest = 16;
+    const auto fits = [](int side) { return side >= kSmallest && side <= kLargestPictureSide; };
+    if (!fits(size.width()) || !fits(size.height()))
+        return std::nullopt;
+    return size;
+}
+
 QString PictureFilters()
 {
     QStringList filters;
@@ -121,8 +184,23 @@ PictureFormat PictureFormatOfFilter(int filterIndex)
     return offered ? kFormats[static_cast<std::size_t>(filterIndex - 1)].format : PictureFormat::Bmp;
 }
 
-QImage ChartImage(Chart& chart)
+QString PictureTarget::path(const QString& ending) const
 {
+    return stem + ending + QLatin1Char('.') + extension;
+}
+
+PictureTarget PictureTargetOf(const QString& typedName, int filterIndex)
+{
+    const QString suffix = QFileInfo(typedName).suffix();
+    if (const std::optional<PictureFormat> typed = PictureFormatNamed(suffix); typed && !suffix.isEmpty())
+        return {typedName.chopped(suffix.size() + 1), *typed, suffix};
+    const PictureFormat format = PictureFormatOfFilter(filterIndex);
+    return {typedName, format, PictureExtension(format)};
+}
+
+QImage ChartImage(Chart& chart, const QSize& size)
+{
+    const ChartAtSize laidOut(chart, size);
     QImage image = chart.toPixmap(chart.width(), chart.height()).toImage();
     QPainter painter(&image);
     paintCaptions(chart, painter);

@@ -1,20 +1,43 @@
 #pragma once
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <optional>
 
 class Chart;
 
 // The kinds of picture a chart is saved as: a bitmap (the program's first
-// and default kind), a PNG picture, a PDF page or an SVG drawing, each at
-// the chart's size on the screen.
-enum class PictureFormat { Bmp, Png, Pdf, Svg };
+// and default kind), a PNG picture, a PDF page, an SVG drawing or a JPEG
+// picture, each at the chart's size on the screen unless a size is asked.
+// A PDF page measures the chart at 96 dots per inch, as screens show it, so
+// that its text keeps its size once the page is placed in a document.
+enum class PictureFormat { Bmp, Png, Pdf, Svg, Jpg };
 
-// "bmp", "png", "pdf", "svg": the file extension, as also typed after
+// "bmp", "png", "pdf", "svg", "jpg": the file extension, as also typed after
 // --format.
 QString PictureExtension(PictureFormat format);
 std::optional<PictureFormat> PictureFormatNamed(const QString& extension);
+
+// Where a "Save as a picture" goes: a name typed with the extension of a
+// kind of picture is saved as that kind whatever the filter, and its
+// extension goes after the endings of the charts ("chart.png" gives
+// "chart.png", "chart-pp.png"); any other name takes the filter's kind, its
+// extension appended.
+struct PictureTarget {
+    QString stem;
+    PictureFormat format;
+    // As typed ("PNG" stays), or the kind's.
+    QString extension;
+    // stem + ending + "." + extension.
+    QString path(const QString& ending = {}) const;
+};
+PictureTarget PictureTargetOf(const QString& typedName, int filterIndex);
+
+// "800x600" (or "800X600"): a picture's size as --size takes it, each side
+// 16 to kLargestPictureSide pixels; nullopt for anything else.
+constexpr int kLargestPictureSide = 16384;
+std::optional<QSize> PictureSizeNamed(const QString& text);
 
 // The filters of the "Save as a picture" dialog, the bitmap first, in the
 // order of PictureFormat, so that the chosen filter's number picks the kind.
@@ -26,10 +49,14 @@ PictureFormat PictureFormatOfFilter(int filterIndex);
 // what a PDF or SVG file names as its title, the chart's name when empty.
 // Fails with "Cannot create file \"%s\". The picture could not be made."
 // naming the file it is meant for.
-QByteArray ChartPictureBytes(Chart& chart, const QString& path, PictureFormat format, const QString& title = {});
-// The chart as it is on the screen, with the captions placed on it: what
-// "Copy picture" puts on the clipboard and the bitmap and PNG files hold.
-QImage ChartImage(Chart& chart);
+// size: the picture's size in pixels; the chart's size on the screen when
+// empty (the chart is laid out at the asked size while it is drawn).
+QByteArray ChartPictureBytes(Chart& chart, const QString& path, PictureFormat format, const QString& title = {},
+                             const QSize& size = {});
+// The chart as it is on the screen (or laid out at size), with the captions
+// placed on it: what "Copy picture" puts on the clipboard and the bitmap,
+// PNG and JPEG files hold.
+QImage ChartImage(Chart& chart, const QSize& size = {});
 // Whether any series of the chart holds a point.
 bool ChartHoldsDrawing(const Chart& chart);
 

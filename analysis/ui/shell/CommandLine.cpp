@@ -21,8 +21,18 @@ CommandLine parseRender(const QStringList& arguments)
         if (argument == QLatin1String("--format")) {
             const std::optional<PictureFormat> format = PictureFormatNamed(arguments.value(++k));
             if (!format)
-                return wrong(QStringLiteral("--format takes png, bmp, pdf or svg, not \"%1\"").arg(arguments.value(k)));
+                return wrong(
+                    QStringLiteral("--format takes png, bmp, pdf, svg or jpg, not \"%1\"").arg(arguments.value(k)));
             line.render.format = *format;
+            continue;
+        }
+        if (argument == QLatin1String("--size")) {
+            const std::optional<QSize> size = PictureSizeNamed(arguments.value(++k));
+            if (!size)
+                return wrong(QStringLiteral("--size takes WIDTHxHEIGHT in pixels, each 16 to %1, not \"%2\"")
+                                 .arg(kLargestPictureSide)
+                                 .arg(arguments.value(k)));
+            line.render.size = *size;
             continue;
         }
         if (argument == QLatin1String("--axes")) {
@@ -67,8 +77,8 @@ QString CommandLineUsage()
 {
     return QStringLiteral(
         "Usage: TORVELL_system [--no-splash] [FILE]\n"
-        "       TORVELL_system --render PROJECT.tsp OUTDIR [--format png|bmp|pdf|svg]\n"
-        "                      [--axes normalised|data]\n"
+        "       TORVELL_system --render PROJECT.tsp OUTDIR [--format png|bmp|pdf|svg|jpg]\n"
+        "                      [--size WIDTHxHEIGHT] [--axes normalised|data]\n"
         "       TORVELL_system --help | --version\n"
         "\n"
         "FILE is opened at start, its kind told by its extension, in any case: a\n"
@@ -83,7 +93,9 @@ QString CommandLineUsage()
         "each of the Graph, Phase portrait and Pseudo-phase portrait charts that\n"
         "holds a drawing:\n"
         "  graph.png, phase.png, pseudo-phase.png   the chart as a picture, at its\n"
-        "      size in a 1600 x 1000 window, in the --format given (png by default);\n"
+        "      size in a 1600 x 1000 window or at the --size given (in pixels, each\n"
+        "      side 16 to 16384, say 1200x800), in the --format given (png by\n"
+        "      default; a PDF page measures the chart at 96 dots per inch);\n"
         "  graph.csv, phase.csv, pseudo-phase.csv   the drawn points: a header row\n"
         "      naming each series by its legend title (\"TITLE x\", \"TITLE y\"), then\n"
         "      the points as x,y column pairs, numbers with \".\" and 17 significant\n"

@@ -59,8 +59,17 @@ void TForm1::createPictureCommands()
         QMenu* menu = popupMenuOf(chart);
         QAction* copy = captionedAction(menu, MainWindowNames::kCopyPictureItem, "CopyPicture", "Copy picture");
         copy->setShortcut(QKeySequence::Copy);
-        QAction* save =
-            captionedAction(menu, MainWindowNames::kSaveChartPictureItem, "SavePictureOfChart", "Save picture…");
+        // The picture is the chart as it is on the screen: the item says
+        // its size, as the pop-up is opened.
+        auto* save = new QAction(menu);
+        save->setObjectName(MainWindowNames::kSaveChartPictureItem);
+        const auto sayTheSize = [save, chart] {
+            save->setText(AddedCaption("SavePictureOfChartSize", "Save picture… (%1 × %2 pixels, the chart's size)")
+                              .arg(chart->width())
+                              .arg(chart->height()));
+        };
+        FollowAddedCaptions(save, sayTheSize);
+        connect(menu, &QMenu::aboutToShow, save, sayTheSize);
         menu->addActions({copy, save});
         connect(copy, &QAction::triggered, this, [this, chart] { copyPicture(*chart); });
         connect(save, &QAction::triggered, this,
@@ -84,11 +93,8 @@ void TForm1::saveOnePicture(AnalysisView& view)
     const std::optional<ChosenFile> file = desktop_.chooseFileToSave(this, dialogTitles_.savePicture, PictureFilters());
     if (!file)
         return;
-    const PictureFormat format = PictureFormatOfFilter(file->filterIndex);
-    QString path = file->path;
-    if (QFileInfo(path).suffix().compare(PictureExtension(format), Qt::CaseInsensitive) != 0)
-        path += QLatin1Char('.') + PictureExtension(format);
-    SaveChartPicture(*view.pictureChart(), path, format, pictureTitle(view));
+    const PictureTarget target = PictureTargetOf(file->path, file->filterIndex);
+    SaveChartPicture(*view.pictureChart(), target.path(), target.format, pictureTitle(view));
 }
 
 void TForm1::SaveToBitmapActionExecute()
@@ -96,8 +102,7 @@ void TForm1::SaveToBitmapActionExecute()
     const std::optional<ChosenFile> file = desktop_.chooseFileToSave(this, dialogTitles_.savePicture, PictureFilters());
     if (!file)
         return;
-    const PictureFormat format = PictureFormatOfFilter(file->filterIndex);
-    const QString extension = QLatin1Char('.') + PictureExtension(format);
+    const PictureTarget target = PictureTargetOf(file->path, file->filterIndex);
     struct Picture {
         AnalysisView* view;
         QString ending;
@@ -110,8 +115,8 @@ void TForm1::SaveToBitmapActionExecute()
         Chart& chart = *picture.view->pictureChart();
         if (!ChartHoldsDrawing(chart))
             continue;
-        const QString path = file->path + picture.ending + extension;
-        SaveChartPicture(chart, path, format, pictureTitle(*picture.view));
+        const QString path = target.path(picture.ending);
+        SaveChartPicture(chart, path, target.format, pictureTitle(*picture.view));
         written << QFileInfo(path).fileName();
     }
     ShowMessage(this, MessageKind::Information,

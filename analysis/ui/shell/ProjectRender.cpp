@@ -159,7 +159,7 @@ QString RenderProject(const RenderRequest& request, std::optional<AxesChoice> ax
                 continue;
             }
             const QString picture = out.filePath(names[0]);
-            files << RenderedFile{picture, ChartPictureBytes(*drawing, picture, request.format)}
+            files << RenderedFile{picture, ChartPictureBytes(*drawing, picture, request.format, {}, request.size)}
                   << RenderedFile{out.filePath(names[1]), ChartPointsCsv(*drawing)};
         }
         writeTogether(files);

@@ -15,6 +15,9 @@ struct RenderRequest {
     QString project;
     QString outDir;
     PictureFormat format = PictureFormat::Png;
+    // Every picture's size in pixels (--size); each chart's size in the
+    // window when empty.
+    QSize size = {};
 };
 
 // The files of a chart that holds no drawing, left in OUTDIR by an earlier

@@ -212,8 +212,14 @@ private slots:
         QCOMPARE(copied.size(), graph->size());
         QCOMPARE(copied.pixelColor(0, 0), QColor(Qt::white));
 
+        // The pop-up's item says the size the picture will have.
+        auto* save = graph->findChild<QAction*>(MainWindowNames::kSaveChartPictureItem);
+        QMenu* popup = graph->findChild<QMenu*>(MainWindowNames::Graph::kPopupMenu);
+        QMetaObject::invokeMethod(popup, "aboutToShow");
+        QCOMPARE(save->text(),
+                 QString("Save picture… (%1 × %2 pixels, the chart's size)").arg(graph->width()).arg(graph->height()));
         f->answerSave(f->path("one"), 2);
-        graph->findChild<QAction*>(MainWindowNames::kSaveChartPictureItem)->trigger();
+        save->trigger();
         QCOMPARE(QDir(f->path(".")).entryList({"one*"}), QStringList{"one.png"});
         QCOMPARE(QImage(f->path("one.png")).size(), graph->size());
     }

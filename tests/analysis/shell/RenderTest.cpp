@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -235,23 +236,84 @@ private slots:
         WindowFixture f;
         f.openProject(kSample);
         const struct {
+            const char* typed;
             int filter;
+            const char* stem;
             const char* extension;
-        } kinds[] = {{1, "bmp"}, {2, "png"}, {3, "pdf"}, {4, "svg"}};
+            QByteArray start;
+        } kinds[] = {
+            // A name without a picture's extension takes the filter's kind.
+            {"a", 1, "a", "bmp", "BM"},
+            {"b", 2, "b", "png", "\x89PNG"},
+            {"c", 3, "c", "pdf", "%PDF"},
+            {"d", 4, "d", "svg", "<?xml"},
+            {"e", 5, "e", "jpg", "\xFF\xD8"},
+            {"f.data", 2, "f.data", "png", "\x89PNG"},
+            // A typed picture extension picks the kind whatever the filter,
+            // and stays last, after the charts' endings.
+            {"chart.png", 1, "chart", "png", "\x89PNG"},
+            {"g.BMP", 2, "g", "BMP", "BM"},
+            {"h.pdf", 1, "h", "pdf", "%PDF"},
+            {"i.svg", 1, "i", "svg", "<?xml"},
+            {"j.jpg", 1, "j", "jpg", "\xFF\xD8"},
+        };
         for (const auto& kind : kinds) {
-            // A typed extension stays; the endings come behind it.
             f.messages.clear();
-            f.answerSave(f.path("charts.bmp"), kind.filter);
+            f.answerSave(f.path(kind.typed), kind.filter);
             f.action(MainWindowNames::kSavePictureAction)->trigger();
             QStringList written;
             for (const char* ending : {"", "-pp", "-ppp"}) {
-                written << QString("charts.bmp") + ending + "." + kind.extension;
-                QVERIFY2(QFileInfo(f.path(written.back())).size() > 0, qPrintable(written.back()));
+                written << QString(kind.stem) + ending + "." + kind.extension;
+                QVERIFY2(fileStart(f.path(written.back()), kind.start.size()) == kind.start,
+                         qPrintable(written.back()));
             }
             QCOMPARE(f.messages, QStringList{"Pictures saved: " + written.join(", ")});
         }
-        const QImage picture(f.path("charts.bmp-pp.png"));
+        QVERIFY(!QFileInfo::exists(f.path("chart.png.bmp")));
+        const QImage picture(f.path("chart-pp.png"));
         QCOMPARE(picture.size(), f.find<Chart>(MainWindowNames::Phase::kChart)->size());
+    }
+
+    // --size makes every picture of that size, the captions of the portraits
+    // on it; the points are those of the window's charts all the same.
+    void aSizeMakesEveryPictureOfThatSize()
+    {
+        QTemporaryDir out;
+        RenderRequest request{kSample, out.filePath("sized"), PictureFormat::Png};
+        request.size = QSize(500, 320);
+        QCOMPARE(RenderProject(request), QString());
+        QCOMPARE(RenderProject({kSample, out.filePath("plain"), PictureFormat::Png}), QString());
+        for (const char* chart : {"graph", "phase", "pseudo-phase"}) {
+            const QImage picture(out.filePath(QString("sized/") + chart + ".png"));
+            QCOMPARE(picture.size(), QSize(500, 320));
+            QVERIFY2(!blank(picture), chart);
+            QFile sized(out.filePath(QString("sized/") + chart + ".csv"));
+            QFile plain(out.filePath(QString("plain/") + chart + ".csv"));
+            QVERIFY(sized.open(QIODevice::ReadOnly) && plain.open(QIODevice::ReadOnly));
+            QCOMPARE(sized.readAll(), plain.readAll());
+        }
+        request.format = PictureFormat::Svg;
+        QCOMPARE(RenderProject(request), QString());
+        QVERIFY(fileStart(out.filePath("sized/graph.svg"), 400).contains("viewBox=\"0 0 500 320\""));
+    }
+
+    // A PDF page measures the chart at 96 dots per inch: a chart of 1456
+    // pixels is a page of 1092 points.
+    void aPdfPageMeasuresTheChartAtTheScreensResolution()
+    {
+        WindowFixture f;
+        f.openProject(kSample);
+        auto* chart = f.find<Chart>(MainWindowNames::Graph::kChart);
+        f.answerSave(f.path("page.pdf"));
+        f.action(MainWindowNames::kSavePictureAction)->trigger();
+        QFile file(f.path("page.pdf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        const QRegularExpression box(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])");
+        const QRegularExpressionMatch page = box.match(QString::fromLatin1(pdf));
+        QVERIFY(page.hasMatch());
+        QCOMPARE(qRound(page.captured(1).toDouble()), qRound(chart->width() * 0.75));
+        QCOMPARE(qRound(page.captured(2).toDouble()), qRound(chart->height() * 0.75));
     }
 
     void aFailureLeavesNoFileOfTheRender()
@@ -343,7 +405,13 @@ private slots:
             {{"--help"}, 0, "--render PROJECT.tsp OUTDIR"},
             {{"--render", kSample, out.filePath("a"), "--format", "svg"}, 0, ""},
             {{"--render", kSample}, 1, "--render takes a project file and an output folder"},
-            {{"--render", kSample, out.filePath("b"), "--format", "gif"}, 1, "--format takes png, bmp, pdf or svg"},
+            {{"--render", kSample, out.filePath("b"), "--format", "gif"},
+             1,
+             "--format takes png, bmp, pdf, svg or jpg"},
+            {{"--render", kSample, out.filePath("b"), "--size", "800"}, 1, "--size takes WIDTHxHEIGHT in pixels"},
+            {{"--render", kSample, out.filePath("b"), "--size", "0x600"}, 1, "--size takes WIDTHxHEIGHT in pixels"},
+            {{"--render", kSample, out.filePath("b"), "--size", "99999x600"}, 1, "--size takes WIDTHxHEIGHT"},
+            {{"--render", kSample, out.filePath("e"), "--size", "640x480", "--format", "jpg"}, 0, ""},
             {{"--render", out.filePath("none.tsp"), out.filePath("c")}, 1, "Cannot open file"},
             // A zero byte would cut the message where it is printed.
             {{"--render", out.filePath("zeros.tsp"), out.filePath("d")}, 1, "''\\0\\0\\0"},
@@ -360,6 +428,7 @@ private slots:
                 QCOMPARE(output.count('\n'), 1);
         }
         QVERIFY(QFile::exists(out.filePath("a/pseudo-phase.svg")));
+        QCOMPARE(QImage(out.filePath("e/phase.jpg")).size(), QSize(640, 480));
         QVERIFY(!QFile::exists(out.filePath("c/graph.png")));
     }
 };

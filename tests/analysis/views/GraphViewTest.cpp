@@ -526,17 +526,21 @@ private slots:
         QVERIFY(QDir(f->path(".")).entryList({"blank*"}).isEmpty());
 
         Click(g->construct);
-        for (const char* typed : {"pictures", "typed.bmp"}) {
+        // A typed ".bmp" is the picture's own extension, not doubled.
+        const struct {
+            const char* typed;
+            const char* stem;
+        } names[] = {{"pictures", "pictures"}, {"typed.bmp", "typed"}};
+        for (const auto& name : names) {
             f->messages.clear();
-            const QString name = f->path(typed);
-            f->answerSave(name);
+            f->answerSave(f->path(name.typed));
             f->action(MainWindowNames::kSavePictureAction)->trigger();
-            QCOMPARE(f->messages, QStringList{QString("Pictures saved: %1.bmp").arg(typed)});
-            QFile file(name + ".bmp");
+            QCOMPARE(f->messages, QStringList{QString("Pictures saved: %1.bmp").arg(name.stem)});
+            QFile file(f->path(name.stem) + ".bmp");
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
             QCOMPARE(file.read(2), QByteArray("BM"));
             for (const char* ending : {"-pp.bmp", "-ppp.bmp"})
-                QVERIFY(!QFileInfo::exists(name + ending));
+                QVERIFY(!QFileInfo::exists(f->path(name.stem) + ending));
         }
         const QImage graph(f->path("pictures.bmp"));
         QCOMPARE(graph.size(), g->chart->size());
