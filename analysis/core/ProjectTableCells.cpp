@@ -189,7 +189,7 @@ private:
 
 QUtf8StringView unescaped(QUtf8StringView line, std::string& buffer)
 {
-    if (!std::memchr(line.data(), '\\', static_cast<std::size_t>(line.size())))
+    if (line.isEmpty() || !std::memchr(line.data(), '\\', static_cast<std::size_t>(line.size())))
         return line;
     buffer.clear();
     for (qsizetype k = 0; k < line.size(); ++k) {
