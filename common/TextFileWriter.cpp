@@ -41,7 +41,9 @@ void TextFileWriter::writeLine(QStringView line)
 void TextFileWriter::writeLine(QUtf8StringView line)
 {
     char* out = room(line.size());
-    std::memcpy(out, line.data(), static_cast<std::size_t>(line.size()));
+    // An empty line may come with no bytes at all behind it.
+    if (!line.isEmpty())
+        std::memcpy(out, line.data(), static_cast<std::size_t>(line.size()));
     endLine(out + line.size());
 }
 
