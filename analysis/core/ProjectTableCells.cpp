@@ -16,6 +16,8 @@ constexpr QUtf8StringView kBlockName = "Cells of the table";
 bool holdsBreak(QUtf8StringView text) noexcept
 {
     const auto size = static_cast<std::size_t>(text.size());
+    if (size == 0)  // an empty cell may have no bytes behind it
+        return false;
     return std::memchr(text.data(), '\n', size) || std::memchr(text.data(), '\r', size);
 }
 
