@@ -1,5 +1,6 @@
 #include "FolderMemory.h"
 #include "Failure.h"
+#include "SettingsKeyLock.h"
 #include "TorvellSettingsKey.h"
 #include <QDir>
 #include <QFileInfo>
@@ -51,6 +52,12 @@ void FolderMemory::remember(const QString& kind, const QString& chosenFile)
     const QString folder = QFileInfo(chosenFile).absolutePath();
     chosenThisRun().insert(root_ + QLatin1Char('\n') + kind, folder);
     try {
+        // Under the key's lock the accessor reads the folders as they are
+        // now, so another program's folder written meanwhile is kept.
+        SettingsAccessor probe(root_);
+        if (!OpenTorvellSubkey(probe, kFolders))
+            return;
+        const SettingsKeyLock lock(probe.CurrentKeyFolder());
         SettingsAccessor accessor(root_);
         if (OpenTorvellSubkey(accessor, kFolders))
             accessor.WriteString(kind, folder);

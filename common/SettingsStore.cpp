@@ -1,6 +1,7 @@
 #include "SettingsStore.h"
 #include "AtomicFile.h"
 #include "Failure.h"
+#include "MessageText.h"
 #include "RegularFile.h"
 #include <QDir>
 #include <QFile>
@@ -126,7 +127,7 @@ QString SettingsAccessor::folderOf(const QString& key) const
     return QDir(CurrentKeyFolder()).filePath(key);
 }
 
-QString SettingsAccessor::valuesFile() const
+QString SettingsAccessor::ValuesFile() const
 {
     return QDir(CurrentKeyFolder()).filePath(kValuesFile);
 }
@@ -165,7 +166,7 @@ void SettingsAccessor::readValues()
 {
     values_.clear();
     index_.clear();
-    const QString path = valuesFile();
+    const QString path = ValuesFile();
     QFile file(path);
     if (!file.exists())
         return;
@@ -249,7 +250,7 @@ void SettingsAccessor::writeValues() const
             value.line = lineOf(value);
         bytes += value.line;
     }
-    WriteFileWhole(valuesFile(), bytes);
+    WriteFileWhole(ValuesFile(), bytes);
 }
 
 const SettingsAccessor::Value* SettingsAccessor::find(const QString& name) const
@@ -271,6 +272,17 @@ QString SettingsAccessor::ReadString(const QString& name) const
     if (value->type != Type::Text)
         throw Failure(QStringLiteral("Invalid data type for '%1'").arg(name));
     return value->text;
+}
+
+QString SettingsAccessor::ReadStringNoting(const QString& name, QStringList& notices) const
+{
+    const Value* value = find(name);
+    if (!value || value->type == Type::Text)
+        return value ? value->text : QString();
+    notices << QStringLiteral("The settings file \"%1\" holds \"%2\" where a text belongs; that value is left out.")
+                   .arg(QDir::toNativeSeparators(ValuesFile()),
+                        MessageQuote(QString::fromUtf8(lineOf(*value)).trimmed()));
+    return {};
 }
 
 qint32 SettingsAccessor::ReadInteger(const QString& name) const

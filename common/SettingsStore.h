@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QtGlobal>
 #include <optional>
@@ -59,11 +60,17 @@ public:
     void CloseKey();
     // The folder of the key open now (the root when none is).
     QString CurrentKeyFolder() const;
+    // The values file of the key open now.
+    QString ValuesFile() const;
 
     bool ValueExists(const QString& name) const;
     // A missing value gives the empty text. A value of another type fails
     // with "Invalid data type for '%s'".
     QString ReadString(const QString& name) const;
+    // As ReadString, for a value whose wrong type must cost only itself: it
+    // then gives the empty text and adds to `notices` a message naming the
+    // values file and the value's line.
+    QString ReadStringNoting(const QString& name, QStringList& notices) const;
     // A missing value fails with "Failed to get data for '%s'", a value of
     // another type with "Invalid data type for '%s'".
     qint32 ReadInteger(const QString& name) const;
@@ -98,7 +105,6 @@ private:
     static QByteArray lineOf(const Value& value);
 
     QString folderOf(const QString& key) const;
-    QString valuesFile() const;
     void readValues();
     void writeValues() const;
     const Value* find(const QString& name) const;

@@ -12,10 +12,15 @@ class RecentFiles {
 public:
     static constexpr int kLimit = 8;
 
-    // The list as stored below storeRoot; empty when nothing is stored.
-    static RecentFiles Load(const QString& storeRoot);
-    // Fails with the store's message when it cannot be written.
-    void save(const QString& storeRoot) const;
+    // The list as stored below storeRoot; empty when nothing is stored. An
+    // entry of the wrong type is left out and told in `notices` (when given).
+    static RecentFiles Load(const QString& storeRoot, QStringList* notices = nullptr);
+    // Writes the list merged with the one stored now: another window may
+    // have added files since this one read it. This window's files come
+    // first, then the stored ones it neither holds nor took off, up to the
+    // limit; the list becomes the merged one. Fails with the store's message
+    // when it cannot be written.
+    void save(const QString& storeRoot);
 
     const QStringList& paths() const noexcept { return paths_; }
     // Puts the file first, taking it from further down; the oldest beyond
@@ -25,4 +30,5 @@ public:
 
 private:
     QStringList paths_;
+    QStringList removed_;  // taken off in this run: a merge does not bring them back
 };

@@ -319,7 +319,10 @@ StoredControls TForm4::storedControls() const
 
 void TForm4::razm()
 {
-    showAxesChoice(LoadAxesChoice());
+    QStringList notices;
+    showAxesChoice(LoadAxesChoice(notices));
+    for (const QString& notice : std::as_const(notices))
+        ShowMessage(this, MessageKind::Error, notice);
     if (!LoadStoredOptions(storedControls(), languageName_)) {
         // Without its subkey the store cannot keep a language.
         english_->setEnabled(false);

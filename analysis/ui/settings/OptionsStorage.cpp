@@ -43,12 +43,12 @@ void SaveStoredOptions(const StoredControls& controls)
         accessor.WriteBool(QString::fromLatin1(kBooleanOptions[k].name), controls[k].saved());
 }
 
-AxesChoice LoadAxesChoice()
+AxesChoice LoadAxesChoice(QStringList& notices)
 {
     SettingsAccessor accessor;
     if (!openOptions(accessor) || !accessor.ValueExists(kAxesValue))
         return AxesChoice::Normalised;
-    return AxesFromStoreText(accessor.ReadString(kAxesValue)).value_or(AxesChoice::Normalised);
+    return AxesFromStoreText(accessor.ReadStringNoting(kAxesValue, notices)).value_or(AxesChoice::Normalised);
 }
 
 void SaveAxesChoice(AxesChoice choice)

@@ -1,6 +1,7 @@
 #pragma once
 #include "AxesChoice.h"
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -35,7 +36,9 @@ void StoreLanguage(const QString& language);
 
 // The stored "Axes" choice; normalised when the store has no subkey, no
 // such value (a store set up before it existed) or a value naming no choice.
-AxesChoice LoadAxesChoice();
+// A value of the wrong type is normalised too and told in `notices`, so
+// that the options after it still load.
+AxesChoice LoadAxesChoice(QStringList& notices);
 // Writes "Axes" when the subkey exists; nothing otherwise.
 void SaveAxesChoice(AxesChoice choice);
 

@@ -7,6 +7,8 @@
 #include "StoreFolder.h"
 #include "StoredOptions.h"
 #include "WindowFixture.h"
+#include <QCheckBox>
+#include <QDir>
 #include <QRadioButton>
 #include <QTest>
 
@@ -61,6 +63,22 @@ private slots:
             QCOMPARE(f.window().state().axes, AxesChoice::Normalised);
             QVERIFY(axesButton(f, OptionsDialogNames::kAxesNormalised)->isChecked());
         }
+    }
+
+    // A value of the wrong type is told with the store's file and the value,
+    // and costs only itself: the options after it still load.
+    void aValueOfTheWrongTypeCostsOnlyItself()
+    {
+        StoreFolder store;
+        store.setUp();
+        store.writeValues(
+            store.values().replace("Axes=sz:Normalised", "Axes=dword:7").replace("Graph3D=dword:0", "Graph3D=dword:1"));
+        WindowFixture f;
+        QCOMPARE(f.messages.size(), 1);
+        QCOMPARE(f.messages[0], "The settings file \"" + QDir::toNativeSeparators(store.valuesFile())
+                                    + "\" holds \"Axes=dword:7\" where a text belongs; that value is left out.");
+        QCOMPARE(f.window().state().axes, AxesChoice::Normalised);
+        QVERIFY(f.window().optionsDialog()->findChild<QCheckBox*>(OptionsDialogNames::kGraph3D)->isChecked());
     }
 };
 

@@ -5,12 +5,14 @@
 #include "Chart.h"
 #include "MainWindowNames.h"
 #include "RecentFiles.h"
+#include "RecentFilesMenu.h"
 #include "StoreFolder.h"
 #include "ViewTabs.h"
 #include "WindowFixture.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(UnsavedAnswer)
 
@@ -186,6 +189,42 @@ private slots:
         f->find<QMenu>(MainWindowNames::kRecentFilesMenu)->actions()[0]->trigger();
         QCOMPARE(f->window().windowTitle(), kCaption + " - analysis.tsp");
         QCOMPARE(f->window().state().projectFileName, f->path("analysis.tsp"));
+    }
+
+    // A folder, a pipe or a device is no file to open: the user is told so,
+    // not that it is gone.
+    void recentEntriesThatAreNoRegularFileAreTakenOff()
+    {
+        const QString folder = f->path("folder.tsdb");
+        QVERIFY(QDir().mkpath(folder));
+        const QString pipe = f->path("pipe.tsdb");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        auto* recent = static_cast<RecentFilesMenu*>(f->find<QMenu>(MainWindowNames::kRecentFilesMenu));
+        for (const QString& path : {folder, pipe, QStringLiteral("/dev/zero")}) {
+            recent->add(path);
+            f->messages.clear();
+            recent->actions()[0]->trigger();
+            QCOMPARE(f->messages.size(), 1);
+            QVERIFY2(f->messages[0].contains(path + "\" is not a regular file"), qPrintable(f->messages[0]));
+            QVERIFY(!recent->files().paths().contains(path));
+        }
+        QCOMPARE(f->window().windowTitle(), kCaption + " - first.tsdb");
+    }
+
+    // A name of any length shows within a readable width, its middle
+    // elided; the tooltip holds the whole path.
+    void aLongRecentEntryIsElidedInTheMiddle()
+    {
+        const QString name = QString(100'000, u'n') + ".tsdb";
+        auto* recent = static_cast<RecentFilesMenu*>(f->find<QMenu>(MainWindowNames::kRecentFilesMenu));
+        recent->add(f->path(name));
+        const QAction* item = recent->actions()[0];
+        QVERIFY2(item->text().size() < 100, qPrintable(item->text()));
+        QVERIFY(item->text().startsWith("&1 nnn"));
+        QVERIFY(item->text().endsWith("n.tsdb"));
+        QVERIFY(item->text().contains(QChar(0x2026)));
+        QCOMPARE(item->toolTip(), f->path(name));
+        QVERIFY(recent->sizeHint().width() < 1000);
     }
 
     void droppedFilesOpenAsOnTheCommandLine()
