@@ -26,13 +26,15 @@ int ValueRows(const TDataTable& table, int column)
 // The order a day-first-or-month-first column is read in: what all its
 // values allow, or the locale's when they allow both.
 std::optional<DateTimeLayout> ColumnDayMonthOrder(const TDataTable& table, int column, int rows, QChar decimalSeparator,
-                                                  bool& assumed)
+                                                  bool& assumed, int& lastRow)
 {
     DayMonthOrders allowed{true, true};
-    for (int row = 1; row <= rows && (allowed.dayFirst || allowed.monthFirst); ++row) {
-        const DayMonthOrders orders = DayMonthOrdersOf(View(table.cellUtf8(column, row)));
+    for (lastRow = 1; lastRow <= rows; ++lastRow) {
+        const DayMonthOrders orders = DayMonthOrdersOf(View(table.cellUtf8(column, lastRow)));
         allowed.dayFirst = allowed.dayFirst && orders.dayFirst;
         allowed.monthFirst = allowed.monthFirst && orders.monthFirst;
+        if (!allowed.dayFirst && !allowed.monthFirst)
+            return std::nullopt;
     }
     assumed = allowed.dayFirst && allowed.monthFirst;
     if (assumed)
@@ -50,8 +52,15 @@ bool IsDateTimeCell(QUtf8StringView cell)
     return DateTimeLayoutOf(View(cell), true).has_value();
 }
 
-std::optional<DateTimeColumn> ReadDateTimeColumn(const TDataTable& table, int column, QChar decimalSeparator)
+std::optional<DateTimeColumn> ReadDateTimeColumn(const TDataTable& table, int column, QChar decimalSeparator,
+                                                 int* brokenRow)
 {
+    int broken = 1;
+    const auto refused = [&broken, brokenRow]() -> std::optional<DateTimeColumn> {
+        if (brokenRow)
+            *brokenRow = broken;
+        return std::nullopt;
+    };
     if (column < 0)
         table.cellUtf8(column, 1);  // the index error every reader of a cell gives
     const int rows = ValueRows(table, column);
@@ -59,12 +68,12 @@ std::optional<DateTimeColumn> ReadDateTimeColumn(const TDataTable& table, int co
         return std::nullopt;
     std::optional<DateTimeLayout> layout = DateTimeLayoutOf(View(table.cellUtf8(column, 1)), true);
     if (!layout)
-        return std::nullopt;
+        return refused();
     DateTimeColumn result;
     if (*layout == DateTimeLayout::DayFirst || *layout == DateTimeLayout::MonthFirst) {
-        layout = ColumnDayMonthOrder(table, column, rows, decimalSeparator, result.orderAssumed);
+        layout = ColumnDayMonthOrder(table, column, rows, decimalSeparator, result.orderAssumed, broken);
         if (!layout)
-            return std::nullopt;
+            return refused();
     }
     result.layout = *layout;
     result.seconds.reserve(static_cast<std::size_t>(rows));
@@ -73,8 +82,10 @@ std::optional<DateTimeColumn> ReadDateTimeColumn(const TDataTable& table, int co
     double before = 0;
     for (int row = 1; row <= rows; ++row) {
         const std::optional<DateTimeStamp> stamp = ReadDateTime(View(table.cellUtf8(column, row)), *layout);
-        if (!stamp)
-            return std::nullopt;
+        if (!stamp) {
+            broken = row;
+            return refused();
+        }
         if (row == 1)
             result.first = *stamp;
         // Whole seconds apart from fractions, so that a stamp's seconds

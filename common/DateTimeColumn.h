@@ -23,8 +23,10 @@ struct DateTimeColumn {
 };
 
 // The column as date-times; nullopt when a cell breaks the layout of the
-// first (the column is then text) or the column holds no value.
-std::optional<DateTimeColumn> ReadDateTimeColumn(const TDataTable& table, int column, QChar decimalSeparator);
+// first (the column is then text; `brokenRow`, when given, gets that
+// cell's row, the names' row being 0) or the column holds no value.
+std::optional<DateTimeColumn> ReadDateTimeColumn(const TDataTable& table, int column, QChar decimalSeparator,
+                                                 int* brokenRow = nullptr);
 
 // Whether a cell reads as a date-time under some layout: what the choosers
 // look at to tell a date-time column from a numeric or a text one.

@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
-TimeAxis::TimeAxis(QString columnName, TArray times) : name_(std::move(columnName)), times_(std::move(times)) {}
+TimeAxis::TimeAxis(QString columnName, TArray times, std::optional<DateTimeAxis> dates)
+    : name_(std::move(columnName)), times_(std::move(times)), dates_(dates)
+{
+}
 
 double TimeAxis::at(double u) const
 {

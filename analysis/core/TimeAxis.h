@@ -1,6 +1,8 @@
 #pragma once
+#include "DateTimeTicks.h"
 #include "TArray.h"
 #include <QString>
+#include <optional>
 
 // Where the samples of a series stand in time: one sample every 0.5 s (the
 // time base of the program's time labels), or the values of a time column
@@ -13,12 +15,15 @@ public:
     // Samples every 0.5 s.
     TimeAxis() = default;
     // The column's values; it holds at least as many values as the series
-    // it times (see CheckTimeColumn).
-    TimeAxis(QString columnName, TArray times);
+    // it times (see CheckTimeColumn). A date-time column's values are
+    // seconds from its first row, and `dates` the clock they were written on.
+    TimeAxis(QString columnName, TArray times, std::optional<DateTimeAxis> dates = std::nullopt);
 
     bool inSeconds() const noexcept { return times_.empty(); }
     // The time column's name; empty for seconds.
     const QString& columnName() const noexcept { return name_; }
+    // The clock of a date-time column; nullopt for numbers and seconds.
+    const std::optional<DateTimeAxis>& dates() const noexcept { return dates_; }
 
     // The time at sample position u (0 is the first sample).
     double at(double u) const;
@@ -30,6 +35,7 @@ public:
 private:
     QString name_;
     TArray times_;
+    std::optional<DateTimeAxis> dates_;
 };
 
 // What is wrong with a time column for a series of `seriesLength` values.

@@ -33,6 +33,37 @@ private:
     QChar separator_;
     double range_ = 1;
 };
+
+// Ticks of a time axis at round clock times, as dates and times of the
+// column's clock in the user's locale.
+class DateTimeTicker : public QCPAxisTicker {
+public:
+    explicit DateTimeTicker(const DateTimeAxis& dates) : dates_(dates)
+    {
+        setTickCount(5);
+        // Round clock times: ticks counted from a midnight of the clock.
+        constexpr double kDay = 86'400;
+        setTickOrigin(-std::fmod(dates.clockAtZero, kDay));
+    }
+
+protected:
+    double getTickStep(const QCPRange& range) override
+    {
+        span_ = range.size();
+        step_ = DateTimeTickStep(span_, tickCount());
+        return step_;
+    }
+    int getSubTickCount(double) override { return 0; }
+    QString getTickLabel(double tick, const QLocale&, QChar, int) override
+    {
+        return DateTimeTickText(dates_.clockAtZero + tick, span_, step_, dates_.timeOfDay, QLocale());
+    }
+
+private:
+    DateTimeAxis dates_;
+    double span_ = 1;
+    double step_ = 1;
+};
 }
 
 UnitAxes::UnitAxes(Chart& chart)
@@ -59,12 +90,14 @@ QCPRange UnitAxes::padded(QCPRange range)
     return QCPRange(range.lower - span * kMargin, range.upper + span * kMargin);
 }
 
-void UnitAxes::show(QCPRange x, QCPRange y, const QString& xTitle, const QString& yTitle, QChar decimalSeparator)
+void UnitAxes::show(QCPRange x, QCPRange y, const QString& xTitle, const QString& yTitle, QChar decimalSeparator,
+                    const std::optional<DateTimeAxis>& dates)
 {
     shown_ = true;
     const QSharedPointer<QCPAxisTicker> ticker(new UnitTicker(decimalSeparator));
+    chart_.xAxis->setTicker(dates ? QSharedPointer<QCPAxisTicker>(new DateTimeTicker(*dates)) : ticker);
+    chart_.yAxis->setTicker(ticker);
     for (QCPAxis* axis : {chart_.xAxis, chart_.yAxis}) {
-        axis->setTicker(ticker);
         axis->setTickLabels(true);
         axis->setTicks(true);
         axis->setBasePen(QPen(Qt::black));

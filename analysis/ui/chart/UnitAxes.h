@@ -1,6 +1,8 @@
 #pragma once
+#include "DateTimeTicks.h"
 #include <QChar>
 #include <QString>
+#include <optional>
 #include <qcustomplot.h>
 
 class Chart;
@@ -17,8 +19,10 @@ public:
 
     // x and y are the extremes of what is drawn; a range of one value is
     // widened so that the value stands in the middle. Tick numbers use the
-    // user's decimal separator.
-    void show(QCPRange x, QCPRange y, const QString& xTitle, const QString& yTitle, QChar decimalSeparator);
+    // user's decimal separator. With `dates`, x counts seconds on that
+    // clock and its ticks are dates and times in the user's locale.
+    void show(QCPRange x, QCPRange y, const QString& xTitle, const QString& yTitle, QChar decimalSeparator,
+              const std::optional<DateTimeAxis>& dates = std::nullopt);
     // Back to the remembered look, with these fixed ranges.
     void hide(const QCPRange& x, const QCPRange& y);
     bool shown() const noexcept { return shown_; }

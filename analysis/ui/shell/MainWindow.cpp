@@ -6,6 +6,7 @@
 #include "Chart.h"
 #include "ChartPrinting.h"
 #include "ColumnChooserBox.h"
+#include "ColumnKinds.h"
 #include "DataBaseFile.h"
 #include "DataTableModel.h"
 #include "DelimitedTextFile.h"
@@ -400,12 +401,21 @@ void TForm1::ZapolnenieComboboxov()
     names.reserve(table_.ColCount());
     for (int c = 0; c < table_.ColCount(); ++c)
         names << table_.Cells(c, 0);
+    // A chooser starts on the first column that reads as numbers: a text or
+    // date-time column first in the table would make the first Construct
+    // an error box.
+    const QChar separator = userDecimalSeparator();
+    const int firstNumeric = FirstNumericColumn(table_, separator);
+    const QList<int> timeColumns = TimeColumnCandidates(table_, separator);
     for (AnalysisView* view : views()) {
         for (const AnalysisView::ColumnChooser& chooser : view->columnChoosers()) {
             if (chooser.emptyFirstItem)
                 chooser.box->addItem(QString());
-            chooser.box->addColumnNames(names);
-            chooser.box->setCurrentIndex(0);
+            if (chooser.timeColumns)
+                chooser.box->addColumnNames(names, timeColumns);
+            else
+                chooser.box->addColumnNames(names);
+            chooser.box->setCurrentIndex(chooser.emptyFirstItem ? 0 : firstNumeric);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "ProjectReplay.h"
 #include "AnalysisState.h"
+#include "ColumnChooserBox.h"
 #include "Failure.h"
 #include "GraphView.h"
 #include "MainWindowNames.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -137,7 +139,9 @@ bool replayGraphs(GraphView& graph, AnalysisState& state, const ProjectSettings&
         default: break;
         }
         selectItem(graph, GraphNames::kColumnChooser, settings.value(a));
-        selectItem(graph, GraphNames::kTimeChooser, timeColumns.value(slot, -1) + 1);
+        // Samples (item 0) unless the recorded time column is offered.
+        auto* timeChooser = control<ColumnChooserBox>(graph, GraphNames::kTimeChooser);
+        timeChooser->setCurrentIndex(std::max(timeChooser->itemOfColumn(timeColumns.value(slot, -1)), 0));
         const bool done = construct(graph, &GraphView::graphRecorded, GraphNames::kConstruct, state);
         held.after(QStringLiteral("graph %1").arg(slot + 1));
         if (!done)

@@ -20,7 +20,7 @@ AnalysisView::AnalysisView(const ViewContext& context, QWidget* parent)
     notice_->hide();
 }
 
-void AnalysisView::showGapNotice(const QList<ChosenColumn>& columns)
+void AnalysisView::showGapNotice(const QList<ChosenColumn>& columns, const QStringList& more)
 {
     QStringList sentences;
     for (const ChosenColumn& column : columns) {
@@ -31,6 +31,7 @@ void AnalysisView::showGapNotice(const QList<ChosenColumn>& columns)
                                   GroupedCount(gap->valuesBelow, context_.decimalSeparator));
         }
     }
+    sentences << more;
     notice_->setText(sentences.join(QLatin1Char('\n')));
     notice_->setVisible(!sentences.isEmpty());
     notice_->resize(notice_->width(), notice_->heightForWidth(notice_->width()));

@@ -59,6 +59,10 @@ public:
         ColumnChooserBox* box;
         // Item 0 is an empty entry that stands for no column.
         bool emptyFirstItem;
+        // Offers only the columns a time axis may come from, date-times
+        // first (TimeColumnCandidates), each item choosing its own column
+        // (ColumnChooserBox::columnAt).
+        bool timeColumns = false;
     };
 
     AnalysisView(const ViewContext& context, QWidget* parent);
@@ -96,8 +100,9 @@ protected:
     };
     // Says on the view's notice line which of the columns stop at an empty
     // cell with values below it (those values are not drawn), one sentence
-    // each; clears the line when none does. The construction goes on.
-    void showGapNotice(const QList<ChosenColumn>& columns);
+    // each, and then the sentences of `more`; clears the line when there is
+    // nothing to say. The construction goes on.
+    void showGapNotice(const QList<ChosenColumn>& columns, const QStringList& more = {});
     // The notice line, placed by the view under its controls.
     QLabel* noticeLine() const noexcept { return notice_; }
 

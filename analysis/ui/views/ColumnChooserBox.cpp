@@ -11,6 +11,7 @@
 
 namespace {
 constexpr int kWholeNameRole = Qt::UserRole;
+constexpr int kColumnRole = Qt::UserRole + 1;
 // A tooltip wraps a long name over lines: a few screens of it are as much
 // as anyone reads there.
 constexpr qsizetype kTooltipLongest = 4096;
@@ -53,6 +54,29 @@ void ColumnChooserBox::addColumnNames(const QStringList& names)
     }
     showChosenTooltip();
     showNameStart();
+}
+
+void ColumnChooserBox::addColumnNames(const QStringList& names, const QList<int>& columns)
+{
+    const int first = count();
+    QStringList chosen;
+    chosen.reserve(columns.size());
+    for (const int column : columns)
+        chosen << names.value(column);
+    addColumnNames(chosen);
+    for (int k = 0; k < columns.size(); ++k)
+        setItemData(first + k, columns[k], kColumnRole);
+}
+
+int ColumnChooserBox::columnAt(int item) const
+{
+    const QVariant column = itemData(item, kColumnRole);
+    return column.isValid() ? column.toInt() : -1;
+}
+
+int ColumnChooserBox::itemOfColumn(int column) const
+{
+    return column < 0 ? -1 : findData(column, kColumnRole);
 }
 
 QString ColumnChooserBox::chosenName() const

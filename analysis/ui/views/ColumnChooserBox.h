@@ -17,6 +17,14 @@ public:
 
     // Appends the table's column names as items.
     void addColumnNames(const QStringList& names);
+    // Appends the names of some columns as items, each choosing its own
+    // column (columnAt), not the one of its place.
+    void addColumnNames(const QStringList& names, const QList<int>& columns);
+    // The column item `item` was added for by the second form; -1 for
+    // any other item.
+    int columnAt(int item) const;
+    // The item that chooses `column` (the second form); -1 when none does.
+    int itemOfColumn(int column) const;
     // The whole name of the chosen item, or the text typed over it.
     QString chosenName() const;
 

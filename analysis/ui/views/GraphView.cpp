@@ -14,6 +14,7 @@
 #include "Messages.h"
 #include "NumberFormat.h"
 #include "SeriesColours.h"
+#include "TimeColumn.h"
 #include "TimeText.h"
 #include "UnitAxes.h"
 #include "UpDown.h"
@@ -197,7 +198,7 @@ QAction* GraphView::pauseAction() const
 
 QList<AnalysisView::ColumnChooser> GraphView::columnChoosers() const
 {
-    return {{chooser_, false}, {timeChooser_, true}};
+    return {{chooser_, false}, {timeChooser_, true, true}};
 }
 
 void GraphView::layoutForWindow(const QSize&)
@@ -272,13 +273,15 @@ void GraphView::construct()
     }
     // The time column counts in data units only: normalised, every graph
     // spans the chart's width whatever its time.
-    const int timeColumn = state.axes == AxesChoice::DataUnits ? timeChooser_->currentIndex() - 1 : -1;
-    const std::optional<TimeAxis> time = chosenTimeAxis(timeColumn);
+    const int timeColumn =
+        state.axes == AxesChoice::DataUnits ? timeChooser_->columnAt(timeChooser_->currentIndex()) : -1;
+    QStringList timeNotices;
+    const std::optional<TimeAxis> time = chosenTimeAxis(timeColumn, timeNotices);
     if (!time) {
         endOfConstruction();
         return;
     }
-    showGapNotice({{column, chooser_->currentText()}});
+    showGapNotice({{column, chooser_->currentText()}}, timeNotices);
     const Smoothing chosen = smoothing();
     if (chosen == Smoothing::Lsm)
         state.mnk(controls_->degree());
@@ -337,17 +340,26 @@ QString GraphView::unitTitle() const
     return derivative_->isChecked() ? QStringLiteral("d(") + title + QStringLiteral(")/dt") : title;
 }
 
-std::optional<TimeAxis> GraphView::chosenTimeAxis(int timeColumn) const
+std::optional<TimeAxis> GraphView::chosenTimeAxis(int timeColumn, QStringList& notices) const
 {
     if (timeColumn < 0)
         return TimeAxis();
     const int n = context_.state.seriesLength;
-    const std::optional<ColumnSeries> times = CM(context_.table, timeColumn, context_.decimalSeparator);
-    const TArray values = times ? times->rawSeries : TArray();
+    const std::optional<TimeColumnValues> times =
+        ReadTimeColumn(context_.table, timeColumn, context_.decimalSeparator,
+                       AddedCaption("TimeNoDateTime", "The column '%1' holds no date-time at row %2: '%3'."));
+    const TArray values = times ? times->values : TArray();
     const QString name = timeChooser_->chosenName();
     const TimeColumnFault fault = CheckTimeColumn(values, n);
-    if (fault.kind == TimeColumnFault::None)
-        return TimeAxis(name, values);
+    if (fault.kind == TimeColumnFault::None) {
+        if (times->orderAssumed)
+            notices << (times->dayFirst ? AddedCaption("TimeDayFirstAssumed",
+                                                       "No date in '%1' tells day from month: day first is taken.")
+                                        : AddedCaption("TimeMonthFirstAssumed",
+                                                       "No date in '%1' tells day from month: month first is taken."))
+                           .arg(ShownPrefix(name));
+        return TimeAxis(name, values, times->dates);
+    }
     const QString message =
         fault.kind == TimeColumnFault::Shorter
             ? AddedCaption("AxesTimeShorter",
@@ -409,8 +421,14 @@ void GraphView::placeGraphs()
         if (!timeTitles.contains(graph.timeTitle))
             timeTitles << graph.timeTitle;
     }
+    // Dates on the time axis when every graph is timed by a date-time column.
+    std::optional<DateTimeAxis> dates = graphs_.front().series->time().dates();
+    for (const Graph& graph : graphs_) {
+        if (!graph.series->time().dates())
+            dates.reset();
+    }
     unitAxes_->show(QCPRange(x.lower, x.upper), QCPRange(y.lower, y.upper), timeTitles.join(QStringLiteral(", ")),
-                    valueTitles.join(QStringLiteral(", ")), context_.decimalSeparator);
+                    valueTitles.join(QStringLiteral(", ")), context_.decimalSeparator, dates);
 }
 
 void GraphView::drawWhole(int index)
@@ -452,8 +470,10 @@ QString GraphView::timeText(int point) const
     const GraphSeries& series = *graphs_.back().series;
     if (chartAxes_ == AxesChoice::Normalised || series.time().inSeconds())
         return TimeText(smoothing() == Smoothing::Spline ? point / 100 : point / 2);
+    const double time = series.time().at(series.sampleAt(point));
     return series.time().columnName() + QStringLiteral("= ")
-           + NumberToText(series.time().at(series.sampleAt(point)), context_.decimalSeparator);
+           + (series.time().dates() ? DurationText(time, context_.decimalSeparator)
+                                    : NumberToText(time, context_.decimalSeparator));
 }
 
 QCPGraphData GraphView::pointAt(int index) const

@@ -91,7 +91,8 @@ private:
     QString unitTitle() const;
     // The time axis of the chosen time column, checked against the column
     // just extracted; nullopt, after saying why, when it cannot time it.
-    std::optional<TimeAxis> chosenTimeAxis(int timeColumn) const;
+    // What the notice line should say of the column goes to `notices`.
+    std::optional<TimeAxis> chosenTimeAxis(int timeColumn, QStringList& notices) const;
     Graph newGraph(const TimeAxis& time) const;
     // The graphs before the new one drawn again when the axes changed, and
     // the chart's axes set for all of them.

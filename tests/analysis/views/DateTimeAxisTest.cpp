@@ -1,0 +1,150 @@
+// A table with a date-time column, as a logger writes it: the time chooser
+// offers it first and no text column, the column choosers start on the
+// first numeric column, the graph is timed in seconds from the first stamp
+// with the clock's times as ticks, and what the column leaves open or
+// breaks is said, in English and in Russian.
+#include "Chart.h"
+#include "MainWindowNames.h"
+#include "OptionsDialog.h"
+#include "OptionsDialogNames.h"
+#include "StoreFolder.h"
+#include "WindowFixture.h"
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTime>
+
+namespace {
+using Names = MainWindowNames::Graph;
+
+// A station's log: a text column first, then a reading, the stamps and a
+// count; the stamps one a minute from 08:00.
+QStringList loggerLines(const QStringList& stamps)
+{
+    QStringList lines{"Station;Level;Stamp;Count"};
+    for (int k = 0; k < stamps.size(); ++k)
+        lines << QStringLiteral("north;%1;%2;%3").arg(10 + k).arg(stamps[k]).arg(k);
+    return lines;
+}
+
+QStringList minuteStamps(int count)
+{
+    QStringList stamps;
+    for (int k = 0; k < count; ++k)
+        stamps << QStringLiteral("2024-03-01 08:%1:00").arg(k, 2, 10, QLatin1Char('0'));
+    return stamps;
+}
+
+QStringList items(const QComboBox* box)
+{
+    QStringList texts;
+    for (int k = 0; k < box->count(); ++k)
+        texts << box->itemText(k);
+    return texts;
+}
+}  // namespace
+
+class DateTimeAxisTest : public QObject {
+    Q_OBJECT
+    // A settings store of the test's own, where the language switch keeps
+    // its choice.
+    std::unique_ptr<StoreFolder> store;
+    std::unique_ptr<WindowFixture> f;
+    QComboBox* chooser = nullptr;
+    QComboBox* timeChooser = nullptr;
+
+    void openLogger(const QStringList& stamps)
+    {
+        f->open(f->writeFile("logger.csv", loggerLines(stamps)), 4);
+        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+        chooser = f->find<QComboBox>(Names::kColumnChooser);
+        timeChooser = f->find<QComboBox>(Names::kTimeChooser);
+    }
+    void constructAgainstStamps()
+    {
+        f->window().optionsDialog()->findChild<QRadioButton*>(OptionsDialogNames::kAxesDataUnits)->setChecked(true);
+        timeChooser->setCurrentIndex(1);
+        f->find<QPushButton>(Names::kConstruct)->click();
+    }
+    // The Graph view's notice line, beside its chart.
+    QString notice() const
+    {
+        return f->find<Chart>(Names::kChart)
+            ->parentWidget()
+            ->findChild<QLabel*>(MainWindowNames::kGapNotice, Qt::FindDirectChildrenOnly)
+            ->text();
+    }
+
+private slots:
+    void init()
+    {
+        store = std::make_unique<StoreFolder>();
+        store->setUp();
+        f = std::make_unique<WindowFixture>();
+    }
+    void cleanup()
+    {
+        f.reset();
+        store.reset();
+    }
+
+    void choosersStartOnNumbersAndTheTimeChooserOffersDateTimesFirst()
+    {
+        openLogger(minuteStamps(6));
+        QCOMPARE(chooser->currentText(), QString("Level"));
+        QCOMPARE(f->find<QComboBox>(MainWindowNames::Phase::kColumnChooser)->currentText(), QString("Level"));
+        QCOMPARE(items(timeChooser), (QStringList{"Time: samples", "Stamp", "Level", "Count"}));
+        QCOMPARE(timeChooser->currentIndex(), 0);
+        // The 5 Graphs choosers still start on their empty entry.
+        QCOMPARE(f->find<QComboBox>(MainWindowNames::FiveGraphs::kColumnChoosers[0])->currentIndex(), 0);
+    }
+
+    void aDateTimeColumnTimesTheGraphWithClockTicks()
+    {
+        openLogger(minuteStamps(6));
+        constructAgainstStamps();
+        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+        auto* chart = f->find<Chart>(Names::kChart);
+        const auto* graph = qobject_cast<const QCPGraph*>(chart->series(0));
+        QCOMPARE(graph->data()->size(), 6);
+        QCOMPARE(graph->data()->at(5)->key, 300.0);
+        QCOMPARE(chart->xAxis->label(), QString("Stamp"));
+        chart->replot(QCustomPlot::rpImmediateRefresh);
+        const QVector<QString> ticks = chart->xAxis->tickVectorLabels();
+        const QString eight = QLocale().toString(QTime(8, 2), QLocale().timeFormat(QLocale::ShortFormat));
+        QVERIFY2(ticks.contains(eight), qPrintable(QStringList(ticks.begin(), ticks.end()).join(" | ")));
+        QCOMPARE(f->find<QLabel>(Names::kInfoTime)->text(), QString("Stamp= 0:05:00"));
+        QVERIFY(notice().isEmpty());
+    }
+
+    void anUntoldDayMonthOrderIsSaidInBothLanguages()
+    {
+        openLogger({"01.03.2024 08:00", "01.04.2024 08:00", "01.05.2024 08:00"});
+        constructAgainstStamps();
+        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+        const bool comma = WindowFixture::number(0.5).contains(',');
+        QCOMPARE(notice(),
+                 QString("No date in 'Stamp' tells day from month: %1 first is taken.").arg(comma ? "day" : "month"));
+        ClickIndicator(f->window().optionsDialog()->findChild<QRadioButton*>(OptionsDialogNames::kRussian));
+        f->find<QPushButton>(Names::kConstruct)->click();
+        QCOMPARE(notice(), QString("Ни одна дата в 'Stamp' не отличает день от месяца: %1 считается первым.")
+                               .arg(comma ? "день" : "месяц"));
+        // The captions are the program's own, beyond this window: back to English.
+        ClickIndicator(f->window().optionsDialog()->findChild<QRadioButton*>(OptionsDialogNames::kEnglish));
+    }
+
+    void aCellBreakingTheStampsSaysWhere()
+    {
+        QStringList stamps = minuteStamps(4);
+        stamps[2] = "n/a";
+        openLogger(stamps);
+        constructAgainstStamps();
+        QCOMPARE(f->messages, QStringList{"The column 'Stamp' holds no date-time at row 4: 'n/a'."});
+        QCOMPARE(f->find<Chart>(Names::kChart)->pointCount(0), 0);
+    }
+};
+
+QTEST_MAIN(DateTimeAxisTest)
+#include "DateTimeAxisTest.moc"
