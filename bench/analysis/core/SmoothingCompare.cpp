@@ -12,16 +12,14 @@
 // temperature in kelvin or a timestamp).
 //   smoothing_compare lsm|spline OUTPUT_FOLDER N [OFFSET]
 #include "AnalysisState.h"
+#include "CompareOutput.h"
 #include "Failure.h"
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <functional>
 #include <string>
 
 namespace {
@@ -36,27 +34,6 @@ TArray NoisySine(std::size_t n, double offset)
         y[k] = offset + 3 * std::sin(2 * M_PI * 3 * static_cast<double>(k) / static_cast<double>(n)) + 0.2 * noise;
     }
     return y;
-}
-
-double BestSeconds(int runs, const std::function<void()>& work)
-{
-    double best = 1e300;
-    for (int r = 0; r < runs; ++r) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        best = std::min(best, took.count());
-    }
-    return best;
-}
-
-void Write(const std::string& path, const TArray& values)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(values.data()),
-              static_cast<std::streamsize>(values.size() * sizeof(double)));
-    if (!out)
-        throw std::runtime_error("cannot write " + path);
 }
 
 void LeastSquares(AnalysisState& state, const std::string& folder)
