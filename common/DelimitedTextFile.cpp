@@ -19,6 +19,15 @@ constexpr qsizetype kSampleBytes = qsizetype{256} * 1024;
 // Rows named in a notice; the rest are counted.
 constexpr int kRowsNamed = 5;
 
+// The fields of a record up to its last one that holds anything.
+int heldFields(const std::vector<QUtf8StringView>& fields)
+{
+    std::size_t held = fields.size();
+    while (held > 0 && fields[held - 1].isEmpty())
+        --held;
+    return static_cast<int>(held);
+}
+
 ReadFailure cannotOpen(const QString& reason)
 {
     return ReadFailure::cannotOpen(reason, MessageQuote);
@@ -91,6 +100,10 @@ public:
         }
         if (records_->open())
             cutAt_ = recordLine_;
+        if (previewRows_ < 0 && headerSeen_ < format_.headerRows)
+            throw cannotOpen(QStringLiteral("It has %1 row(s), fewer than the %2 header row(s) asked for.")
+                                 .arg(headerSeen_)
+                                 .arg(format_.headerRows));
         format_.encoding = encoding;
         nameColumns();
         // Rows of empty fields after the last value (as spreadsheets write
@@ -210,23 +223,24 @@ private:
                                  .arg(records_->count())
                                  .arg(TDataTable::kMaxShownColumns));
         const int count = static_cast<int>(fields.size());
-        if (count > headerColumns() && format_.headerRows > 0)
+        // Empty fields at the end (a delimiter ending every line) make no
+        // column of their own.
+        const int held = heldFields(fields);
+        if (held > headerColumns() && format_.headerRows > 0)
             longer_.add(row);
         else if (count < headerColumns())
             shorter_.add(row);
-        columns_ = std::max(columns_, count);
-        bool held = false;
-        for (int c = 0; c < count; ++c)
-            held |= store(c, row, fields[static_cast<std::size_t>(c)]);
-        if (held)
+        columns_ = std::max(columns_, held);
+        for (int c = 0; c < held; ++c)
+            store(c, row, fields[static_cast<std::size_t>(c)]);
+        if (held > 0)
             lastHeld_ = row;
     }
 
-    // Whether the field holds anything.
-    bool store(int column, int row, QUtf8StringView field)
+    void store(int column, int row, QUtf8StringView field)
     {
         if (field.isEmpty())
-            return false;
+            return;
         const auto size = static_cast<std::size_t>(field.size());
         const auto* mark =
             convertMarks_ ? static_cast<const char*>(std::memchr(field.data(), format_.decimalMark, size)) : nullptr;
@@ -237,10 +251,9 @@ private:
             std::memcpy(converted_.data(), field.data(), size);
             converted_[static_cast<std::size_t>(mark - field.data())] = userMark_;
             table_.setCellUtf8(column, row, QUtf8StringView(converted_.data(), field.size()));
-            return true;
+            return;
         }
         table_.setCellUtf8(column, row, field);
-        return true;
     }
 
     void addHeader(const std::vector<QUtf8StringView>& fields)
@@ -250,9 +263,10 @@ private:
             throw cannotOpen(QStringLiteral("Its header has %1 fields, more than the %2 columns a table can show.")
                                  .arg(records_->count())
                                  .arg(TDataTable::kMaxShownColumns));
-        if (names_.size() < fields.size())
-            names_.resize(fields.size());
-        for (std::size_t c = 0; c < fields.size(); ++c) {
+        const auto named = static_cast<std::size_t>(heldFields(fields));
+        if (names_.size() < named)
+            names_.resize(named);
+        for (std::size_t c = 0; c < named; ++c) {
             const QString part = QString::fromUtf8(fields[c].data(), fields[c].size());
             if (part.trimmed().isEmpty())
                 continue;
@@ -365,9 +379,17 @@ DelimitedTextRead PreviewDelimitedTextFile(const QString& path, TDataTable& tabl
 
 namespace {
 
+// Where a field is quoted so that it reads back as itself: RFC 4180's ",",
+// quote and line breaks; ";" and tab, which detection could take for the
+// delimiter; spaces at either end, which readers may take off.
 bool needsQuotes(QUtf8StringView text) noexcept
 {
-    return std::any_of(text.begin(), text.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+    if (text.isEmpty())
+        return false;
+    if (text.front() == ' ' || text.back() == ' ')
+        return true;
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return c == ',' || c == ';' || c == '\t' || c == '"' || c == '\r' || c == '\n'; });
 }
 
 // A first field that would read as a comment line or a byte-order mark
@@ -388,6 +410,20 @@ void appendQuoted(std::string& row, QUtf8StringView text)
     }
     row += '"';
 }
+
+bool isNumberCell(QUtf8StringView cell, QChar decimalSeparator)
+{
+    return !cell.isEmpty() && IsNumberTextUnderEitherMark(cell, decimalSeparator);
+}
+
+// Which fields of a row are quoted beyond those that need it.
+struct ExtraQuotes {
+    // A table of one column has no delimiter to tell: a space inside a
+    // field would read as runs of spaces between columns.
+    bool spaces = false;
+    // A row of texts below the names would read as their units.
+    bool texts = false;
+};
 
 }
 
@@ -412,17 +448,32 @@ void SaveDelimitedTextFile(const TDataTable& table, const QString& path, QChar d
     std::string row;
     for (int r = 0; r < rows; ++r) {
         row.clear();
+        ExtraQuotes extra;
+        extra.spaces = columns == 1;
+        if (r == 1) {
+            extra.texts = true;
+            for (int c = 0; c < columns && extra.texts; ++c)
+                extra.texts = !isNumberCell(table.cellUtf8(c, r), decimalSeparator);
+        }
         for (int c = 0; c < columns; ++c) {
             if (c > 0)
                 row += ',';
             const QUtf8StringView cell = table.cellUtf8(c, r);
-            const bool userMarkIn =
-                !cell.isEmpty() && std::memchr(cell.data(), userMark, static_cast<std::size_t>(cell.size()));
-            if (userMark != '.' && userMarkIn && IsNumberText(cell, decimalSeparator)) {
-                const std::size_t at = row.size();
+            const std::size_t at = row.size();
+            if (r > 0 && isNumberCell(cell, decimalSeparator)) {
+                // Numbers are written with "." whichever mark they have.
                 row.append(cell.data(), static_cast<std::size_t>(cell.size()));
-                std::replace(row.begin() + static_cast<std::ptrdiff_t>(at), row.end(), userMark, '.');
-            } else if (needsQuotes(cell) || (r == 0 && c == 0 && opensLikeAComment(cell)))
+                std::replace_if(
+                    row.begin() + static_cast<std::ptrdiff_t>(at), row.end(),
+                    [userMark](char k) { return k == ',' || k == userMark; }, '.');
+                if (cell.front() == ' ' || cell.back() == ' ') {
+                    const std::string number = row.substr(at);
+                    row.resize(at);
+                    appendQuoted(row, QUtf8StringView(number.data(), static_cast<qsizetype>(number.size())));
+                }
+            } else if (needsQuotes(cell) || (r == 0 && c == 0 && opensLikeAComment(cell))
+                       || (!cell.isEmpty() && extra.texts)
+                       || (extra.spaces && std::find(cell.begin(), cell.end(), ' ') != cell.end()))
                 appendQuoted(row, cell);
             else
                 row.append(cell.data(), static_cast<std::size_t>(cell.size()));

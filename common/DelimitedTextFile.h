@@ -31,8 +31,10 @@ struct DelimitedTextRead {
 // record of fewer fields than the header leaves its last cells empty; one of
 // more gives further columns named "Column N"; both are told in the notice,
 // as is a file that ends inside a quoted field (the rows before it are
-// kept). Rows of empty fields after the last value are left out. Fails with "Cannot open file \"%s\". %s", also for
-// more columns or rows than a table can show.
+// kept). Empty fields at the end of a record make no column of their own;
+// rows of empty fields after the last value are left out. Fails with
+// "Cannot open file \"%s\". %s", also for more columns or rows than a table
+// can show and for more header rows chosen than the file has.
 DelimitedTextRead LoadDelimitedTextFile(const QString& path, TDataTable& table, QChar decimalSeparator,
                                         const DelimitedTextChoice& choice = {}, qsizetype pieceSize = kTextFilePiece);
 
@@ -44,14 +46,18 @@ DelimitedTextRead PreviewDelimitedTextFile(const QString& path, TDataTable& tabl
                                            const DelimitedTextChoice& choice, int rows);
 
 // Writes the table as CSV: "," between fields, "." in numbers (a cell that
-// is a number under the user's separator gets "." for it, otherwise as it
-// is), a field quoted where RFC 4180 needs it (a ",", a quote or a line
-// break in it; doubled quotes inside) or where the first field would read
-// as a comment ("#") or a byte-order mark, UTF-8 without a mark, CR LF after
-// every row. Every column inside the counts is written, and every row up to
-// the last that holds a cell. Through TextFileWriter: a failed write leaves
-// the previous file whole; fails with "Cannot create file \"%s\". %s".
+// is a number under either mark is written with "." for it), UTF-8 without
+// a mark, CR LF after every row; so that the file reads back detected as
+// the same table, a field is quoted (doubled quotes inside) where it holds
+// ",", ";", a tab, a quote, a line break or spaces at either end, where
+// the first field would read as a comment ("#") or a byte-order mark, in a
+// table of one column where it holds a space, and in the row below the
+// names where that row holds texts and no number (it would read as units).
+// Every column inside the counts is written, and every row up to the last
+// that holds a cell. Through TextFileWriter: a failed write leaves the
+// previous file whole; fails with "Cannot create file \"%s\". %s".
 void SaveDelimitedTextFile(const TDataTable& table, const QString& path, QChar decimalSeparator);
 
-// One field of a CSV row, quoted where RFC 4180 needs it.
+// One field of a CSV row, quoted where it holds ",", ";", a tab, a quote, a
+// line break or spaces at either end.
 QString CsvField(const QString& text);

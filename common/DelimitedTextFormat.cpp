@@ -2,44 +2,93 @@
 #include "DelimitedRecords.h"
 #include "NumberText.h"
 #include <algorithm>
-#include <map>
+#include <optional>
 
 namespace {
 
-using Records = std::vector<std::vector<QByteArray>>;
+struct Record {
+    std::vector<QByteArray> fields;
+    bool quoted = false;  // whether any field was quoted
+};
+using Records = std::vector<Record>;
 
 Records splitAll(const std::vector<QByteArray>& lines, char delimiter)
 {
     Records records;
     DelimitedRecords splitter(delimiter);
     for (const QByteArray& line : lines) {
-        // Empty lines are no rows (unless inside a quoted field).
-        if (line.isEmpty() && !splitter.open())
+        // Empty lines are no rows, and comment lines among the rows tell
+        // nothing of the layout (unless inside a quoted field).
+        if (!splitter.open() && (line.isEmpty() || line.startsWith('#')))
             continue;
         if (!splitter.take(QUtf8StringView(line)))
             continue;
-        std::vector<QByteArray> fields;
-        for (const QUtf8StringView field : splitter.fields())
-            fields.emplace_back(field.data(), field.size());
-        records.push_back(std::move(fields));
+        Record record;
+        for (std::size_t k = 0; k < splitter.fields().size(); ++k) {
+            const QUtf8StringView field = splitter.fields()[k];
+            record.fields.emplace_back(field.data(), field.size());
+            record.quoted |= splitter.quoted(k);
+        }
+        records.push_back(std::move(record));
     }
     return records;
 }
 
-// The number of fields most records have, and whether nearly all have it
-// (a cut or ragged line or two does not change the verdict).
-std::pair<std::size_t, bool> usualFieldCount(const Records& records)
+bool blank(const QByteArray& field)
 {
-    std::map<std::size_t, int> counts;
-    for (const auto& record : records)
-        ++counts[record.size()];
-    const auto most = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
-    if (most == counts.end())
-        return {0, false};
-    const int total = static_cast<int>(records.size());
-    return {most->first, most->first > 1 && most->second * 10 >= total * 9};
+    return field.trimmed().isEmpty();
 }
+
+// The fields of a record up to its last one that holds anything: a
+// delimiter at the end of every line adds no column.
+std::size_t heldFields(const Record& record)
+{
+    std::size_t held = record.fields.size();
+    while (held > 0 && blank(record.fields[held - 1]))
+        --held;
+    return held;
+}
+
+// How steadily a delimiter splits the records: the field count (more than
+// one) that most of them fit, empty fields at a record's end fitting any
+// count, and how many fit it. Ragged, cut and short rows only lower the
+// share.
+struct Steadiness {
+    std::size_t fields = 0;
+    std::size_t fitting = 0;
+};
+
+Steadiness steadinessOf(const Records& records)
+{
+    std::vector<std::size_t> counts;
+    for (const auto& record : records)
+        counts.push_back(record.fields.size());
+    Steadiness best;
+    for (const std::size_t count : counts) {
+        if (count <= 1)
+            continue;
+        const auto fitting = static_cast<std::size_t>(std::count_if(records.begin(), records.end(), [&](const auto& r) {
+            return heldFields(r) <= count && count <= r.fields.size();
+        }));
+        if (fitting > best.fitting || (fitting == best.fitting && count < best.fields))
+            best = {count, fitting};
+    }
+    return best;
+}
+
+// The records as one delimiter splits them, and how steadily.
+struct Split {
+    Split(const std::vector<QByteArray>& lines, char by)
+        : delimiter(by), records(splitAll(lines, by)), steadiness(steadinessOf(records))
+    {
+    }
+    // Half the records or more fit one count.
+    bool steadyEnough() const noexcept { return steadiness.fitting > 0 && steadiness.fitting * 2 >= records.size(); }
+
+    char delimiter;
+    Records records;
+    Steadiness steadiness;
+};
 
 bool isNumber(const QByteArray& field, char mark)
 {
@@ -47,45 +96,69 @@ bool isNumber(const QByteArray& field, char mark)
 }
 
 // A row of numbers (empty fields are gaps in the data, not texts).
-bool allNumbers(const std::vector<QByteArray>& record, char mark)
+bool allNumbers(const Record& record, char mark)
 {
-    return std::all_of(record.begin(), record.end(),
-                       [mark](const QByteArray& field) { return field.trimmed().isEmpty() || isNumber(field, mark); });
+    return std::all_of(record.fields.begin(), record.fields.end(),
+                       [mark](const QByteArray& field) { return blank(field) || isNumber(field, mark); });
 }
 
+// "1,234" reads as a thousand and more as well as one with three decimals:
+// it tells nothing of the mark.
+bool thousandsLike(const QByteArray& field)
+{
+    const QByteArray text = field.trimmed();
+    const qsizetype comma = text.indexOf(',');
+    const qsizetype sign = text.startsWith('-') || text.startsWith('+') ? 1 : 0;
+    return comma - sign >= 1 && comma - sign <= 3 && text.size() - comma - 1 == 3;
+}
+
+// The mark that the numbers written with one use; quoted numbers count too
+// (in a "," delimited file only they can hold a ","). Where they tell
+// nothing: "," with ";" between fields, else ".".
 char decimalMarkOf(const Records& records, char delimiter)
 {
-    if (delimiter == ',')
-        return '.';
     int points = 0, commas = 0;
     for (const auto& record : records)
-        for (const QByteArray& field : record) {
+        for (const QByteArray& field : record.fields) {
             points += field.contains('.') && isNumber(field, '.');
-            commas += field.contains(',') && isNumber(field, ',');
+            commas += field.contains(',') && isNumber(field, ',') && !thousandsLike(field);
         }
     if (points != commas)
         return points > commas ? '.' : ',';
     return delimiter == ';' ? ',' : '.';
 }
 
-// Whether the row below the names is a units row: it holds a text in a
-// column whose values below are numbers.
+// A unit as loggers write one: a short text on one line, no quotes in it
+// ("°C", "m/s²", "[kPa]").
+bool unitLike(const QByteArray& field)
+{
+    constexpr qsizetype kLongestUnit = 24;
+    return field.size() <= kLongestUnit && !field.contains('"') && !field.contains('\n') && !field.contains('\r');
+}
+
+// Whether the row below the names is a units row: it holds no number and
+// nothing but units, unquoted (a quoted text is a value: that is how this
+// program's own files keep a row of texts from reading as units), one of
+// them in a column whose values below are numbers.
 bool isUnitsRow(const Records& records, char mark)
 {
-    // Two rows of values at least show what a column holds.
-    if (records.size() < 4 || allNumbers(records[1], mark))
+    if (records.size() < 3 || records[1].quoted)
         return false;
-    for (std::size_t c = 0; c < records[1].size(); ++c) {
-        const QByteArray& unit = records[1][c];
-        if (unit.trimmed().isEmpty() || isNumber(unit, mark))
+    const std::vector<QByteArray>& units = records[1].fields;
+    if (!std::all_of(units.begin(), units.end(),
+                     [mark](const QByteArray& f) { return blank(f) || (!isNumber(f, mark) && unitLike(f)); }))
+        return false;
+    for (std::size_t c = 0; c < units.size(); ++c) {
+        if (blank(units[c]))
             continue;
         int numbers = 0, texts = 0;
         for (std::size_t r = 2; r < records.size(); ++r) {
-            if (c >= records[r].size() || records[r][c].trimmed().isEmpty())
+            const std::vector<QByteArray>& values = records[r].fields;
+            if (c >= values.size() || blank(values[c]))
                 continue;
-            ++(isNumber(records[r][c], mark) ? numbers : texts);
+            ++(isNumber(values[c], mark) ? numbers : texts);
         }
-        if (numbers >= 2 && numbers >= texts * 9)
+        if (numbers >= 1 && numbers >= texts * 9)
             return true;
     }
     return false;
@@ -95,21 +168,26 @@ bool isUnitsRow(const Records& records, char mark)
 
 DelimitedTextFormat DetectDelimitedTextFormat(const std::vector<QByteArray>& lines)
 {
-    DelimitedTextFormat format;
-    Records records;
-    bool found = false;
-    for (const char candidate : {'\t', ';', ',', ' '}) {
-        Records split = splitAll(lines, candidate);
-        if (usualFieldCount(split).second) {
-            format.delimiter = candidate;
-            records = std::move(split);
-            found = true;
-            break;
-        }
+    // The delimiter that fits most records: tab, ";" or "," (the first of
+    // them on a tie); runs of spaces only where none of them splits half
+    // the records steadily; "," where nothing splits.
+    std::optional<Split> best;
+    for (const char candidate : {'\t', ';', ','}) {
+        Split split(lines, candidate);
+        if (!best || split.steadiness.fitting > best->steadiness.fitting)
+            best = std::move(split);
     }
-    format.consistent = found;
-    if (!found)
-        records = splitAll(lines, format.delimiter);
+    if (!best->steadyEnough()) {
+        Split spaces(lines, ' ');
+        if (spaces.steadyEnough())
+            best = std::move(spaces);
+        else if (best->steadiness.fitting == 0)
+            best = Split(lines, ',');
+    }
+    DelimitedTextFormat format;
+    format.delimiter = best->delimiter;
+    format.consistent = best->steadyEnough();
+    const Records& records = best->records;
     format.decimalMark = decimalMarkOf(records, format.delimiter);
     if (records.empty() || allNumbers(records[0], format.decimalMark))
         format.headerRows = 0;

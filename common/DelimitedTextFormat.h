@@ -15,22 +15,27 @@ struct DelimitedTextFormat {
     // as loggers write them) are joined to the names: "Voltage, V".
     int headerRows = 1;
     TextEncoding encoding = TextEncoding::Detect;
-    // Whether the delimiter gave the same number of fields (more than one)
-    // on the lines it was told from: a .txt file is offered as a table
-    // only then.
+    // Whether the delimiter split at least half the lines it was told from
+    // into one count of fields, more than one: a .txt file is offered as a
+    // table only then.
     bool consistent = false;
 
     bool operator==(const DelimitedTextFormat&) const = default;
 };
 
 // Tells the format from the first lines of a file (comment lines starting
-// with "#" and empty lines already left out). The delimiter is the first of
-// tab, ";" and "," that gives the same number of fields, more than one, on
-// nearly all lines, else runs of spaces when they do, else ",". The decimal
-// mark is "." with the "," delimiter; otherwise the one that the numbers
-// written with a mark use, "," for ";" when none does. The first row is a
-// header when it is not all numbers; the row below it is a units row too
-// when it holds a text where the rows below it hold numbers.
+// with "#" and empty lines left out, wherever they stand). The delimiter is
+// the one of tab, ";" and "," that splits most records into one count of
+// fields, more than one (empty fields at a record's end fit any count, so a
+// delimiter ending every line, ragged, cut and short rows do not defeat
+// it), the first of them on a tie; runs of spaces where none of them fits
+// half the records; else ",". The decimal mark is the one that more of the
+// numbers written with a mark use, quoted ones included ("1,234" tells
+// neither); where they tell nothing, "," for ";" and "." otherwise. The
+// first row is a header when it is not all numbers; the row below it is a
+// units row too when it holds no number and only short texts on one line,
+// none quoted, one of them where the rows below (one at least) hold
+// numbers.
 DelimitedTextFormat DetectDelimitedTextFormat(const std::vector<QByteArray>& lines);
 
 // The texts the dialog and the converter's options use for a delimiter:

@@ -67,6 +67,29 @@ TEST_F(DelimitedTextFileTest, DetectionCasesGiveTheirTables)
         {"cut inside quotes", "a,b\n1,2\n3,\"unfinished\n", '.', ',', '.', 1, {"a|b", "1|2"},
          "The file ends inside a quoted field that starts on line 3"},
         {"one column", "Sine\n0.5\n1\n", '.', ',', '.', 1, {"Sine", "0.5", "1"}, ""},
+        {"ragged semicolons", "a;b\n1;2\n3;4;5\n6;7\n", '.', ';', ',', 1, {"a|b|Column 3", "1|2|", "3|4|5", "6|7|"},
+         "Row 2 has more fields than the header"},
+        {"ragged semicolons, comma decimals", "a;b\n1,5;2,5\n3,5;4;5\n6;7,25\n", '.', ';', ',', 1,
+         {"a|b|Column 3", "1.5|2.5|", "3.5|4|5", "6|7.25|"}, "Row 2 has more fields than the header"},
+        {"a delimiter ending every line", "a;b;\n1;2;\n3;4;\n", '.', ';', ',', 1, {"a|b", "1|2", "3|4"}, ""},
+        {"a delimiter ending every value row", "a;b\n1;2;\n3;4;\n", '.', ';', ',', 1, {"a|b", "1|2", "3|4"}, ""},
+        {"a short last row", "a;b;c\n1;2;3\n4;5;6\n7\n", '.', ';', ',', 1, {"a|b|c", "1|2|3", "4|5|6", "7||"},
+         "Row 3 has fewer fields than the header"},
+        {"ragged tabs", "a\tb\n1\t2\n3\t4\t5\n6\t7\n", '.', '\t', '.', 1, {"a|b|Column 3", "1|2|", "3|4|5", "6|7|"},
+         "Row 2 has more fields"},
+        {"ragged runs of spaces", "t   v\n1   2\n3   4   5\n6   7\n", '.', ' ', '.', 1,
+         {"t|v|Column 3", "1|2|", "3|4|5", "6|7|"}, "Row 2 has more fields"},
+        {"a comment line among the rows", "x;y\n# pause\n1;2\n3;4\n", '.', ';', ',', 1,
+         {"x|y", "# pause|", "1|2", "3|4"}, "Row 1 has fewer fields"},
+        {"quoted numbers with a comma mark", "a,b\n\"1,5\",2\n\"-0,25\",3\n", '.', ',', ',', 1,
+         {"a|b", "1.5|2", "-0.25|3"}, ""},
+        {"a quoted thousand tells no mark", "a,b\n\"1,500\",2.5\n", '.', ',', '.', 1, {"a|b", "1,500|2.5"}, ""},
+        {"a row holding a number is no units row", "t,v\n0,-\n1,2\n2,3\n", '.', ',', '.', 1,
+         {"t|v", "0|-", "1|2", "2|3"}, ""},
+        {"nor one holding a NUL beside a number", QByteArray("t,v\n0,\0\n1,2\n2,3\n", 16), '.', ',', '.', 1,
+         {"t|v", QStringLiteral("0|") + QChar(0), "1|2", "2|3"}, ""},
+        {"a units row and one value row", "Time,Voltage\ns,V\n0,1.5\n", '.', ',', '.', 2, {"Time, s|Voltage, V", "0|1.5"},
+         ""},
         {"empty file", "", '.', ',', '.', 0, {""}, ""},
     };
     // clang-format on
@@ -106,6 +129,23 @@ TEST_F(DelimitedTextFileTest, ChoiceOverridesDetection)
     choice.headerRows = 1;
     LoadDelimitedTextFile(file, table, QLatin1Char('.'), choice);
     EXPECT_EQ(rowsOf(table), QStringList({"1;2|5", "3;4|"}));
+}
+
+TEST_F(DelimitedTextFileTest, AHeaderLongerThanTheFileIsRefused)
+{
+    QByteArray bytes = "t,v\n";
+    for (int k = 0; k < 22; ++k)
+        bytes += QByteArray::number(k) + ",1\n";
+    const QString file = write("in.csv", bytes);
+    TDataTable table;
+    DelimitedTextChoice choice;
+    choice.headerRows = 100;
+    const std::string message = FailureMessage([&] { LoadDelimitedTextFile(file, table, QLatin1Char('.'), choice); });
+    EXPECT_NE(message.find("It has 23 row(s), fewer than the 100 header row(s) asked for."), std::string::npos)
+        << message;
+    choice.headerRows = 23;  // names alone
+    LoadDelimitedTextFile(file, table, QLatin1Char('.'), choice);
+    EXPECT_EQ(table.RowCount(), 1);
 }
 
 // A quoted field with a delimiter and a break, a CR LF and a two- and a

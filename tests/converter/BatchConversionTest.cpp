@@ -144,7 +144,7 @@ TEST_F(Batch, OptionsOverrideDetectionAndReadATextFileAsATable)
     WriteTextFile(file("scope.txt"), {QStringLiteral("1;2,5"), QStringLiteral("3;4")});
     // Without options a .txt is one column, as always.
     ASSERT_EQ(run({QStringLiteral("--convert"), file("scope.txt"), file("plain.csv")}).code, 0);
-    EXPECT_EQ(contentOf(file("plain.csv")), QByteArray("\"1;2,5\"\r\n3;4\r\n"));
+    EXPECT_EQ(contentOf(file("plain.csv")), QByteArray("\"1;2,5\"\r\n\"3;4\"\r\n"));
     const Outcome outcome = run({QStringLiteral("--convert"), file("scope.txt"), file("table.csv"),
                                  QStringLiteral("--delimiter"), QStringLiteral(";"), QStringLiteral("--decimal"),
                                  QStringLiteral(","), QStringLiteral("--header"), QStringLiteral("0")});

@@ -466,8 +466,9 @@ private slots:
         saveAs(w, s, path(QStringLiteral("out")), 3);
         QCOMPARE(box(w)->currentText(), QStringLiteral("csv"));
         RunAction(action(w, kConvertAction));
-        QCOMPARE(ReadTextFile(path(QStringLiteral("out.csv"))),
-                 QStringList({QStringLiteral("Column 1,Column 2"), QStringLiteral("a,b"), QStringLiteral("1.5,2")}));
+        QCOMPARE(
+            ReadTextFile(path(QStringLiteral("out.csv"))),
+            QStringList({QStringLiteral("Column 1,Column 2"), QStringLiteral("\"a\",\"b\""), QStringLiteral("1.5,2")}));
     }
 
     void failedWriteShowsTheFailureAndNoCompletion_data()
