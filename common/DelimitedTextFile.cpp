@@ -68,7 +68,8 @@ private:
 
 class TableReader {
 public:
-    // fileBytes: the size of the file, which the columns reserve room for.
+    // fileBytes: the size of the file, which the columns reserve room for
+    // (-1 for lines that go on below a table).
     TableReader(qint64 fileBytes, TDataTable& table, QChar decimalSeparator, const DelimitedTextChoice& choice,
                 int previewRows)
         : fileBytes_(fileBytes),
@@ -78,6 +79,25 @@ public:
           previewRows_(previewRows)
     {
     }
+
+    // Goes on below the rows of a table read before under `format`: its
+    // header is behind, its columns are the header's.
+    TableReader(const DelimitedTextFormat& format, TDataTable& table, QChar decimalSeparator)
+        : fileBytes_(-1), table_(table), userMark_(decimalSeparator.toLatin1()), previewRows_(-1), format_(format)
+    {
+        records_.emplace(format_.delimiter);
+        convertMarks_ = format_.decimalMark != userMark_;
+        headerSeen_ = format_.headerRows;
+        columns_ = table.ColCount();
+        names_.reserve(static_cast<std::size_t>(columns_));
+        for (int c = 0; c < columns_; ++c)
+            names_.push_back(table.Cells(c, 0));
+        rows_ = table.RowCount() - 1;
+        lastHeld_ = rows_;
+    }
+
+    // Whether the lines so far end with a complete record.
+    bool atRecordEnd() const noexcept { return !records_->open(); }
 
     void line(QUtf8StringView line)
     {
@@ -98,7 +118,9 @@ public:
             } catch (const PreviewComplete&) {
             }
         }
-        if (records_->open())
+        // Lines that go on below a table leave an open quoted field to the
+        // bytes still to come.
+        if (records_->open() && fileBytes_ >= 0)
             cutAt_ = recordLine_;
         if (previewRows_ < 0 && headerSeen_ < format_.headerRows)
             throw cannotOpen(QStringLiteral("It has %1 row(s), fewer than the %2 header row(s) asked for.")
@@ -340,7 +362,9 @@ DelimitedTextRead readTable(QFile& file, TDataTable& table, QChar decimalSeparat
                 file, [&](QUtf8StringView line) { reader.line(line); }, pieceSize, encoding);
         } catch (const PreviewComplete&) {
         }
-        return reader.finish(encoding);
+        DelimitedTextRead read = reader.finish(encoding);
+        read.bytesRead = file.pos();
+        return read;
     };
     if (choice.encoding != TextEncoding::Detect)
         return readAs(choice.encoding);
@@ -367,6 +391,26 @@ DelimitedTextRead LoadDelimitedTextFile(const QString& path, TDataTable& table, 
                                         const DelimitedTextChoice& choice, qsizetype pieceSize)
 {
     return readTableFile(path, table, decimalSeparator, choice, -1, pieceSize);
+}
+
+DelimitedTextAppended AppendDelimitedText(QByteArrayView bytes, const DelimitedTextFormat& format, TDataTable& table,
+                                          QChar decimalSeparator)
+{
+    TableReader reader(format, table, decimalSeparator);
+    DelimitedTextAppended appended;
+    try {
+        ReadCompleteLines(bytes, format.encoding, [&](QUtf8StringView line, qsizetype end) {
+            reader.line(line);
+            if (reader.atRecordEnd())
+                appended.bytesTaken = end;
+        });
+    } catch (...) {
+        // The rows placed before the failure are shown.
+        reader.finish(format.encoding);
+        throw;
+    }
+    appended.notice = reader.finish(format.encoding).notice;
+    return appended;
 }
 
 DelimitedTextRead PreviewDelimitedTextFile(const QString& path, TDataTable& table, QChar decimalSeparator,

@@ -17,6 +17,7 @@ struct DelimitedTextChoice {
 struct DelimitedTextRead {
     DelimitedTextFormat format;  // as read: detected, or as chosen
     QString notice;              // what was adjusted, for the user; empty when nothing was
+    qint64 bytesRead = 0;        // how far into the file reading went
 };
 
 // Reads a delimited text file (.csv, .tsv, or a .txt of columns) into the
@@ -44,6 +45,21 @@ DelimitedTextRead LoadDelimitedTextFile(const QString& path, TDataTable& table, 
 // reading stops after those rows.
 DelimitedTextRead PreviewDelimitedTextFile(const QString& path, TDataTable& table, QChar decimalSeparator,
                                            const DelimitedTextChoice& choice, int rows);
+
+// The records of complete lines a file grew by (`bytes`, in the encoding
+// of `format`), placed below the table's last row as LoadDelimitedTextFile
+// placed those before them under that format: a record of more fields than
+// the table's columns gives further columns, one of fewer leaves its last
+// cells empty, both told in the notice (rows counted in the table). A line
+// without its break, or a record whose quoted field the bytes leave open,
+// waits: `bytesTaken` ends before it. Fails as LoadDelimitedTextFile does
+// on a row too wide or too many rows, placing nothing of the bytes after.
+struct DelimitedTextAppended {
+    qsizetype bytesTaken = 0;
+    QString notice;
+};
+DelimitedTextAppended AppendDelimitedText(QByteArrayView bytes, const DelimitedTextFormat& format, TDataTable& table,
+                                          QChar decimalSeparator);
 
 // Writes the table as CSV: "," between fields, "." in numbers (a cell that
 // is a number under either mark is written with "." for it), UTF-8 without

@@ -281,6 +281,44 @@ TextEncoding ReadTextLines(QFile& file, const LineRead& lineRead, qsizetype piec
     return TextEncoding::Windows1251;
 }
 
+qsizetype ReadCompleteLines(QByteArrayView bytes, TextEncoding encoding,
+                            const std::function<void(QUtf8StringView line, qsizetype end)>& lineRead)
+{
+    static const Windows1251 windows1251;
+    QByteArray converted;
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    qsizetype taken = 0;
+    for (const char* c = begin; (c = findBreak(c, end)) < end; ++c) {
+        const char* const lineEnd = c;
+        if (*c == '\r') {
+            if (c + 1 == end)
+                break;  // its LF may be on the way
+            if (c[1] == '\n')
+                ++c;
+        }
+        const qsizetype size = lineEnd - (begin + taken);
+        if (size > kMaxLineBytes)
+            throw ReadFailure::cannotOpen(QStringLiteral("A line is longer than %1 MiB, longer than a line of a "
+                                                         "table file may be.")
+                                              .arg(kMaxLineBytes >> 20));
+        const char* const start = begin + taken;
+        taken = c + 1 - begin;
+        if (encoding == TextEncoding::Windows1251) {
+            lineRead(windows1251.toUtf8(start, size, converted), taken);
+            continue;
+        }
+        const QUtf8StringView line(start, size);
+        if (IsValidUtf8(line)) {
+            lineRead(line, taken);
+            continue;
+        }
+        converted = QString::fromUtf8(start, size).toUtf8();
+        lineRead(converted, taken);
+    }
+    return taken;
+}
+
 TextEncoding ReadTextFileLines(const QString& path, const LineRead& lineRead, qsizetype pieceSize,
                                TextEncoding encoding)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QUtf8StringView>
@@ -40,6 +41,16 @@ TextEncoding ReadTextFileLines(const QString& path, const std::function<void(QUt
 // ReadFailure for the one that opened it to name the file.
 TextEncoding ReadTextLines(QFile& file, const std::function<void(QUtf8StringView)>& lineRead,
                            qsizetype pieceSize = kTextFilePiece, TextEncoding encoding = TextEncoding::Detect);
+
+// The complete lines at the start of `bytes`, bytes a file grew by since
+// its last complete line, in UTF-8 or Windows-1251 as the file was read:
+// each handed over in UTF-8 with the offset just past its break. A line
+// without its break waits for it, and so does one ending in CR, whose LF
+// may still come: the CR LF of a file is one break, never a line between.
+// A line longer than kMaxLineBytes fails as the readers fail. Returns the
+// offset past the last line handed over.
+qsizetype ReadCompleteLines(QByteArrayView bytes, TextEncoding encoding,
+                            const std::function<void(QUtf8StringView line, qsizetype end)>& lineRead);
 
 // All the lines at once, for callers that want them as a list.
 QStringList ReadTextFile(const QString& path, qsizetype pieceSize = kTextFilePiece);
