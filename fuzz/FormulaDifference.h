@@ -1,16 +1,14 @@
 #pragma once
-// Both ways of evaluating a formula of x at one x: the text evaluator alone,
-// and FormulaOfX, which goes through the formula's steps where it can (both
-// read the forms people type, rewritten as the evaluator reads them). They
-// must agree on the number to the last bit, or fail with the same message.
+// Both ways of evaluating a formula of x at one x: the text evaluator alone
+// (FormulaOfX::AtByText), and FormulaOfX::At, which goes through the
+// formula's steps where it can (both read the forms people type, rewritten
+// as the evaluator reads them). They must agree on the number to the last
+// bit, or fail with the same message.
 // The input is x on its first line (a C number text) and the formula as
 // typed on the rest.
 #include "ExtendedText.h"
 #include "Failure.h"
 #include "FormulaOfX.h"
-#include "MyMath.h"
-#include "SubstituteVariable.h"
-#include "TypedForms.h"
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -47,10 +45,7 @@ inline std::string Difference(const std::string& input)
         return {};
     const FormulaOfX formula(typed, QLatin1Char(','));
     const std::string bySteps = outcome([&] { return formula.At(x); });
-    const std::string byText = outcome([&] {
-        return ExtendedFromText(CalcFormula(SubstituteVariable(PrepareFormula(TypedFormula(typed)), x)),
-                                QLatin1Char(','));
-    });
+    const std::string byText = outcome([&] { return formula.AtByText(x); });
     if (bySteps == byText)
         return {};
     return "«" + typed.toStdString() + "» at x = " + input.substr(0, lineEnd) + ": the text evaluator gives " + byText

@@ -92,6 +92,7 @@ FORMULAS = {
     "implicit": "2\n(x+1)(x-1)2sin x\\2",
     "powers": "1\n2^3^2-10^x*~5",
     "typed": "0.5\nexp(-x/10)*sin(2x)+sqrt(abs(x))-ln(x+pi)^2",
+    "signed-pi": "2\n-pi x+(-pi)*-(pi)-2pi  x^-pi",
 }
 
 

@@ -52,7 +52,11 @@ const char* const kUsage =
     "and the constant pi. sin(x) is the sine of what its parentheses hold\n"
     "(sin(x)^2 is (sin x)^2); sin x, with one space, takes the number after\n"
     "powers and products (sin x^2 is sin(x^2)). Example: \"exp(-x/10)*sin(2x)\".\n"
-    "Parentheses whose counts differ give 0; the window's Help tells more.\n";
+    "Parentheses whose counts differ give 0; the window's Help tells more.\n"
+    "Two rules: a value of magnitude 1E31 or more, or below about 1E-30, becomes\n"
+    "0, in every intermediate result too (10^31, exp(100), 2^(-100)): choose\n"
+    "units that keep values within, e.g. exp(x-100) in multiples of e^100; a sign\n"
+    "straight after ^ is refused (2^-1): write 2^(-1).\n";
 
 std::optional<QRgb> colourFromText(const QString& text)
 {

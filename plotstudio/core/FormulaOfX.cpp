@@ -3,6 +3,7 @@
 #include "Failure.h"
 #include "FieldNumber.h"
 #include "FormulaCompiler.h"
+#include "MessageText.h"
 #include "MyMath.h"
 #include "SubstituteVariable.h"
 #include "TypedForms.h"
@@ -22,11 +23,15 @@ const QString& checkedLength(const QString& formula)
 
 }
 
-FormulaOfX::FormulaOfX(const QString& formula, QChar userSeparator)
-    : prepared_(PrepareFormula(TypedFormula(FormulaText(checkedLength(formula), userSeparator)))),
-      negative_(CompileFormula(prepared_, true)),
-      nonNegative_(CompileFormula(prepared_, false))
+FormulaOfX::FormulaOfX(const QString& formula, QChar userSeparator) : userSeparator_(userSeparator)
 {
+    const QString evaluatorText = FormulaText(checkedLength(formula), userSeparator);
+    const QString typedRead = TypedFormula(evaluatorText);
+    if (typedRead != evaluatorText)
+        typed_ = formula;
+    prepared_ = PrepareFormula(typedRead);
+    negative_ = CompileFormula(prepared_, true);
+    nonNegative_ = CompileFormula(prepared_, false);
 }
 
 long double FormulaOfX::At(long double x) const
@@ -56,11 +61,22 @@ void FormulaOfX::AtEach(std::span<const long double> xs, std::span<long double> 
             std::fill_n(solved.begin(), n, false);
         for (; at < end; ++at)
             if (!solved[at - first])
-                values[at] = byText(xs[at]);
+                values[at] = AtByText(xs[at]);
     }
 }
 
-long double FormulaOfX::byText(long double x) const
+long double FormulaOfX::AtByText(long double x) const
 {
-    return ExtendedFromText(CalcFormula(SubstituteVariable(prepared_, x)), QLatin1Char(','));
+    // A step that fails tells its own reason; a text that reduces to no
+    // number is told by the formula as typed when the typed forms rewrote it.
+    const QString result = CalcFormula(SubstituteVariable(prepared_, x));
+    try {
+        return ExtendedFromText(result, QLatin1Char(','));
+    } catch (const Failure&) {
+        if (typed_.isEmpty())
+            throw;
+        throw Failure(QStringLiteral("The formula '%1' does not reduce to a number at x = %2: it holds a name or a "
+                                     "form the evaluator does not read")
+                          .arg(MessageQuote(typed_), ExtendedToText(x, userSeparator_)));
+    }
 }

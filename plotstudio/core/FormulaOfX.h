@@ -16,7 +16,10 @@
 // The formula is also read once into its reduction steps for each sign of
 // x (CompileFormula), which give the same numbers without the texts; a point
 // where a step fails, and a formula the steps cannot follow, are evaluated
-// as text, so the failure's message is the text evaluator's.
+// as text, so the failure's message is the text evaluator's; for a formula
+// the typed forms rewrote, one that does not reduce to a number is told by
+// the formula as typed ("The formula '2pi q' does not reduce to a number
+// at x = 1: ...").
 //
 // A formula is at most kLongestFormula characters long; a longer one is
 // refused at once, before any point. Within it a point costs about as much
@@ -32,9 +35,15 @@ public:
     // a failure, rethrown, leaves it on the failing point.
     void AtEach(std::span<const long double> xs, std::span<long double> values, std::size_t& at) const;
 
-private:
-    long double byText(long double x) const;
+    // The value at x by the text evaluator alone, as At gives it where the
+    // steps cannot.
+    long double AtByText(long double x) const;
 
+private:
+    // The formula as typed, kept when the typed forms rewrote it: a text
+    // that reduces to no number is then told by it, not by the rewrite.
+    QString typed_;
+    QChar userSeparator_;
     QString prepared_;
     std::optional<FormulaSteps> negative_;
     std::optional<FormulaSteps> nonNegative_;

@@ -36,6 +36,25 @@ bool signBefore(QStringView text, qsizetype index)
     return text[index - 1] == u'~' || index == 1 || QStringView(u"*&/+-( ").contains(text[index - 2]);
 }
 
+// Appends pi; a signed one as the negative number itself, "~3,14…", since
+// the rules leave a sign before a group that holds a number alone.
+void appendPi(QString& text)
+{
+    if (!signBefore(text, text.size())) {
+        text.append(kPi);
+        return;
+    }
+    text.back() = u'~';
+    text.append(kPi.mid(1, kPi.size() - 2));
+}
+
+// Whether a character after pi begins a factor the rules multiply it by
+// ("x", a function's name, a group).
+bool startsOperand(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || c == u'(';
+}
+
 }
 
 // A call is put in parentheses of its own, "sin(x)^2" becoming
@@ -52,9 +71,18 @@ QString TypedFormula(const QString& formula)
     std::vector<qsizetype> closing;  // for each "(" not yet closed: the ")" its close puts
     for (qsizetype i = 0; i < formula.size(); ++i) {
         const QChar c = formula[i];
-        if (SpellsAt(formula, i, u"pi")) {
-            text.append(kPi);
-            ++i;
+        // pi alone in a signed group, "-(pi)", reads as "-pi".
+        const bool signedPiGroup = c == u'(' && SpellsAt(formula, i + 1, u"pi)") && functionNameAtEnd(text) == 0
+                                   && signBefore(text, text.size());
+        if (signedPiGroup || SpellsAt(formula, i, u"pi")) {
+            appendPi(text);
+            i += signedPiGroup ? 3 : 1;
+            // "2pi x" is a product, as it reads: the spaces go.
+            qsizetype next = i + 1;
+            while (next < formula.size() && formula[next] == u' ')
+                ++next;
+            if (next > i + 1 && next < formula.size() && startsOperand(formula[next]))
+                i = next - 1;
         } else if (c == u'(') {
             const qsizetype name = functionNameAtEnd(text);
             const qsizetype start = text.size() - name;

@@ -55,6 +55,32 @@ INSTANTIATE_TEST_SUITE_P(
                     FormulaCase{"x^2/pi", 1, "0,318309886183791"}),
     FormulaName);
 
+// A signed pi, and pi with a space before what it multiplies.
+INSTANTIATE_TEST_SUITE_P(
+    Pi, TypedForm,
+    testing::Values(FormulaCase{"-pi", 0, "-3,14159265358979"}, FormulaCase{"(-pi)", 0, "-3,14159265358979"},
+                    FormulaCase{"-(pi)", 0, "-3,14159265358979"}, FormulaCase{"x*-pi", 2, "-6,28318530717959"},
+                    FormulaCase{"-pi^2", 0, "9,86960440108936"},  // a sign binds tighter than "^", as for x
+                    FormulaCase{"1-pi", 0, "-2,14159265358979"}, FormulaCase{"2pi x", 1, "6,28318530717959"},
+                    FormulaCase{"2pi  x", -0.5L, "-3,14159265358979"}, FormulaCase{"-pi x", 2, "-6,28318530717959"},
+                    FormulaCase{"pi sin(x)", 0, "0"}, FormulaCase{"sin(pi)+(pi)", 0, "3,14159265358979"}),
+    FormulaName);
+
+// A formula the typed forms rewrote is told as typed, with the user's mark,
+// when it reduces to no number; an operand's failure stays as it is.
+INSTANTIATE_TEST_SUITE_P(
+    FailuresOfTypedForms, TypedForm,
+    testing::Values(FormulaCase{"1.5Sin(pi)", 0,
+                                "The formula '1.5Sin(pi)' does not reduce to a number at x = 0: it holds a name or a "
+                                "form the evaluator does not read",
+                                true},
+                    FormulaCase{"sqrt(x) Q", 0.5L,
+                                "The formula 'sqrt(x) Q' does not reduce to a number at x = 0.5: it holds a name or a "
+                                "form the evaluator does not read",
+                                true},
+                    FormulaCase{"2^-pi", 0, "'' is not a valid floating point value", true}),
+    FormulaName);
+
 INSTANTIATE_TEST_SUITE_P(Failures, TypedForm,
                          testing::Values(FormulaCase{"ln(x)", 0, "Floating point division by zero", true},
                                          FormulaCase{"ln(x)", -1, "Invalid floating point operation", true},
