@@ -7,6 +7,7 @@
 #include "Failure.h"
 #include "MainWindow.h"
 #include "Messages.h"
+#include "OutputFolder.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -133,9 +134,9 @@ QString RenderProject(const RenderRequest& request, std::optional<AxesChoice> ax
     });
     const auto restoreMessages = qScopeGuard([] { SetMessageFunction({}); });
     try {
+        // A folder the render makes goes again if nothing is written in it.
+        const OutputFolder folder(request.outDir);
         const QDir out(request.outDir);
-        if (!out.mkpath(QStringLiteral(".")))
-            throw Failure(QStringLiteral("Cannot create the folder \"%1\".").arg(request.outDir));
         TForm1 window;
         window.setAttribute(Qt::WA_DontShowOnScreen);
         window.resize(kWindowSize);

@@ -3,6 +3,7 @@
 // pictures of the charts, and a failure leaves no file behind.
 #include "Chart.h"
 #include "ChildFileSizeLimit.h"
+#include "FileSizeLimit.h"
 #include "MainWindowNames.h"
 #include "ProjectRender.h"
 #include "TextFile.h"
@@ -194,6 +195,25 @@ private slots:
                               + "\". The name is that of a folder, not of a file.");
         QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot),
                  QStringList{"phase.png"});
+    }
+
+    // On a full disk, or with a project that fails, a folder the render
+    // made for OUTDIR goes again; one that was there stays.
+    void aFailureRemovesTheFolderItMade()
+    {
+        QTemporaryDir out;
+        const QString made = out.filePath("new/pictures");
+        {
+            const FileSizeLimit full(4096);
+            const QString failure = RenderProject({kSample, made, PictureFormat::Bmp});
+            QVERIFY2(failure.contains(qt_error_string(EFBIG)), qPrintable(failure));
+        }
+        QVERIFY(!QFileInfo::exists(out.filePath("new")));
+        QVERIFY(!RenderProject({out.filePath("missing.tsp"), made, PictureFormat::Png}).isEmpty());
+        QVERIFY(!QFileInfo::exists(out.filePath("new")));
+        QVERIFY(QFileInfo(out.path()).isDir());
+        QCOMPARE(RenderProject({kSample, made, PictureFormat::Png}), QString());
+        QVERIFY(QFileInfo::exists(made + "/graph.png"));
     }
 
     void pointsFileQuotesTitlesAndLeavesShortSeriesEmpty()
