@@ -207,6 +207,19 @@ QImage ChartImage(Chart& chart, const QSize& size)
     return image;
 }
 
+QImage ChartsImage(const QList<Chart*>& charts)
+{
+    QRect area;
+    for (const Chart* chart : charts)
+        area = area.united(chart->geometry());
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (Chart* chart : charts)
+        painter.drawImage(chart->geometry().topLeft() - area.topLeft(), ChartImage(*chart));
+    return image;
+}
+
 bool ChartHoldsDrawing(const Chart& chart)
 {
     for (int k = 0; k < chart.seriesCount(); ++k) {

@@ -57,6 +57,9 @@ QByteArray ChartPictureBytes(Chart& chart, const QString& path, PictureFormat fo
 // placed on it: what "Copy picture" puts on the clipboard and the bitmap,
 // PNG and JPEG files hold.
 QImage ChartImage(Chart& chart, const QSize& size = {});
+// Charts that stand together on one page (the five graphs), as one picture
+// of them where they stand, on white.
+QImage ChartsImage(const QList<Chart*>& charts);
 // Whether any series of the chart holds a point.
 bool ChartHoldsDrawing(const Chart& chart);
 

@@ -64,6 +64,19 @@ private:
     double span_ = 1;
     double step_ = 1;
 };
+
+// Ticks stand at least this many label heights apart on a vertical axis,
+// and this many pixels apart on a horizontal one (room for "-12.345", or
+// for a date and a time of day).
+constexpr double kLabelHeightsApart = 2.2;
+constexpr int kPixelsApart = 72;
+constexpr int kPixelsApartForDates = 140;
+constexpr int kMostTicks = 6;
+
+int ticksFor(int length, double apart)
+{
+    return std::clamp(static_cast<int>(length / apart), 2, kMostTicks);
+}
 }
 
 UnitAxes::UnitAxes(Chart& chart)
@@ -74,6 +87,44 @@ UnitAxes::UnitAxes(Chart& chart)
       middleVertical_(chart.middleAxisShown(Qt::Vertical)),
       minimumMargins_(chart.axisRect()->minimumMargins())
 {
+    // The ticks are chosen before the layout, from the chart's size; the
+    // titles after it, from the axes' lengths.
+    QObject::connect(&chart, &QCustomPlot::beforeReplot, &chart, [this] {
+        if (shown_)
+            fitTicks();
+    });
+    QObject::connect(&chart, &QCustomPlot::afterLayout, &chart, [this] {
+        if (shown_)
+            fitTitles();
+    });
+}
+
+void UnitAxes::fitTicks()
+{
+    const QMargins margins = chart_.axisRect()->margins();
+    const int height = chart_.height() - margins.top() - margins.bottom();
+    const int width = chart_.width() - margins.left() - margins.right();
+    const double labelHeight = QFontMetrics(chart_.yAxis->tickLabelFont()).height();
+    chart_.yAxis->ticker()->setTickCount(ticksFor(height, kLabelHeightsApart * labelHeight));
+    chart_.xAxis->ticker()->setTickCount(ticksFor(width, dateTicks_ ? kPixelsApartForDates : kPixelsApart));
+}
+
+void UnitAxes::fitTitles()
+{
+    const QRect area = chart_.axisRect()->rect();
+    // A chart not laid out yet has no length to fit to.
+    if (area.width() <= 0 || area.height() <= 0)
+        return;
+    const auto fitted = [](const QCPAxis* axis, const QString& title, int length) {
+        const QString shown = QFontMetrics(axis->labelFont()).elidedText(title, Qt::ElideRight, length);
+        return shown.isEmpty() && !title.isEmpty() ? QStringLiteral("…") : shown;
+    };
+    const QString x = fitted(chart_.xAxis, xTitle_, area.width());
+    const QString y = fitted(chart_.yAxis, yTitle_, area.height());
+    chart_.xAxis->setLabel(x);
+    chart_.yAxis->setLabel(y);
+    const bool cut = x != xTitle_ || y != yTitle_;
+    chart_.setToolTip(cut ? yTitle_ + QStringLiteral("\n") + xTitle_ : QString());
 }
 
 QCPRange UnitAxes::padded(QCPRange range)
@@ -94,16 +145,19 @@ void UnitAxes::show(QCPRange x, QCPRange y, const QString& xTitle, const QString
                     const std::optional<DateTimeAxis>& dates)
 {
     shown_ = true;
-    const QSharedPointer<QCPAxisTicker> ticker(new UnitTicker(decimalSeparator));
-    chart_.xAxis->setTicker(dates ? QSharedPointer<QCPAxisTicker>(new DateTimeTicker(*dates)) : ticker);
-    chart_.yAxis->setTicker(ticker);
+    dateTicks_ = dates.has_value();
+    chart_.xAxis->setTicker(dates ? QSharedPointer<QCPAxisTicker>(new DateTimeTicker(*dates))
+                                  : QSharedPointer<QCPAxisTicker>(new UnitTicker(decimalSeparator)));
+    chart_.yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new UnitTicker(decimalSeparator)));
     for (QCPAxis* axis : {chart_.xAxis, chart_.yAxis}) {
         axis->setTickLabels(true);
         axis->setTicks(true);
         axis->setBasePen(QPen(Qt::black));
     }
-    chart_.xAxis->setLabel(ShownPrefix(xTitle));
-    chart_.yAxis->setLabel(ShownPrefix(yTitle));
+    xTitle_ = ShownPrefix(xTitle);
+    yTitle_ = ShownPrefix(yTitle);
+    chart_.xAxis->setLabel(xTitle_);
+    chart_.yAxis->setLabel(yTitle_);
     chart_.setMiddleAxisShown(Qt::Horizontal, false);
     chart_.setMiddleAxisShown(Qt::Vertical, false);
     chart_.axisRect()->setMinimumMargins(QMargins(kLeftMargin, 0, 0, 0));
@@ -119,6 +173,9 @@ void UnitAxes::hide(const QCPRange& x, const QCPRange& y)
         axis->setTicks(look->ticks);
         axis->setLabel(QString());
     }
+    xTitle_.clear();
+    yTitle_.clear();
+    chart_.setToolTip(QString());
     chart_.axisRect()->setMinimumMargins(minimumMargins_);
     chart_.setMiddleAxisShown(Qt::Horizontal, middleHorizontal_);
     chart_.setMiddleAxisShown(Qt::Vertical, middleVertical_);

@@ -13,6 +13,12 @@ class Chart;
 // with a small margin. The chart's own look (the normalised one, as its
 // view set it up) is remembered when the object is made and given back by
 // hide().
+//
+// However small the chart, its numbers and titles stay legible: each axis
+// gets only as many ticks as its length holds apart, and a title longer
+// than its axis is cut short with "…" (never cut off at the chart's edge
+// or run into a neighbouring chart), the whole titles then the chart's
+// tooltip.
 class UnitAxes {
 public:
     explicit UnitAxes(Chart& chart);
@@ -30,7 +36,14 @@ public:
     // The range show() makes of the extremes of the drawn values.
     static QCPRange padded(QCPRange range);
 
+    // The titles as given, whole.
+    QString xTitle() const { return xTitle_; }
+    QString yTitle() const { return yTitle_; }
+
 private:
+    void fitTicks();
+    void fitTitles();
+
     struct AxisLook {
         bool tickLabels;
         bool ticks;
@@ -44,4 +57,7 @@ private:
     bool middleVertical_;
     QMargins minimumMargins_;
     bool shown_ = false;
+    bool dateTicks_ = false;
+    QString xTitle_;
+    QString yTitle_;
 };

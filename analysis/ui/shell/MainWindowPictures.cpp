@@ -52,6 +52,8 @@ void TForm1::createPictureCommands()
         const auto* view = qobject_cast<AnalysisView*>(tabs_->currentWidget());
         if (view && view->pictureChart())
             copyPicture(*view->pictureChart());
+        else if (view && !view->pointCharts().isEmpty())
+            QGuiApplication::clipboard()->setImage(ChartsImage(view->pointCharts()));
     });
     for (AnalysisView* view : {static_cast<AnalysisView*>(graph_), static_cast<AnalysisView*>(phase_),
                                static_cast<AnalysisView*>(pseudo_)}) {

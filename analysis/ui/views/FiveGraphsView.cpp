@@ -12,6 +12,7 @@
 #include "NumberFormat.h"
 #include "SeriesColours.h"
 #include "SmoothingGroup.h"
+#include "SmoothingNames.h"
 #include "TimeAxis.h"
 #include "TimeText.h"
 #include "UnitAxes.h"
@@ -96,7 +97,7 @@ void FiveGraphsView::buildControls()
     names.panelHeightOff = 94;
     names.panelHeightOn = 142;
     controls_ = new AnimationControls(names, this, smoothing_);
-    controls_->panel()->setGeometry(4, construct_->geometry().bottom() + 8, kInner, names.panelHeightOn);
+    controls_->panel()->resize(kInner, names.panelHeightOn);
     smoothing_->attachDegree(controls_, Names::kDegreeCaption);
     // The view always animates: its panel shows a plain label where the
     // other views have their Animate switch.
@@ -110,8 +111,27 @@ void FiveGraphsView::buildControls()
     time_ = new QLabel(TimeText(0), this);
     time_->setObjectName(Names::kTime);
     UseCaptionFont(time_);
-    time_->setGeometry(4, controls_->panel()->geometry().bottom() + 10, kInner, 26);
-    noticeLine()->setGeometry(4, time_->geometry().bottom() + 6, kInner, 0);
+    time_->resize(kInner, 26);
+    noticeLine()->resize(kInner, 0);
+    placeLowerControls();
+}
+
+int FiveGraphsView::placeLowerControls()
+{
+    // Under Construct while the column has room for the animation panel,
+    // the time and the notice; a window too short for that gets them in a
+    // column of their own beside, the charts giving up its width, so that
+    // nothing falls below the edge.
+    QWidget* panel = controls_->panel();
+    const int underConstruct = construct_->geometry().bottom() + 8;
+    const int noticeHeight = noticeLine()->isVisible() ? noticeLine()->height() + 6 : 0;
+    const int columnHeight = panel->height() + 10 + time_->height() + noticeHeight;
+    const bool fits = underConstruct + columnHeight <= height();
+    const QPoint top = fits ? QPoint(4, underConstruct) : QPoint(kColumnWidth + 4, 8);
+    panel->move(top);
+    time_->move(top.x(), panel->geometry().bottom() + 10);
+    noticeLine()->move(top.x(), time_->geometry().bottom() + 6);
+    return fits ? 0 : kColumnWidth;
 }
 
 FiveGraphsView::~FiveGraphsView() = default;
@@ -126,14 +146,16 @@ QList<AnalysisView::ColumnChooser> FiveGraphsView::columnChoosers() const
 
 void FiveGraphsView::layoutForWindow(const QSize&)
 {
-    const int left = context_.state.fiveGraphsLeft;
+    const int shift = placeLowerControls();
+    const int left = context_.state.fiveGraphsLeft + shift;
+    const int labelsLeft = kLabelsLeft + shift;
     const int h = height() / kCharts;
     for (int k = 0; k < kCharts; ++k) {
         // Tops 0, h, 2h + 1, 3h + 2, 4h + 3.
         const int top = k * h + std::max(0, k - 1);
         graphs_[k].chart->setGeometry(left, top, width() - left, h);
-        graphs_[k].name->setGeometry(kLabelsLeft, top, left - kLabelsLeft, 24);
-        graphs_[k].maximum->setGeometry(kLabelsLeft, top + kMaximumBelowName, left - kLabelsLeft, 18);
+        graphs_[k].name->setGeometry(labelsLeft, top, left - labelsLeft, 24);
+        graphs_[k].maximum->setGeometry(labelsLeft, top + kMaximumBelowName, left - labelsLeft, 18);
     }
 }
 
@@ -185,6 +207,8 @@ void FiveGraphsView::Button9Click()
         longest = std::max(longest, graphs_[k].length);
     }
     showGapNotice(columns);
+    // A notice may need the column beside.
+    layoutForWindow(size());
     if (longest == 0) {
         t45e();
         return;
@@ -223,6 +247,8 @@ void FiveGraphsView::prepareGraph(int k)
     state.fiveMin[k] = Mina(series, series.size());
 
     graph.name->setText(graph.chooser->currentText());
+    // Hidden in the legend, the title names the series in Save points.
+    graph.chart->series(k)->setName(seriesTitle(graph.chooser->chosenName()));
     graph.maximum->setText(NumberToText(Maxm(state.rawSeries, state.rawSeries.size()), context_.decimalSeparator));
     // The last point stands at the right edge: the number of the last value,
     // or the number of spline points. A single value stands at the left.
@@ -305,6 +331,16 @@ void FiveGraphsView::clearGraphs()
         graphs_[k].chart->clearSeries(k);
         graphs_[k].length = 0;
     }
+}
+
+QString FiveGraphsView::seriesTitle(const QString& column) const
+{
+    switch (smoothing_->chosen()) {
+    case Smoothing::Lsm: return column + QStringLiteral(" - ") + LsmLegendName(controls_->degree());
+    case Smoothing::Spline: return column + QStringLiteral(" - ") + SplineLegendName();
+    case Smoothing::No: break;
+    }
+    return column;
 }
 
 double FiveGraphsView::secondsAt(int i) const

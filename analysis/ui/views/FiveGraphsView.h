@@ -46,6 +46,12 @@ private:
 
     void buildGraphs();
     void buildControls();
+    // Places the animation panel, the time and the notice; returns how far
+    // right the charts move to make room for them (0 when they fit under
+    // Construct).
+    int placeLowerControls();
+    // A series' title: the column's name and its smoothing.
+    QString seriesTitle(const QString& column) const;
     void Button9Click();
     void prepareGraph(int k);
     bool chosen(int k) const;

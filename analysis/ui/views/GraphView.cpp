@@ -14,6 +14,7 @@
 #include "Messages.h"
 #include "NumberFormat.h"
 #include "SeriesColours.h"
+#include "SmoothingNames.h"
 #include "TimeColumn.h"
 #include "TimeText.h"
 #include "UnitAxes.h"
@@ -334,9 +335,9 @@ QString GraphView::unitTitle() const
 {
     QString title = chooser_->chosenName();
     if (lsm_->isChecked())
-        title += QStringLiteral(" - LSM ") + QString::number(controls_->degree());
+        title += QStringLiteral(" - ") + LsmLegendName(controls_->degree());
     else if (spline_->isChecked())
-        title += QStringLiteral(" - Spline");
+        title += QStringLiteral(" - ") + SplineLegendName();
     return derivative_->isChecked() ? QStringLiteral("d(") + title + QStringLiteral(")/dt") : title;
 }
 

@@ -4,8 +4,12 @@
 #include "FiveGraphsView.h"
 #include "MainWindowNames.h"
 #include "ViewTabs.h"
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QTest>
 #include <QToolTip>
@@ -97,6 +101,44 @@ private slots:
         QVERIFY(!f->find<UpDown>(MainWindowNames::FiveGraphs::kDegreeUpDown)->isEnabled());
         QCOMPARE(TextColour(f->find<QLabel>(MainWindowNames::FiveGraphs::kDegreeCaption)), QColor(128, 128, 128));
         QCOMPARE(f->find<QLabel>(MainWindowNames::FiveGraphs::kAnimateCaption)->text(), QString("Animate"));
+    }
+
+    // Save points names every series by its column and smoothing, as the
+    // other tabs do; Ctrl+C copies the five charts as one picture.
+    void savePointsNamesEverySeriesAndCopyTakesAllFive()
+    {
+        g->choosers[0]->setCurrentIndex(1);
+        g->choosers[3]->setCurrentIndex(2);
+        ClickIndicator(g->lsm);
+        SetDegree(f->find<UpDown>(MainWindowNames::FiveGraphs::kDegreeUpDown), 3);
+        Click(g->construct);
+        while (g->controls->state() != DrawingState::Idle)
+            g->controls->stepOnce();
+        f->answerSave(f->path("five"));
+        QMetaObject::invokeMethod(f->find<QMenu>(MainWindowNames::kFileMenu), "aboutToShow");
+        f->action(MainWindowNames::kSavePointsAction)->trigger();
+        QFile points(f->path("five.csv"));
+        QVERIFY(points.open(QIODevice::ReadOnly));
+        QCOMPARE(points.readLine(), QByteArray("long - LSM 3 x,long - LSM 3 y,short - LSM 3 x,short - LSM 3 y\r\n"));
+
+        QGuiApplication::clipboard()->clear();
+        f->action(MainWindowNames::kCopyPictureAction)->trigger();
+        const QImage copied = QGuiApplication::clipboard()->image();
+        const QRect all = g->charts[0]->geometry().united(g->charts[4]->geometry());
+        QCOMPARE(copied.size(), all.size());
+        // The first chart's red graph and the fourth's black one are on it.
+        const auto holds = [&copied](const QRect& area, QColor colour) {
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    if (copied.pixelColor(x, y) == colour)
+                        return true;
+                }
+            }
+            return false;
+        };
+        const QPoint origin = all.topLeft();
+        QVERIFY(holds(g->charts[0]->geometry().translated(-origin), QColor(Qt::red)));
+        QVERIFY(holds(g->charts[3]->geometry().translated(-origin), QColor(Qt::black)));
     }
 
     void onlyTheThirdChartDrawsItsColumn()
