@@ -56,6 +56,17 @@ void TDataTable::setCellUtf8Anywhere(int column, int row, QUtf8StringView text)
     cells.endText(row, out + text.size());
 }
 
+void TDataTable::appendRows(int column, const TDataTable& piece, int from, int at)
+{
+    if (static_cast<std::size_t>(column) >= piece.columns_.size() || piece.storedRows(column) <= from)
+        return;
+    const DataTableColumn& block = piece.columns_[static_cast<std::size_t>(column)];
+    if (columnFor(column).appendRows(block, from, at))
+        return;
+    for (int r = from; r < block.rows(); ++r)
+        setCellUtf8(column, at + r - from, block.text(r));
+}
+
 int TDataTable::storedRows(int column) const noexcept
 {
     if (column < 0 || static_cast<std::size_t>(column) >= columns_.size())

@@ -60,6 +60,24 @@ public:
     // that can tell them from the file's size (see DataTableColumn::reserve).
     void reserveColumn(int column, std::size_t bytes, std::size_t rows) { columnFor(column).reserve(bytes, rows); }
 
+    // The rows `from` on of the piece's column as rows `at` on of this
+    // table's column, for a reader that parsed a piece of a file into a
+    // table of its own: the same cells as setting them one by one, in one
+    // copy of their texts.
+    void appendRows(int column, const TDataTable& piece, int from, int at);
+    // Empties every column but keeps its room, for a reader that fills a
+    // table of its own with a piece of a file after piece (storedColumns
+    // still counts the emptied columns; storedRows tells them).
+    void emptyKeepingRoom() noexcept
+    {
+        for (DataTableColumn& column : columns_)
+            column.empty();
+    }
+    // Makes the columns up to `count` as storing a cell in the last would:
+    // readers that fill different columns on several cores at once make
+    // them first, then touch only their own.
+    void makeColumns(int count) { columnFor(count - 1); }
+
     // Highest row + 1 that holds a stored cell in the column (0 if none):
     // lets readers of the whole column stop without probing row by row.
     int storedRows(int column) const noexcept;

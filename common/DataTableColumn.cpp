@@ -54,3 +54,28 @@ void DataTableColumn::endText(int row, const char* end) noexcept
             ends_[i] = ends_[i] - oldEnd + newEnd;
     }
 }
+
+bool DataTableColumn::appendRows(const DataTableColumn& block, int from, int at)
+{
+    const auto first = static_cast<std::size_t>(from);
+    const auto target = static_cast<std::size_t>(at);
+    if (ends_.size() > target)
+        return false;
+    if (block.ends_.size() <= first)
+        return true;  // nothing stored there
+    const std::size_t blockStart = first == 0 ? 0 : block.ends_[first - 1];
+    const std::size_t bytes = block.bytes_.size() - blockStart;
+    const std::size_t end = bytes_.size();
+    if (bytes > kMaxBytes - end)
+        failTooLarge();
+    std::memcpy(bytes_.grow(end + bytes), block.bytes_.data() + blockStart, bytes);
+    const std::size_t oldRows = ends_.size();
+    const std::size_t rows = block.ends_.size() - first;
+    std::uint32_t* out = ends_.grow(target + rows);
+    std::fill(out, out + (target - oldRows), static_cast<std::uint32_t>(end));
+    out += target - oldRows;
+    const auto shift = static_cast<std::uint32_t>(end - blockStart);
+    for (std::size_t r = 0; r < rows; ++r)
+        out[r] = block.ends_[first + r] + shift;
+    return true;
+}

@@ -38,6 +38,20 @@ public:
         return true;
     }
 
+    // The rows `from` on of another column, as rows `at` on of this one (the
+    // rows between this one's last stored row and `at` empty), as a reader
+    // that parsed a piece of a file into a column of its own puts it in
+    // place: one copy of the texts, none cell by cell. False, with nothing
+    // changed, when a row at or below `at` is stored already.
+    bool appendRows(const DataTableColumn& block, int from, int at);
+
+    // No rows any more, the room kept for the next ones.
+    void empty() noexcept
+    {
+        bytes_.shrink(0);
+        ends_.shrink(0);
+    }
+
     // Room for texts of `bytes` bytes and `rows` rows in all, for a reader
     // that knows about how large the column will be: it then grows without
     // moving (and without holding its old and new block at once).

@@ -1,4 +1,5 @@
 #include "DelimitedTextFile.h"
+#include "CoreShare.h"
 #include "DelimitedRecords.h"
 #include "MessageText.h"
 #include "NumberText.h"
@@ -18,6 +19,9 @@ constexpr std::size_t kSampleLines = 100;
 constexpr qsizetype kSampleBytes = qsizetype{256} * 1024;
 // Rows named in a notice; the rest are counted.
 constexpr int kRowsNamed = 5;
+// The most a run read at once holds when it is shared among cores: the
+// run and its pieces' tables are what reading holds beside the table.
+constexpr qsizetype kMostRun = qsizetype{32} << 20;
 
 // The fields of a record up to its last one that holds anything.
 int heldFields(const std::vector<QUtf8StringView>& fields)
@@ -60,6 +64,14 @@ public:
                + rows.back();
     }
     int count() const noexcept { return count_; }
+    // A later piece's rows, its row 1 being row `offset` + 1 here.
+    void add(const RaggedRows& later, int offset)
+    {
+        for (const int row : later.named_)
+            if (static_cast<int>(named_.size()) < kRowsNamed)
+                named_.push_back(offset + row);
+        count_ += later.count_;
+    }
 
 private:
     std::vector<int> named_;
@@ -71,12 +83,13 @@ public:
     // fileBytes: the size of the file, which the columns reserve room for
     // (-1 for lines that go on below a table).
     TableReader(qint64 fileBytes, TDataTable& table, QChar decimalSeparator, const DelimitedTextChoice& choice,
-                int previewRows)
+                int previewRows, const CoreShare& cores)
         : fileBytes_(fileBytes),
           table_(table),
           userMark_(decimalSeparator.toLatin1()),
           choice_(choice),
-          previewRows_(previewRows)
+          previewRows_(previewRows),
+          cores_(cores)
     {
     }
 
@@ -98,6 +111,42 @@ public:
 
     // Whether the lines so far end with a complete record.
     bool atRecordEnd() const noexcept { return !records_->open(); }
+
+    // The reader of a piece of the body, on a core of its own: the format
+    // and the header as the file's reader knows them, its own table, rows
+    // and lines counted from the piece's start.
+    TableReader(const TableReader& file, TDataTable& piece)
+        : table_(piece),
+          userMark_(file.userMark_),
+          choice_(file.choice_),
+          previewRows_(file.previewRows_),
+          format_(file.format_),
+          records_(std::in_place, file.format_.delimiter),
+          convertMarks_(file.convertMarks_),
+          names_(file.names_),
+          headerSeen_(file.headerSeen_)
+    {
+    }
+
+    // A run of whole lines: line by line until the format and the header
+    // are known, then, where the rest is large enough, in pieces on cores.
+    void run(QUtf8StringView run)
+    {
+        const char* at = run.data();
+        const char* const end = at + run.size();
+        QUtf8StringView text;
+        while (at < end) {
+            const int pieces = piecesFor(end - at);
+            if (pieces > 1) {
+                placeInPieces(PieceStarts(at, end, pieces), end);
+                return;
+            }
+            at = lines_.next(at, end, text);
+            line(text);
+        }
+    }
+
+    qint64 linesRead() const noexcept { return lines_.count(); }
 
     void line(QUtf8StringView line)
     {
@@ -259,6 +308,114 @@ private:
             lastHeld_ = row;
     }
 
+    // How many pieces the rest of a run makes: one while the format, the
+    // header or a quoted record is still being read, for a preview, or for
+    // a rest too small to share.
+    int piecesFor(qint64 bytes) const noexcept
+    {
+        if (cores_.cores <= 1 || previewRows_ >= 0 || !records_ || records_->open() || headerSeen_ < format_.headerRows)
+            return 1;
+        return cores_.piecesOf(bytes);
+    }
+
+    // Each piece starts a line outside quotes, as far as its own reader can
+    // tell: the pieces are parsed at once, each into its own table, then
+    // put in place in order. A piece whose start turns out to lie inside a
+    // quoted field (the piece before it ends open), that fails, that ends
+    // inside quotes or that would pass the table's rows is read again here,
+    // line by line, as one core reads it: that also gives the same failure
+    // at the same line, with the rows before it in place.
+    void placeInPieces(const std::vector<const char*>& starts, const char* end)
+    {
+        const auto count = static_cast<int>(starts.size());
+        // The pieces' tables keep their memory from run to run: it is
+        // given and taken back once, not every time.
+        std::vector<TDataTable>& tables = pieceTables_;
+        if (tables.size() < starts.size())
+            tables.resize(starts.size());
+        std::vector<std::optional<TableReader>> readers(starts.size());
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            tables[i].emptyKeepingRoom();
+            readers[i].emplace(*this, tables[i]);
+        }
+        std::vector<char> whole(starts.size(), 0);
+        const auto pieceEnd = [&](std::size_t i) { return i + 1 < starts.size() ? starts[i + 1] : end; };
+        OnCores(count, [&](int piece) {
+            const auto i = static_cast<std::size_t>(piece);
+            TableReader& reader = *readers[i];
+            try {
+                reader.placeLines(starts[i], pieceEnd(i));
+                whole[i] = !reader.records_->open();
+            } catch (...) {
+                // Read again in order, where it fails as one core fails.
+            }
+        });
+        std::vector<std::pair<std::size_t, int>> placed;  // pieces and the row before their first
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            const TableReader& piece = *readers[i];
+            if (whole[i] && !records_->open() && rows_ + piece.rows_ < TDataTable::kMaxShownRows) {
+                placed.emplace_back(i, rows_);
+                take(piece);
+                continue;
+            }
+            putInPlace(tables, placed);
+            placeLines(starts[i], pieceEnd(i));
+        }
+        putInPlace(tables, placed);
+    }
+
+    void placeLines(const char* at, const char* end)
+    {
+        QUtf8StringView text;
+        while (at < end) {
+            at = lines_.next(at, end, text);
+            line(text);
+        }
+    }
+
+    // What a piece read, after what was read before it (its cells follow).
+    void take(const TableReader& piece)
+    {
+        const int before = rows_;
+        rows_ += piece.rows_;
+        if (piece.lastHeld_ > 0)
+            lastHeld_ = before + piece.lastHeld_;
+        columns_ = std::max(columns_, piece.columns_);
+        longer_.add(piece.longer_, before);
+        shorter_.add(piece.shorter_, before);
+        if (piece.recordLine_ > 0)
+            recordLine_ = lineNumber_ + piece.recordLine_;
+        lineNumber_ += piece.lineNumber_;
+        lines_.add(piece.lines_.count());
+    }
+
+    // The cells of the pieces taken, column by column on the cores.
+    void putInPlace(const std::vector<TDataTable>& tables, std::vector<std::pair<std::size_t, int>>& placed)
+    {
+        if (placed.empty())
+            return;
+        int columns = 0;
+        for (const auto& [piece, before] : placed) {
+            const TDataTable& table = tables[piece];
+            int stored = table.storedColumns();
+            while (stored > columns && table.storedRows(stored - 1) == 0)
+                --stored;
+            columns = std::max(columns, stored);
+        }
+        if (columns == 0) {
+            placed.clear();
+            return;
+        }
+        table_.makeColumns(columns);
+        const int threads = std::min(cores_.cores, columns);
+        OnCores(threads, [&](int thread) {
+            for (int c = thread; c < columns; c += threads)
+                for (const auto& [piece, before] : placed)
+                    table_.appendRows(c, tables[piece], 1, before + 1);
+        });
+        placed.clear();
+    }
+
     void store(int column, int row, QUtf8StringView field)
     {
         if (field.isEmpty())
@@ -330,11 +487,14 @@ private:
         return said.join(QLatin1Char(' '));
     }
 
-    qint64 fileBytes_;
+    qint64 fileBytes_ = 0;
     TDataTable& table_;
     char userMark_;
     DelimitedTextChoice choice_;
     int previewRows_;  // -1 for the whole file
+    CoreShare cores_;
+    TextLines lines_;
+    std::vector<TDataTable> pieceTables_;
     DelimitedTextFormat format_;
     std::optional<DelimitedRecords> records_;  // once the format is known
     std::vector<QByteArray> sample_;
@@ -353,14 +513,20 @@ private:
 };
 
 DelimitedTextRead readTable(QFile& file, TDataTable& table, QChar decimalSeparator, const DelimitedTextChoice& choice,
-                            int previewRows, qsizetype pieceSize)
+                            int previewRows, qsizetype pieceSize, const CoreShare& cores)
 {
+    // Each core takes a piece of a run: the runs hold a piece for each.
+    const qsizetype runSize = cores.cores > 1 ? std::max<qsizetype>(
+                                  pieceSize, std::min<qsizetype>(cores.cores * cores.smallestPiece, kMostRun))
+                                              : pieceSize;
     const auto readAs = [&](TextEncoding encoding) {
-        TableReader reader(file.size(), table, decimalSeparator, choice, previewRows);
+        TableReader reader(file.size(), table, decimalSeparator, choice, previewRows, cores);
         try {
-            encoding = ReadTextLines(
-                file, [&](QUtf8StringView line) { reader.line(line); }, pieceSize, encoding);
+            encoding = ReadTextRuns(
+                file, [&](QUtf8StringView run) { reader.run(run); }, runSize, encoding);
         } catch (const PreviewComplete&) {
+        } catch (const LongLine&) {
+            throw LineTooLong(reader.linesRead() + 1);
         }
         DelimitedTextRead read = reader.finish(encoding);
         read.bytesRead = file.pos();
@@ -379,18 +545,20 @@ DelimitedTextRead readTable(QFile& file, TDataTable& table, QChar decimalSeparat
 }
 
 DelimitedTextRead readTableFile(const QString& path, TDataTable& table, QChar decimalSeparator,
-                                const DelimitedTextChoice& choice, int previewRows, qsizetype pieceSize)
+                                const DelimitedTextChoice& choice, int previewRows, qsizetype pieceSize,
+                                const CoreShare& cores)
 {
-    return ReadFileNamed(
-        path, [&](QFile& file) { return readTable(file, table, decimalSeparator, choice, previewRows, pieceSize); });
+    return ReadFileNamed(path, [&](QFile& file) {
+        return readTable(file, table, decimalSeparator, choice, previewRows, pieceSize, cores);
+    });
 }
 
 }
 
 DelimitedTextRead LoadDelimitedTextFile(const QString& path, TDataTable& table, QChar decimalSeparator,
-                                        const DelimitedTextChoice& choice, qsizetype pieceSize)
+                                        const DelimitedTextChoice& choice, qsizetype pieceSize, const CoreShare& cores)
 {
-    return readTableFile(path, table, decimalSeparator, choice, -1, pieceSize);
+    return readTableFile(path, table, decimalSeparator, choice, -1, pieceSize, cores);
 }
 
 DelimitedTextAppended AppendDelimitedText(QByteArrayView bytes, const DelimitedTextFormat& format, TDataTable& table,
@@ -416,7 +584,8 @@ DelimitedTextAppended AppendDelimitedText(QByteArrayView bytes, const DelimitedT
 DelimitedTextRead PreviewDelimitedTextFile(const QString& path, TDataTable& table, QChar decimalSeparator,
                                            const DelimitedTextChoice& choice, int rows)
 {
-    DelimitedTextRead read = readTableFile(path, table, decimalSeparator, choice, std::max(rows, 0), kTextFilePiece);
+    DelimitedTextRead read =
+        readTableFile(path, table, decimalSeparator, choice, std::max(rows, 0), kTextFilePiece, CoreShare{});
     read.notice.clear();  // said of the whole file only when it is read
     return read;
 }

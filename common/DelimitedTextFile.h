@@ -1,4 +1,5 @@
 #pragma once
+#include "CoreShare.h"
 #include "DataTable.h"
 #include "DelimitedTextFormat.h"
 #include "TextFile.h"
@@ -35,9 +36,13 @@ struct DelimitedTextRead {
 // kept). Empty fields at the end of a record make no column of their own;
 // rows of empty fields after the last value are left out. Fails with
 // "Cannot open file \"%s\". %s", also for more columns or rows than a table
-// can show and for more header rows chosen than the file has.
+// can show and for more header rows chosen than the file has. A UTF-8
+// file's body is read on the cores (see CoreShare) with the outcome of one
+// core: the same cells, notice and first failure, whatever the cores and
+// wherever a piece starts.
 DelimitedTextRead LoadDelimitedTextFile(const QString& path, TDataTable& table, QChar decimalSeparator,
-                                        const DelimitedTextChoice& choice = {}, qsizetype pieceSize = kTextFilePiece);
+                                        const DelimitedTextChoice& choice = {}, qsizetype pieceSize = kTextFilePiece,
+                                        const CoreShare& cores = ProcessCores());
 
 // The same for only the first `rows` records below the header, for the
 // import dialog's preview. Without a chosen encoding the whole file is

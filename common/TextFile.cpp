@@ -194,7 +194,86 @@ private:
     std::array<QByteArray, 256> forms_;
 };
 
-using LineRead = std::function<void(QUtf8StringView)>;
+using RunRead = std::function<void(QUtf8StringView)>;
+
+// Splits bytes handed over in pieces into runs of whole lines: each piece
+// up to its last break is a run; the line it ends in is held and completed
+// by the next piece, then handed over as a run of its own.
+template <typename Run>
+class RunSplitter {
+public:
+    explicit RunSplitter(Run run) : run_(std::move(run)) {}
+
+    void take(const char* data, qsizetype size)
+    {
+        const char* const end = data + size;
+        const char* c = data;
+        if (afterCr_ && c < end) {
+            // The CR that ended the last piece ended a line handed over.
+            afterCr_ = false;
+            if (*c == '\n')
+                ++c;  // the LF of a CR LF
+        }
+        if (!held_.empty()) {
+            const char* const lineBreak = findBreak(c, end);
+            hold(c, lineBreak);
+            if (lineBreak == end)
+                return;
+            c = pastBreak(lineBreak, end);
+            held_.insert(held_.end(), lineBreak, c);
+            handHeld();
+        }
+        const char* last = end;
+        while (last > c && last[-1] != '\n' && last[-1] != '\r')
+            --last;
+        if (last > c) {
+            if (last == end && last[-1] == '\r')
+                afterCr_ = true;  // its LF may open the next piece
+            run_(c, last - c);
+        }
+        hold(last, end);
+    }
+
+    // The last line, when the file does not end in a break.
+    void finish()
+    {
+        if (!held_.empty())
+            handHeld();
+    }
+
+private:
+    // After the break at `c`: a CR LF whole; a CR that ends the piece may
+    // still have its LF at the start of the next.
+    const char* pastBreak(const char* c, const char* end)
+    {
+        if (*c == '\r') {
+            if (c + 1 == end)
+                afterCr_ = true;
+            else if (c[1] == '\n')
+                return c + 2;
+        }
+        return c + 1;
+    }
+
+    // Keeps the start of a line that goes on in the next piece; one beyond
+    // the bound fails before more of it is held.
+    void hold(const char* start, const char* end)
+    {
+        if (held_.size() + static_cast<std::size_t>(end - start) > static_cast<std::size_t>(kMaxLineBytes))
+            throw LongLine();
+        held_.insert(held_.end(), start, end);
+    }
+
+    void handHeld()
+    {
+        run_(held_.data(), static_cast<qsizetype>(held_.size()));
+        held_.clear();
+    }
+
+    Run run_;
+    std::vector<char> held_;  // a line that goes on in the next piece
+    bool afterCr_ = false;
+};
 
 // A file without a mark, whose bytes are UTF-8 when all of them are valid.
 bool readsAsUtf8(Pieces& pieces)
@@ -207,20 +286,20 @@ bool readsAsUtf8(Pieces& pieces)
     return check.complete();
 }
 
-// Hands the lines of bytes over through `convert`, piece by piece.
+// Hands the runs of bytes over through `convert`, piece by piece.
 template <typename Convert>
 void splitBytes(Pieces& pieces, Convert convert)
 {
-    LineSplitter<char, Convert> lines(convert);
+    RunSplitter<Convert> runs(convert);
     for (QByteArrayView piece = pieces.next(); !piece.isEmpty(); piece = pieces.next())
-        lines.take(piece.data(), piece.size());
-    lines.finish();
+        runs.take(piece.data(), piece.size());
+    runs.finish();
 }
 
-// A file with a mark of UTF-16 (or UTF-32): decoded piece by piece. One
-// that ends part way through a character is cut short or damaged: the
-// decoder would drop those last bytes without a word.
-void splitDecoded(Pieces& pieces, QStringConverter::Encoding encoding, const LineRead& lineRead)
+// A file with a mark of UTF-16 (or UTF-32): decoded piece by piece, each
+// line a run of its own. One that ends part way through a character is cut
+// short or damaged: the decoder would drop those last bytes without a word.
+void splitDecoded(Pieces& pieces, QStringConverter::Encoding encoding, const RunRead& runRead)
 {
     const bool utf32 = encoding == QStringConverter::Utf32LE || encoding == QStringConverter::Utf32BE;
     if (pieces.size() % (utf32 ? 4 : 2) != 0)
@@ -229,9 +308,10 @@ void splitDecoded(Pieces& pieces, QStringConverter::Encoding encoding, const Lin
                 .arg(QLatin1String(QStringConverter::nameForEncoding(encoding))));
     QByteArray utf8;
     const auto encode = [&](const char16_t* units, qsizetype size) {
-        utf8.resize(MaxUtf8Size(size));
-        const char* end = AppendUtf8(utf8.data(), QStringView(units, size));
-        lineRead(QUtf8StringView(utf8.constData(), end - utf8.constData()));
+        utf8.resize(MaxUtf8Size(size) + 1);
+        char* end = AppendUtf8(utf8.data(), QStringView(units, size));
+        *end++ = '\n';
+        runRead(QUtf8StringView(utf8.constData(), end - utf8.constData()));
     };
     LineSplitter<char16_t, decltype(encode)> lines(encode);
     QStringDecoder decoder(encoding);  // drops the mark itself
@@ -244,40 +324,69 @@ void splitDecoded(Pieces& pieces, QStringConverter::Encoding encoding, const Lin
 
 }
 
-TextEncoding ReadTextLines(QFile& file, const LineRead& lineRead, qsizetype pieceSize, TextEncoding encoding)
+const char* TextLines::next(const char* at, const char* end, QUtf8StringView& line)
+{
+    const char* const lineBreak = findBreak(at, end);
+    if (lineBreak - at > kMaxLineBytes)
+        throw LineTooLong(count_ + 1);
+    add(1);
+    line = QUtf8StringView(at, lineBreak - at);
+    if (lineBreak == end)
+        return end;
+    if (*lineBreak == '\r' && lineBreak + 1 < end && lineBreak[1] == '\n')
+        return lineBreak + 2;
+    return lineBreak + 1;
+}
+
+void TextLines::add(qint64 lines)
+{
+    // Tables count their rows and columns in 32 bits.
+    if (count_ + lines > std::numeric_limits<int>::max())
+        throw ReadFailure::cannotOpen(QStringLiteral("It has more lines than a table can hold."));
+    count_ += lines;
+}
+
+ReadFailure LineTooLong(qint64 line)
+{
+    return ReadFailure::cannotOpen(
+        QStringLiteral("Line %1 is longer than %2 MiB, longer than a line of a table file may be.")
+            .arg(line)
+            .arg(kMaxLineBytes >> 20));
+}
+
+TextEncoding ReadTextRuns(QFile& file, const RunRead& runRead, qsizetype pieceSize, TextEncoding encoding)
 {
     Pieces pieces(file, pieceSize);
     const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(pieces.head());
     QByteArray converted;
     if (marked && *marked != QStringConverter::Utf8) {
         pieces.seek(0);
-        splitDecoded(pieces, *marked, lineRead);
+        splitDecoded(pieces, *marked, runRead);
         return TextEncoding::Utf16Or32;
     }
     const bool utf8Chosen = encoding == TextEncoding::Utf8 || encoding == TextEncoding::Utf8OrFail;
     if (marked || utf8Chosen || (encoding == TextEncoding::Detect && readsAsUtf8(pieces))) {
         // A marked file, or one read as UTF-8 by the caller's choice, may
-        // still hold invalid bytes: as the system's
-        // decoder does, each such sequence becomes U+FFFD, so that the
-        // table holds nothing but valid UTF-8.
+        // still hold invalid bytes: as the system's decoder does, each such
+        // sequence becomes U+FFFD, so that the table holds nothing but
+        // valid UTF-8.
         pieces.seek(marked ? 3 : 0);
         splitBytes(pieces, [&](const char* bytes, qsizetype size) {
-            const QUtf8StringView line(bytes, size);
-            if ((!marked && !utf8Chosen) || IsValidUtf8(line)) {
-                lineRead(line);
+            const QUtf8StringView run(bytes, size);
+            if ((!marked && !utf8Chosen) || IsValidUtf8(run)) {
+                runRead(run);
                 return;
             }
             if (!marked && encoding == TextEncoding::Utf8OrFail)
                 throw NotUtf8();
             converted = QString::fromUtf8(bytes, size).toUtf8();
-            lineRead(converted);
+            runRead(converted);
         });
         return TextEncoding::Utf8;
     }
     static const Windows1251 windows1251;
     pieces.seek(0);
-    splitBytes(pieces,
-               [&](const char* bytes, qsizetype size) { lineRead(windows1251.toUtf8(bytes, size, converted)); });
+    splitBytes(pieces, [&](const char* bytes, qsizetype size) { runRead(windows1251.toUtf8(bytes, size, converted)); });
     return TextEncoding::Windows1251;
 }
 
@@ -319,8 +428,19 @@ qsizetype ReadCompleteLines(QByteArrayView bytes, TextEncoding encoding,
     return taken;
 }
 
-TextEncoding ReadTextFileLines(const QString& path, const LineRead& lineRead, qsizetype pieceSize,
-                               TextEncoding encoding)
+TextEncoding ReadTextLines(QFile& file, const std::function<void(QUtf8StringView)>& lineRead, qsizetype pieceSize,
+                           TextEncoding encoding)
+{
+    TextLines lines;
+    try {
+        return ReadTextRuns(
+            file, [&](QUtf8StringView run) { lines.split(run, lineRead); }, pieceSize, encoding);
+    } catch (const LongLine&) {
+        throw LineTooLong(lines.count() + 1);
+    }
+}
+
+TextEncoding ReadTextFileLines(const QString& path, const RunRead& lineRead, qsizetype pieceSize, TextEncoding encoding)
 {
     return ReadFileNamed(path, [&](QFile& file) { return ReadTextLines(file, lineRead, pieceSize, encoding); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArrayView>
+#include "ReadFailure.h"
 #include <QString>
 #include <QStringList>
 #include <QUtf8StringView>
@@ -51,6 +52,52 @@ TextEncoding ReadTextLines(QFile& file, const std::function<void(QUtf8StringView
 // offset past the last line handed over.
 qsizetype ReadCompleteLines(QByteArrayView bytes, TextEncoding encoding,
                             const std::function<void(QUtf8StringView line, qsizetype end)>& lineRead);
+
+// The same text handed over in runs of whole lines instead of line by line,
+// for a reader that splits its lines itself (on several cores, say): each
+// run is valid UTF-8 holding one or more whole lines, each with its break
+// (CR LF, LF or CR), the file's last line maybe without; a CR LF is never
+// split between two runs. Runs of a UTF-8 file are its bytes as they stand,
+// up to about `pieceSize` at a time; a line that goes on over pieces, or one
+// converted from another encoding, is a run of its own. The lines of the
+// runs are those ReadTextLines hands over, split by TextLines. A line that
+// goes on over pieces beyond kMaxLineBytes fails with LongLine, which the
+// caller, who counts the lines, turns into the failure naming the line
+// (LineTooLong); the caller also bounds the count of lines.
+struct LongLine {};
+TextEncoding ReadTextRuns(QFile& file, const std::function<void(QUtf8StringView)>& runRead,
+                          qsizetype pieceSize = kTextFilePiece, TextEncoding encoding = TextEncoding::Detect);
+
+// Splits runs into lines as ReadTextLines does, counting them: fails at a
+// line longer than kMaxLineBytes or beyond a 32-bit count of lines.
+class TextLines {
+public:
+    // The line that starts at `at`, before `end` (the end of a run): its
+    // text without the break goes to `line`; returns where the next starts.
+    const char* next(const char* at, const char* end, QUtf8StringView& line);
+    // Every line of the run.
+    template <typename LineRead>
+    void split(QUtf8StringView run, LineRead&& lineRead)
+    {
+        const char* const end = run.data() + run.size();
+        QUtf8StringView line;
+        for (const char* at = run.data(); at < end;) {
+            at = next(at, end, line);
+            lineRead(line);
+        }
+    }
+    // Lines split so far.
+    qint64 count() const noexcept { return count_; }
+    // Lines split elsewhere (a piece's, on another core) counted here too.
+    void add(qint64 lines);
+
+private:
+    qint64 count_ = 0;
+};
+
+// "Cannot open file \"%s\". Line N is longer than ...": the failure of a
+// line beyond kMaxLineBytes, for the reader that opened the file to name it.
+ReadFailure LineTooLong(qint64 line);
 
 // All the lines at once, for callers that want them as a list.
 QStringList ReadTextFile(const QString& path, qsizetype pieceSize = kTextFilePiece);

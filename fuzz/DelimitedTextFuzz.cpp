@@ -1,6 +1,7 @@
 // Any bytes as a delimited text file: the reader fills a table or fails
-// with its message, in one piece and in small pieces alike; the table
-// written as CSV reads back with the same cells.
+// with its message, the same on one core and on several, in one piece and
+// in small pieces alike (so that the body's pieces start at any line, also
+// inside quotes); the table written as CSV reads back with the same cells.
 #include "DelimitedTextFile.h"
 #include "Failure.h"
 #include "FuzzInput.h"
@@ -9,13 +10,26 @@
 namespace {
 bool sameCells(const TDataTable& a, const TDataTable& b)
 {
-    if (a.ColCount() != b.ColCount() || a.RowCount() != b.RowCount())
+    if (a.ColCount() != b.ColCount() || a.RowCount() != b.RowCount() || a.storedColumns() != b.storedColumns())
         return false;
-    for (int c = 0; c < a.ColCount(); ++c)
-        for (int r = 0; r < a.RowCount(); ++r)
+    for (int c = 0; c < a.storedColumns(); ++c) {
+        if (a.storedRows(c) != b.storedRows(c))
+            return false;
+        for (int r = 0; r < a.storedRows(c); ++r)
             if (a.cellUtf8(c, r) != b.cellUtf8(c, r))
                 return false;
+    }
     return true;
+}
+
+// The notice, or the failure's message, of a read into the table.
+QString readInto(const QString& path, TDataTable& table, qsizetype piece, const CoreShare& cores)
+{
+    try {
+        return LoadDelimitedTextFile(path, table, QLatin1Char('.'), {}, piece, cores).notice;
+    } catch (const Failure& failure) {
+        return QStringLiteral("failed: ") + failure.message();
+    }
 }
 }
 
@@ -23,16 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QString path = inputFile(data, size, ".csv");
     TDataTable whole;
-    DelimitedTextRead read;
-    try {
-        read = LoadDelimitedTextFile(path, whole, QLatin1Char('.'));
-    } catch (const Failure&) {
-        return 0;
+    const QString said = readInto(path, whole, kTextFilePiece, CoreShare{});
+    for (const auto& [piece, cores] : {std::pair{qsizetype{7}, 1}, {7, 3}, {64, 4}, {kTextFilePiece, 2}}) {
+        TDataTable pieces;
+        if (readInto(path, pieces, piece, CoreShare{cores, 1}) != said || !sameCells(whole, pieces))
+            std::abort();
     }
-    TDataTable pieces;
-    LoadDelimitedTextFile(path, pieces, QLatin1Char('.'), {}, 7);
-    if (!sameCells(whole, pieces))
-        std::abort();
+    if (said.startsWith(QStringLiteral("failed: ")))
+        return 0;
 
     // Written with "," and read back with "," and one header row (the names
     // as read are one row now), the table gives its cells again.
@@ -44,7 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     choice.headerRows = 1;
     TDataTable back;
     LoadDelimitedTextFile(written, back, QLatin1Char('.'), choice);
-    if (!sameCells(whole, back))
+    for (int c = 0; c < whole.ColCount(); ++c)
+        for (int r = 0; r < whole.RowCount(); ++r)
+            if (whole.cellUtf8(c, r) != back.cellUtf8(c, r))
+                std::abort();
+    if (whole.ColCount() != back.ColCount() || whole.RowCount() != back.RowCount())
         std::abort();
     return 0;
 }

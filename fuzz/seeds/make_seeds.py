@@ -150,6 +150,11 @@ def text_seeds():
     write("TextFileFuzz", "utf16be-cut.txt", b"\xfe\xff" + "Время\r\n1,5\r\n".encode("utf-16-be") + b"\x00")
     write("DataBaseFileFuzz", "counts-below-one.tsdb", b"-1\r\n0\r\nt\r\n1\r\n2\r\nv\r\nw\r\n")
     write("DataBaseFileFuzz", "zero-bytes.tsdb", b"\x00\x00\x00\r\n" * 4)
+    # Past the hundred lines the format is told from, the body is read in
+    # pieces on several cores: quoted breaks, ragged rows and gaps there.
+    body = b"".join(b"%d,%d.5\r\n" % (k, k) for k in range(100))
+    write("DelimitedTextFuzz", "pieces.csv",
+          b"t,u\r\n" + body + b'"a\r\nb",1\r\n2\r\n3,4,5\r\n,,\r\n"x""y",\r\n6,"7\n8"\r\n')
 
 
 if __name__ == "__main__":

@@ -148,17 +148,70 @@ TEST_F(DelimitedTextFileTest, AHeaderLongerThanTheFileIsRefused)
     EXPECT_EQ(table.RowCount(), 1);
 }
 
-// A quoted field with a delimiter and a break, a CR LF and a two- and a
-// four-byte UTF-8 sequence fall across every boundary of pieces of 1 to 40
-// bytes: every piece size gives the same table.
-TEST_F(DelimitedTextFileTest, EveryPieceSizeGivesTheSameTable)
+// All a read gives: the format, the notice or the failure, the counts, the
+// cells and how far each column is stored.
+std::string outcomeOf(const QString& file, QChar user, qsizetype piece, const CoreShare& cores)
 {
-    const QString file = write("in.csv", "Время,\"a,\r\nb\"\r\n\"x\"\"y\",\xF0\x9D\x9C\x8B\r\n1.5,2\r\n");
-    const QStringList expected{QStringLiteral("Время|a,\nb"), QString::fromUtf8("x\"y|\xF0\x9D\x9C\x8B"), "1,5|2"};
-    for (qsizetype piece = 1; piece <= 40; ++piece) {
-        TDataTable table;
-        LoadDelimitedTextFile(file, table, QLatin1Char(','), {}, piece);
-        EXPECT_EQ(rowsOf(table), expected) << "pieces of " << piece;
+    TDataTable table;
+    QStringList said;
+    try {
+        const DelimitedTextRead read = LoadDelimitedTextFile(file, table, user, {}, piece, cores);
+        said << QString(QLatin1Char(read.format.delimiter)) << QString(QLatin1Char(read.format.decimalMark))
+             << QString::number(read.format.headerRows) << read.notice;
+    } catch (const Failure& failure) {
+        said << failure.message();
+    }
+    said << QStringLiteral("%1x%2").arg(table.ColCount()).arg(table.RowCount());
+    for (int c = 0; c < table.storedColumns(); ++c) {
+        said << QStringLiteral("column %1 to row %2:").arg(c).arg(table.storedRows(c));
+        for (int r = 0; r < table.storedRows(c); ++r)
+            said << table.Cells(c, r);
+    }
+    return said.join(QLatin1Char('|')).toStdString();
+}
+
+// Quoted fields with delimiters and breaks, CR LF, CR and LF, two- and
+// four-byte UTF-8 sequences, ragged and empty rows, a file cut inside
+// quotes and one that fails part way, each after the hundred lines the
+// format is told from: read in pieces of every size, each run shared among
+// 2 to 5 cores (so that a piece starts at every line, also inside quoted
+// fields), the outcome is one core's, to the row of the failure and the
+// rows the notice names.
+TEST_F(DelimitedTextFileTest, EveryPieceSizeAndCoreCountGivesOneCoresOutcome)
+{
+    const auto told = [](const char* header, const char* row) { return header + QByteArray(row).repeated(100); };
+    const QByteArray wide = QByteArray("1,").repeated(TDataTable::kMaxShownColumns) + "1\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        char user;
+        // clang-format off
+    } cases[] = {
+        {"quotes and wide characters",
+         told("Время,\"a,\r\nb\"\r\n", "1,2\r\n") + "\"x\"\"y\",\xF0\x9D\x9C\x8B\r\n1.5,\"2\r\n,3\"\r\n\"\"\r\n", ','},
+        {"ragged rows, breaks of all kinds",
+         told("a,b\n", "1,2\n") + "1,2,3\n\"q\nr,s\",4\n\n5\r6,7\r\n,,\n8\n9,\"\"\n,\n,,\n", '.'},
+        {"many ragged rows", told("a,b\n", "1,2\n") + "1\n2\n3,4,5\n6\n7\n8\n9,1,2\n3\n", '.'},
+        {"cut inside quotes", told("a;b\n", "1;2\n") + "1,5;2\n3;\"open\n4;5\n6;7\n", '.'},
+        {"comma decimals", told("", "1,5;2\n") + "3;4,25\n-1e3;x\n0,5;\"1,5\"\n", '.'},
+        {"runs of spaces", told(" t  u\n", " 1  2\n") + " 1  2.5\n\n3 4 5\n", ','},
+        {"a row too wide part way", told("a,b\n", "1,2\n") + "3,4\n" + wide + "5,6\n", '.'},
+        {"not UTF-8 part way", told("a;b\n", "1;2\n") + "1;2\n\xC2;3\n4;5\n", '.'},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        const QString file = write("in.csv", c.bytes);
+        const QChar user = QChar::fromLatin1(c.user);
+        const std::string expected = outcomeOf(file, user, kTextFilePiece, CoreShare{});
+        std::vector<qsizetype> pieces;
+        for (qsizetype piece = 1; piece <= std::min<qsizetype>(c.bytes.size() + 1, 600); ++piece)
+            pieces.push_back(piece);
+        for (qsizetype piece = 1024; piece < 2 * c.bytes.size(); piece *= 2)
+            pieces.push_back(piece);
+        for (const qsizetype piece : pieces)
+            for (const int cores : {2, 3, 5})
+                ASSERT_EQ(outcomeOf(file, user, piece, CoreShare{cores, 1}), expected)
+                    << c.what << ": pieces of " << piece << ", " << cores << " cores";
     }
 }
 

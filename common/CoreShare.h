@@ -1,0 +1,32 @@
+#pragma once
+#include <QtGlobal>
+#include <functional>
+#include <vector>
+
+// How a reader or a writer spreads its work over cores: pieces of the
+// file parsed (or blocks of rows formatted) at once, one a thread, then
+// put together in order, so that the outcome is the one core's.
+struct CoreShare {
+    int cores = 1;
+    // No piece is smaller: below two of them a file stays on one core,
+    // where threads would cost more than they save.
+    qsizetype smallestPiece = 1;
+
+    // How many pieces `bytes` make: at most `cores`, none smaller than
+    // smallestPiece, at least one.
+    int piecesOf(qint64 bytes) const noexcept;
+};
+
+// The cores this process may run on (its affinity, as taskset sets it, not
+// the machine's count), with pieces of at least 2 MiB.
+CoreShare ProcessCores();
+
+// Runs work(0) … work(count − 1) at once, on this thread and count − 1
+// others, and waits for all; the first failure of them, by index, is then
+// thrown again.
+void OnCores(int count, const std::function<void(int)>& work);
+
+// Where `count` pieces of about the same size of the text from `begin` to
+// `end` start: at the start of a line (after a LF, a CR LF or a CR), the
+// first at `begin`; fewer when lines are too long to give them all.
+std::vector<const char*> PieceStarts(const char* begin, const char* end, int count);
