@@ -1,6 +1,6 @@
 #pragma once
-#include <QByteArrayView>
 #include "ReadFailure.h"
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QUtf8StringView>
