@@ -25,6 +25,7 @@ public:
 
     int count() const noexcept { return static_cast<int>(values_.size()); }
     bool derivative() const noexcept { return derivative_; }
+    bool spline() const noexcept { return spline_; }
     const TimeAxis& time() const noexcept { return time_; }
 
     struct Point {

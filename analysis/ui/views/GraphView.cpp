@@ -235,7 +235,10 @@ void GraphView::placeGraphInfo()
     // too short for that gets the box beside the column's top, the chart
     // giving up a column's width, so the box never falls below the edge.
     const int underPanel = kGraphInfoTop + (controls_->animated() ? kGraphInfoShift : 0);
-    const bool fits = underPanel + kGraphInfoHeight <= height();
+    // The notice below the box counts too, where it says something.
+    const int noticeHeight = noticeLine()->isVisibleTo(this) ? noticeLine()->height() + 6 : 0;
+    const bool fits = kGraphInfoTop + kGraphInfoShift + kGraphInfoHeight + noticeHeight <= height()
+                      && underPanel + kGraphInfoHeight <= height();
     graphInfo_->move(fits ? 4 : kColumnWidth, fits ? underPanel : 8);
     // The notice line keeps to the box, so it too stays on the screen.
     const int noticeTop = (fits ? kGraphInfoTop + kGraphInfoShift : 8) + kGraphInfoHeight + 6;
@@ -282,7 +285,6 @@ void GraphView::construct()
         endOfConstruction();
         return;
     }
-    showGapNotice({{column, chooser_->currentText()}}, timeNotices);
     const Smoothing chosen = smoothing();
     if (chosen == Smoothing::Lsm)
         state.mnk(controls_->degree());
@@ -293,10 +295,11 @@ void GraphView::construct()
     controls_->progressBar()->setMaximum(n);
     graphs_.resize(static_cast<std::size_t>(state.seriesIndex));
     graphs_.push_back(newGraph(*time));
+    graphs_.back().column = {column, chooser_->currentText()};
+    graphs_.back().rawMax = Maxm(state.rawSeries, state.seriesLength);
+    graphs_.back().timeNotices = timeNotices;
     placeGraphs();
-    timeLabel_->setText(timeText(graphs_.back().series->count() - 1));
-    nameLabel_->setText(infoText(graphs_.back()));
-    nameLabel_->setToolTip(chooser_->currentText());
+    describeGraphs(graphs_.size());
 
     state.lastColumn = column;
     state.lastDegree = controls_->degree();
@@ -446,16 +449,42 @@ void GraphView::drawWhole(int index)
     target->setName(chartAxes_ == AxesChoice::DataUnits ? graph.unitTitle : graph.normalisedTitle);
 }
 
+void GraphView::describeGraphs(std::size_t count)
+{
+    // Every graph's gap, each column once; what the time column gave to
+    // note, of the last graph, as it was said when it was constructed.
+    QList<ChosenColumn> columns;
+    count = std::min(count, graphs_.size());
+    for (std::size_t k = 0; k < count; ++k) {
+        const Graph& graph = graphs_[k];
+        const bool told = std::any_of(columns.begin(), columns.end(),
+                                      [&graph](const ChosenColumn& c) { return c.index == graph.column.index; });
+        if (!told)
+            columns << graph.column;
+    }
+    showGapNotice(columns, count > 0 ? graphs_[count - 1].timeNotices : QStringList());
+    placeGraphInfo();
+    if (count == 0) {
+        nameLabel_->clear();
+        nameLabel_->setToolTip(QString());
+        timeLabel_->clear();
+        return;
+    }
+    const Graph& last = graphs_[count - 1];
+    nameLabel_->setText(infoText(last));
+    nameLabel_->setToolTip(last.column.name);
+    timeLabel_->setText(timeText(last, last.series->count() - 1));
+}
+
 QString GraphView::infoText(const Graph& graph) const
 {
     const QChar separator = context_.decimalSeparator;
     if (chartAxes_ == AxesChoice::Normalised) {
-        const AnalysisState& state = context_.state;
         // The name on its line, its start kept where it is too long for the
         // box; "max=" and the number together on the next.
-        const QString name = chooser_->currentText();
+        const QString& name = graph.column.name;
         return nameLabel_->fontMetrics().elidedText(name, Qt::ElideRight, nameLabel_->width())
-               + QStringLiteral("\nmax= ") + NumberToText(Maxm(state.rawSeries, state.seriesLength), separator);
+               + QStringLiteral("\nmax= ") + NumberToText(graph.rawMax, separator);
     }
     // Six significant digits: the narrow box holds both extremes on two
     // lines, and the legend names the graph.
@@ -466,11 +495,11 @@ QString GraphView::infoText(const Graph& graph) const
     return QStringLiteral("min= ") + shown(y.lower) + QStringLiteral("\nmax= ") + shown(y.upper);
 }
 
-QString GraphView::timeText(int point) const
+QString GraphView::timeText(const Graph& graph, int point) const
 {
-    const GraphSeries& series = *graphs_.back().series;
+    const GraphSeries& series = *graph.series;
     if (chartAxes_ == AxesChoice::Normalised || series.time().inSeconds())
-        return TimeText(smoothing() == Smoothing::Spline ? point / 100 : point / 2);
+        return TimeText(series.spline() ? point / 100 : point / 2);
     const double time = series.time().at(series.sampleAt(point));
     return series.time().columnName() + QStringLiteral("= ")
            + (series.time().dates() ? DurationText(time, context_.decimalSeparator)
@@ -516,7 +545,7 @@ void GraphView::Timer1Timer()
 {
     AnalysisState& state = context_.state;
     const bool splineDrawing = smoothing() == Smoothing::Spline;
-    timeLabel_->setText(timeText(nextPoint_));
+    timeLabel_->setText(timeText(graphs_.back(), nextPoint_));
     QCPGraph* target = chart_->lineSeries(state.seriesIndex);
     const int step = splineDrawing ? kSplinePointsPerInterval : 1;
     for (int k = 0; k < step && nextPoint_ < drawingEnd_; ++k) {
@@ -580,6 +609,8 @@ void GraphView::AbortActionExecute()
 {
     AnalysisState& state = context_.state;
     timerend();
+    // The notice keeps to the graphs left; "Graph info" empties.
+    describeGraphs(static_cast<std::size_t>(state.seriesIndex));
     nameLabel_->clear();
     timeLabel_->clear();
     chart_->clearSeries(state.seriesIndex);
@@ -598,6 +629,7 @@ void GraphView::UndoActionExecute()
     --state.seriesIndex;
     chart_->clearSeries(state.seriesIndex);
     removeLastRecord();
+    describeGraphs(static_cast<std::size_t>(state.seriesIndex));
     context_.lock.setConstructEnabled(construct_, true);
     if (state.seriesIndex == 0) {
         undo_->setEnabled(false);
@@ -633,8 +665,7 @@ void GraphView::ClearActionExecute()
     context_.lock.setConstructEnabled(construct_, true);
     clear_->setEnabled(false);
     state.graphHistory.clear();
-    nameLabel_->clear();
-    timeLabel_->clear();
+    describeGraphs(0);
     undo_->setEnabled(false);
     redo_->setEnabled(false);
     emit historyCleared();

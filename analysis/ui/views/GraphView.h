@@ -84,6 +84,12 @@ private:
         // The vertical and horizontal axis titles it asks for in data units.
         QString valueTitle;
         QString timeTitle;
+        // What "Graph info" and the notice line say of it: its column (as
+        // the chooser showed it), its largest raw value, and what its time
+        // column gave to note.
+        ChosenColumn column;
+        double rawMax = 0;
+        QStringList timeNotices;
     };
 
     Smoothing smoothing() const;
@@ -99,7 +105,12 @@ private:
     void placeGraphs();
     void drawWhole(int index);
     QString infoText(const Graph& graph) const;
-    QString timeText(int point) const;
+    // The time label at a point of the graph.
+    QString timeText(const Graph& graph, int point) const;
+    // "Graph info" of the last of the first `count` graphs (empty when
+    // none), and the notice line of all of them: after a construction,
+    // Undo, Abort and Clear alike.
+    void describeGraphs(std::size_t count);
     QCPGraphData pointAt(int index) const;
     void removeLastRecord();
 

@@ -137,23 +137,38 @@ private slots:
                  qPrintable(QString("%1 for %2").arg(chart.legend->outerRect().width()).arg(shownWidth)));
     }
 
+    // The legend (20 x 20 in a plot area of 100 x 100) goes where it
+    // covers the least of the drawn lines, their points and the lines
+    // between them; the top right when corners tie.
     void theLeastCoveringCorner_data()
     {
-        QTest::addColumn<QList<QPointF>>("points");
+        QTest::addColumn<QList<QPolygonF>>("lines");
         QTest::addColumn<int>("corner");
-        const QList<QPointF> none;
-        QTest::newRow("nothing drawn: the top right") << none << int(Qt::AlignTop | Qt::AlignRight);
-        QTest::newRow("points top right") << QList<QPointF>{{95, 5}, {90, 8}} << int(Qt::AlignTop | Qt::AlignLeft);
-        QTest::newRow("points on top") << QList<QPointF>{{95, 5}, {5, 5}} << int(Qt::AlignBottom | Qt::AlignRight);
+        using Lines = QList<QPolygonF>;
+        QTest::newRow("nothing drawn: the top right") << Lines{} << int(Qt::AlignTop | Qt::AlignRight);
+        QTest::newRow("dots top right") << Lines{{{95, 5}}, {{90, 8}}} << int(Qt::AlignTop | Qt::AlignLeft);
+        QTest::newRow("dots on top") << Lines{{{95, 5}}, {{5, 5}}} << int(Qt::AlignBottom | Qt::AlignRight);
         QTest::newRow("fewest in the bottom left")
-            << QList<QPointF>{{95, 5}, {5, 5}, {95, 95}, {96, 96}, {5, 95}, {95, 6}, {4, 4}}
+            << Lines{{{95, 5}}, {{5, 5}}, {{95, 95}}, {{96, 96}}, {{5, 95}}, {{95, 6}}, {{4, 4}}}
             << int(Qt::AlignBottom | Qt::AlignLeft);
+        // Two points far apart: the line between them crosses the top
+        // right though neither point is there; the top left is empty.
+        QTest::newRow("a line through the top right")
+            << Lines{{{50, 2}, {100, 30}}} << int(Qt::AlignTop | Qt::AlignLeft);
+        // A rising line from the bottom left to the top right, and a second
+        // graph along the top left: the bottom right is free.
+        QTest::newRow("two graphs leave the bottom right")
+            << Lines{{{0, 100}, {100, 0}}, {{0, 10}, {40, 12}}} << int(Qt::AlignBottom | Qt::AlignRight);
+        // A vertex covered in the top right, a line grazing the top left:
+        // the less covered corner wins.
+        QTest::newRow("a vertex against a graze")
+            << Lines{{{0, 100}, {85, 10}, {100, 60}}, {{0, 19}, {19, 19}}} << int(Qt::AlignBottom | Qt::AlignRight);
     }
     void theLeastCoveringCorner()
     {
-        QFETCH(QList<QPointF>, points);
+        QFETCH(QList<QPolygonF>, lines);
         QFETCH(int, corner);
-        QCOMPARE(int(LeastCoveringCorner(QRectF(0, 0, 100, 100), QSizeF(20, 20), points)), corner);
+        QCOMPARE(int(LeastCoveringCorner(QRectF(0, 0, 100, 100), QSizeF(20, 20), lines)), corner);
     }
 
     void printsOneChartAPage()

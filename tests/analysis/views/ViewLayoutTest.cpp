@@ -3,17 +3,21 @@
 // data units, with 30-character column names and gaps: every control inside
 // the page and none over another, axis titles cut short with "…" and whole
 // in the tooltip, tick numbers apart.
+#include "AddedCaptions.h"
 #include "AnimationControls.h"
 #include "FiveGraphsView.h"
 #include "GraphView.h"
+#include "LanguageFile.h"
 #include "LayoutChecks.h"
 #include "MainWindowNames.h"
 #include "StoreFolder.h"
 #include "ViewTabs.h"
 #include <QApplication>
+#include <QDir>
 
 namespace {
 using Five = MainWindowNames::FiveGraphs;
+using Graph = MainWindowNames::Graph;
 
 const QStringList kNames{"Damped oscillation amplitude um", "Noisy series of the sensor, mV",
                          "Long column name for the tests", "Beat of two tones in the signal",
@@ -60,6 +64,10 @@ void addCases(bool dataUnitsOnly = false)
 // A window of the case's language, axes and size, with the table open.
 std::unique_ptr<WindowFixture> windowFor(const StoreFolder& store, const Case& c)
 {
+    // The captions are the program's own, beyond one window: a window of an
+    // English store starts from the English ones.
+    AddedCaptions::current().load(ReadLanguageFile(
+        LanguageFilePath(QDir(QCoreApplication::applicationDirPath()).filePath("Languages"), kEnglish)));
     store.setUp(c.language);
     StoreFolder::options().WriteString(kAxesValue, c.dataUnits ? "Data units" : "Normalised");
     auto f = std::make_unique<WindowFixture>();
@@ -105,6 +113,80 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         // The notice is read whole: its wrapped lines fit its height.
         QVERIFY(notice->height() >= notice->heightForWidth(notice->width()));
+    }
+
+    // The Graph tab with two graphs of long names, one stopping at a gap:
+    // its column inside the page and apart, the notice naming the gap while
+    // the graph is on the chart, the vertical title within its axis.
+    void graphTabFitsAndSaysWhatIsDrawn_data() { addCases(); }
+    void graphTabFitsAndSaysWhatIsDrawn()
+    {
+        QFETCH(Case, c);
+        StoreFolder store;
+        const std::unique_ptr<WindowFixture> f = windowFor(store, c);
+        ShowTab(*f, MainWindowNames::kGraphTab);
+        GraphView* view = f->window().graphView();
+        auto* chooser = f->find<QComboBox>(Graph::kColumnChooser);
+        auto* construct = f->find<QPushButton>(Graph::kConstruct);
+        auto* notice = view->findChild<QLabel*>(MainWindowNames::kGapNotice);
+        chooser->setCurrentIndex(1);  // the gapped "Noisy series ..."
+        Click(construct);
+        chooser->setCurrentIndex(2);
+        Click(construct);
+        QApplication::processEvents();
+        QVERIFY2(notice->isVisibleTo(view) && notice->text().contains(kNames[1]), qPrintable(notice->text()));
+        const QString fault =
+            InsideAndApart(view,
+                           {chooser, f->find<QWidget>(Graph::kTimeChooser), f->find<QWidget>(Graph::kSmoothingGroup),
+                            construct, f->find<QWidget>(Graph::kClearButton), f->find<QWidget>(Graph::kAnimationPanel),
+                            f->find<QWidget>(Graph::kGraphInfo), notice},
+                           {f->find<QWidget>(Graph::kChart)});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        if (c.dataUnits) {
+            auto* chart = f->find<Chart>(Graph::kChart);
+            chart->replot();
+            const QString title = chart->yAxis->label();
+            QVERIFY(QFontMetrics(chart->yAxis->labelFont()).horizontalAdvance(title) <= chart->axisRect()->height());
+            if (title.endsWith(QString("…")))
+                QVERIFY(chart->toolTip().contains(kNames[1]) && chart->toolTip().contains(kNames[2]));
+            if (c.size.height() == 500)
+                QVERIFY2(title.endsWith(QString("…")), qPrintable(title));
+        }
+    }
+
+    // The notice tells of every graph on the chart, and after Undo "Graph
+    // info" tells of the last graph still drawn.
+    void noticeAndGraphInfoFollowTheGraphsOnTheChart()
+    {
+        StoreFolder store;
+        const std::unique_ptr<WindowFixture> f = windowFor(store, {kEnglish, false, QSize(934, 680)});
+        ShowTab(*f, MainWindowNames::kGraphTab);
+        GraphView* view = f->window().graphView();
+        auto* chooser = f->find<QComboBox>(Graph::kColumnChooser);
+        auto* construct = f->find<QPushButton>(Graph::kConstruct);
+        auto* notice = view->findChild<QLabel*>(MainWindowNames::kGapNotice);
+        auto* info = f->find<QLabel>(Graph::kInfoName);
+        const auto lines = [notice] { return notice->isVisible() ? notice->text().split('\n') : QStringList(); };
+        const struct {
+            int column;
+            QStringList gapped;  // the columns the notice names, in order
+        } steps[] = {{1, {kNames[1]}}, {0, {kNames[1]}}, {3, {kNames[1], kNames[3]}}, {1, {kNames[1], kNames[3]}}};
+        for (const auto& step : steps) {
+            chooser->setCurrentIndex(step.column);
+            Click(construct);
+            QCOMPARE(lines().size(), step.gapped.size());
+            for (qsizetype k = 0; k < step.gapped.size(); ++k)
+                QVERIFY2(lines()[k].startsWith("'" + step.gapped[k] + "' stops at row"), qPrintable(lines()[k]));
+        }
+        f->action(Graph::kUndoAction)->trigger();
+        f->action(Graph::kUndoAction)->trigger();
+        QCOMPARE(lines().size(), 1);
+        QCOMPARE(info->toolTip(), kNames[0]);
+        QVERIFY2(info->text().endsWith("\nmax= 16"), qPrintable(info->text()));
+        QCOMPARE(f->find<QLabel>(Graph::kInfoTime)->text(), QString("T= 19 s."));
+        f->action(Graph::kClearAction)->trigger();
+        QVERIFY(lines().isEmpty());
+        QVERIFY(info->text().isEmpty());
     }
 
     // In data units each of the five charts keeps its numbers apart and its
