@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the file readers and the formula evaluator
-# (and of its compiled steps against its text rewriting)
+# Builds the libFuzzer targets of the file readers (projects, the settings
+# store and language files among them), the formula evaluator (and its
+# compiled steps against its text rewriting), the axis calibration and the
+# date-time texts
 # with clang (address, undefined-behaviour and leak sanitizers on) and runs
 # each for a while on its seeds and the corpus that earlier runs grew.
 #   scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]   (all targets by default;
@@ -20,6 +22,7 @@ common     | common/*.cpp tvcalc/*.cpp                 | Qt6Core
 columns    | analysis/core/ColumnExtraction.cpp        |
 workbook   | common/workbook/*.cpp                     | zlib
 plotstudio | plotstudio/mymath/*.cpp plotstudio/core/*.cpp | Qt6Gui
+analysis   | analysis/core/*.cpp                       |
 '
 # target | pieces (users before what they use) | seeds (files or folders) | libFuzzer options
 targets='
@@ -34,6 +37,12 @@ CompoundFileFuzz    | workbook common   | fuzz/seeds/CompoundFileFuzz tests/comm
 FormulaFuzz         | plotstudio common | fuzz/seeds/FormulaFuzz                   |
 CompiledFormulaFuzz | plotstudio common | fuzz/seeds/CompiledFormulaFuzz fuzz/seeds/FormulaFuzz |
 BitmapFuzz          | plotstudio common | fuzz/seeds/BitmapFuzz                    |
+ProjectFileFuzz     | analysis common   | examples/*.tsp fuzz/seeds/ProjectFileFuzz |
+SettingsStoreFuzz   | common            | fuzz/seeds/SettingsStoreFuzz             |
+LanguageFileFuzz    | analysis common   | resources/Languages fuzz/seeds/LanguageFileFuzz |
+AxisCalibrationFuzz | plotstudio common | fuzz/seeds/AxisCalibrationFuzz           |
+PictureFileFuzz     | plotstudio common | fuzz/seeds/PictureFileFuzz tests/plotstudio/fixtures/curve.gif |
+DateTimeTextFuzz    | common            | fuzz/seeds/DateTimeTextFuzz              |
 '
 
 field() { # field TABLE KEY COLUMN: one cell of a table, trimmed

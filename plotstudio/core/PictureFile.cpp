@@ -27,8 +27,12 @@ QImage LoadPicture(const QString& path)
     if (!PictureDataWhole(bytes))
         throw ReadFailure(QStringLiteral("The picture \"%1\" is damaged: the file ends before its picture does."))
             .naming(path);
-    const QImage picture = reader.read();
+    QImage picture = reader.read();
     if (picture.isNull())
         throw Failure(QStringLiteral("Bitmap image is not valid"));
-    return picture.convertToFormat(QImage::Format_ARGB32);
+    // A picture of 32 bits a pixel already is kept as decoded: a copy of a
+    // picture at the size limit would take another gigabyte.
+    if (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32)
+        return picture;
+    return std::move(picture).convertToFormat(QImage::Format_ARGB32);
 }
