@@ -383,8 +383,6 @@ private:
         columns_ = std::max(columns_, piece.columns_);
         longer_.add(piece.longer_, before);
         shorter_.add(piece.shorter_, before);
-        if (piece.recordLine_ > 0)
-            recordLine_ = lineNumber_ + piece.recordLine_;
         lineNumber_ += piece.lineNumber_;
         lines_.add(piece.lines_.count());
     }
@@ -420,17 +418,15 @@ private:
     {
         if (field.isEmpty())
             return;
-        const auto size = static_cast<std::size_t>(field.size());
-        const auto* mark =
-            convertMarks_ ? static_cast<const char*>(std::memchr(field.data(), format_.decimalMark, size)) : nullptr;
-        if (mark && IsNumberText(field, QChar::fromLatin1(format_.decimalMark))) {
-            // A number holds one mark: that one becomes the user's.
+        if (convertMarks_) {
+            // A number's mark becomes the user's, told and written at once.
+            const auto size = static_cast<std::size_t>(field.size());
             if (converted_.size() < size)
                 converted_.resize(size);
-            std::memcpy(converted_.data(), field.data(), size);
-            converted_[static_cast<std::size_t>(mark - field.data())] = userMark_;
-            table_.setCellUtf8(column, row, QUtf8StringView(converted_.data(), field.size()));
-            return;
+            if (ConvertNumberMark(field, format_.decimalMark, userMark_, converted_.data())) {
+                table_.setCellUtf8(column, row, QUtf8StringView(converted_.data(), field.size()));
+                return;
+            }
         }
         table_.setCellUtf8(column, row, field);
     }

@@ -202,6 +202,48 @@ std::optional<double> NumberFromText(QUtf8StringView text, QChar decimalSeparato
     return numberFrom(text.data(), text.data() + text.size(), static_cast<char>(decimalSeparator.unicode()));
 }
 
+namespace {
+
+// Measured values are mostly a sign, digits and a mark: those are told and
+// copied in one loop. Nullopt for any other text (spaces, an exponent, a
+// text, or hundreds of digits, which may pass the largest double), which
+// the whole test then tells.
+std::optional<bool> plainNumberMark(const char* text, std::size_t size, char mark, char userMark, char* out) noexcept
+{
+    if (size == 0 || size >= 300)
+        return std::nullopt;
+    bool marked = false;
+    bool digits = false;
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            out[i] = c;
+            digits = true;
+        } else if (c == mark && !marked) {
+            out[i] = userMark;
+            marked = true;
+        } else if (i == 0 && (c == '-' || c == '+'))
+            out[i] = c;
+        else
+            return std::nullopt;
+    }
+    return digits;
+}
+
+}
+
+bool ConvertNumberMark(QUtf8StringView text, char mark, char userMark, char* out)
+{
+    const auto size = static_cast<std::size_t>(text.size());
+    if (const std::optional<bool> plain = plainNumberMark(text.data(), size, mark, userMark, out))
+        return *plain;
+    if (!isNumber(text.data(), text.data() + size, mark))
+        return false;
+    for (std::size_t i = 0; i < size; ++i)
+        out[i] = text[i] == mark ? userMark : text[i];
+    return true;
+}
+
 bool IsNumberTextUnderEitherMark(QUtf8StringView text, QChar decimalSeparator)
 {
     return IsNumberText(text, decimalSeparator) || IsNumberText(text, QLatin1Char('.'))

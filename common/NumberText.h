@@ -18,6 +18,13 @@ std::optional<double> NumberFromText(QStringView text, QChar decimalSeparator);
 bool IsNumberText(QUtf8StringView text, QChar decimalSeparator);
 std::optional<double> NumberFromText(QUtf8StringView text, QChar decimalSeparator);
 
+// The number test under `mark` and the number's text with `userMark` in
+// place of its mark, in one pass over the text, as a reader turns a file's
+// numbers into the user's: true when the text is a number by the test; its
+// new form, of the same size, is then at `out`, which has room for it. Both
+// marks are ASCII.
+bool ConvertNumberMark(QUtf8StringView text, char mark, char userMark, char* out);
+
 // The number test of a table read from a file: a number under the user's
 // separator, "." or ",". A data-base file keeps its columns whichever mark
 // the machine that wrote it used, so every place that tells a number from

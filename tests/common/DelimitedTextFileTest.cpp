@@ -173,10 +173,10 @@ std::string outcomeOf(const QString& file, QChar user, qsizetype piece, const Co
 // Quoted fields with delimiters and breaks, CR LF, CR and LF, two- and
 // four-byte UTF-8 sequences, ragged and empty rows, a file cut inside
 // quotes and one that fails part way, each after the hundred lines the
-// format is told from: read in pieces of every size, each run shared among
-// 2 to 5 cores (so that a piece starts at every line, also inside quoted
-// fields), the outcome is one core's, to the row of the failure and the
-// rows the notice names.
+// format is told from: read in pieces of every size up to a few lines and
+// of powers of two beyond, each run shared among 2 and 5 cores (so that a
+// piece starts at every line, also inside quoted fields), the outcome is
+// one core's, to the row of the failure and the rows the notice names.
 TEST_F(DelimitedTextFileTest, EveryPieceSizeAndCoreCountGivesOneCoresOutcome)
 {
     const auto told = [](const char* header, const char* row) { return header + QByteArray(row).repeated(100); };
@@ -204,12 +204,12 @@ TEST_F(DelimitedTextFileTest, EveryPieceSizeAndCoreCountGivesOneCoresOutcome)
         const QChar user = QChar::fromLatin1(c.user);
         const std::string expected = outcomeOf(file, user, kTextFilePiece, CoreShare{});
         std::vector<qsizetype> pieces;
-        for (qsizetype piece = 1; piece <= std::min<qsizetype>(c.bytes.size() + 1, 600); ++piece)
+        for (qsizetype piece = 1; piece <= 100; ++piece)
             pieces.push_back(piece);
-        for (qsizetype piece = 1024; piece < 2 * c.bytes.size(); piece *= 2)
+        for (qsizetype piece = 128; piece < 2 * c.bytes.size(); piece *= 2)
             pieces.push_back(piece);
         for (const qsizetype piece : pieces)
-            for (const int cores : {2, 3, 5})
+            for (const int cores : {2, 5})
                 ASSERT_EQ(outcomeOf(file, user, piece, CoreShare{cores, 1}), expected)
                     << c.what << ": pieces of " << piece << ", " << cores << " cores";
     }

@@ -28,6 +28,20 @@ TEST_P(NumberTextTest, TestAndValueAgree)
     if (c.number) {
         EXPECT_DOUBLE_EQ(*value, c.value);
     }
+    // Told and given the other mark in one pass, as a reader does: the
+    // same verdict, and the text with its mark turned.
+    if (c.separator < 0x80) {
+        const QByteArray bytes(c.text);
+        const char mark = static_cast<char>(c.separator);
+        const char other = mark == ',' ? '.' : ',';
+        std::string out(static_cast<std::size_t>(bytes.size()), '\0');
+        ASSERT_EQ(ConvertNumberMark(QUtf8StringView(bytes), mark, other, out.data()), c.number);
+        if (c.number) {
+            QByteArray turned = bytes;
+            turned.replace(mark, other);
+            EXPECT_EQ(out, turned.toStdString());
+        }
+    }
     // The table's UTF-8 texts take the same test.
     const QByteArray utf8 = text.toUtf8();
     EXPECT_EQ(NumberFromText(QUtf8StringView(utf8), QChar(c.separator)), value);
@@ -95,6 +109,14 @@ const NumberCase kCases[] = {
     {"1,7976931348623157E308", u',', true, 1.7976931348623157e308},
     // a long text of digits is converted exactly, not cut
     {"123456789012345678901234567890", u'.', true, 1.2345678901234568e29},
+    // digits beyond the largest double are no number, one below it is
+    {"1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000",
+     u',', false, 0},
+    {"-", u',', false, 0},
+    {"-,5", u',', true, -0.5},
+    {"+7", u'.', true, 7},
 };
 
 // Each case named for its text and the separator it is read with.
