@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 enum class FileKind { None, Workbook, Project, DataBase, Text, Delimited };
 
@@ -8,3 +9,7 @@ enum class FileKind { None, Workbook, Project, DataBase, Text, Delimited };
 // workbook, ".tsp" project, ".tsdb" data base, ".txt" text, ".csv" and
 // ".tsv" delimited text.
 FileKind FileKindOf(const QString& path);
+
+// Every extension FileKindOf knows, in lower case with its dot, in the order
+// above: what a program's usage names as the files it opens.
+QStringList FileKindExtensions();

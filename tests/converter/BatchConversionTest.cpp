@@ -1,8 +1,10 @@
 #include "BatchConversion.h"
 #include "ChildFileSizeLimit.h"
+#include "FileKind.h"
 #include "TableFiles.h"
 #include "TextFile.h"
 #include "TorvellVersion.h"
+#include "UsageChecks.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -208,4 +210,20 @@ TEST_F(Batch, TheProgramRunsTheModeWithoutADisplay)
     EXPECT_TRUE(QString::fromLocal8Bit(process.readAllStandardError()).startsWith(QStringLiteral("Cannot open file")));
 }
 
+}
+
+// --help names every option the parser compares arguments with and every
+// kind of file the converter reads and writes.
+TEST(ConverterUsage, NamesEveryOptionAndFileKind)
+{
+    const Outcome help = run({"--help"});
+    ASSERT_EQ(help.code, 0);
+    const QStringList options =
+        OptionsWrittenIn({QStringLiteral(TORVELL_SOURCE_DIR "/converter/core/BatchConversion.cpp"),
+                          QStringLiteral(TORVELL_SOURCE_DIR "/converter/main.cpp")});
+    EXPECT_TRUE(options.contains("--convert") && options.contains("--header")) << options.join(' ').toStdString();
+    EXPECT_EQ(MissingFromUsage(help.out, options).join(" ").toStdString(), "");
+    QStringList kinds = FileKindExtensions();
+    kinds.removeAll(".tsp");  // projects are the analysis program's
+    EXPECT_EQ(MissingFromUsage(help.out, kinds).join(" ").toStdString(), "");
 }

@@ -3,6 +3,7 @@
 #include "SeriesFile.h"
 #include "Tabulation.h"
 #include "TorvellVersion.h"
+#include "UsageChecks.h"
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -154,4 +155,17 @@ TEST_F(BatchMode, HelpExplainsBothModesVersionTellsItAndWrongArgumentsShowTheHel
     }
 }
 
+}
+
+// --help names every option the parser compares arguments with and every
+// kind of picture Digitize reads.
+TEST(BatchUsage, NamesEveryOptionAndPictureKind)
+{
+    const BatchRun help = runBatch({"--help"});
+    ASSERT_EQ(help.code, 0);
+    const QStringList options = OptionsWrittenIn({QStringLiteral(TORVELL_SOURCE_DIR "/plotstudio/core/BatchMode.cpp"),
+                                                  QStringLiteral(TORVELL_SOURCE_DIR "/plotstudio/main.cpp")});
+    EXPECT_TRUE(options.contains("--digitize") && options.contains("--log-y")) << options.join(' ').toStdString();
+    EXPECT_EQ(MissingFromUsage(help.out, options).join(" ").toStdString(), "");
+    EXPECT_EQ(MissingFromUsage(help.out, {".bmp", ".png", ".jpg", ".gif"}).join(" ").toStdString(), "");
 }

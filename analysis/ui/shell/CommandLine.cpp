@@ -79,11 +79,12 @@ QString CommandLineUsage()
         "Usage: TORVELL_system [--no-splash] [FILE]\n"
         "       TORVELL_system --render PROJECT.tsp OUTDIR [--format png|bmp|pdf|svg|jpg]\n"
         "                      [--size WIDTHxHEIGHT] [--axes normalised|data]\n"
-        "       TORVELL_system --help | --version\n"
+        "       TORVELL_system --help | -h | --version\n"
         "\n"
         "FILE is opened at start, its kind told by its extension, in any case: a\n"
-        "workbook (.xls, .xlsx, .ods), a project (.tsp), a data base (.tsdb) or a\n"
-        "text file (.txt).\n"
+        "workbook (.xls, .xlsx, .ods), a project (.tsp), a data base (.tsdb), a\n"
+        "text file (.txt) or delimited text (.csv, .tsv: delimiter, decimal mark\n"
+        "and header told from the file).\n"
         "\n"
         "The window shows after a splash of 3 seconds; --no-splash, or the\n"
         "environment variable TORVELL_NO_SPLASH=1, starts without it.\n"
@@ -108,5 +109,5 @@ QString CommandLineUsage()
         "failure one line on standard error, exit status 1 and none of these files\n"
         "left in OUTDIR.\n"
         "\n"
-        "--help prints this text, --version the program's version.\n");
+        "--help (or -h) prints this text, --version the program's version.\n");
 }

@@ -2,9 +2,11 @@
 // text in both languages, the file dialogs' filters and the command line.
 #include "CommandLine.h"
 #include "DesktopServices.h"
+#include "FileKind.h"
 #include "LanguageFile.h"
 #include "PauseCaption.h"
 #include "TimeText.h"
+#include "UsageChecks.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,4 +69,17 @@ TEST(CommandLine, NoSplashStandsBesideTheFileInEitherPlace)
     EXPECT_TRUE(ParseCommandLine({"a.tsdb"}).splash);
     EXPECT_TRUE(CommandLineUsage().contains("--no-splash"));
     EXPECT_TRUE(CommandLineUsage().contains("TORVELL_NO_SPLASH"));
+}
+
+// --help names every option the parser compares arguments with and every
+// kind of file the program opens.
+TEST(CommandLineUsage, NamesEveryOptionAndFileKind)
+{
+    const QString usage = CommandLineUsage();
+    const QStringList options =
+        OptionsWrittenIn({QStringLiteral(TORVELL_SOURCE_DIR "/analysis/ui/shell/CommandLine.cpp"),
+                          QStringLiteral(TORVELL_SOURCE_DIR "/analysis/ui/shell/main.cpp")});
+    EXPECT_TRUE(options.contains("--render") && options.contains("--no-splash")) << options.join(' ').toStdString();
+    EXPECT_EQ(MissingFromUsage(usage, options).join(" ").toStdString(), "");
+    EXPECT_EQ(MissingFromUsage(usage, FileKindExtensions()).join(" ").toStdString(), "");
 }
