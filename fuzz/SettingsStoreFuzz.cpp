@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     SettingsAccessor accessor(root);
     try {
-        if (!accessor.OpenKey(QStringLiteral("SoftWare"), false) || !accessor.OpenKey(QStringLiteral("Torvell System"), false))
+        if (!accessor.OpenKey(QStringLiteral("SoftWare"), false)
+            || !accessor.OpenKey(QStringLiteral("Torvell System"), false))
             std::abort();
     } catch (const Failure&) {
         return 0;  // a values file beyond the store's size

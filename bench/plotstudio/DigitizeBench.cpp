@@ -1,6 +1,10 @@
 #include "BitmapPicture.h"
 #include "ColumnScan.h"
+#include "PictureDataWhole.h"
+#include "PictureFile.h"
 #include "SeriesFile.h"
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -61,5 +65,39 @@ void BM_DigitizeBitmapFile(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DigitizeBitmapFile)->Unit(benchmark::kMillisecond);
+
+// A JPEG of the same graph loaded to digitize (LoadPicture), against the
+// walk over its blocks alone that tells a file cut short (PictureDataWhole):
+// what that check adds to a load.
+QByteArray graphJpeg()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    graphPicture().save(&buffer, "JPG", 95);
+    return bytes;
+}
+
+void BM_LoadJpegPicture(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("graph.jpg"));
+    QFile file(input);
+    file.open(QIODevice::WriteOnly);
+    file.write(graphJpeg());
+    file.close();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoadPicture(input));
+}
+BENCHMARK(BM_LoadJpegPicture)->Unit(benchmark::kMillisecond);
+
+void BM_JpegDataWhole(benchmark::State& state)
+{
+    const QByteArray bytes = graphJpeg();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PictureDataWhole(bytes));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes.size());
+}
+BENCHMARK(BM_JpegDataWhole)->Unit(benchmark::kMillisecond);
 
 }
