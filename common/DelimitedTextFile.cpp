@@ -646,52 +646,80 @@ QString CsvField(const QString& text)
     return QString::fromStdString(quoted);
 }
 
-void SaveDelimitedTextFile(const TDataTable& table, const QString& path, QChar decimalSeparator)
+namespace {
+
+// Rows formatted on one core at a time: a table of fewer rows is written
+// on one core.
+constexpr int kRowsABlock = 8192;
+
+// Row r of the table as a CSV line, with its CR LF, after what `row` holds.
+void appendCsvRow(const TDataTable& table, int r, int columns, QChar decimalSeparator, std::string& row)
 {
     const char userMark = decimalSeparator.toLatin1();
+    const std::size_t start = row.size();
+    ExtraQuotes extra;
+    extra.spaces = columns == 1;
+    if (r == 1) {
+        extra.texts = true;
+        for (int c = 0; c < columns && extra.texts; ++c)
+            extra.texts = !isNumberCell(table.cellUtf8(c, r), decimalSeparator);
+    }
+    for (int c = 0; c < columns; ++c) {
+        if (c > 0)
+            row += ',';
+        const QUtf8StringView cell = table.cellUtf8(c, r);
+        const std::size_t at = row.size();
+        if (r > 0 && isNumberCell(cell, decimalSeparator)) {
+            // Numbers are written with "." whichever mark they have.
+            row.append(cell.data(), static_cast<std::size_t>(cell.size()));
+            std::replace_if(
+                row.begin() + static_cast<std::ptrdiff_t>(at), row.end(),
+                [userMark](char k) { return k == ',' || k == userMark; }, '.');
+            if (cell.front() == ' ' || cell.back() == ' ') {
+                const std::string number = row.substr(at);
+                row.resize(at);
+                appendQuoted(row, QUtf8StringView(number.data(), static_cast<qsizetype>(number.size())));
+            }
+        } else if (needsQuotes(cell) || (r == 0 && c == 0 && opensLikeAComment(cell))
+                   || (!cell.isEmpty() && extra.texts)
+                   || (extra.spaces && std::find(cell.begin(), cell.end(), ' ') != cell.end()))
+            appendQuoted(row, cell);
+        else
+            row.append(cell.data(), static_cast<std::size_t>(cell.size()));
+    }
+    // A row of one empty field is written quoted: an empty line would be
+    // no row on reading.
+    if (row.size() == start)
+        row += "\"\"";
+    row += "\r\n";
+}
+
+}
+
+void SaveDelimitedTextFile(const TDataTable& table, const QString& path, QChar decimalSeparator, const CoreShare& cores)
+{
     const int columns = table.ColCount();
     int rows = 0;
     for (int c = 0; c < std::min(columns, table.storedColumns()); ++c)
         rows = std::max(rows, std::min(table.RowCount(), table.storedRows(c)));
     TextFileWriter writer(path);
-    std::string row;
-    for (int r = 0; r < rows; ++r) {
-        row.clear();
-        ExtraQuotes extra;
-        extra.spaces = columns == 1;
-        if (r == 1) {
-            extra.texts = true;
-            for (int c = 0; c < columns && extra.texts; ++c)
-                extra.texts = !isNumberCell(table.cellUtf8(c, r), decimalSeparator);
+    // Blocks of rows are formatted on the cores at once, then written in
+    // order.
+    const int threads = std::max(cores.cores, 1);
+    std::vector<std::string> blocks(static_cast<std::size_t>(threads));
+    for (int first = 0; first < rows; first += threads * kRowsABlock) {
+        const int count = std::min(threads, (rows - first + kRowsABlock - 1) / kRowsABlock);
+        OnCores(count, [&](int block) {
+            std::string& lines = blocks[static_cast<std::size_t>(block)];
+            lines.clear();
+            const int from = first + block * kRowsABlock;
+            for (int r = from; r < std::min(rows, from + kRowsABlock); ++r)
+                appendCsvRow(table, r, columns, decimalSeparator, lines);
+        });
+        for (int block = 0; block < count; ++block) {
+            const std::string& lines = blocks[static_cast<std::size_t>(block)];
+            writer.writeLines(QUtf8StringView(lines.data(), static_cast<qsizetype>(lines.size())));
         }
-        for (int c = 0; c < columns; ++c) {
-            if (c > 0)
-                row += ',';
-            const QUtf8StringView cell = table.cellUtf8(c, r);
-            const std::size_t at = row.size();
-            if (r > 0 && isNumberCell(cell, decimalSeparator)) {
-                // Numbers are written with "." whichever mark they have.
-                row.append(cell.data(), static_cast<std::size_t>(cell.size()));
-                std::replace_if(
-                    row.begin() + static_cast<std::ptrdiff_t>(at), row.end(),
-                    [userMark](char k) { return k == ',' || k == userMark; }, '.');
-                if (cell.front() == ' ' || cell.back() == ' ') {
-                    const std::string number = row.substr(at);
-                    row.resize(at);
-                    appendQuoted(row, QUtf8StringView(number.data(), static_cast<qsizetype>(number.size())));
-                }
-            } else if (needsQuotes(cell) || (r == 0 && c == 0 && opensLikeAComment(cell))
-                       || (!cell.isEmpty() && extra.texts)
-                       || (extra.spaces && std::find(cell.begin(), cell.end(), ' ') != cell.end()))
-                appendQuoted(row, cell);
-            else
-                row.append(cell.data(), static_cast<std::size_t>(cell.size()));
-        }
-        // A row of one empty field is written quoted: an empty line would be
-        // no row on reading.
-        if (row.empty())
-            row = "\"\"";
-        writer.writeLine(QUtf8StringView(row.data(), static_cast<qsizetype>(row.size())));
     }
     writer.commit();
 }

@@ -77,7 +77,10 @@ DelimitedTextAppended AppendDelimitedText(QByteArrayView bytes, const DelimitedT
 // Every column inside the counts is written, and every row up to the last
 // that holds a cell. Through TextFileWriter: a failed write leaves the
 // previous file whole; fails with "Cannot create file \"%s\". %s".
-void SaveDelimitedTextFile(const TDataTable& table, const QString& path, QChar decimalSeparator);
+// Blocks of rows are formatted on the cores (see CoreShare) and written in
+// order: the same bytes on any number of cores.
+void SaveDelimitedTextFile(const TDataTable& table, const QString& path, QChar decimalSeparator,
+                           const CoreShare& cores = ProcessCores());
 
 // One field of a CSV row, quoted where it holds ",", ";", a tab, a quote, a
 // line break or spaces at either end.

@@ -246,6 +246,26 @@ bool ConvertNumberMark(QUtf8StringView text, char mark, char userMark, char* out
 
 bool IsNumberTextUnderEitherMark(QUtf8StringView text, QChar decimalSeparator)
 {
+    // A sign, digits and one mark of the three pass every test that allows
+    // that mark; they are told in one loop.
+    const char user = decimalSeparator.unicode() < 0x80 ? static_cast<char>(decimalSeparator.unicode()) : '.';
+    const auto size = static_cast<std::size_t>(text.size());
+    if (size > 0 && size < 300) {
+        bool marked = false;
+        bool digits = false;
+        std::size_t i = 0;
+        for (; i < size; ++i) {
+            const char c = text[i];
+            if (isDigit(c))
+                digits = true;
+            else if ((c == '.' || c == ',' || c == user) && !marked)
+                marked = true;
+            else if (!(i == 0 && (c == '-' || c == '+')))
+                break;
+        }
+        if (i == size)
+            return digits;
+    }
     return IsNumberText(text, decimalSeparator) || IsNumberText(text, QLatin1Char('.'))
            || IsNumberText(text, QLatin1Char(','));
 }

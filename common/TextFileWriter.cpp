@@ -47,6 +47,12 @@ void TextFileWriter::writeLine(QUtf8StringView line)
     endLine(out + line.size());
 }
 
+void TextFileWriter::writeLines(QUtf8StringView lines)
+{
+    flush();
+    file_.write(lines.data(), lines.size());
+}
+
 void TextFileWriter::commit()
 {
     flush();

@@ -17,6 +17,9 @@ public:
     void writeLine(QStringView line);
     // A line already in UTF-8, such as a cell of the table, as it stands.
     void writeLine(QUtf8StringView line);
+    // Lines already in UTF-8, each with its CR LF (formatted on other
+    // cores, say), as they stand.
+    void writeLines(QUtf8StringView lines);
     // Writes what is left and puts the file in place of the target.
     void commit();
 

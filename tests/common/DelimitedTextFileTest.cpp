@@ -286,6 +286,30 @@ TEST_F(DelimitedTextFileTest, WritingQuotesWhereNeededAndUsesPoints)
                                           "-2.5E-3,,\r\n"));
 }
 
+// Rows formatted in blocks on several cores are written in order: the
+// file is the one core's, byte for byte, whatever the cores.
+TEST_F(DelimitedTextFileTest, WritingOnSeveralCoresGivesOneCoresBytes)
+{
+    TDataTable table(4, 20'000);
+    const QStringList names{"t", "U, V", "note", "n"};
+    for (int c = 0; c < 4; ++c)
+        table.setCell(c, 0, names[c]);
+    for (int r = 1; r < 20'000; ++r) {
+        table.setCell(0, r, QString::number(r));
+        table.setCell(1, r, QStringLiteral("%1,%2").arg(r % 97).arg(r % 13));
+        if (r % 7 == 0)
+            table.setCell(2, r, QStringLiteral("say \"%1\"").arg(r));
+        if (r % 5 != 0)
+            table.setCell(3, r, QStringLiteral(" %1.5 ").arg(r));
+    }
+    SaveDelimitedTextFile(table, path("one.csv"), QLatin1Char(','), CoreShare{});
+    const QByteArray one = read("one.csv");
+    for (const int cores : {2, 3, 8}) {
+        SaveDelimitedTextFile(table, path("many.csv"), QLatin1Char(','), CoreShare{cores, 1});
+        EXPECT_EQ(read("many.csv"), one) << cores << " cores";
+    }
+}
+
 TEST_F(DelimitedTextFileTest, WrittenTableReadsBackWithTheSameCells)
 {
     for (const char user : {'.', ','}) {

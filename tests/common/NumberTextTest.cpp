@@ -28,6 +28,12 @@ TEST_P(NumberTextTest, TestAndValueAgree)
     if (c.number) {
         EXPECT_DOUBLE_EQ(*value, c.value);
     }
+    // The quick test under either mark agrees with the three tests.
+    const QByteArray utf8 = text.toUtf8();
+    const QUtf8StringView view(utf8);
+    EXPECT_EQ(IsNumberTextUnderEitherMark(view, QChar(c.separator)), IsNumberText(view, QChar(c.separator))
+                                                                         || IsNumberText(view, QLatin1Char('.'))
+                                                                         || IsNumberText(view, QLatin1Char(',')));
     // Told and given the other mark in one pass, as a reader does: the
     // same verdict, and the text with its mark turned.
     if (c.separator < 0x80) {
@@ -43,8 +49,7 @@ TEST_P(NumberTextTest, TestAndValueAgree)
         }
     }
     // The table's UTF-8 texts take the same test.
-    const QByteArray utf8 = text.toUtf8();
-    EXPECT_EQ(NumberFromText(QUtf8StringView(utf8), QChar(c.separator)), value);
+    EXPECT_EQ(NumberFromText(view, QChar(c.separator)), value);
 }
 
 const NumberCase kCases[] = {
