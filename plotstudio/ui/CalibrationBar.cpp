@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
+#include <QPushButton>
 
 namespace {
 
@@ -23,6 +23,15 @@ QString markCaption(int k, std::optional<int> pixel)
     return pixel ? QStringLiteral("%1: %2").arg(name).arg(*pixel) : name;
 }
 
+// A push button, so that it shows as one to press (and pressed while it
+// waits for the click on the picture), as narrow as its text: the bar's
+// other controls keep their room.
+void setMarkText(QPushButton* button, const QString& text)
+{
+    button->setText(text);
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(text) + 16);
+}
+
 }
 
 CalibrationBar::CalibrationBar(QWidget* parent) : QToolBar(parent)
@@ -38,14 +47,13 @@ CalibrationBar::CalibrationBar(QWidget* parent) : QToolBar(parent)
     addWidget(axes);
     for (int k = 0; k < 4; ++k) {
         const QString name = PictureCalibration::markName(static_cast<PictureCalibration::Mark>(k));
-        auto* button = new QToolButton(this);
+        auto* button = new QPushButton(this);
         button->setObjectName(kMarkButtons[k]);
-        button->setText(name);
         button->setCheckable(true);
-        button->setAutoRaise(false);  // seen as a button to press, not a caption
+        setMarkText(button, name);
         button->setToolTip(k < 2 ? QStringLiteral("Click a point of the horizontal axis whose value you know")
                                  : QStringLiteral("Click a point of the vertical axis whose value you know"));
-        connect(button, &QToolButton::toggled, this, [this, k](bool on) {
+        connect(button, &QPushButton::toggled, this, [this, k](bool on) {
             if (!on)
                 return;
             for (int other = 0; other < 4; ++other)
@@ -94,7 +102,7 @@ std::optional<PictureCalibration::Mark> CalibrationBar::armedMark() const
 void CalibrationBar::setMark(PictureCalibration::Mark mark, int pixel)
 {
     calibration_.marks[mark].pixel = pixel;
-    markButtons_[mark]->setText(markCaption(mark, pixel));
+    setMarkText(markButtons_[mark], markCaption(mark, pixel));
     markButtons_[mark]->setChecked(false);
 }
 
@@ -112,7 +120,7 @@ void CalibrationBar::clear()
     calibration_ = PictureCalibration();
     for (int k = 0; k < 4; ++k) {
         markButtons_[k]->setChecked(false);
-        markButtons_[k]->setText(markCaption(k, std::nullopt));
+        setMarkText(markButtons_[k], markCaption(k, std::nullopt));
         values_[k]->clear();
     }
 }

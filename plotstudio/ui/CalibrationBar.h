@@ -7,7 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QToolButton;
+class QPushButton;
 
 // The row under the Digitizing tab's toolbar: the axis calibration (the
 // buttons X1, X2, Y1, Y2, each armed to take the next click on the picture
@@ -33,7 +33,7 @@ signals:
     void zoomChanged(double zoom);
 
 private:
-    std::array<QToolButton*, 4> markButtons_;
+    std::array<QPushButton*, 4> markButtons_;
     std::array<QLineEdit*, 4> values_;
     QCheckBox* logX_;
     QCheckBox* logY_;

@@ -147,24 +147,28 @@ void DigitizingTab::ToolButton4Click()
         return;
     RunCommand(this, [this] {
         const PictureCalibration& calibration = calibrationBar_->calibration();
+        const QList<QPoint> columns =
+            graphColor_ ? ColumnPoints(pictureBitmap_, pictureBitmap_.size(), *graphColor_, tolerance_->value())
+                        : QList<QPoint>{};
         if (calibration.blank()) {
-            const QList<int> heights =
-                graphColor_ ? ColumnHeights(pictureBitmap_, pictureBitmap_.size(), *graphColor_, tolerance_->value())
-                            : QList<int>{};
+            QList<int> heights;
+            for (const QPoint& column : columns)
+                heights << column.y();
             WriteSeriesFile(digitizeFileName_, QStringLiteral("default"), heights);
         } else {
             const auto [horizontal, vertical] = calibration.axes(userSeparator_);
-            const QList<QPoint> columns =
-                graphColor_ ? ColumnPoints(pictureBitmap_, pictureBitmap_.size(), *graphColor_, tolerance_->value())
-                            : QList<QPoint>{};
             WriteCurveCsv(digitizeFileName_, CalibratedCurve(columns, horizontal, vertical));
         }
+        // The picture stays with what was read drawn over it, so that the
+        // user sees what the file holds; Clear puts it away.
+        QList<QPoint> read;
+        for (const QPoint& column : columns)
+            read << QPoint(column.x(), pictureBitmap_.height() - column.y());
+        pictureArea_->SetReadPoints(read);
         digitizeFileName_.clear();
         ShowMessage(this, MessageKind::Information, QStringLiteral("Ready"));
-        save_->setEnabled(false);
+        save_->setEnabled(true);
         digitize_->setEnabled(false);
-        ToolButton9Click();
-        clear_->setEnabled(false);
     });
 }
 
@@ -178,4 +182,5 @@ void DigitizingTab::ToolButton9Click()
     calibrationBar_->clear();
     markedAt_ = {};
     showMarks();
+    pictureArea_->SetReadPoints({});
 }

@@ -13,6 +13,7 @@ PictureArea::PictureArea(QWidget* parent) : QWidget(parent)
 void PictureArea::SetPicture(const QImage& picture)
 {
     picture_ = picture;
+    readPoints_.clear();
     fitToPicture();
     update();
 }
@@ -30,6 +31,12 @@ void PictureArea::SetMarks(const QList<Mark>& marks)
     update();
 }
 
+void PictureArea::SetReadPoints(const QList<QPoint>& points)
+{
+    readPoints_ = points;
+    update();
+}
+
 void PictureArea::fitToPicture()
 {
     resize(qMax(1, qRound(picture_.width() * zoom_)), qMax(1, qRound(picture_.height() * zoom_)));
@@ -44,6 +51,17 @@ void PictureArea::paintEvent(QPaintEvent* event)
     const QRectF target(event->rect());
     const QRectF source(target.x() / zoom_, target.y() / zoom_, target.width() / zoom_, target.height() / zoom_);
     painter.drawImage(target, picture_, source);
+    // What was read: a ring around each point, black inside white so that
+    // it shows on any colour of curve and paper.
+    for (const QPoint& point : readPoints_) {
+        const QPointF at((point.x() + 0.5) * zoom_, (point.y() + 0.5) * zoom_);
+        if (!target.adjusted(-4, -4, 4, 4).contains(at))
+            continue;
+        painter.setPen(QPen(Qt::white, 3));
+        painter.drawEllipse(at, 3, 3);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawEllipse(at, 3, 3);
+    }
     painter.setPen(QPen(QColor(0, 0, 255), 1));
     for (const Mark& mark : marks_) {
         const QPointF at((mark.at.x() + 0.5) * zoom_, (mark.at.y() + 0.5) * zoom_);

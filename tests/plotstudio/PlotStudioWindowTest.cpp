@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "Messages.h"
 #include "NumberText.h"
+#include "PictureArea.h"
 #include "PlotStudioNames.h"
 #include "SeriesChart.h"
 #include "TextTableFile.h"
@@ -28,7 +29,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QToolButton>
 #include <QtTest>
 
 using namespace PlotStudioNames;
@@ -331,10 +331,22 @@ void PlotStudioWindowTest::digitizingReadsThePickedColourOffThePicture()
     trigger(kDigitize);
     QCOMPARE(contents(chosenFile), QByteArray("default\r\n3\r\n4\r\n"));
     QCOMPARE(messages.last().text, QStringLiteral("Ready"));
+    // The picture stays, with the points read drawn over it: the highest
+    // pixel of the colour in each column that holds it.
+    QVERIFY(image->isVisible());
+    auto* area = qobject_cast<PictureArea*>(image);
+    QCOMPARE(area->readPoints(), (QList<QPoint>{{0, 1}, {2, 0}}));
+    const QImage shown = image->grab().toImage();
+    QCOMPARE(shown.pixelColor(4, 1).rgb(), qRgb(0, 0, 0));  // the ring around (0, 1)
+    QVERIFY(!find<QAction>(kDigitize)->isEnabled());
+    for (ObjectName name : {kDigitizingSave, kDigitizingClear, kOpenPicture})
+        QVERIFY2(find<QAction>(name)->isEnabled(), name.data());
+    // Clear puts the picture and what was read away.
+    trigger(kDigitizingClear);
     QVERIFY(image->isHidden());
-    for (ObjectName name : {kDigitizingSave, kDigitize, kDigitizingClear})
+    QVERIFY(area->readPoints().isEmpty());
+    for (ObjectName name : {kDigitizingSave, kDigitize})
         QVERIFY2(!find<QAction>(name)->isEnabled(), name.data());
-    QVERIFY(find<QAction>(kOpenPicture)->isEnabled());
     QCOMPARE(shownColour(find<QFrame>(kColourSwatch)), QColor(Qt::white));
 }
 
@@ -776,7 +788,10 @@ void PlotStudioWindowTest::digitizingScrollsZoomsAndCalibratesALargePng()
     QCOMPARE(image->size(), QSize(4000, 3000));
     const auto clickPixel = [&](QPoint pixel) { sendMouse(image, QEvent::MouseButtonPress, pixel * 2 + QPoint(1, 1)); };
     const auto mark = [&](ObjectName button, ObjectName field, QPoint pixel, const char* value) {
-        QTest::mouseClick(find<QToolButton>(button), Qt::LeftButton);
+        QVERIFY(!find<QPushButton>(button)->isChecked());
+        QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
+        // Pressed while it waits for the click on the picture.
+        QVERIFY(find<QPushButton>(button)->isChecked());
         clickPixel(pixel);
         find<QLineEdit>(field)->setText(QString::fromLatin1(value));
     };
@@ -784,8 +799,8 @@ void PlotStudioWindowTest::digitizingScrollsZoomsAndCalibratesALargePng()
     mark(kMarkX2, kValueX2, {1000, 1499}, "100");
     mark(kMarkY1, kValueY1, {0, 1499}, "0");   // height 1
     mark(kMarkY2, kValueY2, {0, 499}, "500");  // height 1001
-    QCOMPARE(find<QToolButton>(kMarkX2)->text(), QStringLiteral("X2: 1000"));
-    QCOMPARE(find<QToolButton>(kMarkY2)->text(), QStringLiteral("Y2: 1001"));
+    QCOMPARE(find<QPushButton>(kMarkX2)->text(), QStringLiteral("X2: 1000"));
+    QCOMPARE(find<QPushButton>(kMarkY2)->text(), QStringLiteral("Y2: 1001"));
     QCOMPARE(shownColour(find<QFrame>(kColourSwatch)), QColor(blue));  // the marks picked no colour
 
     chosenFile = file("graph.csv");
