@@ -5,6 +5,7 @@
 #include "HugePages.h"
 #include "LeastSquares.h"
 #include "Spline.h"
+#include "SplineOverTimes.h"
 #include "tvcalc.h"
 #include <algorithm>
 #include <optional>
@@ -43,6 +44,17 @@ TArray FreshSeries(int count)
     return series;
 }
 
+// The times a fit runs over, nullptr for the sample index; a time column
+// shorter than the series fails before it is read past its end.
+const double* TimesFor(const TArray* times, std::size_t n)
+{
+    if (!times)
+        return nullptr;
+    if (times->size() < n)
+        throw Failure(QStringLiteral("List index out of bounds (%1)").arg(times->size()));
+    return times->data();
+}
+
 }  // namespace
 
 bool AnalysisState::CM(const TDataTable& table, int combo, QChar decimalSeparator)
@@ -60,13 +72,14 @@ bool AnalysisState::CM(const TDataTable& table, int combo, QChar decimalSeparato
     return true;
 }
 
-void AnalysisState::mnk(int m)
+void AnalysisState::mnk(int m, const TArray* times)
 {
     const std::size_t n = SmoothedLength(*this);
-    TArray c = LeastSquaresCoefficients(rawSeries, n, m);
+    const double* abscissa = TimesFor(times, n);
+    TArray c = LeastSquaresCoefficientsOverTimes(rawSeries, abscissa, n, m);
     TArray values;
     TArray derivs;
-    PolynomialAtSamples(c, n, values, derivs);
+    PolynomialAtTimes(c, abscissa, n, values, derivs);
 
     coefB = std::move(c);
     lsmSeries = std::move(values);
@@ -75,11 +88,16 @@ void AnalysisState::mnk(int m)
     lsmDerivMax = Maxa(lsmDeriv, n);
 }
 
-void AnalysisState::spline()
+void AnalysisState::spline(const TArray* times)
 {
     const std::size_t n = SmoothedLength(*this);
     const int count = SplinePointCount(n);  // fails before anything is allocated
-    SplineCoefficients pieces = SetSystem3D(rawSeries, n);
+    const bool overTimes = TimesFor(times, n) != nullptr;
+    SplineCoefficients pieces = overTimes ? SplineOverTimes(rawSeries, *times, n) : SetSystem3D(rawSeries, n);
+    const auto sample = [&](double* values, double* derivs) {
+        return overTimes ? SampleSplineOverTimesInto(pieces, *times, n, values, derivs)
+                         : SampleSplineInto(pieces, n, values, derivs);
+    };
 
     // Writing 50 points per value into fresh arrays would fault in and
     // zero-fill hundreds of megabytes at every construction: the arrays of
@@ -87,15 +105,17 @@ void AnalysisState::spline()
     // they are of a fitting size, otherwise fresh ones take the samples and
     // replace them only once all are finite.
     SplineSampleExtremes extremes;
-    if (SplineSamplesStayFinite(pieces, n) && FitsForReuse(splineSeries, count) && FitsForReuse(splineDeriv, count)) {
+    const bool finite =
+        overTimes ? SplineOverTimesSamplesStayFinite(pieces, *times, n) : SplineSamplesStayFinite(pieces, n);
+    if (finite && FitsForReuse(splineSeries, count) && FitsForReuse(splineDeriv, count)) {
         splineSeries.resize(static_cast<std::size_t>(count));
         splineDeriv.resize(static_cast<std::size_t>(count));
-        extremes = SampleSplineInto(pieces, n, splineSeries.data(), splineDeriv.data());
+        extremes = sample(splineSeries.data(), splineDeriv.data());
     } else {
         TArray values = FreshSeries(count);
         TArray derivs = FreshSeries(count);
         clearFloatingPointFailures();
-        extremes = SampleSplineInto(pieces, n, values.data(), derivs.data());
+        extremes = sample(values.data(), derivs.data());
         checkFloatingPointFailures();
         splineSeries = std::move(values);
         splineDeriv = std::move(derivs);

@@ -134,7 +134,10 @@ public:
     // A floating-point division by zero, invalid operation or overflow fails
     // with Failure carrying its message and leaves all of them as they were
     // (for instance N = 1 with m = 1 is an invalid operation).
-    void mnk(int m);
+    // With `times` (a time column's values, rising over the first N), the
+    // polynomial is fitted through (times[k], rawSeries[k]) and lsmDeriv is
+    // per unit of that time.
+    void mnk(int m, const TArray* times = nullptr);
 
     // Natural cubic spline through (k, rawSeries[k]), sampled 50 times per
     // interval: fills coefA .. coefD, splineSeries, splineDeriv,
@@ -142,8 +145,10 @@ public:
     // every one of them as it was, for a single value (no spline exists),
     // for two values (the system has no unknown: invalid operation), on a
     // floating-point failure, and before allocating when the points would
-    // not sensibly fit in memory.
-    void spline();
+    // not sensibly fit in memory. With `times`, the spline through
+    // (times[k], rawSeries[k]), its points spread over each interval of
+    // time and splineDeriv per unit of that time.
+    void spline(const TArray* times = nullptr);
 
     // Copies rarray[0 .. n-1] into mas[0 .. n-1]. mas is not resized: it
     // must already hold n values. When mas or

@@ -30,7 +30,9 @@ GraphSeries::Point GraphSeries::point(AxesChoice axes, int index) const
     }
     const double u = sampleAt(index);
     const double value = values_[i];
-    return {time_.at(u), derivative_ ? value / time_.stepAt(u) : value};
+    // A smoothing over a time column's values gives its derivative per unit
+    // of that time already; one over samples is turned into one per second.
+    return {time_.at(u), derivative_ && time_.inSeconds() ? value / time_.stepAt(u) : value};
 }
 
 void GraphSeries::findUnitExtents() const

@@ -13,8 +13,9 @@
 // i / count for spline points (every graph spans 0..1), y = Normir(value,
 // extreme). In data units it lies at the time of its sample position u
 // (i for values, (i + 1) / 50 for spline points, 50 to a sample interval)
-// and at the value itself; a derivative is turned into one per second, or
-// per unit of the time column.
+// and at the value itself; a derivative per sample is turned into one per
+// second, while one timed by a time column was taken over its values (the
+// smoothings fit over them) and stands as it is.
 class GraphSeries {
 public:
     static constexpr int kSplinePointsPerInterval = 50;

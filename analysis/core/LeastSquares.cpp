@@ -3,19 +3,25 @@
 
 namespace {
 
-// The sample abscissa x = 0 .. n-1 mapped onto -1 .. 1. The centre (n-1)/2
-// is exact and so is x minus it, so the mapping is symmetric to the bit.
+// The sample abscissa x = 0 .. n-1, or the times x = times[k], mapped onto
+// -1 .. 1. The centre (n-1)/2 is exact and so is x minus it, so the
+// mapping of the samples is symmetric to the bit.
 class UnitAbscissa {
 public:
-    explicit UnitAbscissa(std::size_t n)
-        : centre_(n > 1 ? static_cast<double>(n - 1) / 2 : 0.0), halfWidth_(n > 1 ? centre_ : 1.0)
+    explicit UnitAbscissa(std::size_t n, const double* times = nullptr) : times_(times)
     {
+        const double first = times && n > 0 ? times[0] : 0.0;
+        const double last = times && n > 0 ? times[n - 1] : static_cast<double>(n > 0 ? n - 1 : 0);
+        centre_ = n > 1 ? (times ? first + (last - first) / 2 : last / 2) : first;
+        halfWidth_ = n > 1 && last > first ? (last - first) / 2 : 1.0;
     }
-    double at(std::size_t k) const { return (static_cast<double>(k) - centre_) / halfWidth_; }
-    // dt/dx, turning a derivative in t into one per sample step.
+    double at(std::size_t k) const { return ((times_ ? times_[k] : static_cast<double>(k)) - centre_) / halfWidth_; }
+    // dt/dx, turning a derivative in t into one per sample step, or per
+    // unit of the times.
     double perSampleStep() const { return 1 / halfWidth_; }
 
 private:
+    const double* times_;
     double centre_;
     double halfWidth_;
 };
@@ -36,9 +42,9 @@ void ChebyshevBasis(double t, int last, double* basis)
 // 2m. One pass over the samples forms T_0 .. T_2m, no further than the last
 // one used, and adds each into its sum and, up to T_m, y[k]*T_i into the
 // right-hand side, all in increasing k.
-void SumNormalEquations(const TArray& y, std::size_t n, int m, TArray& basisSums, TArray& rhs)
+void SumNormalEquations(const TArray& y, std::size_t n, int m, const double* times, TArray& basisSums, TArray& rhs)
 {
-    const UnitAbscissa abscissa(n);
+    const UnitAbscissa abscissa(n, times);
     const int last = 2 * m;
     basisSums.assign(last + 1, 0.0);
     rhs.assign(m + 1, 0.0);
@@ -60,9 +66,9 @@ void SumNormalEquations(const TArray& y, std::size_t n, int m, TArray& basisSums
 // extended precision before it is rounded: a fit rounded to the offset's
 // ulp first would pass that rounding on to the correction, and on a few
 // samples the derivative magnifies it.
-TArray SumResidualRightHandSide(const TArray& y, std::size_t n, const TArray& c)
+TArray SumResidualRightHandSide(const TArray& y, std::size_t n, const double* times, const TArray& c)
 {
-    const UnitAbscissa abscissa(n);
+    const UnitAbscissa abscissa(n, times);
     const int m = static_cast<int>(c.size()) - 1;
     TArray rhs(m + 1, 0.0);
     TArray basis(m + 1);
@@ -107,30 +113,35 @@ TArray SolveWithoutPivoting(TMatr M, TArray v)
 }
 
 // The polynomial of degree m solving the normal equations over n samples.
-TArray SolveNormalEquations(const TArray& y, std::size_t n, int m);
+TArray SolveNormalEquations(const TArray& y, std::size_t n, int m, const double* times);
 
 }  // namespace
 
 TArray LeastSquaresCoefficients(const TArray& y, std::size_t n, int m)
+{
+    return LeastSquaresCoefficientsOverTimes(y, nullptr, n, m);
+}
+
+TArray LeastSquaresCoefficientsOverTimes(const TArray& y, const double* times, std::size_t n, int m)
 {
     // Three or more samples but fewer than m + 1: every polynomial of degree
     // n - 1 or more through them is a least-squares fit, and the one of
     // degree n - 1 is the one they determine. One or two samples are fitted
     // as asked, and meet the zero pivot of their singular system.
     const int degree = n >= 3 && n <= static_cast<std::size_t>(m) ? static_cast<int>(n) - 1 : m;
-    TArray c = SolveNormalEquations(y, n, degree);
+    TArray c = SolveNormalEquations(y, n, degree, times);
     c.resize(m + 1, 0.0);
     return c;
 }
 
 namespace {
 
-TArray SolveNormalEquations(const TArray& y, std::size_t n, int m)
+TArray SolveNormalEquations(const TArray& y, std::size_t n, int m, const double* times)
 {
     clearFloatingPointFailures();
     TArray basisSums;
     TArray v;
-    SumNormalEquations(y, n, m, basisSums, v);
+    SumNormalEquations(y, n, m, times, basisSums, v);
     checkFloatingPointFailures();
 
     TMatr M(m + 1, TArray(m + 1));
@@ -144,7 +155,7 @@ TArray SolveNormalEquations(const TArray& y, std::size_t n, int m)
 
     // One step of refinement: the same normal matrix solved for the
     // residuals of the first solution.
-    const TArray correction = SolveWithoutPivoting(M, SumResidualRightHandSide(y, n, c));
+    const TArray correction = SolveWithoutPivoting(M, SumResidualRightHandSide(y, n, times, c));
     for (int l = 0; l <= m; ++l)
         c[l] += correction[l];
     checkFloatingPointFailures();
@@ -155,8 +166,13 @@ TArray SolveNormalEquations(const TArray& y, std::size_t n, int m)
 
 void PolynomialAtSamples(const TArray& c, std::size_t n, TArray& values, TArray& derivs)
 {
+    PolynomialAtTimes(c, nullptr, n, values, derivs);
+}
+
+void PolynomialAtTimes(const TArray& c, const double* times, std::size_t n, TArray& values, TArray& derivs)
+{
     const int m = static_cast<int>(c.size()) - 1;
-    const UnitAbscissa abscissa(n);
+    const UnitAbscissa abscissa(n, times);
     // T_l' = l * U_(l-1), U the Chebyshev polynomials of the second kind;
     // slope[l] = l * c[l] * dt/dx gives the derivative per sample step.
     TArray slope(c.size(), 0.0);

@@ -26,7 +26,14 @@
 // or more samples but fewer than m + 1 are fitted at degree n - 1, the
 // polynomial through them (c[n] .. c[m] are 0).
 TArray LeastSquaresCoefficients(const TArray& y, std::size_t n, int m);
+// The same fitted to (times[k], y[k]), the times rising over their first n
+// values (nullptr: the sample index); t maps times[0] .. times[n-1] onto
+// -1 .. 1.
+TArray LeastSquaresCoefficientsOverTimes(const TArray& y, const double* times, std::size_t n, int m);
 
 // The polynomial c of LeastSquaresCoefficients and its derivative per sample
 // step at x = 0 .. n-1, into values and derivs (resized to n).
 void PolynomialAtSamples(const TArray& c, std::size_t n, TArray& values, TArray& derivs);
+// The polynomial of LeastSquaresCoefficientsOverTimes and its derivative per
+// unit of time at the n times.
+void PolynomialAtTimes(const TArray& c, const double* times, std::size_t n, TArray& values, TArray& derivs);

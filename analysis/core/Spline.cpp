@@ -50,10 +50,18 @@ SplineCoefficients SetSystem3D(const TArray& y, std::size_t n)
     if (n < 2)
         throw Failure(QStringLiteral("A spline needs at least two values in the column."));
 
-    clearFloatingPointFailures();
-    TArray h(n, 0.0), R(n, 0.0), L(n, 0.0), D(n, 0.0), U(n, 0.0);
+    TArray h(n, 0.0);
     for (std::size_t i = 1; i < n; ++i)
         h[i] = -1;  // the signed step from a piece's right knot to its left one
+    return SetSystem3DWithSteps(y, h, n);
+}
+
+SplineCoefficients SetSystem3DWithSteps(const TArray& y, const TArray& h, std::size_t n)
+{
+    if (n < 2)
+        throw Failure(QStringLiteral("A spline needs at least two values in the column."));
+    clearFloatingPointFailures();
+    TArray R(n, 0.0), L(n, 0.0), D(n, 0.0), U(n, 0.0);
     for (std::size_t i = 1; i + 1 < n; ++i) {
         R[i] = (y[i + 1] - y[i]) / h[i + 1] + (y[i - 1] - y[i]) / h[i];
         L[i] = h[i] / 3;

@@ -35,6 +35,11 @@ void System_3D(const TArray& a, TArray& b, const TArray& c, TArray& d);
 // (no spline exists through one point), for two values (invalid operation:
 // the system has no unknown) and on any floating-point failure.
 SplineCoefficients SetSystem3D(const TArray& y, std::size_t n);
+// The same for knots at any rising abscissae: h[i] (i = 1 .. n-1) is the
+// signed step x[i-1] - x[i] from a piece's right knot to its left one, and
+// the pieces are expanded about their right knots, s = u - x[i]. With every
+// step -1 this is SetSystem3D.
+SplineCoefficients SetSystem3DWithSteps(const TArray& y, const TArray& h, std::size_t n);
 
 // Value and derivative of piece i (1 .. n-1) at abscissa u.
 double F3(const SplineCoefficients& spline, std::size_t i, double u);

@@ -22,6 +22,8 @@ public:
     bool inSeconds() const noexcept { return times_.empty(); }
     // The time column's name; empty for seconds.
     const QString& columnName() const noexcept { return name_; }
+    // The time column's values; empty for seconds.
+    const TArray& times() const noexcept { return times_; }
     // The clock of a date-time column; nullopt for numbers and seconds.
     const std::optional<DateTimeAxis>& dates() const noexcept { return dates_; }
 

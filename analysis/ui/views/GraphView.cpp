@@ -285,11 +285,14 @@ void GraphView::construct()
         endOfConstruction();
         return;
     }
+    // Against a time column the smoothings fit over its values, so that an
+    // irregular column gets the curve and the slope of its real times.
     const Smoothing chosen = smoothing();
+    const TArray* times = time->inSeconds() ? nullptr : &time->times();
     if (chosen == Smoothing::Lsm)
-        state.mnk(controls_->degree());
+        state.mnk(controls_->degree(), times);
     else if (chosen == Smoothing::Spline)
-        state.spline();
+        state.spline(times);
 
     const int n = state.seriesLength;
     controls_->progressBar()->setMaximum(n);

@@ -77,11 +77,13 @@ TEST(GraphSeries, NormalisedAsTheChartAlwaysDrewAndInUnitsAsTheDataAre)
     EXPECT_DOUBLE_EQ(raw.unitY().upper, 8);
     EXPECT_DOUBLE_EQ(raw.unitX().upper, 1);
 
-    // A slope of 3 a sample is 6 a second, or 1.5 a year on a time column
-    // of two years a sample.
+    // A slope of 3 a sample is 6 a second; a slope over a time column's
+    // values is per unit of that time already, 1.5 a year on a column of
+    // two years a sample.
     const GraphSeries slope({3, 3, 3}, 3, 3, false, true, TimeAxis());
     EXPECT_DOUBLE_EQ(slope.point(AxesChoice::DataUnits, 2).y, 6);
-    const GraphSeries yearly({3, 3, 3}, 3, 3, false, true, TimeAxis(QStringLiteral("year"), {2000, 2002, 2004}));
+    const GraphSeries yearly({1.5, 1.5, 1.5}, 1.5, 3, false, true,
+                             TimeAxis(QStringLiteral("year"), {2000, 2002, 2004}));
     EXPECT_DOUBLE_EQ(yearly.point(AxesChoice::DataUnits, 1).y, 1.5);
     EXPECT_DOUBLE_EQ(yearly.point(AxesChoice::DataUnits, 1).x, 2002);
 
