@@ -25,6 +25,9 @@ public:
     GraphSeries(TArray values, double extreme, int sampleCount, bool spline, bool derivative, TimeAxis time);
 
     int count() const noexcept { return static_cast<int>(values_.size()); }
+    const TArray& values() const noexcept { return values_; }
+    // N, the column's values it was drawn from.
+    int sampleCount() const noexcept { return sampleCount_; }
     bool derivative() const noexcept { return derivative_; }
     bool spline() const noexcept { return spline_; }
     const TimeAxis& time() const noexcept { return time_; }

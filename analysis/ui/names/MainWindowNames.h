@@ -41,6 +41,7 @@ inline constexpr ObjectName kHelpAction{"HelpAction"};
 inline constexpr ObjectName kAboutAction{"AboutAction"};
 inline constexpr ObjectName kConverterAction{"Converter1"};
 inline constexpr ObjectName kPlotStudioAction{"Plotstudio1"};
+inline constexpr ObjectName kFollowFileAction{"FollowFileAction"};     // "Follow file", checkable
 inline constexpr ObjectName kCopyPictureAction{"CopyPictureAction"};   // Ctrl+C, the chart of the tab shown
 inline constexpr ObjectName kCopyPictureItem{"CopyPictureItem"};       // in a chart's pop-up menu
 inline constexpr ObjectName kSaveChartPictureItem{"SavePictureItem"};  // likewise, one chart

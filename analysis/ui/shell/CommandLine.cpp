@@ -69,6 +69,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     CommandLine line;
     QStringList files = arguments;
     line.splash = files.removeAll(QStringLiteral("--no-splash")) == 0;
+    line.follow = files.removeAll(QStringLiteral("--follow")) > 0;
     line.file = files.value(0);
     return line;
 }
@@ -76,7 +77,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
 QString CommandLineUsage()
 {
     return QStringLiteral(
-        "Usage: TORVELL_system [--no-splash] [FILE]\n"
+        "Usage: TORVELL_system [--no-splash] [--follow] [FILE]\n"
         "       TORVELL_system --render PROJECT.tsp OUTDIR [--format png|bmp|pdf|svg|jpg]\n"
         "                      [--size WIDTHxHEIGHT] [--axes normalised|data]\n"
         "       TORVELL_system --help | -h | --version\n"
@@ -85,6 +86,9 @@ QString CommandLineUsage()
         "workbook (.xls, .xlsx, .ods), a project (.tsp), a data base (.tsdb), a\n"
         "text file (.txt) or delimited text (.csv, .tsv: delimiter, decimal mark\n"
         "and header told from the file).\n"
+        "\n"
+        "--follow follows FILE, a delimited or text file a writer appends to: its\n"
+        "new rows are shown and drawn as they come (File -> \"Follow file\").\n"
         "\n"
         "The window shows after a splash of 3 seconds; --no-splash, or the\n"
         "environment variable TORVELL_NO_SPLASH=1, starts without it.\n"

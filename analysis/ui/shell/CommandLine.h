@@ -13,6 +13,9 @@ struct CommandLine {
     // shows first (--no-splash, or TORVELL_NO_SPLASH=1, skips it).
     QString file;
     bool splash = true;
+    // --follow: the file, a delimited or text file, is followed from the
+    // start (File -> "Follow file").
+    bool follow = false;
     RenderRequest render;
     // Render: the axes "--axes" asks for instead of the project's.
     std::optional<AxesChoice> renderAxes;

@@ -18,17 +18,43 @@ void DataTableModel::endChange()
     if (!changing_)
         return;
     changing_ = false;
+    shownRows_ = table_.RowCount();
+    shownColumns_ = table_.ColCount();
     endResetModel();
+}
+
+void DataTableModel::showGrowth(int rowsBefore)
+{
+    const int columns = table_.ColCount();
+    if (columns > shownColumns_) {
+        beginInsertColumns({}, shownColumns_, columns - 1);
+        shownColumns_ = columns;
+        endInsertColumns();
+    }
+    // Rows already shown that now hold other texts (a text file's first
+    // line in the empty row 0, a cut line taken back and completed).
+    if (rowsBefore < shownRows_)
+        emit dataChanged(index(rowsBefore, 0), index(shownRows_ - 1, shownColumns_ - 1));
+    const int rows = table_.RowCount();
+    if (rows > shownRows_) {
+        beginInsertRows({}, shownRows_, rows - 1);
+        shownRows_ = rows;
+        endInsertRows();
+    } else if (rows < shownRows_) {
+        beginRemoveRows({}, rows, shownRows_ - 1);
+        shownRows_ = rows;
+        endRemoveRows();
+    }
 }
 
 int DataTableModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || changing_ ? 0 : table_.RowCount();
+    return parent.isValid() || changing_ ? 0 : shownRows_;
 }
 
 int DataTableModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || changing_ ? 0 : table_.ColCount();
+    return parent.isValid() || changing_ ? 0 : shownColumns_;
 }
 
 QVariant DataTableModel::data(const QModelIndex& index, int role) const

@@ -25,6 +25,11 @@ public:
         DataTableModel& model_;
     };
 
+    // The table grew below row rowsBefore - 1 (or, for a text file's first
+    // line, from row 0): the new rows and columns are shown, the rows on
+    // screen stay as they are.
+    void showGrowth(int rowsBefore);
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -36,4 +41,7 @@ private:
 
     const TDataTable& table_;
     bool changing_ = false;
+    // The counts the views were last told.
+    int shownRows_ = 1;
+    int shownColumns_ = 1;
 };

@@ -104,6 +104,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), lock_(new DrawingLock(thi
 
     createTabs();
     createActions();
+    createFollowCommand();
     createMenus();
     createToolBar();
     createPictureCommands();
@@ -227,7 +228,8 @@ void TForm1::createMenus()
         return menu;
     };
     QMenu* file = addMenu(Names::kFileMenu, QStringLiteral("File"));
-    file->addActions({open_, openProject_, saveProject_, saveProjectAs_, saveToBitmapItem_, savePoints_, print_});
+    file->addActions(
+        {open_, openProject_, saveProject_, saveProjectAs_, saveToBitmapItem_, savePoints_, print_, follow_});
     // "Save points..." is there only where the tab shown has something drawn.
     const auto followDrawing = [this] {
         savePoints_->setEnabled(HasDrawnPoints(qobject_cast<AnalysisView*>(tabs_->currentWidget())));
@@ -443,7 +445,7 @@ void TForm1::abortDrawings()
 void TForm1::setCaptionForFile(const QString& path)
 {
     shownFile_ = QFileInfo(path).fileName();
-    setWindowTitle(kCaption + QStringLiteral(" - ") + shownFile_);
+    setWindowTitle(kCaption + QStringLiteral(" - ") + shownFile_ + followingMark());
 }
 
 void TForm1::readWorkbook(TDataTable& table, const QString& path)
@@ -474,10 +476,13 @@ void TForm1::openCommandLineFile(const QString& argument)
                 return;
             break;
         case FileKind::DataBase: showReadNotice(LoadDataBaseFile(argument, table_, userDecimalSeparator())); break;
-        case FileKind::Text: LoadTextFile(argument, table_); break;
-        case FileKind::Delimited:
-            showReadNotice(LoadDelimitedTextFile(argument, table_, userDecimalSeparator()).notice);
+        case FileKind::Text: lastRead_ = FollowableFile{argument, std::nullopt, LoadTextFile(argument, table_)}; break;
+        case FileKind::Delimited: {
+            const DelimitedTextRead read = LoadDelimitedTextFile(argument, table_, userDecimalSeparator());
+            lastRead_ = FollowableFile{argument, read, {}};
+            showReadNotice(read.notice);
             break;
+        }
         case FileKind::None: break;
         }
         if (kind != FileKind::None && kind != FileKind::Project)
@@ -489,6 +494,7 @@ void TForm1::openCommandLineFile(const QString& argument)
         for (AnalysisView* view : {static_cast<AnalysisView*>(five_), static_cast<AnalysisView*>(phase_),
                                    static_cast<AnalysisView*>(pseudo_)})
             lock_->setConstructEnabled(view->constructButton(), true);
+        followableFileShown(std::exchange(lastRead_, std::nullopt));
         setCaptionForFile(argument);
         saveProjectAs_->setEnabled(true);
         saveProject_->setEnabled(false);
@@ -522,6 +528,7 @@ void TForm1::openDataFile(const ChosenFile& file, const DelimitedTextChoice& del
     TDataTable read = readChosenFile(file, delimited);
     // One drawing at a time: a drawing in progress ends before its table goes.
     abortDrawings();
+    followableFileShown(std::exchange(lastRead_, std::nullopt));
     if (state_.dataLoaded) {
         if (graph_->clearAction()->isEnabled())
             graph_->clearAction()->trigger();
@@ -548,13 +555,17 @@ void TForm1::openDataFile(const ChosenFile& file, const DelimitedTextChoice& del
 TDataTable TForm1::readChosenFile(const ChosenFile& file, const DelimitedTextChoice& delimited)
 {
     TDataTable table;
+    lastRead_.reset();
     switch (static_cast<OpenFilter>(file.filterIndex)) {
     case OpenFilter::Workbook: readWorkbook(table, file.path); break;
     case OpenFilter::DataBase: showReadNotice(LoadDataBaseFile(file.path, table, userDecimalSeparator())); break;
-    case OpenFilter::Delimited:
-        showReadNotice(LoadDelimitedTextFile(file.path, table, userDecimalSeparator(), delimited).notice);
+    case OpenFilter::Delimited: {
+        const DelimitedTextRead read = LoadDelimitedTextFile(file.path, table, userDecimalSeparator(), delimited);
+        lastRead_ = FollowableFile{file.path, read, {}};
+        showReadNotice(read.notice);
         break;
-    default: LoadTextFile(file.path, table); break;
+    }
+    default: lastRead_ = FollowableFile{file.path, std::nullopt, LoadTextFile(file.path, table)}; break;
     }
     return table;
 }

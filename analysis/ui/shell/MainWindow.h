@@ -3,6 +3,7 @@
 #include "DataTable.h"
 #include "DesktopServices.h"
 #include "FileDialogTitles.h"
+#include "FileFollowing.h"
 #include "ObjectName.h"
 #include <QMainWindow>
 #include <memory>
@@ -50,6 +51,13 @@ public:
     // nothing, when it cannot be read or fails its check.
     // The project is drawn in the axes it keeps, or in `axes` when given.
     bool openProject(const QString& path, std::optional<AxesChoice> axes = std::nullopt);
+
+    // File -> "Follow file": the table grows by what is appended to the
+    // delimited or text file it was read from. False, changing nothing,
+    // when the table shown is of no such file or it has stopped being
+    // followed (cut short, replaced, gone).
+    bool setFollowing(bool on);
+    bool following() const noexcept { return following_ && following_->active(); }
 
     AnalysisState& state() noexcept { return state_; }
     const TDataTable& table() const noexcept { return table_; }
@@ -104,6 +112,16 @@ private:
     void emptyChoosers();
     void abortDrawings();
     void setCaptionForFile(const QString& path);
+    // Following the file shown (MainWindowFollowing.cpp).
+    void createFollowCommand();
+    // The table on screen gives way to that of `next` (none: of a project):
+    // following the old one ends.
+    void followableFileShown(std::optional<FollowableFile> next);
+    void followedTableGrew(int rowsBefore, const QString& notice);
+    void followingStopped(const QString& message);
+    void showFollowNotice(const QString& notice);
+    // " (following)" while the file shown is followed.
+    QString followingMark() const;
     void OpenProjectActionExecute();
     void SaveProjectActionExecute();
     void SaveProjectasActionExecute();
@@ -164,4 +182,14 @@ private:
     QAction* plotStudio_;
     QAction* copyPicture_;
     RecentFilesMenu* recent_;
+    QAction* follow_;
+    // The data file shown when it can be followed, and the one the last
+    // read gave, until it is shown.
+    std::optional<FollowableFile> followable_;
+    std::optional<FollowableFile> lastRead_;
+    FileFollowing* following_ = nullptr;
+    // The smoothed graphs and portraits are fitted again at most once a
+    // second while the table grows.
+    QTimer* refit_;
+    bool showingFollowNotice_ = false;
 };

@@ -36,6 +36,7 @@ bool TForm1::openProject(const QString& path, std::optional<AxesChoice> axes)
         project.axes.axes = *axes;
     // One drawing at a time: a drawing in progress ends before its table goes.
     abortDrawings();
+    followableFileShown(std::nullopt);
     graph_->redoAction()->setEnabled(false);
     if (state_.dataLoaded) {
         const DataTableModel::Change change(*model_);

@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "MainWindow.h"
+#include "Messages.h"
 #include "Splash.h"
 #include "TorvellVersion.h"
 #include <QEventLoop>
@@ -41,6 +42,8 @@ int runWindow(TorvellApplication& app, const CommandLine& line)
 
     TForm1 window;
     window.openCommandLineFile(line.file);
+    if (line.follow)
+        RunCommand(&window, [&] { window.setFollowing(true); });
 
     if (splash) {
         keepSplashUp();

@@ -50,6 +50,7 @@ struct ViewContext {
 //   has been given the size of the tabs' page area;
 // - clearForNewTable(): at the end of opening a data file and before a
 //   project is replayed (ClearC2C3: the portraits empty their series);
+// - tableGrew(): while the table follows its file, after rows were added;
 // - pictureChart(): the chart "Save as a picture" and "Print" take, if any;
 // - pointCharts(): the charts whose drawn series "Save points..." writes.
 class AnalysisView : public QWidget {
@@ -74,6 +75,10 @@ public:
     // rather than the tab; the tab's own size is this widget's size.
     virtual void layoutForWindow(const QSize& windowSize) = 0;
     virtual void clearForNewTable() {}
+    // The table grew by rows appended to its file (File -> "Follow file"):
+    // what the view drew from it goes on with them; `refit` (at most once
+    // a second) asks for the smoothed series to be fitted again too.
+    virtual void tableGrew(bool /*refit*/) {}
     virtual Chart* pictureChart() const { return nullptr; }
     virtual QList<Chart*> pointCharts() const;
 

@@ -192,6 +192,7 @@ void FiveGraphsView::Button9Click()
     int longestValues = 0;
     inUnits_ = state.axes == AxesChoice::DataUnits;
     splineMode_ = smoothing_->chosen() == Smoothing::Spline;
+    rawDrawing_ = smoothing_->chosen() == Smoothing::No;
     QList<ChosenColumn> columns;
     for (int k = 0; k < kCharts; ++k) {
         if (!chosen(k))
@@ -250,25 +251,36 @@ void FiveGraphsView::prepareGraph(int k)
     // Hidden in the legend, the title names the series in Save points.
     graph.chart->series(k)->setName(seriesTitle(graph.chooser->chosenName()));
     graph.maximum->setText(NumberToText(Maxm(state.rawSeries, state.rawSeries.size()), context_.decimalSeparator));
+    graph.length = length;
+    placeAxes(k, values);
+}
+
+void FiveGraphsView::placeAxes(int k, int values)
+{
+    const AnalysisState& state = context_.state;
+    Graph& graph = graphs_[k];
+    const int length = graph.length;
     // The last point stands at the right edge: the number of the last value,
     // or the number of spline points. A single value stands at the left.
-    const int lastKey = smoothing_->chosen() == Smoothing::Spline ? length : values - 1;
+    const int lastKey = splineMode_ ? length : values - 1;
     if (inUnits_)
         graph.unitAxes->show(QCPRange(secondsAt(0), secondsAt(std::max(0, length - 1))),
                              QCPRange(state.fiveMin[k], state.fiveMax[k]), AddedCaption("AxesSeconds", "t, s"),
                              graph.chooser->chosenName(), context_.decimalSeparator);
     else
         graph.unitAxes->hide({0, static_cast<double>(std::max(1, lastKey))}, kValueRange);
-    graph.length = length;
 }
 
 void FiveGraphsView::appendPoint(int k)
 {
-    const AnalysisState& state = context_.state;
     // Charts without a column have no series; each chart stops at its end.
-    const int i = nextPoint_;
-    if (i >= graphs_[k].length)
-        return;
+    if (nextPoint_ < graphs_[k].length)
+        addPoint(k, nextPoint_);
+}
+
+void FiveGraphsView::addPoint(int k, int i)
+{
+    const AnalysisState& state = context_.state;
     if (inUnits_) {
         graphs_[k].chart->lineSeries(k)->addData(secondsAt(i), state.fiveSeries[k][static_cast<std::size_t>(i)]);
         return;

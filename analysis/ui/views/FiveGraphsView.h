@@ -27,6 +27,7 @@ public:
     bool splineMode() const noexcept { return splineMode_; }
     void layoutForWindow(const QSize& windowSize) override;
     QList<Chart*> pointCharts() const override;
+    void tableGrew(bool refit) override;
     // Chart k, top to bottom; it draws series k.
     Chart* chart(int k) const { return graphs_[k].chart; }
     // The running time under the animation panel.
@@ -60,6 +61,15 @@ private:
     // ... or the next spline interval's points (Timer5).
     void Timer5Timer();
     void appendPoint(int k);
+    // Point i of chart k's series drawn.
+    void addPoint(int k, int i);
+    // Chart k's axes over its series of `length` points from `values`
+    // values.
+    void placeAxes(int k, int values);
+    // Chart k going on with the rows the table grew by
+    // (FiveGraphsViewFollowing.cpp): raw values at once, smoothed ones when
+    // `refit`. False when it did not change.
+    bool regrow(int k, bool refit);
     void t45e();
     // The abort control, and a construction that failed part way: the
     // drawing ends and the charts and labels are emptied.
@@ -81,6 +91,8 @@ private:
     int nextPoint_ = 0;
     // The running drawing uses its spline timer.
     bool splineMode_ = false;
+    // The drawing shows the columns' values as they stand (no smoothing).
+    bool rawDrawing_ = false;
     int drawingEnd_ = 0;
     // The drawing under way places its points in data units.
     bool inUnits_ = false;

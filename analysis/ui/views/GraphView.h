@@ -40,6 +40,7 @@ public:
     int nextPoint() const noexcept { return nextPoint_; }
     void layoutForWindow(const QSize& windowSize) override;
     Chart* pictureChart() const override;
+    void tableGrew(bool refit) override;
 
     QAction* undoAction() const noexcept { return undo_; }
     QAction* redoAction() const noexcept { return redo_; }
@@ -113,6 +114,11 @@ private:
     void describeGraphs(std::size_t count);
     QCPGraphData pointAt(int index) const;
     void removeLastRecord();
+    // Graph `index` going on with the rows the table grew by
+    // (GraphViewFollowing.cpp): a raw graph at once, a fitted or timed one
+    // when `refit`. False when it did not change. `rawLargest` gets the
+    // largest raw value of its column.
+    bool regrow(int index, bool refit, double& rawLargest);
 
     ColumnChooserBox* chooser_;
     ColumnChooserBox* timeChooser_;

@@ -114,9 +114,9 @@ private slots:
         QStringList fileItems;
         for (QAction* item : f->find<QMenu>(MainWindowNames::kFileMenu)->actions())
             fileItems << (item->isSeparator() ? QString("-") : item->text().section('\t', 0, 0));
-        QCOMPARE(fileItems,
-                 QStringList({"&Open data base", "Open project", "Save project", "Save project as",
-                              "&Save as a picture", "Save points...", "&Print", "-", "Recent files", "-", "E&xit"}));
+        QCOMPARE(fileItems, QStringList({"&Open data base", "Open project", "Save project", "Save project as",
+                                         "&Save as a picture", "Save points...", "&Print", "Follow file", "-",
+                                         "Recent files", "-", "E&xit"}));
         QVERIFY(f->action(MainWindowNames::kConverterAction) && f->action(MainWindowNames::kPlotStudioAction));
         QStringList popup;
         for (QAction* item : f->find<QMenu>(MainWindowNames::Graph::kPopupMenu)->actions())

@@ -83,3 +83,15 @@ TEST(CommandLineUsage, NamesEveryOptionAndFileKind)
     EXPECT_EQ(MissingFromUsage(usage, options).join(" ").toStdString(), "");
     EXPECT_EQ(MissingFromUsage(usage, FileKindExtensions()).join(" ").toStdString(), "");
 }
+
+TEST(CommandLine, FollowStandsBesideTheFileAndTheSplashInAnyPlace)
+{
+    for (const QStringList& arguments :
+         {QStringList{"--follow", "log.csv"}, QStringList{"log.csv", "--no-splash", "--follow"}}) {
+        const CommandLine line = ParseCommandLine(arguments);
+        EXPECT_TRUE(line.follow);
+        EXPECT_EQ(line.file, "log.csv");
+    }
+    EXPECT_FALSE(ParseCommandLine({"log.csv"}).follow);
+    EXPECT_TRUE(CommandLineUsage().contains("--follow"));
+}

@@ -1,0 +1,133 @@
+// The Graph tab while the table follows its file: the graphs drawn go on
+// with the new rows.
+#include "AddedCaptions.h"
+#include "AnalysisState.h"
+#include "AnimationControls.h"
+#include "Chart.h"
+#include "ColumnGrowth.h"
+#include "DrawingLock.h"
+#include "Failure.h"
+#include "GraphSeries.h"
+#include "GraphView.h"
+#include "NumberFormat.h"
+#include "TimeColumn.h"
+#include "tvcalc.h"
+#include <QLabel>
+#include <algorithm>
+
+namespace {
+constexpr int kRecordLines = 4;
+// Normalised, every point of a raw graph moves when it grows: one longer
+// than this is drawn again only with the fits, once a second, so that a
+// fast writer's growth costs the window little.
+constexpr int kRedrawnEveryGrowth = 200'000;
+}
+
+void GraphView::tableGrew(bool refit)
+{
+    // A drawing in progress owns the shared series; it ends before the
+    // next growth is drawn.
+    if (controls_->state() != DrawingState::Idle || context_.lock.isHeld())
+        return;
+    const int drawn = std::min(context_.state.seriesIndex, static_cast<int>(graphs_.size()));
+    bool lastChanged = false;
+    bool changed = false;
+    double rawLargest = 0;
+    for (int k = 0; k < drawn; ++k) {
+        const bool grown = regrow(k, refit, rawLargest);
+        changed |= grown;
+        lastChanged = grown && k == drawn - 1;
+    }
+    if (!changed)
+        return;
+    placeGraphs();
+    if (lastChanged && drawn == static_cast<int>(graphs_.size())) {
+        const Graph& last = graphs_.back();
+        timeLabel_->setText(timeText(last, last.series->count() - 1));
+        if (chartAxes_ == AxesChoice::Normalised) {
+            const QString name = nameLabel_->text().section(QLatin1Char('\n'), 0, 0);
+            nameLabel_->setText(name + QStringLiteral("\nmax= ") + NumberToText(rawLargest, context_.decimalSeparator));
+        } else {
+            nameLabel_->setText(infoText(last));
+        }
+    }
+    chart_->replot(QCustomPlot::rpQueuedReplot);
+}
+
+bool GraphView::regrow(int index, bool refit, double& rawLargest)
+{
+    AnalysisState& state = context_.state;
+    const QStringList& history = state.graphHistory;
+    const qsizetype first = qsizetype{kRecordLines} * index;
+    if (history.size() < first + kRecordLines)
+        return false;
+    const int column = history[first].toInt();
+    const int smoothing = history[first + 1].toInt();  // 1 No, 2 LSM, 3 Spline
+    const bool derivative = history[first + 2] == QStringLiteral("1");
+    const int degree = std::clamp(history[first + 3].toInt(), 1, 10);
+    const int timeColumn = index < state.graphTimeColumns.size() ? state.graphTimeColumns[index] : -1;
+    Graph& graph = graphs_[static_cast<std::size_t>(index)];
+    const std::shared_ptr<const GraphSeries> old = graph.series;
+
+    if (smoothing == 1 && timeColumn < 0) {
+        if (!refit && chartAxes_ == AxesChoice::Normalised && old->count() > kRedrawnEveryGrowth)
+            return false;
+        // A raw graph takes only the new rows; in data units its points
+        // before them stay where they are.
+        TArray values = old->values();
+        if (ExtendColumnSeries(context_.table, column, context_.decimalSeparator, values) == 0)
+            return false;
+        const int before = old->count();
+        const int count = static_cast<int>(values.size());
+        rawLargest = Maxm(values, values.size());
+        const double extreme = Maxa(values, values.size());
+        graph.series =
+            std::make_shared<const GraphSeries>(std::move(values), extreme, count, false, false, old->time());
+        if (chartAxes_ == AxesChoice::DataUnits) {
+            QCPGraph* target = chart_->lineSeries(index);
+            for (int i = before; i < count; ++i) {
+                const GraphSeries::Point p = graph.series->point(chartAxes_, i);
+                target->data()->add(QCPGraphData(p.x, p.y));
+            }
+        } else {
+            drawWhole(index);
+        }
+        return true;
+    }
+    if (!refit)
+        return false;
+    // A fitted or timed graph is extracted and fitted again as its
+    // Construct did it. Rows that break the column (a text where numbers
+    // were) leave it as it stands.
+    try {
+        if (!state.CM(context_.table, column, context_.decimalSeparator) || state.seriesLength <= old->sampleCount())
+            return false;
+        TimeAxis time = old->time();
+        if (timeColumn >= 0) {
+            const std::optional<TimeColumnValues> times =
+                ReadTimeColumn(context_.table, timeColumn, context_.decimalSeparator,
+                               AddedCaption("TimeNoDateTime", "The column '%1' holds no date-time at row %2: '%3'."));
+            if (!times || CheckTimeColumn(times->values, state.seriesLength).kind != TimeColumnFault::None)
+                return false;
+            time = TimeAxis(old->time().columnName(), times->values, times->dates);
+        }
+        const TArray* values = &state.rawSeries;
+        double extreme = state.rawMax;
+        if (smoothing == 2) {
+            state.mnk(degree);
+            values = derivative ? &state.lsmDeriv : &state.lsmSeries;
+            extreme = derivative ? state.lsmDerivMax : state.lsmMax;
+        } else if (smoothing == 3) {
+            state.spline();
+            values = derivative ? &state.splineDeriv : &state.splineSeries;
+            extreme = derivative ? state.splineDerivMax : state.splineMax;
+        }
+        rawLargest = Maxm(state.rawSeries, state.rawSeries.size());
+        graph.series = std::make_shared<const GraphSeries>(*values, extreme, state.seriesLength, smoothing == 3,
+                                                           derivative, std::move(time));
+    } catch (const Failure&) {
+        return false;
+    }
+    drawWhole(index);
+    return true;
+}
