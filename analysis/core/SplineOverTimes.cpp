@@ -24,7 +24,8 @@ bool SplineOverTimesSamplesStayFinite(const SplineCoefficients& spline, const TA
         const double h = std::fabs(t[i] - t[i - 1]);
         const double a = std::fabs(spline.coefA[i]), b = std::fabs(spline.coefB[i]) * h;
         const double c = std::fabs(spline.coefC[i]) * h * h, d = std::fabs(spline.coefD[i]) * h * h * h;
-        const double slope = std::fabs(spline.coefB[i]) + (2 * std::fabs(spline.coefC[i]) + 3 * std::fabs(spline.coefD[i]) * h) * h;
+        const double slope =
+            std::fabs(spline.coefB[i]) + (2 * std::fabs(spline.coefC[i]) + 3 * std::fabs(spline.coefD[i]) * h) * h;
         finite &= ((a + b) + (c + d)) < kLimit && slope < kLimit;
     }
     clearFloatingPointFailures();

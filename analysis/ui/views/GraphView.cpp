@@ -279,6 +279,13 @@ void GraphView::construct()
     // spans the chart's width whatever its time.
     const int timeColumn =
         state.axes == AxesChoice::DataUnits ? timeChooser_->columnAt(timeChooser_->currentIndex()) : -1;
+    // One chart, one time axis: a graph against another time base would be
+    // squeezed against the others' and misread.
+    if (const QString other = otherTimeBase(timeColumn); !other.isEmpty()) {
+        showGapNotice({}, {other});
+        endOfConstruction();
+        return;
+    }
     QStringList timeNotices;
     const std::optional<TimeAxis> time = chosenTimeAxis(timeColumn, timeNotices);
     if (!time) {
@@ -301,6 +308,7 @@ void GraphView::construct()
     graphs_.back().column = {column, chooser_->currentText()};
     graphs_.back().rawMax = Maxm(state.rawSeries, state.seriesLength);
     graphs_.back().timeNotices = timeNotices;
+    graphs_.back().timeColumn = timeColumn;
     placeGraphs();
     describeGraphs(graphs_.size());
 
@@ -323,6 +331,23 @@ void GraphView::construct()
     emit graphRecorded();
     // While this view animates, Undo would take away the series being drawn.
     undo_->setEnabled(controls_->state() == DrawingState::Idle);
+}
+
+QString GraphView::otherTimeBase(int timeColumn) const
+{
+    const auto drawn = static_cast<std::size_t>(context_.state.seriesIndex);
+    for (std::size_t k = 0; k < std::min(drawn, graphs_.size()); ++k) {
+        const int shown = graphs_[k].timeColumn;
+        if (shown == timeColumn)
+            continue;
+        const auto named = [this](int column) {
+            return column < 0 ? AddedCaption("TimeBaseSamples", "samples")
+                              : QStringLiteral("'%1'").arg(ShownPrefix(context_.table.Cells(column, 0)));
+        };
+        return AddedCaption("TimeBaseOther", "The chart shows graphs against %1; clear it to draw against %2.")
+            .arg(named(shown), named(timeColumn));
+    }
+    return QString();
 }
 
 QString GraphView::graphTitle() const

@@ -91,9 +91,14 @@ private:
         ChosenColumn column;
         double rawMax = 0;
         QStringList timeNotices;
+        // The time column it is drawn against; -1 for samples.
+        int timeColumn = -1;
     };
 
     Smoothing smoothing() const;
+    // What the notice line says when the chart's graphs are drawn against
+    // another time base than `timeColumn`; empty when they are not.
+    QString otherTimeBase(int timeColumn) const;
     QString graphTitle() const;
     QString unitTitle() const;
     // The time axis of the chosen time column, checked against the column

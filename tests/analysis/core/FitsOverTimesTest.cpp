@@ -136,7 +136,8 @@ TEST(SplineOverTimes, OnEvenTimesIsTheSplineOverSamples)
 // long double with partial pivoting; its values at the times.
 std::vector<Long> ReferenceFit(const TArray& t, const TArray& y, int m)
 {
-    const Long centre = (static_cast<Long>(t.front()) + t.back()) / 2, half = (static_cast<Long>(t.back()) - t.front()) / 2;
+    const Long centre = (static_cast<Long>(t.front()) + t.back()) / 2,
+               half = (static_cast<Long>(t.back()) - t.front()) / 2;
     const int size = m + 1;
     std::vector<std::vector<Long>> A(size, std::vector<Long>(size + 1, 0));
     for (std::size_t k = 0; k < t.size(); ++k) {

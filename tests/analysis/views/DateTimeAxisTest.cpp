@@ -4,11 +4,13 @@
 // with the clock's times as ticks, and what the column leaves open or
 // breaks is said, in English and in Russian.
 #include "Chart.h"
+#include "GraphView.h"
 #include "MainWindowNames.h"
 #include "OptionsDialog.h"
 #include "OptionsDialogNames.h"
 #include "StoreFolder.h"
 #include "WindowFixture.h"
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -132,6 +134,32 @@ private slots:
         QCOMPARE(notice(), QString("Ни одна дата в 'Stamp' не отличает день от месяца: %1 считается первым.")
                                .arg(comma ? "день" : "месяц"));
         // The captions are the program's own, beyond this window: back to English.
+        ClickIndicator(f->window().optionsDialog()->findChild<QRadioButton*>(OptionsDialogNames::kEnglish));
+    }
+
+    void aChartKeepsOneTimeBaseInBothLanguages()
+    {
+        openLogger(minuteStamps(6));
+        auto* chart = f->find<Chart>(Names::kChart);
+        auto* construct = f->find<QPushButton>(Names::kConstruct);
+        f->window().optionsDialog()->findChild<QRadioButton*>(OptionsDialogNames::kAxesDataUnits)->setChecked(true);
+        construct->click();  // against samples
+        timeChooser->setCurrentIndex(1);
+        construct->click();
+        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+        QCOMPARE(chart->pointCount(1), 0);
+        QCOMPARE(f->window().state().seriesIndex, 1);
+        QCOMPARE(notice(), QString("The chart shows graphs against samples; clear it to draw against 'Stamp'."));
+        // Cleared, the chart takes the time column; samples are then refused.
+        f->window().graphView()->clearAction()->trigger();
+        construct->click();
+        QCOMPARE(chart->pointCount(0), 6);
+        QVERIFY(notice().isEmpty());
+        timeChooser->setCurrentIndex(0);
+        ClickIndicator(f->window().optionsDialog()->findChild<QRadioButton*>(OptionsDialogNames::kRussian));
+        construct->click();
+        QCOMPARE(chart->pointCount(1), 0);
+        QCOMPARE(notice(), QString("На диаграмме графики по 'Stamp'; очистите её, чтобы строить по отсчётам."));
         ClickIndicator(f->window().optionsDialog()->findChild<QRadioButton*>(OptionsDialogNames::kEnglish));
     }
 
