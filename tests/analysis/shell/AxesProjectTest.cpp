@@ -85,14 +85,14 @@ private slots:
             f.find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->setCurrentIndex(1);
             f.find<QComboBox>(MainWindowNames::Graph::kTimeChooser)->setCurrentIndex(1);
             Click(f.find<QPushButton>(MainWindowNames::Graph::kConstruct));
-            f.find<QComboBox>(MainWindowNames::Graph::kTimeChooser)->setCurrentIndex(0);
+            // A second graph against the same time column: a chart keeps one time base.
             Click(f.find<QPushButton>(MainWindowNames::Graph::kConstruct));
             QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
             graphPoints = ChartPointsCsv(*graphChart(f));
             timeTitle = graphChart(f)->xAxis->label();
             project = saveAs(f, f.path("co2.tsp"));
             const QStringList lines = ReadTextFile(project);
-            QCOMPARE(lines.mid(lines.size() - 4), QStringList({"Axes of the graphs", "2", "0", "-1"}));
+            QCOMPARE(lines.mid(lines.size() - 4), QStringList({"Axes of the graphs", "2", "0", "0"}));
             QFile::copy(project, kept.filePath("co2.tsp"));
             project = kept.filePath("co2.tsp");
         }
@@ -102,7 +102,7 @@ private slots:
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
         QCOMPARE(f.window().state().axes, AxesChoice::DataUnits);
         QCOMPARE(f.window().optionsDialog()->axesChoice(), AxesChoice::DataUnits);
-        QCOMPARE(f.window().state().graphTimeColumns, QList<int>({0, -1}));
+        QCOMPARE(f.window().state().graphTimeColumns, QList<int>({0, 0}));
         QCOMPARE(ChartPointsCsv(*graphChart(f)), graphPoints);
         QCOMPARE(graphChart(f)->xAxis->label(), timeTitle);
         QVERIFY(graphPoints.contains("1996,359"));
