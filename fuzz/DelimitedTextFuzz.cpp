@@ -5,6 +5,7 @@
 #include "DelimitedTextFile.h"
 #include "Failure.h"
 #include "FuzzInput.h"
+#include <QFileInfo>
 #include <cstdlib>
 
 namespace {
@@ -50,6 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // as read are one row now), the table gives its cells again.
     const QString written = inputFile(nullptr, 0, "-written.csv");
     SaveDelimitedTextFile(whole, written, QLatin1Char('.'));
+    // A table of no cells writes an empty file, which has no header row to
+    // read back (asking for one there is refused, as it should be).
+    if (QFileInfo(written).size() == 0)
+        return 0;
     DelimitedTextChoice choice;
     choice.delimiter = ',';
     choice.decimalMark = '.';
