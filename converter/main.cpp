@@ -2,6 +2,7 @@
 #include "ConverterWindow.h"
 #include "Messages.h"
 #include "Splash.h"
+#include "ToolkitTranslation.h"
 #include "UserLocale.h"
 #include <QApplication>
 #include <QTimer>
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     }
 
     QApplication application(argc, argv);
+    InstallToolkitTranslation();
     // The boxes take the window's title, and a notice shows the
     // information icon.
     SetMessageBoxLook({QString(), true});

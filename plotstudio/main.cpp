@@ -1,6 +1,7 @@
 #include "BatchMode.h"
 #include "MainWindow.h"
 #include "Messages.h"
+#include "ToolkitTranslation.h"
 #include "UserLocale.h"
 #include <QApplication>
 #include <QCoreApplication>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
         return RunBatch(app.arguments().mid(1), userDecimalSeparator(), out, err);
     }
     QApplication app(argc, argv);
+    InstallToolkitTranslation();
     QApplication::setApplicationName(QStringLiteral("Plot studio"));
     SetMessageBoxLook({QStringLiteral("Plot studio")});
     TForm1 window(userDecimalSeparator());

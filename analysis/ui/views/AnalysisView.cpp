@@ -3,6 +3,7 @@
 #include "AnalysisState.h"
 #include "AnimationControls.h"
 #include "ColumnGap.h"
+#include "CountedCaptions.h"
 #include "DataTable.h"
 #include "DrawingLock.h"
 #include "MainWindowNames.h"
@@ -25,8 +26,9 @@ void AnalysisView::showGapNotice(const QList<ChosenColumn>& columns, const QStri
     QStringList sentences;
     for (const ChosenColumn& column : columns) {
         if (const std::optional<ColumnGap> gap = FindColumnGap(context_.table, column.index)) {
-            sentences << AddedCaption("AxesGapNotice",
-                                      "'%1' stops at row %2, an empty cell; %3 values below it are not drawn")
+            sentences << CountedCaption("AxesGapNotice", gap->valuesBelow,
+                                        "'%1' stops at row %2, an empty cell; %3 value below it is not drawn",
+                                        "'%1' stops at row %2, an empty cell; %3 values below it are not drawn")
                              .arg(column.name, QString::number(gap->row),
                                   GroupedCount(gap->valuesBelow, context_.decimalSeparator));
         }

@@ -7,6 +7,7 @@
 #include "ColumnChooserBox.h"
 #include "ColumnExtraction.h"
 #include "ColumnGap.h"
+#include "CountedCaptions.h"
 #include "DrawingLock.h"
 #include "GraphSeries.h"
 #include "MainWindowNames.h"
@@ -394,8 +395,9 @@ std::optional<TimeAxis> GraphView::chosenTimeAxis(int timeColumn, QStringList& n
     }
     const QString message =
         fault.kind == TimeColumnFault::Shorter
-            ? AddedCaption("AxesTimeShorter",
-                           "The time column '%1' holds %2 values, fewer than the %3 of '%4': nothing is drawn.")
+            ? CountedCaption("AxesTimeShorter", fault.where,
+                             "The time column '%1' holds %2 value, fewer than the %3 of '%4': nothing is drawn.",
+                             "The time column '%1' holds %2 values, fewer than the %3 of '%4': nothing is drawn.")
                   .arg(ShownPrefix(name), GroupedCount(fault.where, context_.decimalSeparator),
                        GroupedCount(n, context_.decimalSeparator), chooser_->currentText())
             : AddedCaption("AxesTimeNotIncreasing",

@@ -189,6 +189,30 @@ private slots:
         QVERIFY(info->text().isEmpty());
     }
 
+    // Under Russian captions the notice's count takes its form.
+    void theNoticesCountTakesItsRussianForm()
+    {
+        StoreFolder store;
+        const std::unique_ptr<WindowFixture> f = windowFor(store, {kRussian, false, QSize(934, 680)});
+        ShowTab(*f, MainWindowNames::kGraphTab);
+        auto* notice = f->window().graphView()->findChild<QLabel*>(MainWindowNames::kGapNotice);
+        const struct {
+            int below;
+            const char* said;
+        } counts[] = {{21, "21 значение ниже неё не построено"},
+                      {22, "22 значения ниже неё не построены"},
+                      {25, "25 значений ниже неё не построены"}};
+        for (const auto& count : counts) {
+            // "v" stops at row 2; "w" holds the table's rows.
+            QStringList lines{"v,w", "1,1", ",1"};
+            for (int k = 0; k < count.below; ++k)
+                lines << QString("%1,%1").arg(k);
+            f->open(f->writeFile(QString("gap%1.csv").arg(count.below), lines), 4);
+            Click(f->find<QPushButton>(Graph::kConstruct));
+            QVERIFY2(notice->text().endsWith(QString::fromUtf8(count.said)), qPrintable(notice->text()));
+        }
+    }
+
     // In data units each of the five charts keeps its numbers apart and its
     // titles within its axes.
     void fiveGraphsAxesStayLegible_data() { addCases(true); }
