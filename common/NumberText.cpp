@@ -2,8 +2,12 @@
 #include <QString>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <system_error>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -204,30 +208,61 @@ std::optional<double> NumberFromText(QUtf8StringView text, QChar decimalSeparato
 
 namespace {
 
-// Measured values are mostly a sign, digits and a mark: those are told and
-// copied in one loop. Nullopt for any other text (spaces, an exponent, a
-// text, or hundreds of digits, which may pass the largest double), which
-// the whole test then tells.
-std::optional<bool> plainNumberMark(const char* text, std::size_t size, char mark, char userMark, char* out) noexcept
+#ifdef __SSE2__
+// Which bytes of a text of 8 to 16 bytes are no digits, a bit each (bit k
+// for byte k): two words of eight bytes, which overlap for a shorter text,
+// are told at once, and nothing beyond the text is read.
+std::uint32_t nonDigits(const char* text, std::size_t size) noexcept
+{
+    const __m128i words = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(text)),
+                                             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(text + size - 8)));
+    // Bytes from 0x80 on compare as negative: below "0", no digits.
+    const __m128i outside =
+        _mm_or_si128(_mm_cmplt_epi8(words, _mm_set1_epi8('0')), _mm_cmpgt_epi8(words, _mm_set1_epi8('9')));
+    const auto bits = static_cast<std::uint32_t>(_mm_movemask_epi8(outside));
+    return (bits & 0xFF) | ((bits >> 8) << (size - 8));
+}
+#endif
+
+// Measured values are mostly a sign, digits and at most one mark, and such
+// a text is a number under that mark: where its mark is (`size` for none).
+// Nullopt for any other text (spaces, an exponent, a text, or hundreds of
+// digits, which may pass the largest double), which the whole test then
+// tells.
+template <typename IsMark>
+std::optional<std::size_t> plainNumber(const char* text, std::size_t size, IsMark isMark) noexcept
 {
     if (size == 0 || size >= 300)
         return std::nullopt;
-    bool marked = false;
+#ifdef __SSE2__
+    if (size >= 8 && size <= 16) {
+        std::uint32_t others = nonDigits(text, size);
+        if ((others & 1) != 0 && (text[0] == '-' || text[0] == '+'))
+            others &= ~1U;
+        if (others == 0)
+            return size;
+        const auto at = static_cast<std::size_t>(__builtin_ctz(others));
+        // Two bytes of no digit, or one that is no mark: not plain. A text
+        // of eight bytes or more, two of them not digits, holds digits.
+        if ((others & (others - 1)) != 0 || !isMark(text[at]))
+            return std::nullopt;
+        return at;
+    }
+#endif
+    std::size_t mark = size;
     bool digits = false;
     for (std::size_t i = 0; i < size; ++i) {
         const char c = text[i];
-        if (isDigit(c)) {
-            out[i] = c;
+        if (isDigit(c))
             digits = true;
-        } else if (c == mark && !marked) {
-            out[i] = userMark;
-            marked = true;
-        } else if (i == 0 && (c == '-' || c == '+'))
-            out[i] = c;
-        else
+        else if (isMark(c) && mark == size)
+            mark = i;
+        else if (!(i == 0 && (c == '-' || c == '+')))
             return std::nullopt;
     }
-    return digits;
+    if (!digits)
+        return std::nullopt;
+    return mark;
 }
 
 }
@@ -235,8 +270,12 @@ std::optional<bool> plainNumberMark(const char* text, std::size_t size, char mar
 bool ConvertNumberMark(QUtf8StringView text, char mark, char userMark, char* out)
 {
     const auto size = static_cast<std::size_t>(text.size());
-    if (const std::optional<bool> plain = plainNumberMark(text.data(), size, mark, userMark, out))
-        return *plain;
+    if (const std::optional<std::size_t> at = plainNumber(text.data(), size, [mark](char c) { return c == mark; })) {
+        std::memcpy(out, text.data(), size);
+        if (*at < size)
+            out[*at] = userMark;
+        return true;
+    }
     if (!isNumber(text.data(), text.data() + size, mark))
         return false;
     for (std::size_t i = 0; i < size; ++i)
@@ -247,25 +286,11 @@ bool ConvertNumberMark(QUtf8StringView text, char mark, char userMark, char* out
 bool IsNumberTextUnderEitherMark(QUtf8StringView text, QChar decimalSeparator)
 {
     // A sign, digits and one mark of the three pass every test that allows
-    // that mark; they are told in one loop.
+    // that mark.
     const char user = decimalSeparator.unicode() < 0x80 ? static_cast<char>(decimalSeparator.unicode()) : '.';
-    const auto size = static_cast<std::size_t>(text.size());
-    if (size > 0 && size < 300) {
-        bool marked = false;
-        bool digits = false;
-        std::size_t i = 0;
-        for (; i < size; ++i) {
-            const char c = text[i];
-            if (isDigit(c))
-                digits = true;
-            else if ((c == '.' || c == ',' || c == user) && !marked)
-                marked = true;
-            else if (!(i == 0 && (c == '-' || c == '+')))
-                break;
-        }
-        if (i == size)
-            return digits;
-    }
+    if (plainNumber(text.data(), static_cast<std::size_t>(text.size()),
+                    [user](char c) { return c == '.' || c == ',' || c == user; }))
+        return true;
     return IsNumberText(text, decimalSeparator) || IsNumberText(text, QLatin1Char('.'))
            || IsNumberText(text, QLatin1Char(','));
 }

@@ -324,12 +324,15 @@ void splitDecoded(Pieces& pieces, QStringConverter::Encoding encoding, const Run
 
 }
 
-const char* TextLines::next(const char* at, const char* end, QUtf8StringView& line)
+namespace {
+
+// The line from `at` to its break (or `end`) and where the next starts.
+inline const char* nextLine(TextLines& lines, const char* at, const char* end, QUtf8StringView& line)
 {
     const char* const lineBreak = findBreak(at, end);
     if (lineBreak - at > kMaxLineBytes)
-        throw LineTooLong(count_ + 1);
-    add(1);
+        throw LineTooLong(lines.count() + 1);
+    lines.add(1);
     line = QUtf8StringView(at, lineBreak - at);
     if (lineBreak == end)
         return end;
@@ -338,12 +341,26 @@ const char* TextLines::next(const char* at, const char* end, QUtf8StringView& li
     return lineBreak + 1;
 }
 
-void TextLines::add(qint64 lines)
+}
+
+const char* TextLines::next(const char* at, const char* end, QUtf8StringView& line)
 {
-    // Tables count their rows and columns in 32 bits.
-    if (count_ + lines > std::numeric_limits<int>::max())
-        throw ReadFailure::cannotOpen(QStringLiteral("It has more lines than a table can hold."));
-    count_ += lines;
+    return nextLine(*this, at, end, line);
+}
+
+void TextLines::split(QUtf8StringView run, const std::function<void(QUtf8StringView)>& lineRead)
+{
+    const char* const end = run.data() + run.size();
+    QUtf8StringView line;
+    for (const char* at = run.data(); at < end;) {
+        at = nextLine(*this, at, end, line);
+        lineRead(line);
+    }
+}
+
+void TextLines::failTooMany()
+{
+    throw ReadFailure::cannotOpen(QStringLiteral("It has more lines than a table can hold."));
 }
 
 ReadFailure LineTooLong(qint64 line)

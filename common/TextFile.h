@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QUtf8StringView>
 #include <functional>
+#include <limits>
 
 class QFile;
 
@@ -75,7 +76,9 @@ public:
     // The line that starts at `at`, before `end` (the end of a run): its
     // text without the break goes to `line`; returns where the next starts.
     const char* next(const char* at, const char* end, QUtf8StringView& line);
-    // Every line of the run.
+    // Every line of the run (the loop of ReadTextLines, kept with the
+    // splitting).
+    void split(QUtf8StringView run, const std::function<void(QUtf8StringView)>& lineRead);
     template <typename LineRead>
     void split(QUtf8StringView run, LineRead&& lineRead)
     {
@@ -89,9 +92,16 @@ public:
     // Lines split so far.
     qint64 count() const noexcept { return count_; }
     // Lines split elsewhere (a piece's, on another core) counted here too.
-    void add(qint64 lines);
+    void add(qint64 lines)
+    {
+        // Tables count their rows and columns in 32 bits.
+        if (count_ + lines > std::numeric_limits<int>::max()) [[unlikely]]
+            failTooMany();
+        count_ += lines;
+    }
 
 private:
+    [[noreturn]] static void failTooMany();
     qint64 count_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "CaseName.h"
 #include "NumberText.h"
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -160,6 +161,38 @@ TEST(NumberFromText, AgreesWithTheCLibrary)
             ASSERT_TRUE(value.has_value()) << c;
             EXPECT_EQ(*value, expected) << c;
             EXPECT_EQ(std::signbit(*value), std::signbit(expected)) << c;
+        }
+    }
+}
+
+}
+
+namespace {
+
+// Random texts of every length up to 20 from digits, marks, signs, an
+// exponent, spaces and other bytes: the quick tests, which tell most texts
+// a word at a time, agree with the whole number test on each.
+TEST(NumberTextQuickTests, AgreeWithTheWholeTest)
+{
+    std::mt19937 random(33);
+    const std::string alphabet = "0123456789012345678901234567890123456789.,-+e x\x80";
+    for (int k = 0; k < 200'000; ++k) {
+        std::string text(random() % 21, ' ');
+        for (char& c : text)
+            c = alphabet[random() % alphabet.size()];
+        const QUtf8StringView view(text.data(), static_cast<qsizetype>(text.size()));
+        for (const char mark : {'.', ','}) {
+            const bool number = IsNumberText(view, QLatin1Char(mark));
+            std::string out(text.size(), '\0');
+            ASSERT_EQ(ConvertNumberMark(view, mark, ';', out.data()), number) << text;
+            if (number) {
+                std::string turned = text;
+                std::replace(turned.begin(), turned.end(), mark, ';');
+                EXPECT_EQ(out, turned) << text;
+            }
+            EXPECT_EQ(IsNumberTextUnderEitherMark(view, QLatin1Char(mark)),
+                      IsNumberText(view, QLatin1Char('.')) || IsNumberText(view, QLatin1Char(',')))
+                << text;
         }
     }
 }
