@@ -117,6 +117,9 @@ public:
     // How the views place their series, from their next Construct on: the
     // options dialog's "Axes" choice, or a project's.
     AxesChoice axes = AxesChoice::Normalised;
+    // While a file is followed, the graphs show only their last this many
+    // seconds, as a scope does; 0 shows them whole.
+    int followLastSeconds = 0;
     QString projectFileName;
 
     // ---- Operations ---------------------------------------------------

@@ -17,6 +17,9 @@ inline const QString kRussian = QStringLiteral("Rus");
 // "Data units", see AxesChoice). A store set up before it existed has none:
 // the charts are then normalised.
 inline const QString kAxesValue = QStringLiteral("Axes");
+// "Show the last ... seconds" while following a file, an integer: 0 when
+// off. A store without it has it off.
+inline const QString kFollowLastValue = QStringLiteral("FollowLastSeconds");
 
 struct BooleanOption {
     const char* name;

@@ -23,6 +23,10 @@ inline constexpr ObjectName kShowTime{"CheckBox7"};
 inline constexpr ObjectName kAxesGroup{"GroupBoxAxes"};
 inline constexpr ObjectName kAxesNormalised{"RadioButtonAxesNormalised"};
 inline constexpr ObjectName kAxesDataUnits{"RadioButtonAxesDataUnits"};
+// "Following": while a file is followed, "Show the last ... seconds".
+inline constexpr ObjectName kFollowGroup{"GroupBoxFollowing"};
+inline constexpr ObjectName kFollowLast{"CheckBoxFollowLast"};
+inline constexpr ObjectName kFollowSeconds{"SpinBoxFollowSeconds"};
 // "Graph": its "Visual" group (3D, legend) and its line type.
 inline constexpr ObjectName kGraphGroup{"GroupBox4"};
 inline constexpr ObjectName kGraphVisual{"GroupBox1"};

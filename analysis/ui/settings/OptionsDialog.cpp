@@ -14,11 +14,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QSpinBox>
 #include <QToolBar>
 
 namespace {
@@ -57,8 +59,9 @@ TForm4::TForm4(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Options"));
-    // The "Axes" group takes the height below the "5 Graphs" group.
-    setFixedSize(396, 306);
+    // The "Axes" and "Following" groups take the height below the "5 Graphs"
+    // group.
+    setFixedSize(396, 398);
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(227, 242, 251));
@@ -137,6 +140,7 @@ void TForm4::buildControls()
     showTime_ = newCheck(Names::kShowTime, "Show time", true, five);
     left->addWidget(five);
     left->addWidget(newAxesGroup());
+    left->addWidget(newFollowGroup());
     left->addStretch(1);
 
     QGroupBox* graph = newGroup(Names::kGraphGroup, "Graph", this, QBoxLayout::LeftToRight);
@@ -190,6 +194,55 @@ QGroupBox* TForm4::newAxesGroup()
             targets_.state->axes = on ? AxesChoice::DataUnits : AxesChoice::Normalised;
     });
     return axes;
+}
+
+QGroupBox* TForm4::newFollowGroup()
+{
+    // The check box on its line, the seconds below it: the narrow column
+    // holds both in either language.
+    QGroupBox* follow = newGroup(Names::kFollowGroup, "Following", this, QBoxLayout::TopToBottom);
+    followLast_ = new QCheckBox(follow);
+    followLast_->setObjectName(Names::kFollowLast);
+    addTo(follow, followLast_);
+    auto* row = new QWidget(follow);
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    followSeconds_ = new QSpinBox(row);
+    followSeconds_->setObjectName(Names::kFollowSeconds);
+    followSeconds_->setRange(1, 24 * 3600);
+    followSeconds_->setValue(60);
+    followSeconds_->setEnabled(false);
+    auto* unit = new QLabel(row);
+    rowLayout->addWidget(followSeconds_);
+    rowLayout->addWidget(unit);
+    rowLayout->addStretch(1);
+    addTo(follow, row);
+    FollowAddedCaptions(follow, [=, this] {
+        follow->setTitle(AddedCaption("FollowGroup", "Following"));
+        followLast_->setText(AddedCaption("FollowShowLast", "Show the last"));
+        unit->setText(AddedCaption("FollowSeconds", "seconds"));
+    });
+    // The views take it at the table's next growth.
+    const auto chosen = [this] {
+        followSeconds_->setEnabled(followLast_->isChecked());
+        if (targets_.state)
+            targets_.state->followLastSeconds = followLast_->isChecked() ? followSeconds_->value() : 0;
+    };
+    connect(followLast_, &QCheckBox::toggled, this, chosen);
+    connect(followSeconds_, &QSpinBox::valueChanged, this, chosen);
+    return follow;
+}
+
+void TForm4::showFollowLastSeconds(int seconds)
+{
+    if (seconds > 0)
+        followSeconds_->setValue(seconds);
+    followLast_->setChecked(seconds > 0);
+}
+
+int TForm4::followLastSeconds() const
+{
+    return followLast_->isChecked() ? followSeconds_->value() : 0;
 }
 
 void TForm4::showAxesChoice(AxesChoice choice)
@@ -321,6 +374,7 @@ void TForm4::razm()
 {
     QStringList notices;
     showAxesChoice(LoadAxesChoice(notices));
+    showFollowLastSeconds(LoadFollowLastSeconds(notices));
     for (const QString& notice : std::as_const(notices))
         ShowMessage(this, MessageKind::Error, notice);
     if (!LoadStoredOptions(storedControls(), languageName_)) {
@@ -341,6 +395,7 @@ void TForm4::saveOptions() const
 {
     SaveStoredOptions(storedControls());
     SaveAxesChoice(axesChoice());
+    SaveFollowLastSeconds(followLastSeconds());
 }
 
 QRadioButton* TForm4::languageButton(const QString& lan) const

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QSpinBox;
 class QGroupBox;
 class QRadioButton;
 
@@ -73,6 +74,10 @@ private:
 
     void buildControls();
     QGroupBox* newAxesGroup();
+    // "Following": "Show the last" [seconds] "seconds".
+    QGroupBox* newFollowGroup();
+    void showFollowLastSeconds(int seconds);
+    int followLastSeconds() const;
     void showAxesChoice(AxesChoice choice);
     QGroupBox* newPortraitGroup(const PortraitNames& names, QCheckBox*& legend, LineType& line, QGroupBox*& visual);
     QCheckBox* newCheck(ObjectName name, const char* caption, bool checked, QWidget* parent);
@@ -108,4 +113,6 @@ private:
     LineType fiveLine_;
     QRadioButton* normalised_;
     QRadioButton* dataUnits_;
+    QCheckBox* followLast_;
+    QSpinBox* followSeconds_;
 };

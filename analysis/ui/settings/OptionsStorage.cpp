@@ -58,6 +58,26 @@ void SaveAxesChoice(AxesChoice choice)
         accessor.WriteString(kAxesValue, AxesStoreText(choice));
 }
 
+int LoadFollowLastSeconds(QStringList& notices)
+{
+    SettingsAccessor accessor;
+    if (!openOptions(accessor) || !accessor.ValueExists(kFollowLastValue))
+        return 0;
+    try {
+        return std::max(0, accessor.ReadInteger(kFollowLastValue));
+    } catch (const Failure& failure) {
+        notices << failure.message();
+        return 0;
+    }
+}
+
+void SaveFollowLastSeconds(int seconds)
+{
+    SettingsAccessor accessor;
+    if (openOptions(accessor) && (seconds > 0 || accessor.ValueExists(kFollowLastValue)))
+        accessor.WriteInteger(kFollowLastValue, seconds);
+}
+
 void StoreLanguage(const QString& language)
 {
     SettingsAccessor accessor;

@@ -42,6 +42,12 @@ AxesChoice LoadAxesChoice(QStringList& notices);
 // Writes "Axes" when the subkey exists; nothing otherwise.
 void SaveAxesChoice(AxesChoice choice);
 
+// "Show the last ... seconds": 0 when off or not stored.
+int LoadFollowLastSeconds(QStringList& notices);
+// Written when on, or when stored before: a store that never had it on
+// stays as it was.
+void SaveFollowLastSeconds(int seconds);
+
 // Gives a check box or radio button the stored state as a click would,
 // clearing a radio button even where its group would keep one checked.
 void SetStoredState(QAbstractButton* control, bool checked);

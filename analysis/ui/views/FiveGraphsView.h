@@ -70,6 +70,9 @@ private:
     // (FiveGraphsViewFollowing.cpp): raw values at once, smoothed ones when
     // `refit`. False when it did not change.
     bool regrow(int k, bool refit);
+    // "Show the last ... seconds": chart k's horizontal axis on its newest
+    // stretch.
+    void showNewestStretch(int k);
     void t45e();
     // The abort control, and a construction that failed part way: the
     // drawing ends and the charts and labels are emptied.

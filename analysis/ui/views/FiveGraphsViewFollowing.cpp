@@ -26,13 +26,29 @@ void FiveGraphsView::tableGrew(bool refit)
     bool changed = false;
     int longest = 0;
     for (int k = 0; k < kCharts; ++k) {
-        changed |= regrow(k, refit);
+        if (regrow(k, refit)) {
+            changed = true;
+            showNewestStretch(k);
+        }
         longest = std::max(longest, graphs_[k].length);
     }
     if (!changed)
         return;
     time_->setText(TimeText(splineMode_ ? longest / 100 : (longest - 1) / 2));
     replotGraphs();
+}
+
+void FiveGraphsView::showNewestStretch(int k)
+{
+    const int seconds = context_.state.followLastSeconds;
+    if (seconds <= 0)
+        return;
+    Chart* chart = graphs_[k].chart;
+    const QCPRange x = chart->fixedXRange();
+    // Normalised, a point's place is its running number.
+    const double span = inUnits_ ? seconds : seconds / (secondsAt(1) - secondsAt(0));
+    if (span < x.size())
+        chart->setFixedRanges(QCPRange(x.upper - span, x.upper), chart->fixedYRange());
 }
 
 bool FiveGraphsView::regrow(int k, bool refit)

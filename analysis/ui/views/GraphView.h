@@ -124,6 +124,8 @@ private:
     // when `refit`. False when it did not change. `rawLargest` gets the
     // largest raw value of its column.
     bool regrow(int index, bool refit, double& rawLargest);
+    // "Show the last ... seconds": the horizontal axis on the newest stretch.
+    void showNewestStretch();
 
     ColumnChooserBox* chooser_;
     ColumnChooserBox* timeChooser_;

@@ -10,6 +10,7 @@
 #include "GraphSeries.h"
 #include "GraphView.h"
 #include "NumberFormat.h"
+#include "TimeAxis.h"
 #include "TimeColumn.h"
 #include "tvcalc.h"
 #include <QLabel>
@@ -41,6 +42,7 @@ void GraphView::tableGrew(bool refit)
     if (!changed)
         return;
     placeGraphs();
+    showNewestStretch();
     if (lastChanged && drawn == static_cast<int>(graphs_.size())) {
         const Graph& last = graphs_.back();
         timeLabel_->setText(timeText(last, last.series->count() - 1));
@@ -52,6 +54,23 @@ void GraphView::tableGrew(bool refit)
         }
     }
     chart_->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void GraphView::showNewestStretch()
+{
+    const int seconds = context_.state.followLastSeconds;
+    if (seconds <= 0 || graphs_.empty())
+        return;
+    const QCPRange x = chart_->fixedXRange();
+    double span = seconds;
+    if (chartAxes_ == AxesChoice::Normalised) {
+        // Every graph spans the chart's width: the last one's time tells
+        // what share of it the seconds are.
+        const double duration = (graphs_.back().series->sampleCount() - 1) * TimeAxis::kSecondsPerSample;
+        span = duration > 0 ? seconds / duration * x.size() : x.size();
+    }
+    if (span < x.size())
+        chart_->setFixedRanges(QCPRange(x.upper - span, x.upper), chart_->fixedYRange());
 }
 
 bool GraphView::regrow(int index, bool refit, double& rawLargest)

@@ -64,6 +64,9 @@ public:
     AnimationControls* animation() const override { return controls_; }
     void layoutForWindow(const QSize& windowSize) override;
     Chart* pictureChart() const override;
+    // A portrait drawn is constructed again with the rows the table grew by,
+    // when `refit` (PortraitViewFollowing.cpp).
+    void tableGrew(bool refit) override;
 
 signals:
     // A construction has set the view's settings: there is something new

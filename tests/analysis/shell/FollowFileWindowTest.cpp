@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 
@@ -188,6 +189,32 @@ private slots:
         f->open(f->writeDataBase("other.tsdb", {{"v", {"1"}}}), 2);
         QVERIFY(!f->window().following());
         QVERIFY(!follow()->isEnabled());
+    }
+
+    void theLastSecondsKeepTheAxisOnTheNewestStretch()
+    {
+        openLogAndDrawColumnV();
+        f->window().setFollowing(true);
+        appendTo(log, "2,3\n3,4\n");
+        readNow();
+        f->find<QComboBox>(Names::Phase::kColumnChooser)->setCurrentIndex(1);
+        f->find<QRadioButton>(Names::Phase::kSpline)->setChecked(true);
+        f->find<QPushButton>(Names::Phase::kConstruct)->click();
+        auto* phaseChart = f->find<Chart>(Names::Phase::kChart);
+        const int phasePoints = phaseChart->pointCount(0);
+        QCOMPARE(phasePoints, 150);  // four values, 50 spline points an interval
+
+        f->window().state().followLastSeconds = 1;
+        appendTo(log, "4,5\n");
+        readNow();
+        // Five values span 2 s: the last second is the last half of the width.
+        const QCPRange x = f->find<Chart>(Names::Graph::kChart)->fixedXRange();
+        QCOMPARE(x.upper, 1.0);
+        QVERIFY2(qAbs(x.lower - 0.5) < 1e-9, qPrintable(QString::number(x.lower)));
+        // The portraits are constructed again with the fits, once a second.
+        QCOMPARE(phaseChart->pointCount(0), phasePoints);
+        QTRY_COMPARE(phaseChart->pointCount(0), 200);
+        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
     }
 
     void theCommandAndTheCaptionSpeakTheLanguageShown()
