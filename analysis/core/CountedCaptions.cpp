@@ -27,7 +27,6 @@ QString CountedCaption(const char* name, long long count, const char* englishOne
     // plain name.
     const bool englishOneForm = PluralFormOf(PluralRule::English, count) == PluralForm::One;
     const QString english = QString::fromUtf8(englishOneForm ? englishOne : englishMany);
-    const QString plain =
-        form == PluralForm::Many ? captions.text(QString::fromLatin1(name), english) : english;
+    const QString plain = form == PluralForm::Many ? captions.text(QString::fromLatin1(name), english) : english;
     return captions.text(QString::fromLatin1(name) + QLatin1String(suffix), plain);
 }

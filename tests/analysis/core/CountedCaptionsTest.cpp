@@ -14,15 +14,15 @@ struct FormCase {
 };
 
 const FormCase kForms[] = {
-    {0, PluralForm::Many, PluralForm::Many},     {1, PluralForm::One, PluralForm::One},
-    {2, PluralForm::Few, PluralForm::Many},      {4, PluralForm::Few, PluralForm::Many},
-    {5, PluralForm::Many, PluralForm::Many},     {11, PluralForm::Many, PluralForm::Many},
-    {12, PluralForm::Many, PluralForm::Many},    {14, PluralForm::Many, PluralForm::Many},
-    {21, PluralForm::One, PluralForm::Many},     {22, PluralForm::Few, PluralForm::Many},
-    {25, PluralForm::Many, PluralForm::Many},    {32, PluralForm::Few, PluralForm::Many},
-    {101, PluralForm::One, PluralForm::Many},    {111, PluralForm::Many, PluralForm::Many},
-    {112, PluralForm::Many, PluralForm::Many},   {1001, PluralForm::One, PluralForm::Many},
-    {2276, PluralForm::Many, PluralForm::Many},  {-3, PluralForm::Few, PluralForm::Many},
+    {0, PluralForm::Many, PluralForm::Many},    {1, PluralForm::One, PluralForm::One},
+    {2, PluralForm::Few, PluralForm::Many},     {4, PluralForm::Few, PluralForm::Many},
+    {5, PluralForm::Many, PluralForm::Many},    {11, PluralForm::Many, PluralForm::Many},
+    {12, PluralForm::Many, PluralForm::Many},   {14, PluralForm::Many, PluralForm::Many},
+    {21, PluralForm::One, PluralForm::Many},    {22, PluralForm::Few, PluralForm::Many},
+    {25, PluralForm::Many, PluralForm::Many},   {32, PluralForm::Few, PluralForm::Many},
+    {101, PluralForm::One, PluralForm::Many},   {111, PluralForm::Many, PluralForm::Many},
+    {112, PluralForm::Many, PluralForm::Many},  {1001, PluralForm::One, PluralForm::Many},
+    {2276, PluralForm::Many, PluralForm::Many}, {-3, PluralForm::Few, PluralForm::Many},
 };
 
 // A language file of the 54 laid-out lines and these added ones.
@@ -48,8 +48,8 @@ TEST(PluralFormOf, TheLastDigitsTellTheRussianFormAndOneTheEnglish)
 
 TEST_F(CountedCaptionsTest, EachCountTakesTheLineOfItsForm)
 {
-    AddedCaptions::current().load(languageFile({"PluralRule=ru", "N#one=%1 значение", "N#few=%1 значения",
-                                                "N#many=%1 значений"}));
+    AddedCaptions::current().load(
+        languageFile({"PluralRule=ru", "N#one=%1 значение", "N#few=%1 значения", "N#many=%1 значений"}));
     const auto shown = [](long long n) { return CountedCaption("N", n, "%1 value", "%1 values").arg(n); };
     EXPECT_EQ(shown(1), "1 значение");
     EXPECT_EQ(shown(32), "32 значения");
