@@ -52,12 +52,26 @@ MessageFunction SetMessageFunction(MessageFunction function)
     return std::exchange(messageFunction(), std::move(function));
 }
 
+namespace {
+MessageWording& messageWording()
+{
+    static MessageWording wording;
+    return wording;
+}
+}
+
+void SetMessageWording(MessageWording wording)
+{
+    messageWording() = std::move(wording);
+}
+
 void ShowMessage(QWidget* parent, MessageKind kind, const QString& text)
 {
+    const QString shown = messageWording() ? messageWording()(text) : text;
     if (messageFunction())
-        messageFunction()(parent, kind, text);
+        messageFunction()(parent, kind, shown);
     else
-        ShowMessageBox(parent, kind, text);
+        ShowMessageBox(parent, kind, shown);
 }
 
 void ShowMessageBox(QWidget* parent, MessageKind kind, const QString& text)

@@ -28,6 +28,12 @@ void SetMessageBoxLook(MessageBoxLook look);
 // one; an empty function brings back the modal box.
 MessageFunction SetMessageFunction(MessageFunction function);
 
+// How a program words a message in the language it shows: every text
+// ShowMessage shows (failures' messages included) goes through it first.
+// An empty function shows texts as they are.
+using MessageWording = std::function<QString(const QString& text)>;
+void SetMessageWording(MessageWording wording);
+
 void ShowMessage(QWidget* parent, MessageKind kind, const QString& text);
 
 // The modal box with one OK button, in the program's look.

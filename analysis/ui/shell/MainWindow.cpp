@@ -17,6 +17,7 @@
 #include "FiveGraphsView.h"
 #include "GraphView.h"
 #include "MainWindowNames.h"
+#include "MessageCaptions.h"
 #include "Messages.h"
 #include "OptionsDialog.h"
 #include "PhaseView.h"
@@ -98,6 +99,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), lock_(new DrawingLock(thi
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
+    // Every message, wherever it was made, in the captions' language.
+    SetMessageWording(InCaptionLanguage);
     options_ = std::make_unique<TForm4>();
     about_ = std::make_unique<TAboutBox>();
     lock_->setLanguageGroup(options_->languageGroup());

@@ -189,7 +189,8 @@ private slots:
         QVERIFY(info->text().isEmpty());
     }
 
-    // Under Russian captions the notice's count takes its form.
+    // Under Russian captions the notice's count takes its form, and the
+    // messages are Russian.
     void theNoticesCountTakesItsRussianForm()
     {
         StoreFolder store;
@@ -211,6 +212,13 @@ private slots:
             Click(f->find<QPushButton>(Graph::kConstruct));
             QVERIFY2(notice->text().endsWith(QString::fromUtf8(count.said)), qPrintable(notice->text()));
         }
+        // A failure's message, made where no language is known, is Russian
+        // too.
+        f->open(f->writeFile("words.csv", {"word,w", "abc,1", "def,2"}), 4);
+        f->find<QComboBox>(Graph::kColumnChooser)->setCurrentIndex(0);
+        f->messages.clear();
+        Click(f->find<QPushButton>(Graph::kConstruct));
+        QCOMPARE(f->messages, QStringList{QString::fromUtf8("'abc' — не число с плавающей точкой")});
     }
 
     // In data units each of the five charts keeps its numbers apart and its
