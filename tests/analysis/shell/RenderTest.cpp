@@ -395,11 +395,19 @@ private slots:
         const std::string folder = QFile::encodeName(QFileInfo(out.path()).canonicalFilePath()).toStdString();
         QProcess process;
         process.setProcessEnvironment(renderEnvironment());
-        process.start(renderProgram(), {"--render", kSample, out.path(), "--format", "svg"});
-        QVERIFY(process.waitForStarted());
+        // A quick render may end before it is caught writing (the process's
+        // state is only learnt by asking it): then it is started again.
+        bool caught = false;
+        for (int attempt = 0; attempt < 5 && !caught; ++attempt) {
+            process.start(renderProgram(), {"--render", kSample, out.path(), "--format", "svg"});
+            QVERIFY(process.waitForStarted());
+            const pid_t child = static_cast<pid_t>(process.processId());
+            while (!(caught = WritesInto(child, folder)))
+                if (process.waitForFinished(0))
+                    break;
+        }
+        QVERIFY2(caught, "every render ended before it could be stopped");
         const pid_t child = static_cast<pid_t>(process.processId());
-        while (!WritesInto(child, folder))
-            QVERIFY2(process.state() == QProcess::Running, "the render ended before it could be stopped");
         ::kill(child, SIGKILL);
         QVERIFY(process.waitForFinished(60'000));
         QCOMPARE(process.exitStatus(), QProcess::CrashExit);

@@ -193,27 +193,41 @@ TEST_P(SafeWrite, ATargetThatIsNoRegularFileIsRefused)
 TEST_P(SafeWrite, AWriteKilledPartWayLeavesTheOldFileAndNothingElse)
 {
     const QString path = oldFile(QStringLiteral("target"));
-    const std::string before = FileBytes(path);
-    const TDataTable large = numbers(100000);
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        try {
-            writer().write(large, path);
-        } catch (...) {
-        }
-        _exit(0);
-    }
+    std::string before = FileBytes(path);
     const std::string folder = QFile::encodeName(QFileInfo(dir.path()).canonicalFilePath()).toStdString();
-    int status = 0;
-    while (!WritesInto(child, folder))
-        if (waitpid(child, &status, WNOHANG) == child)
-            FAIL() << "the write ended before it could be stopped";
-    kill(child, SIGKILL);
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(FileBytes(path), before);
-    EXPECT_EQ(entries(), "target");
+    // A fast writer on an idle machine may finish a table before it is
+    // caught writing: each miss tries again with a table four times longer.
+    for (int rows = 100000; rows <= 6400000; rows *= 4) {
+        const TDataTable large = numbers(rows);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            try {
+                writer().write(large, path);
+            } catch (...) {
+            }
+            _exit(0);
+        }
+        int status = 0;
+        bool ended = false;
+        while (!WritesInto(child, folder))
+            if (waitpid(child, &status, WNOHANG) == child) {
+                ended = true;
+                break;
+            }
+        if (ended) {
+            // The whole table was written: put the old file back and try again.
+            before = FileBytes(oldFile(QStringLiteral("target")));
+            continue;
+        }
+        kill(child, SIGKILL);
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(FileBytes(path), before);
+        EXPECT_EQ(entries(), "target");
+        return;
+    }
+    FAIL() << "every write ended before it could be stopped";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWriter, SafeWrite, ::testing::ValuesIn(kWriters),
