@@ -15,15 +15,16 @@ namespace {
 struct FormatInfo {
     PictureFormat format;
     const char* extension;
-    const char* filter;
+    const char* captionName;
+    const char* caption;
 };
 
 constexpr std::array<FormatInfo, 5> kFormats{{
-    {PictureFormat::Bmp, "bmp", "bitmap file(*.bmp)|*.bmp"},
-    {PictureFormat::Png, "png", "PNG picture(*.png)|*.png"},
-    {PictureFormat::Pdf, "pdf", "PDF document(*.pdf)|*.pdf"},
-    {PictureFormat::Svg, "svg", "SVG drawing(*.svg)|*.svg"},
-    {PictureFormat::Jpg, "jpg", "JPEG picture(*.jpg)|*.jpg"},
+    {PictureFormat::Bmp, "bmp", "FilterBmp", "bitmap file"},
+    {PictureFormat::Png, "png", "FilterPng", "PNG picture"},
+    {PictureFormat::Pdf, "pdf", "FilterPdf", "PDF document"},
+    {PictureFormat::Svg, "svg", "FilterSvg", "SVG drawing"},
+    {PictureFormat::Jpg, "jpg", "FilterJpg", "JPEG picture"},
 }};
 
 // Screens show a chart at 96 pixels to the inch; a PDF page of 72 points to
@@ -170,11 +171,11 @@ std::optional<QSize> PictureSizeNamed(const QString& text)
     return size;
 }
 
-QString PictureFilters()
+QString PictureFilters(const std::function<QString(const char* name, const char* english)>& caption)
 {
     QStringList filters;
     for (const FormatInfo& info : kFormats)
-        filters << QString::fromLatin1(info.filter);
+        filters << caption(info.captionName, info.caption) << QStringLiteral("*.") + QLatin1String(info.extension);
     return filters.join(QLatin1Char('|'));
 }
 

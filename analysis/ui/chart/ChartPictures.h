@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class Chart;
@@ -40,8 +41,10 @@ constexpr int kLargestPictureSide = 16384;
 std::optional<QSize> PictureSizeNamed(const QString& text);
 
 // The filters of the "Save as a picture" dialog, the bitmap first, in the
-// order of PictureFormat, so that the chosen filter's number picks the kind.
-QString PictureFilters();
+// order of PictureFormat, so that the chosen filter's number picks the kind:
+// "Caption|*.bmp|...", each caption given by `caption` from the English one
+// ("bitmap file") and the name of its language line ("FilterBmp").
+QString PictureFilters(const std::function<QString(const char* name, const char* english)>& caption);
 // The kind of the filter chosen (1-based); the bitmap for any other number.
 PictureFormat PictureFormatOfFilter(int filterIndex);
 

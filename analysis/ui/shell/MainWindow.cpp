@@ -50,8 +50,20 @@ namespace {
 namespace Names = MainWindowNames;
 
 const QString kCaption = QStringLiteral("\"TORVELL\" system");
-const QString kOpenFilters = QStringLiteral(
-    "Excel files|*.xls;*.xlsx;*.ods|TORVELL system data base|*.tsdb|TXT|*.txt|Delimited text|*.csv;*.tsv");
+// The open dialog's filters, in the order of OpenFilter, their captions in
+// the language shown.
+QString openFilters()
+{
+    return QStringList{AddedCaption("FilterWorkbooks", "Excel files"),
+                       QStringLiteral("*.xls;*.xlsx;*.ods"),
+                       AddedCaption("FilterDataBase", "TORVELL system data base"),
+                       QStringLiteral("*.tsdb"),
+                       AddedCaption("FilterText", "TXT"),
+                       QStringLiteral("*.txt"),
+                       AddedCaption("FilterDelimited", "Delimited text"),
+                       QStringLiteral("*.csv;*.tsv")}
+        .join(QLatin1Char('|'));
+}
 
 // The toolbar's Save project button shows no tooltip, unlike its neighbours.
 class NoToolTip : public QObject {
@@ -508,7 +520,7 @@ void TForm1::openCommandLineFile(const QString& argument)
 
 void TForm1::OpenActionExecute()
 {
-    const std::optional<ChosenFile> file = desktop_.chooseFileToOpen(this, dialogTitles_.openData, kOpenFilters);
+    const std::optional<ChosenFile> file = desktop_.chooseFileToOpen(this, dialogTitles_.openData, openFilters());
     if (!file || !maySetAnalysisAside())
         return;
     // A delimited text file is read with the settings of its import dialog;
@@ -578,8 +590,9 @@ void TForm1::SavePointsActionExecute()
     const auto* view = qobject_cast<AnalysisView*>(tabs_->currentWidget());
     if (!HasDrawnPoints(view))
         return;
-    const std::optional<ChosenFile> file = desktop_.chooseFileToSave(
-        this, savePoints_->text().remove(QStringLiteral("...")), QStringLiteral("CSV file|*.csv"));
+    const std::optional<ChosenFile> file =
+        desktop_.chooseFileToSave(this, savePoints_->text().remove(QStringLiteral("...")),
+                                  AddedCaption("FilterCsv", "CSV file") + QStringLiteral("|*.csv"));
     if (file)
         SaveDrawnPoints(*view, PointsFilePath(file->path));
 }

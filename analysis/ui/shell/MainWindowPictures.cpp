@@ -92,7 +92,8 @@ QString TForm1::pictureTitle(const AnalysisView& view) const
 
 void TForm1::saveOnePicture(AnalysisView& view)
 {
-    const std::optional<ChosenFile> file = desktop_.chooseFileToSave(this, dialogTitles_.savePicture, PictureFilters());
+    const std::optional<ChosenFile> file =
+        desktop_.chooseFileToSave(this, dialogTitles_.savePicture, PictureFilters(AddedCaption));
     if (!file)
         return;
     const PictureTarget target = PictureTargetOf(file->path, file->filterIndex);
@@ -101,7 +102,8 @@ void TForm1::saveOnePicture(AnalysisView& view)
 
 void TForm1::SaveToBitmapActionExecute()
 {
-    const std::optional<ChosenFile> file = desktop_.chooseFileToSave(this, dialogTitles_.savePicture, PictureFilters());
+    const std::optional<ChosenFile> file =
+        desktop_.chooseFileToSave(this, dialogTitles_.savePicture, PictureFilters(AddedCaption));
     if (!file)
         return;
     const PictureTarget target = PictureTargetOf(file->path, file->filterIndex);

@@ -1,5 +1,6 @@
 // The main window's project commands: "Open project", "Save project",
 // "Save project as" and a project named on the command line.
+#include "AddedCaptions.h"
 #include "DataTableModel.h"
 #include "DrawingLock.h"
 #include "GraphView.h"
@@ -14,7 +15,10 @@
 #include <QFileInfo>
 
 namespace {
-const QString kProjectFilter = QStringLiteral("TORVELL system project(*.tsp)|*.tsp");
+QString projectFilter()
+{
+    return AddedCaption("FilterProject", "TORVELL system project") + QStringLiteral("|*.tsp");
+}
 const QString kProjectExtension = QStringLiteral("tsp");
 }
 
@@ -77,7 +81,7 @@ bool TForm1::openCommandLineProject(const QString& path)
 
 void TForm1::OpenProjectActionExecute()
 {
-    const std::optional<ChosenFile> file = desktop_.chooseFileToOpen(this, dialogTitles_.openProject, kProjectFilter);
+    const std::optional<ChosenFile> file = desktop_.chooseFileToOpen(this, dialogTitles_.openProject, projectFilter());
     if (!file || !maySetAnalysisAside())
         return;
     // A project whose replay stopped part way was opened all the same.
@@ -115,7 +119,7 @@ void TForm1::SaveProjectActionExecute()
 
 void TForm1::SaveProjectasActionExecute()
 {
-    const std::optional<ChosenFile> file = desktop_.chooseFileToSave(this, dialogTitles_.saveProject, kProjectFilter);
+    const std::optional<ChosenFile> file = desktop_.chooseFileToSave(this, dialogTitles_.saveProject, projectFilter());
     if (!file)
         return;
     QString name = file->path;

@@ -190,7 +190,7 @@ private slots:
     }
 
     // Under Russian captions the notice's count takes its form, and the
-    // messages are Russian.
+    // messages and the file filters are Russian.
     void theNoticesCountTakesItsRussianForm()
     {
         StoreFolder store;
@@ -219,6 +219,9 @@ private slots:
         f->messages.clear();
         Click(f->find<QPushButton>(Graph::kConstruct));
         QCOMPARE(f->messages, QStringList{QString::fromUtf8("'abc' — не число с плавающей точкой")});
+        // The open dialog's filters speak the language shown.
+        QVERIFY2(f->offeredOpenFilters.startsWith(QString::fromUtf8("Книги Excel|*.xls;*.xlsx;*.ods|")),
+                 qPrintable(f->offeredOpenFilters));
     }
 
     // In data units each of the five charts keeps its numbers apart and its
