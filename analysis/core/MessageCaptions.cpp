@@ -11,7 +11,7 @@ struct MessageForm {
 };
 
 // The more particular form before the more general one it also matches.
-constexpr std::array<MessageForm, 24> kForms{{
+constexpr std::array<MessageForm, 28> kForms{{
     {"MessageNoNumber", "There is no number in column!"},
     {"MessageNotFloat", "'%1' is not a valid floating point value"},
     {"MessageNotInteger", "''%1'' is not a valid integer value"},
@@ -36,6 +36,14 @@ constexpr std::array<MessageForm, 24> kForms{{
     {"MessageSiblingNotStarted", "\"%1\" could not be started."},
     {"MessageFailedToGet", "Failed to get data for '%1'"},
     {"MessageInvalidType", "Invalid data type for '%1'"},
+    {"MessageSplineTooLong",
+     "The column has too many values for a spline: %1 values would give %2 points, and at most %3 points fit in "
+     "memory."},
+    {"MessageOptionsNotSetUp",
+     "The options of TORVELL system are not set up (no \"%1\" in \"%2\"): the language cannot be kept. Run "
+     "TORVELL_setup."},
+    {"MessageColumnTooLarge", "A column of the table cannot hold more than 4 GiB of text."},
+    {"MessageSettingsFolder", "Cannot create the settings folder \"%1\"."},
 }};
 
 // The English form as a pattern: its parts %1, %2, ... any text.
