@@ -1,6 +1,6 @@
 #include "BatchConversion.h"
 #include "Failure.h"
-#include "GapNotice.h"
+#include "DataBaseNotice.h"
 #include "TableFiles.h"
 #include "TorvellVersion.h"
 #include <new>

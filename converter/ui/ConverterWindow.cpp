@@ -2,7 +2,7 @@
 #include "AboutBox.h"
 #include "ConverterNames.h"
 #include "FileDrop.h"
-#include "GapNotice.h"
+#include "DataBaseNotice.h"
 #include "Messages.h"
 #include "Pictures.h"
 #include "TableFiles.h"

@@ -1,5 +1,5 @@
 // The converter's word on the empty cells a data-base file cannot hold.
-#include "GapNotice.h"
+#include "DataBaseNotice.h"
 #include <gtest/gtest.h>
 
 TEST(DataBaseGapNotice, NamesEachColumnWithEmptyCellsInsideIt)

@@ -1,4 +1,4 @@
-#include "GapNotice.h"
+#include "DataBaseNotice.h"
 #include <QStringList>
 #include <algorithm>
 
