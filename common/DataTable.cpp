@@ -74,6 +74,20 @@ int TDataTable::storedRows(int column) const noexcept
     return columns_[column].rows();
 }
 
+void TDataTable::insertRow(int row)
+{
+    checkIndexes(0, row);
+    for (DataTableColumn& column : columns_)
+        column.insertRow(row);
+}
+
+void TDataTable::removeRow(int row)
+{
+    checkIndexes(0, row);
+    for (DataTableColumn& column : columns_)
+        column.removeRow(row);
+}
+
 void TDataTable::removeColumns(int first, int count)
 {
     const auto stored = static_cast<std::ptrdiff_t>(columns_.size());

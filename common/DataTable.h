@@ -84,6 +84,11 @@ public:
     // Highest column + 1 that may hold a stored cell (0 if none).
     int storedColumns() const noexcept { return static_cast<int>(columns_.size()); }
 
+    // Opens an empty row at `row` in every column, or takes the row out:
+    // the cells below move down or up one. The counts stay.
+    void insertRow(int row);
+    void removeRow(int row);
+
     // Removes the cells of `count` columns from `first` on: the columns
     // after them move left to take their place. The counts stay.
     void removeColumns(int first, int count);

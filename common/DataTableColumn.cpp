@@ -79,3 +79,26 @@ bool DataTableColumn::appendRows(const DataTableColumn& block, int from, int at)
         out[r] = block.ends_[first + r] + shift;
     return true;
 }
+
+void DataTableColumn::insertRow(int row)
+{
+    const auto r = static_cast<std::size_t>(row);
+    if (r >= ends_.size())
+        return;
+    const std::uint32_t start = r == 0 ? 0 : ends_[r - 1];
+    ends_.open(r, 1);
+    ends_[r] = start;
+}
+
+void DataTableColumn::removeRow(int row)
+{
+    const auto r = static_cast<std::size_t>(row);
+    if (r >= ends_.size())
+        return;
+    const std::uint32_t start = r == 0 ? 0 : ends_[r - 1];
+    const std::uint32_t size = ends_[r] - start;
+    bytes_.close(start, size);
+    ends_.close(r, 1);
+    for (std::size_t i = r; i < ends_.size(); ++i)
+        ends_[i] -= size;
+}

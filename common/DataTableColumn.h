@@ -67,6 +67,11 @@ public:
     char* startText(int row, std::size_t bytes);
     void endText(int row, const char* end) noexcept;
 
+    // Opens an empty row at `row`: the rows from it on move down one.
+    void insertRow(int row);
+    // Takes the row out: the rows below it move up one.
+    void removeRow(int row);
+
 private:
     static constexpr std::size_t kMaxBytes = UINT32_MAX;  // the offsets are 32-bit
     [[noreturn]] static void failTooLarge();

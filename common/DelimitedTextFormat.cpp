@@ -128,42 +128,57 @@ char decimalMarkOf(const Records& records, char delimiter)
     return delimiter == ';' ? ',' : '.';
 }
 
-// A unit as loggers write one: a short text on one line, no quotes in it
-// ("°C", "m/s²", "[kPa]").
+// A unit as loggers write one: a short text on one line, no quotes in it,
+// not made of digits alone ("°C", "m/s²", "[kPa]").
 bool unitLike(const QByteArray& field)
 {
     constexpr qsizetype kLongestUnit = 24;
-    return field.size() <= kLongestUnit && !field.contains('"') && !field.contains('\n') && !field.contains('\r');
+    // Digits, signs and marks alone are a value, such as "1 234.5" or "-".
+    const bool named = std::any_of(field.begin(), field.end(), [](char c) {
+        return !(c >= '0' && c <= '9') && c != ' ' && c != '+' && c != '-' && c != '.' && c != ',';
+    });
+    return named && field.size() <= kLongestUnit && !field.contains('"') && !field.contains('\n')
+           && !field.contains('\r');
 }
 
-// Whether the row below the names is a units row: it holds no number and
-// nothing but units, unquoted (a quoted text is a value: that is how this
-// program's own files keep a row of texts from reading as units), one of
-// them in a column whose values below are numbers.
+// A quoted text is a value: that is how this program's own files keep a
+// row of texts below the names from reading as units.
 bool isUnitsRow(const Records& records, char mark)
 {
     if (records.size() < 3 || records[1].quoted)
         return false;
-    const std::vector<QByteArray>& units = records[1].fields;
-    if (!std::all_of(units.begin(), units.end(),
-                     [mark](const QByteArray& f) { return blank(f) || (!isNumber(f, mark) && unitLike(f)); }))
-        return false;
-    for (std::size_t c = 0; c < units.size(); ++c) {
-        if (blank(units[c]))
-            continue;
-        int numbers = 0, texts = 0;
-        for (std::size_t r = 2; r < records.size(); ++r) {
-            const std::vector<QByteArray>& values = records[r].fields;
-            if (c >= values.size() || blank(values[c]))
-                continue;
-            ++(isNumber(values[c], mark) ? numbers : texts);
-        }
-        if (numbers >= 1 && numbers >= texts * 9)
-            return true;
-    }
-    return false;
+    return IsUnitsRow(
+        records.size(),
+        [&records](std::size_t row, std::size_t column) {
+            const std::vector<QByteArray>& fields = records[row].fields;
+            return column < fields.size() ? fields[column] : QByteArray();
+        },
+        records[1].fields.size(), mark);
 }
 
+}
+
+bool IsUnitsRow(std::size_t rows, const std::function<QByteArray(std::size_t, std::size_t)>& fieldAt,
+                std::size_t columns, char mark)
+{
+    if (rows < 3)
+        return false;
+    bool unitOverNumbers = false;
+    for (std::size_t c = 0; c < columns; ++c) {
+        const QByteArray unit = fieldAt(1, c);
+        if (blank(unit))
+            continue;
+        if (isNumber(unit, mark) || !unitLike(unit))
+            return false;
+        int numbers = 0, texts = 0;
+        for (std::size_t r = 2; r < rows; ++r) {
+            const QByteArray value = fieldAt(r, c);
+            if (!blank(value))
+                ++(isNumber(value, mark) ? numbers : texts);
+        }
+        unitOverNumbers |= numbers >= 1 && numbers >= texts * 9;
+    }
+    return unitOverNumbers;
 }
 
 DelimitedTextFormat DetectDelimitedTextFormat(const std::vector<QByteArray>& lines)

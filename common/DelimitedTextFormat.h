@@ -2,6 +2,7 @@
 #include "TextFile.h"
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <vector>
 
 // How a delimited text file is laid out: what separates its fields, the
@@ -37,6 +38,15 @@ struct DelimitedTextFormat {
 // none quoted, one of them where the rows below (one at least) hold
 // numbers.
 DelimitedTextFormat DetectDelimitedTextFormat(const std::vector<QByteArray>& lines);
+
+// The units-row rule, for any table's first rows: fieldAt(row, column) is
+// the text of a field (empty beyond a row's end), row 0 the names, row 1
+// the candidate, rows 2 to rows - 1 values; columns the candidate's
+// fields. A units row holds no number and only short texts on one line
+// without quotes, one of them in a column whose values (one at least) are
+// numbers.
+bool IsUnitsRow(std::size_t rows, const std::function<QByteArray(std::size_t, std::size_t)>& fieldAt,
+                std::size_t columns, char mark);
 
 // The texts the dialog and the converter's options use for a delimiter:
 // ",", ";", "tab", "space"; and back (nullopt-like: 0 for an unknown text).

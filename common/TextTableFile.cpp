@@ -1,5 +1,6 @@
 #include "TextTableFile.h"
 #include "ReadFailure.h"
+#include "TableNames.h"
 #include "TextFile.h"
 
 TextFileRead LoadTextFile(const QString& path, TDataTable& table, qsizetype pieceSize)
@@ -13,6 +14,9 @@ TextFileRead LoadTextFile(const QString& path, TDataTable& table, qsizetype piec
         read.bytesRead = file.pos();
     });
     table.setRowCount(count);
+    // The rows appended later go below the name put above the values.
+    if (NameHeaderlessColumns(table, QLatin1Char('.')))
+        ++count;
     read.lines = count;
     return read;
 }

@@ -11,9 +11,10 @@ struct TextFileRead {
     TextEncoding encoding = TextEncoding::Utf8;
 };
 
-// Reads a plain text file into column 0, one line a row, verbatim (no number
-// test: line 0 serves as the column's name); RowCount becomes the number of
-// lines (1 for an empty file), ColCount is left as it is. Fails with
+// Reads a plain text file into column 0, one line a row, verbatim: line 0
+// serves as the column's name, unless it is a number (a file of values
+// alone), when the name "Column 1" is put above it. RowCount becomes the
+// number of rows (1 for an empty file), ColCount is left as it is. Fails with
 // "Cannot open file \"%s\". %s". The file is read in pieces of pieceSize
 // bytes (see ReadTextFileLines).
 TextFileRead LoadTextFile(const QString& path, TDataTable& table, qsizetype pieceSize = kTextFilePiece);

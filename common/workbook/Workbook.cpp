@@ -3,6 +3,7 @@
 #include "MappedFile.h"
 #include "OdsReader.h"
 #include "ReadFailure.h"
+#include "TableNames.h"
 #include "WorkbookFailure.h"
 #include "XlsReader.h"
 #include "XlsxReader.h"
@@ -57,4 +58,17 @@ QString WorkbookReadNotice(const WorkbookReadReport& report)
                "%1 formula cell(s) of the workbook held no value that could be read and were left empty. "
                "Opening the workbook in a spreadsheet application and saving it as .xlsx stores their values.")
         .arg(report.unreadFormulaCells);
+}
+
+QString ReadWorkbookTable(TDataTable& table, const QString& path, QChar decimalSeparator)
+{
+    TDataTable read;
+    QString notice = WorkbookReadNotice(ReadWorkbook(read, path, decimalSeparator));
+    if (!NameHeaderlessColumns(read, decimalSeparator)) {
+        const QString joined = JoinUnitsRow(read, decimalSeparator);
+        if (!joined.isEmpty())
+            notice = notice.isEmpty() ? joined : notice + QLatin1Char(' ') + joined;
+    }
+    table = std::move(read);
+    return notice;
 }

@@ -30,3 +30,10 @@ void WriteWorkbook(const TDataTable& table, const QString& path, QChar decimalSe
 // The notice for the user about what the read could not carry over (the
 // formula cells whose values were lost), or the empty text.
 QString WorkbookReadNotice(const WorkbookReadReport& report);
+
+// A workbook as both programs open it: ReadWorkbook, then the names settled
+// as delimited text settles them: "Column 1", ... above a first row of
+// numbers, or a units row below the names joined to them (TableNames.h).
+// Returns the notice for the user (WorkbookReadNotice, then the units row
+// joined), or the empty text.
+QString ReadWorkbookTable(TDataTable& table, const QString& path, QChar decimalSeparator);

@@ -1,6 +1,6 @@
 #include "BatchConversion.h"
-#include "Failure.h"
 #include "DataBaseNotice.h"
+#include "Failure.h"
 #include "TableFiles.h"
 #include "TorvellVersion.h"
 #include <new>
@@ -8,8 +8,8 @@
 namespace {
 
 const char* const kUsage =
-    "Usage: TORVELL_converter [FILE | --convert INPUT OUTPUT [--delimiter D] [--decimal M] [--header N] |\n"
-    "                          --help | --version]\n"
+    "Usage: TORVELL_converter [FILE | --convert INPUT OUTPUT [--delimiter D] [--decimal M] [--header N]\n"
+    "                          [--strict] | --help | --version]\n"
     "\n"
     "Started without arguments, the converter opens its window; with FILE, the\n"
     "window opens it as \"Open data base\" does, its kind told by its extension.\n"
@@ -29,6 +29,10 @@ const char* const kUsage =
     "  --decimal M             the decimal mark of INPUT's numbers: \".\" or \",\".\n"
     "  --header N              the top N rows of INPUT name the columns (0: none,\n"
     "      the columns are named \"Column 1\", ...; 2: names and units).\n"
+    "  --strict                refuses a table that a .tsdb OUTPUT would not hold as\n"
+    "      it is (text or empty cells inside a column, names that are numbers or\n"
+    "      empty, cells with line breaks): the cells are named, nothing is\n"
+    "      written, the exit code is 1.\n"
     "  --help                  shows this text.\n"
     "  --version               shows the converter's version.\n"
     "\n"
@@ -43,8 +47,9 @@ int wrongArguments(QTextStream& err, const QString& problem)
 
 // The options after "--convert INPUT OUTPUT"; the problem with them, or the
 // empty text.
-QString readOptions(const QStringList& options, DelimitedTextChoice& choice)
+QString readOptions(QStringList options, DelimitedTextChoice& choice, bool& strict)
 {
+    strict = options.removeAll(QStringLiteral("--strict")) > 0;
     if (options.size() % 2 != 0)
         return QStringLiteral("The option %1 needs a value.").arg(options.back());
     for (qsizetype k = 0; k < options.size(); k += 2) {
@@ -103,7 +108,8 @@ int RunBatchConversion(const QStringList& arguments, QTextStream& out, QTextStre
     const QString& input = arguments[1];
     const QString& output = arguments[2];
     DelimitedTextChoice choice;
-    const QString problem = readOptions(arguments.mid(3), choice);
+    bool strict = false;
+    const QString problem = readOptions(arguments.mid(3), choice, strict);
     if (!problem.isEmpty())
         return wrongArguments(err, problem);
     std::optional<SourceKind> kind = SourceKindOfPath(input);
@@ -126,9 +132,15 @@ int RunBatchConversion(const QStringList& arguments, QTextStream& out, QTextStre
         if (!notice.isEmpty())
             err << notice << '\n';
         if (*format == TargetFormat::DataBase) {
-            const QString gaps = DataBaseGapNotice(table);
-            if (!gaps.isEmpty())
-                err << gaps << '\n';
+            const QString losses = DataBaseLossNotice(table, decimalSeparator);
+            if (!losses.isEmpty())
+                err << losses << '\n';
+            if (!losses.isEmpty() && strict) {
+                err << "Nothing was written: with --strict a table that a data-base file would not hold as it is "
+                       "is refused.\n";
+                err.flush();
+                return 1;
+            }
         }
         const QString written = OutputPath(output, *format);
         WriteTableFile(*format, table, written, decimalSeparator);

@@ -1,12 +1,21 @@
 #pragma once
 #include "DataTable.h"
+#include <QChar>
 #include <QString>
 
-// The empty cells inside the columns of a table, which a data-base file
-// cannot hold: it writes no line for them, so every value below a gap moves
-// up a row when the file is read back. One line per such column, for
-// example "column 'CO2': 59 empty cells; in a data-base file the values
-// below each gap move up"; the empty text when no column has a gap. A cell
-// of spaces alone counts as empty, as the writer cleans it; cells below a
-// column's last value are its end, not a gap.
-QString DataBaseGapNotice(const TDataTable& table);
+// What a data-base file of the table would not read back as it stands: a
+// line "column 'NAME': ...; in a data-base file ..." for each thing in a
+// column that moves cells when the file is read back, the empty text when
+// the file reads back as the table:
+// - empty cells inside the column (a cell of spaces alone is empty, as the
+//   writer cleans it; cells below a column's last value are its end): "59
+//   empty cells; in a data-base file the values below each gap move up";
+// - text cells below the name (not numbers once cleaned as the writer
+//   cleans them), each of which opens a column of its own, with the rows;
+// - cells holding a line break, which read back as several lines;
+// - a name that is a number (the column joins the one before it), an empty
+//   name (its values join the column before it), an empty column before
+//   others (the columns after it move left).
+// Rows count from 1 below the name; the first rows of each kind are named,
+// the rest counted.
+QString DataBaseLossNotice(const TDataTable& table, QChar decimalSeparator);

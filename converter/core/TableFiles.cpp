@@ -54,7 +54,7 @@ TDataTable ReadTableFile(SourceKind kind, const QString& path, QChar decimalSepa
     TDataTable table;
     QString said;
     switch (kind) {
-    case SourceKind::Workbook: said = WorkbookReadNotice(ReadWorkbook(table, path, decimalSeparator)); break;
+    case SourceKind::Workbook: said = ReadWorkbookTable(table, path, decimalSeparator); break;
     case SourceKind::DataBase: said = LoadDataBaseFile(path, table, decimalSeparator); break;
     case SourceKind::Text: LoadTextFile(path, table); break;
     case SourceKind::Delimited: said = LoadDelimitedTextFile(path, table, decimalSeparator, choice).notice; break;

@@ -1,8 +1,8 @@
 #include "ConverterWindow.h"
 #include "AboutBox.h"
 #include "ConverterNames.h"
-#include "FileDrop.h"
 #include "DataBaseNotice.h"
+#include "FileDrop.h"
 #include "Messages.h"
 #include "Pictures.h"
 #include "TableFiles.h"
@@ -262,7 +262,8 @@ void TForm1::convertTo(TargetFormat format)
             WriteTableFile(format, model_->table(), OutputPath(target_, format), userDecimalSeparator());
         }
         // The gaps are said with the result, not in a box of their own.
-        const QString gaps = format == TargetFormat::DataBase ? DataBaseGapNotice(model_->table()) : QString();
+        const QString gaps =
+            format == TargetFormat::DataBase ? DataBaseLossNotice(model_->table(), userDecimalSeparator()) : QString();
         ShowMessage(this, MessageKind::Plain,
                     gaps.isEmpty() ? QStringLiteral("Converting completed")
                                    : QStringLiteral("Converting completed\n\n") + gaps);

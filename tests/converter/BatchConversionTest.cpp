@@ -120,6 +120,31 @@ QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Text cells once vanished into new columns with only "Converting
+// completed"; --strict refuses such a table and writes nothing.
+TEST_F(Batch, TextCellsAreSaidAndStrictRefusesThem)
+{
+    WriteTextFile(file("text.csv"), {QStringLiteral("a,b"), QStringLiteral("1,x"), QStringLiteral("2,y")});
+    Outcome outcome = run({QStringLiteral("--convert"), file("text.csv"), file("text.tsdb")});
+    ASSERT_EQ(outcome.code, 0) << outcome.err.toStdString();
+    EXPECT_EQ(outcome.err.trimmed(),
+              "column 'b': 2 text cells (rows 1 and 2); in a data-base file each opens a column of its own");
+    QFile::remove(file("text.tsdb"));
+    outcome = run({QStringLiteral("--convert"), file("text.csv"), file("text.tsdb"), QStringLiteral("--strict")});
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_TRUE(outcome.err.contains("2 text cells")) << outcome.err.toStdString();
+    EXPECT_TRUE(outcome.err.contains("Nothing was written")) << outcome.err.toStdString();
+    EXPECT_FALSE(QFile::exists(file("text.tsdb")));
+    // A table the data-base file holds, and any table to a workbook, pass.
+    WriteTextFile(file("plain.csv"), {QStringLiteral("a,b"), QStringLiteral("1,2")});
+    for (const char* output : {"plain.tsdb", "text.xlsx"}) {
+        const char* input = QByteArray(output).startsWith("plain") ? "plain.csv" : "text.csv";
+        outcome = run({QStringLiteral("--convert"), file(input), file(output), QStringLiteral("--strict")});
+        EXPECT_EQ(outcome.code, 0) << output << outcome.err.toStdString();
+        EXPECT_TRUE(QFile::exists(file(output))) << output;
+    }
+}
+
 // A logger's file through the converter: to a workbook and a data base and
 // back to CSV gives the cells it started with, numbers with ".".
 TEST_F(Batch, DelimitedTextRoundTripsThroughTheConverter)

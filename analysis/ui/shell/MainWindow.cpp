@@ -465,7 +465,7 @@ void TForm1::setCaptionForFile(const QString& path)
 
 void TForm1::readWorkbook(TDataTable& table, const QString& path)
 {
-    showReadNotice(WorkbookReadNotice(ReadWorkbook(table, path, userDecimalSeparator())));
+    showReadNotice(ReadWorkbookTable(table, path, userDecimalSeparator()));
 }
 
 void TForm1::showReadNotice(const QString& notice)

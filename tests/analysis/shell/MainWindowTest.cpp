@@ -248,9 +248,12 @@ private slots:
 
     void theSelectedFilterPicksTheReader()
     {
-        // A data-base file read as a text file lands in one column verbatim.
+        // A data-base file read as a text file lands in one column verbatim,
+        // under a name of its own since its first line is a number.
         f->open(f->writeFile("two.tsdb", {"1", "3", "t", "1", "2"}), 3);
-        QCOMPARE(f->find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->itemText(0), QString("1"));
+        QCOMPARE(f->find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->itemText(0), QString("Column 1"));
+        QCOMPARE(f->window().table().Cells(0, 1), QString("1"));
+        QCOMPARE(f->window().table().RowCount(), 6);
         // Read as a workbook, it is no workbook.
         f->messages.clear();
         f->open(f->path("two.tsdb"), 1);

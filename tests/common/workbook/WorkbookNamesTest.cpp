@@ -1,0 +1,76 @@
+// A workbook as both programs open it: a sheet without a header row gets
+// "Column N" names (its data-base file once read back as one column), and a
+// units row below the names is joined to them as a delimited file's is.
+#include "DataBaseFile.h"
+#include "Workbook.h"
+#include "WorkbookTestSupport.h"
+
+namespace {
+TDataTable tableOf(const std::vector<std::vector<QString>>& columns)
+{
+    int rows = 1;
+    for (const auto& column : columns)
+        rows = std::max(rows, static_cast<int>(column.size()));
+    TDataTable table(static_cast<int>(columns.size()), rows);
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (std::size_t r = 0; r < columns[c].size(); ++r)
+            table.setCell(static_cast<int>(c), static_cast<int>(r), columns[c][r]);
+    return table;
+}
+
+class WorkbookNamesTest : public WorkbookTest {
+protected:
+    // The cells as ReadWorkbookTable gives them, and its notice.
+    std::pair<TDataTable, QString> open(const TDataTable& sheet)
+    {
+        WriteWorkbook(sheet, file("in.xlsx"), QLatin1Char('.'));
+        TDataTable table;
+        const QString notice = ReadWorkbookTable(table, file("in.xlsx"), QLatin1Char('.'));
+        return {std::move(table), notice};
+    }
+};
+}
+
+TEST_F(WorkbookNamesTest, ASheetWithoutHeaderGetsColumnNamesAndItsDataBaseReadsBackEqual)
+{
+    const auto [table, notice] = open(tableOf({{"1", "2", "3"}, {"4.5", "5", "6"}}));
+    EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
+    ExpectCells(table, {{0, 0, "Column 1"}, {1, 0, "Column 2"}, {0, 1, "1"}, {1, 1, "4.5"}, {1, 3, "6"}});
+    // Three rows of values, the names, and the two rows a sheet adds.
+    EXPECT_EQ(table.RowCount(), 6);
+    SaveDataBaseFile(table, file("out.tsdb"), QLatin1Char('.'));
+    TDataTable back;
+    EXPECT_EQ(LoadDataBaseFile(file("out.tsdb"), back, QLatin1Char('.')), QString());
+    EXPECT_EQ(back.ColCount(), table.ColCount());
+    EXPECT_EQ(back.RowCount(), table.RowCount());
+    for (int c = 0; c < table.ColCount(); ++c)
+        for (int r = 0; r < table.RowCount(); ++r)
+            EXPECT_EQ(back.Cells(c, r), table.Cells(c, r)) << c << " " << r;
+}
+
+TEST_F(WorkbookNamesTest, AUnitsRowIsJoinedToTheNames)
+{
+    const auto [table, notice] =
+        open(tableOf({{"Time", "s", "0", "1"}, {"Temperature", "°C", "20.5", "21"}, {"Note", "", "ok", "ok"}}));
+    ExpectCells(table, {{0, 0, "Time, s"}, {1, 0, "Temperature, °C"}, {2, 0, "Note"}, {1, 1, "20.5"}, {2, 2, "ok"}});
+    EXPECT_EQ(table.RowCount(), 5);
+    EXPECT_EQ(notice, "The row below the names holds units: they were joined to the names, as \"Time, s\".");
+}
+
+TEST_F(WorkbookNamesTest, NamesAndValuesStayAsTheyAre)
+{
+    const std::vector<std::vector<QString>> sheets[] = {
+        {{"t", "1", "2"}, {"v", "3", "4"}},                  // names, then values
+        {{"Stamp", "12:00", "12:01"}, {"U", "1", "2"}},      // a text column is no units row
+        {{"t", "0", "1"}, {"v", "-", "2"}},                  // a row holding a number neither
+        {{"Name", "Bob", "Ann"}, {"City", "Oslo", "Rome"}},  // nor texts above texts
+    };
+    for (const auto& sheet : sheets) {
+        const TDataTable written = tableOf(sheet);
+        const auto [table, notice] = open(written);
+        EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
+        for (int c = 0; c < written.ColCount(); ++c)
+            for (int r = 0; r < written.RowCount(); ++r)
+                EXPECT_EQ(table.Cells(c, r), written.Cells(c, r)) << sheet[0][0].toStdString() << " " << c << r;
+    }
+}
