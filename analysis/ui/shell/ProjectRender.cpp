@@ -4,6 +4,7 @@
 #include "Chart.h"
 #include "ChartPictures.h"
 #include "DelimitedTextFile.h"
+#include "DistinctTitles.h"
 #include "Failure.h"
 #include "MainWindow.h"
 #include "Messages.h"
@@ -106,12 +107,15 @@ QByteArray ChartPointsCsv(const QList<const Chart*>& charts)
     QList<DrawnSeries> drawn;
     for (const Chart* chart : charts)
         drawn += drawnSeries(*chart);
-    QStringList header;
+    QStringList titles;
     qsizetype rows = 0;
     for (const DrawnSeries& series : drawn) {
-        header << CsvField(series.title + QStringLiteral(" x")) << CsvField(series.title + QStringLiteral(" y"));
+        titles << series.title;
         rows = std::max(rows, series.points.size());
     }
+    QStringList header;
+    for (const QString& title : DistinctTitles(titles))
+        header << CsvField(title + QStringLiteral(" x")) << CsvField(title + QStringLiteral(" y"));
     QString text = header.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     for (qsizetype r = 0; r < rows; ++r) {
         QStringList row;
