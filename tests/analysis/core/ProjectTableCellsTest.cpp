@@ -8,6 +8,7 @@
 #include "TempFolder.h"
 #include "TextFile.h"
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -194,5 +195,38 @@ TEST_F(ProjectTableCellsTest, ADamagedBlockIsToldNotGuessed)
         const std::string message = FailureMessage([&] { LoadProjectFile(path("d.tsp"), QLatin1Char('.')); });
         EXPECT_NE(message.find("\"Cells of the table\" is damaged"), std::string::npos) << message;
         EXPECT_NE(message.find(c.told), std::string::npos) << message;
+    }
+}
+
+// Over generated tables of numbers under both marks, -0 and 17 digits,
+// texts holding line breaks, backslashes, delimiters, "#" and a byte-order
+// mark, date-time texts, empty cells, names that are numbers or empty and
+// no names at all: each comes back cell for cell.
+TEST_F(ProjectTableCellsTest, GeneratedTablesComeBackCellForCell)
+{
+    const QStringList cells = {"1",
+                               "-0",
+                               "1,5",
+                               "0.30000000000000004",
+                               "12345678901234567",
+                               "x",
+                               "a\r\nb",
+                               "c\rd\\n",
+                               "1;x",
+                               "# note",
+                               "2024-03-01 12:00:00",
+                               " ",
+                               "",
+                               QString(QChar(0xFEFF)) + "m",
+                               "say \"hi\""};
+    std::mt19937 random(17);
+    for (int k = 0; k < 300; ++k) {
+        const int columns = 1 + static_cast<int>(random() % 4);
+        const int rows = 1 + static_cast<int>(random() % 8);
+        TDataTable table(columns + static_cast<int>(random() % 2), rows + static_cast<int>(random() % 2));
+        for (int c = 0; c < columns; ++c)
+            for (int r = 0; r < rows; ++r)
+                table.setCell(c, r, random() % 3 == 0 ? cells[random() % cells.size()] : QString::number(r * 0.5));
+        expectSameCells(roundTrip(table), table, "table " + std::to_string(k));
     }
 }
