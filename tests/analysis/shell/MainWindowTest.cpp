@@ -388,6 +388,25 @@ private slots:
         QCOMPARE(f->window().windowTitle(), QString("\"TORVELL\" system - Sheet.Ods"));
     }
 
+    // Names and units in the first two rows, as loggers export them: the
+    // units are joined to the names as the converter joins them, with the
+    // same notice, and the columns can be drawn.
+    void aWorkbooksUnitsRowIsJoinedToTheNames()
+    {
+        TDataTable sheet(2, 4);
+        const char* cells[2][4] = {{"Time", "s", "0", "1"}, {"Temperature", "°C", "20", "21"}};
+        for (int c = 0; c < 2; ++c)
+            for (int r = 0; r < 4; ++r)
+                sheet.setCell(c, r, QString::fromUtf8(cells[c][r]));
+        WriteWorkbook(sheet, f->path("logger.xlsx"), userDecimalSeparator());
+        f->open(f->path("logger.xlsx"), 1);
+        QCOMPARE(f->messages,
+                 QStringList{"The row below the names holds units: they were joined to the names, as \"Time, s\"."});
+        QCOMPARE(f->find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->itemText(1),
+                 QString::fromUtf8("Temperature, °C"));
+        QCOMPARE(f->window().table().Cells(1, 1), QString("20"));
+    }
+
     void helpFollowsTheCaptionLanguage()
     {
         const QDir bin(QCoreApplication::applicationDirPath());
