@@ -163,7 +163,7 @@ QStringList columnLosses(const TDataTable& table, int c, int last, WrittenNumber
 
 }
 
-QString DataBaseLossNotice(const TDataTable& table, QChar decimalSeparator)
+QString DataBaseLossNotice(const TDataTable& table, QChar decimalSeparator, int maxLines)
 {
     const int columns = std::min(table.ColCount(), table.storedColumns());
     // The last row of each column that holds a value, and the last column
@@ -197,5 +197,10 @@ QString DataBaseLossNotice(const TDataTable& table, QChar decimalSeparator)
     QStringList lines;
     for (const QStringList& column : said)
         lines << column;
+    if (maxLines >= 0 && lines.size() > maxLines) {
+        const qsizetype more = lines.size() - maxLines;
+        lines.resize(maxLines);
+        lines << QStringLiteral("... and %1 more %2 like these").arg(more).arg(more == 1 ? "line" : "lines");
+    }
     return lines.join(QLatin1Char('\n'));
 }

@@ -17,5 +17,7 @@
 //   name (its values join the column before it), an empty column before
 //   others (the columns after it move left).
 // Rows count from 1 below the name; the first rows of each kind are named,
-// the rest counted.
-QString DataBaseLossNotice(const TDataTable& table, QChar decimalSeparator);
+// the rest counted. With maxLines (a message box has room for so many), the
+// lines beyond it are counted in one more: "... and 12 more lines like
+// these".
+QString DataBaseLossNotice(const TDataTable& table, QChar decimalSeparator, int maxLines = -1);

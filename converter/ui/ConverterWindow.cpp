@@ -261,9 +261,12 @@ void TForm1::convertTo(TargetFormat format)
             const WaitCursor busy;
             WriteTableFile(format, model_->table(), OutputPath(target_, format), userDecimalSeparator());
         }
-        // The gaps are said with the result, not in a box of their own.
-        const QString gaps =
-            format == TargetFormat::DataBase ? DataBaseLossNotice(model_->table(), userDecimalSeparator()) : QString();
+        // What the file would not hold is said with the result, not in a box
+        // of its own, in as many lines as a box shows on a screen.
+        constexpr int kLinesShown = 12;
+        const QString gaps = format == TargetFormat::DataBase
+                                 ? DataBaseLossNotice(model_->table(), userDecimalSeparator(), kLinesShown)
+                                 : QString();
         ShowMessage(this, MessageKind::Plain,
                     gaps.isEmpty() ? QStringLiteral("Converting completed")
                                    : QStringLiteral("Converting completed\n\n") + gaps);

@@ -65,6 +65,19 @@ TEST(DataBaseLossNotice, NamesEveryOtherKindOfCellThatWouldMove)
         EXPECT_EQ(DataBaseLossNotice(tableOf(c.columns), '.'), QString::fromUtf8(c.notice)) << c.notice;
 }
 
+TEST(DataBaseLossNotice, AMessageBoxGetsItsFirstLinesAndACount)
+{
+    std::vector<std::vector<QString>> columns;
+    for (int c = 0; c < 25; ++c)
+        columns.push_back({QStringLiteral("c%1").arg(c), "1", "", "2"});
+    const TDataTable table = tableOf(columns);
+    EXPECT_EQ(DataBaseLossNotice(table, '.').split('\n').size(), 25);
+    const QStringList shown = DataBaseLossNotice(table, '.', 20).split('\n');
+    ASSERT_EQ(shown.size(), 21);
+    EXPECT_EQ(shown[19], "column 'c19': 1 empty cell; in a data-base file the values below each gap move up");
+    EXPECT_EQ(shown[20], "... and 5 more lines like these");
+}
+
 // Over generated tables the notice is empty exactly when the file reads
 // back as the table.
 class DataBaseLossNoticeFile : public TempFolder {};
