@@ -8,8 +8,12 @@
 // - the program's CPU time against the wall clock, and its memory at the
 //   start and the end beside the file's size.
 //
-//   QT_QPA_PLATFORM=offscreen build/bin/follow_bench FILE SECONDS
+//   QT_QPA_PLATFORM=offscreen build/bin/follow_bench FILE SECONDS [WIDTHxHEIGHT [data]]
 //
+// "data" draws in data units (the options' "Axes"), where a raw graph
+// grows by appending points; normalised, every point moves as it grows.
+// (on a display, at the window size given, it is also a way to look at
+// the window while a writer appends).
 // The writer is started first; compare-follow starts both, and KST.
 #include "AnimationControls.h"
 #include "Chart.h"
@@ -22,6 +26,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -67,20 +72,30 @@ double quantile(std::vector<double> values, double q)
     return values[std::min(values.size() - 1, static_cast<std::size_t>(q * values.size()))];
 }
 
+// Runs the event loop, as the program's own does, until done (looked at
+// every 20 ms) or 30 s.
 void waitUntil(const std::function<bool()>& done)
 {
     QElapsedTimer clock;
     clock.start();
-    while (!done() && clock.elapsed() < 30'000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QEventLoop loop;
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (done() || clock.elapsed() > 30'000)
+            loop.quit();
+    });
+    look.start();
+    if (!done())
+        loop.exec();
 }
 }
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: follow_bench FILE SECONDS\n");
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr, "usage: follow_bench FILE SECONDS [WIDTHxHEIGHT [data]]\n");
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
@@ -92,8 +107,11 @@ int main(int argc, char* argv[])
     waitUntil([&] { return QFileInfo(path).size() > 400; });
 
     TForm1 window;
-    window.resize(1600, 1000);
+    const QStringList size = QString::fromLocal8Bit(argc >= 4 ? argv[3] : "1600x1000").split('x');
+    window.resize(size.value(0).toInt(), size.value(1).toInt());
     window.show();
+    if (argc == 5 && QByteArray(argv[4]) == "data")
+        window.state().axes = AxesChoice::DataUnits;
     window.openCommandLineFile(path);
     const TDataTable& table = window.table();
     window.findChild<QComboBox*>(Names::Graph::kColumnChooser)->setCurrentIndex(1);
@@ -108,13 +126,17 @@ int main(int argc, char* argv[])
 
     auto* chart = window.findChild<Chart*>(Names::Graph::kChart);
     std::vector<double> latencies;
+    double followedFrom = 0;
     int shown = chart->pointCount(0);
     QObject::connect(chart, &QCustomPlot::afterReplot, [&] {
         const int points = chart->pointCount(0);
         if (points <= shown)
             return;
-        // Point i is row i + 1: the oldest row the replot shows first.
-        latencies.push_back(wallNow() - table.Cells(0, shown + 1).toDouble());
+        // Point i is row i + 1: the oldest row the replot shows first. Rows
+        // written before following began are caught up with, not timed.
+        const double written = table.Cells(0, shown + 1).toDouble();
+        if (written >= followedFrom)
+            latencies.push_back(wallNow() - written);
         shown = points;
     });
     std::vector<double> delays;
@@ -130,6 +152,7 @@ int main(int argc, char* argv[])
     const int startRows = table.RowCount();
     const double startRss = residentMiB();
     const qint64 startBytes = QFileInfo(path).size();
+    followedFrom = wallNow();
     if (!window.setFollowing(true)) {
         std::fprintf(stderr, "the file cannot be followed\n");
         return 1;
@@ -139,7 +162,9 @@ int main(int argc, char* argv[])
     clock.start();
     tick.start();
     probe.start();
-    waitUntil([&] { return clock.elapsed() >= seconds * 1000; });
+    QEventLoop following;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), &following, &QEventLoop::quit);
+    following.exec();
     const double wall = clock.nsecsElapsed() / 1e9;
     const double cpu = cpuSeconds() - startCpu;
     probe.stop();
