@@ -1,6 +1,7 @@
 #pragma once
 #include "AxesChoice.h"
 #include "DataTable.h"
+#include "SampleInterval.h"
 #include "TArray.h"
 #include <QChar>
 #include <QString>
@@ -120,6 +121,9 @@ public:
     // While a file is followed, the graphs show only their last this many
     // seconds, as a scope does; 0 shows them whole.
     int followLastSeconds = 0;
+    // The time of "Time: samples": the options dialog's "Seconds per
+    // sample", or a project's.
+    double secondsPerSample = kDefaultSecondsPerSample;
     QString projectFileName;
 
     // ---- Operations ---------------------------------------------------

@@ -3,6 +3,7 @@
 #include "DataBaseFile.h"
 #include "Failure.h"
 #include "MessageText.h"
+#include "ProjectSampleInterval.h"
 #include "ProjectTableCells.h"
 #include "ProjectTimeColumns.h"
 #include "ReadFailure.h"
@@ -110,11 +111,13 @@ ProjectFile LoadProjectFile(const QString& path, QChar decimalSeparator)
     };
     ReadHeadedTableFile(path, ProjectLine::Settings, settingsRead, table, decimalSeparator);
     ProjectAxes axes;
+    double secondsPerSample = 0.5;
     try {
         RestoreProjectTable(table);
         axes = ReadProjectAxes(table, ReplayedGraphs(*settings));
+        secondsPerSample = ReadProjectSampleInterval(table);
     } catch (const ReadFailure& failure) {
         throw failure.naming(path);
     }
-    return ProjectFile{std::move(*settings), std::move(table), std::move(axes)};
+    return ProjectFile{std::move(*settings), std::move(table), std::move(axes), secondsPerSample};
 }

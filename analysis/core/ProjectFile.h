@@ -97,6 +97,8 @@ struct ProjectFile {
     // reader places it, with the cells of the block after it in their places.
     TDataTable table;
     ProjectAxes axes;
+    // Its block "Seconds per sample"; 0.5 without one.
+    double secondsPerSample = 0.5;
 };
 
 // Reads and checks a project. Fails with "Cannot open file \"%s\". %s", with

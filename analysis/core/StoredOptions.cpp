@@ -1,5 +1,6 @@
 #include "StoredOptions.h"
 #include "AxesChoice.h"
+#include "SampleInterval.h"
 #include "SettingsStore.h"
 
 QString LanguageOfLocale(const QString& localeName)
@@ -19,5 +20,6 @@ bool SetUpOptions(SettingsAccessor& accessor, const QString& language)
     for (const BooleanOption& option : kBooleanOptions)
         accessor.WriteBool(QString::fromLatin1(option.name), option.initial);
     accessor.WriteString(kAxesValue, AxesStoreText(AxesChoice::Normalised));
+    accessor.WriteString(kSampleIntervalValue, SampleIntervalText(kDefaultSecondsPerSample));
     return true;
 }

@@ -20,6 +20,9 @@ inline const QString kAxesValue = QStringLiteral("Axes");
 // "Show the last ... seconds" while following a file, an integer: 0 when
 // off. A store without it has it off.
 inline const QString kFollowLastValue = QStringLiteral("FollowLastSeconds");
+// "Seconds per sample", a text value of its own (SampleIntervalText); 0.5
+// without one.
+inline const QString kSampleIntervalValue = QStringLiteral("SecondsPerSample");
 
 struct BooleanOption {
     const char* name;
@@ -53,7 +56,8 @@ inline constexpr std::array<BooleanOption, 15> kBooleanOptions = {{
 QString LanguageOfLocale(const QString& localeName);
 
 // The installation step: creates the subkey with "Languages" set to the
-// language, every boolean at its initial state and "Axes" normalised, so that the first start
+// language, every boolean at its initial state, "Axes" normalised and
+// "SecondsPerSample" 0.5, so that the first start
 // loads without a read error. An existing subkey is left as it is. Returns
 // whether the subkey was created.
 bool SetUpOptions(SettingsAccessor& accessor, const QString& language);

@@ -10,7 +10,7 @@ TimeAxis::TimeAxis(QString columnName, TArray times, std::optional<DateTimeAxis>
 double TimeAxis::at(double u) const
 {
     if (inSeconds())
-        return u * kSecondsPerSample;
+        return u * perSample_;
     const double last = static_cast<double>(times_.size() - 1);
     const double clamped = std::clamp(u, 0.0, last);
     const auto k = static_cast<std::size_t>(std::floor(clamped));
@@ -23,7 +23,7 @@ double TimeAxis::at(double u) const
 double TimeAxis::stepAt(double u) const
 {
     if (inSeconds())
-        return kSecondsPerSample;
+        return perSample_;
     if (times_.size() < 2)
         return 1.0;
     const std::size_t last = times_.size() - 1;

@@ -12,8 +12,9 @@ class TimeAxis {
 public:
     static constexpr double kSecondsPerSample = 0.5;
 
-    // Samples every 0.5 s.
+    // Samples every 0.5 s, or every `secondsPerSample`.
     TimeAxis() = default;
+    explicit TimeAxis(double secondsPerSample) : perSample_(secondsPerSample) {}
     // The column's values; it holds at least as many values as the series
     // it times (see CheckTimeColumn). A date-time column's values are
     // seconds from its first row, and `dates` the clock they were written on.
@@ -35,6 +36,7 @@ public:
     double stepAt(double u) const;
 
 private:
+    double perSample_ = kSecondsPerSample;
     QString name_;
     TArray times_;
     std::optional<DateTimeAxis> dates_;

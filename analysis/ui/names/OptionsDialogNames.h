@@ -27,6 +27,9 @@ inline constexpr ObjectName kAxesDataUnits{"RadioButtonAxesDataUnits"};
 inline constexpr ObjectName kFollowGroup{"GroupBoxFollowing"};
 inline constexpr ObjectName kFollowLast{"CheckBoxFollowLast"};
 inline constexpr ObjectName kFollowSeconds{"SpinBoxFollowSeconds"};
+// "Seconds per sample", the time of "Time: samples", and its caption.
+inline constexpr ObjectName kSecondsPerSample{"EditSecondsPerSample"};
+inline constexpr ObjectName kSecondsPerSampleCaption{"LabelSecondsPerSample"};
 // "Graph": its "Visual" group (3D, legend) and its line type.
 inline constexpr ObjectName kGraphGroup{"GroupBox4"};
 inline constexpr ObjectName kGraphVisual{"GroupBox1"};

@@ -8,11 +8,13 @@
 #include "Messages.h"
 #include "OptionsDialogNames.h"
 #include "QtTexts.h"
+#include "SampleInterval.h"
 #include "StoredOptions.h"
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +23,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QSpinBox>
+#include <QSignalBlocker>
 #include <QToolBar>
 
 namespace {
@@ -59,9 +62,9 @@ TForm4::TForm4(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Options"));
-    // The "Axes" and "Following" groups take the height below the "5 Graphs"
-    // group.
-    setFixedSize(396, 398);
+    // The "Axes" group, with its "Seconds per sample" line, and the
+    // "Following" group take the height below the "5 Graphs" group.
+    setFixedSize(396, 442);
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(227, 242, 251));
@@ -183,10 +186,28 @@ QGroupBox* TForm4::newAxesGroup()
     dataUnits_->setObjectName(Names::kAxesDataUnits);
     addTo(axes, normalised_);
     addTo(axes, dataUnits_);
+    auto* interval = new QLabel(axes);
+    interval->setObjectName(Names::kSecondsPerSampleCaption);
+    secondsPerSample_ = new QDoubleSpinBox(axes);
+    // No wider than its numbers need, so that the column keeps its width.
+    secondsPerSample_->setMaximumWidth(96);
+    secondsPerSample_->setObjectName(Names::kSecondsPerSample);
+    secondsPerSample_->setDecimals(3);
+    secondsPerSample_->setRange(0.001, 366.0 * 86'400);
+    secondsPerSample_->setSingleStep(0.1);
+    secondsPerSample_->setValue(kDefaultSecondsPerSample);
+    interval->setBuddy(secondsPerSample_);
+    addTo(axes, interval);
+    addTo(axes, secondsPerSample_);
     FollowAddedCaptions(axes, [=, this] {
         axes->setTitle(AddedCaption("AxesGroup", "Axes"));
         normalised_->setText(AddedCaption("AxesNormalised", "Normalised"));
         dataUnits_->setText(AddedCaption("AxesDataUnits", "Data units"));
+        interval->setText(AddedCaption("SecondsPerSample", "Seconds per sample:"));
+    });
+    connect(secondsPerSample_, &QDoubleSpinBox::valueChanged, this, [this](double seconds) {
+        if (targets_.state)
+            targets_.state->secondsPerSample = seconds;
     });
     // The choice reaches the views at their next Construct.
     connect(dataUnits_, &QRadioButton::toggled, this, [this](bool on) {
@@ -245,6 +266,12 @@ int TForm4::followLastSeconds() const
     return followLast_->isChecked() ? followSeconds_->value() : 0;
 }
 
+void TForm4::showSampleInterval(double secondsPerSample)
+{
+    const QSignalBlocker quiet(secondsPerSample_);
+    secondsPerSample_->setValue(secondsPerSample);
+}
+
 void TForm4::showAxesChoice(AxesChoice choice)
 {
     (choice == AxesChoice::DataUnits ? dataUnits_ : normalised_)->setChecked(true);
@@ -260,6 +287,8 @@ AxesChoice TForm4::axesChoice() const
 void TForm4::showEvent(QShowEvent* event)
 {
     showAxesChoice(axesChoice());
+    if (targets_.state)
+        showSampleInterval(targets_.state->secondsPerSample);
     QDialog::showEvent(event);
 }
 
@@ -375,6 +404,10 @@ void TForm4::razm()
     QStringList notices;
     showAxesChoice(LoadAxesChoice(notices));
     showFollowLastSeconds(LoadFollowLastSeconds(notices));
+    const double interval = LoadSampleInterval(notices);
+    showSampleInterval(interval);
+    if (targets_.state)
+        targets_.state->secondsPerSample = interval;
     for (const QString& notice : std::as_const(notices))
         ShowMessage(this, MessageKind::Error, notice);
     if (!LoadStoredOptions(storedControls(), languageName_)) {
@@ -396,6 +429,7 @@ void TForm4::saveOptions() const
     SaveStoredOptions(storedControls());
     SaveAxesChoice(axesChoice());
     SaveFollowLastSeconds(followLastSeconds());
+    SaveSampleInterval(targets_.state ? targets_.state->secondsPerSample : secondsPerSample_->value());
 }
 
 QRadioButton* TForm4::languageButton(const QString& lan) const

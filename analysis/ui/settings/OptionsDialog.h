@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QSpinBox;
+class QDoubleSpinBox;
 class QGroupBox;
 class QRadioButton;
 
@@ -78,6 +79,8 @@ private:
     QGroupBox* newFollowGroup();
     void showFollowLastSeconds(int seconds);
     int followLastSeconds() const;
+    // "Seconds per sample" shows the interval without acting on it.
+    void showSampleInterval(double secondsPerSample);
     void showAxesChoice(AxesChoice choice);
     QGroupBox* newPortraitGroup(const PortraitNames& names, QCheckBox*& legend, LineType& line, QGroupBox*& visual);
     QCheckBox* newCheck(ObjectName name, const char* caption, bool checked, QWidget* parent);
@@ -115,4 +118,5 @@ private:
     QRadioButton* dataUnits_;
     QCheckBox* followLast_;
     QSpinBox* followSeconds_;
+    QDoubleSpinBox* secondsPerSample_;
 };

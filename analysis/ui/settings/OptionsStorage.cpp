@@ -1,5 +1,6 @@
 #include "OptionsStorage.h"
 #include "Failure.h"
+#include "SampleInterval.h"
 #include "SettingsStore.h"
 #include "StoredOptions.h"
 #include <QAbstractButton>
@@ -76,6 +77,22 @@ void SaveFollowLastSeconds(int seconds)
     SettingsAccessor accessor;
     if (openOptions(accessor) && (seconds > 0 || accessor.ValueExists(kFollowLastValue)))
         accessor.WriteInteger(kFollowLastValue, seconds);
+}
+
+double LoadSampleInterval(QStringList& notices)
+{
+    SettingsAccessor accessor;
+    if (!openOptions(accessor) || !accessor.ValueExists(kSampleIntervalValue))
+        return kDefaultSecondsPerSample;
+    return SampleIntervalFromText(accessor.ReadStringNoting(kSampleIntervalValue, notices))
+        .value_or(kDefaultSecondsPerSample);
+}
+
+void SaveSampleInterval(double secondsPerSample)
+{
+    SettingsAccessor accessor;
+    if (openOptions(accessor))
+        accessor.WriteString(kSampleIntervalValue, SampleIntervalText(secondsPerSample));
 }
 
 void StoreLanguage(const QString& language)

@@ -47,6 +47,12 @@ int LoadFollowLastSeconds(QStringList& notices);
 // Written when on, or when stored before: a store that never had it on
 // stays as it was.
 void SaveFollowLastSeconds(int seconds);
+// The stored "Seconds per sample"; 0.5 without the subkey or the value, or
+// for a value that names no interval; a value of the wrong type is told in
+// `notices` too.
+double LoadSampleInterval(QStringList& notices);
+// Writes "SecondsPerSample" when the subkey exists; nothing otherwise.
+void SaveSampleInterval(double secondsPerSample);
 
 // Gives a check box or radio button the stored state as a click would,
 // clearing a radio button even where its group would keep one checked.

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "SampleInterval.h"
 
 namespace {
 CommandLine wrong(const QString& problem)
@@ -42,6 +43,15 @@ CommandLine parseRender(const QStringList& arguments)
             line.renderAxes = axes;
             continue;
         }
+        if (argument == QLatin1String("--sample-interval")) {
+            const std::optional<double> seconds = SampleIntervalFromText(arguments.value(++k));
+            if (!seconds)
+                return wrong(QStringLiteral("--sample-interval takes the seconds of one sample, above 0 and at "
+                                            "most a year, not \"%1\"")
+                                 .arg(arguments.value(k)));
+            line.render.secondsPerSample = seconds;
+            continue;
+        }
         places << argument;
     }
     if (places.size() != 2)
@@ -80,6 +90,7 @@ QString CommandLineUsage()
         "Usage: TORVELL_system [--no-splash] [--follow] [FILE]\n"
         "       TORVELL_system --render PROJECT.tsp OUTDIR [--format png|bmp|pdf|svg|jpg]\n"
         "                      [--size WIDTHxHEIGHT] [--axes normalised|data]\n"
+        "                      [--sample-interval SECONDS]\n"
         "       TORVELL_system --help | -h | --version\n"
         "\n"
         "FILE is opened at start, its kind told by its extension, in any case: a\n"
@@ -109,6 +120,8 @@ QString CommandLineUsage()
         "was saved in data units); --axes chooses: normalised (-1..1) or data (the\n"
         "data's own units against seconds or the graph's time column), and the CSV\n"
         "files then hold the values in those units.\n"
+        "--sample-interval sets the seconds of one sample of \"Time: samples\" (0.5\n"
+        "unless the project keeps another), say 1 for a logger writing once a second.\n"
         "Existing files of these names are replaced. Exit status 0 on success; on a\n"
         "failure one line on standard error, exit status 1 and none of these files\n"
         "left in OUTDIR.\n"

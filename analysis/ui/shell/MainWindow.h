@@ -50,7 +50,8 @@ public:
     // replayed so far on screen. Fails with the file's message, changing
     // nothing, when it cannot be read or fails its check.
     // The project is drawn in the axes it keeps, or in `axes` when given.
-    bool openProject(const QString& path, std::optional<AxesChoice> axes = std::nullopt);
+    bool openProject(const QString& path, std::optional<AxesChoice> axes = std::nullopt,
+                     std::optional<double> secondsPerSample = std::nullopt);
 
     // File -> "Follow file": the table grows by what is appended to the
     // delimited or text file it was read from. False, changing nothing,

@@ -8,6 +8,7 @@
 #include "PhaseView.h"
 #include "ProjectFile.h"
 #include "ProjectReplay.h"
+#include "ProjectSampleInterval.h"
 #include "PseudoPhaseView.h"
 #include "RecentFilesMenu.h"
 #include "UserLocale.h"
@@ -30,14 +31,17 @@ bool TForm1::OpenProjPostr(ProjectFile&& project)
     }
     ZapolnenieComboboxov();
     state_.axes = project.axes.axes;
+    state_.secondsPerSample = project.secondsPerSample;
     return ReplayProjectViews(*graph_, *phase_, *pseudo_, state_, project.settings, project.axes.timeColumns);
 }
 
-bool TForm1::openProject(const QString& path, std::optional<AxesChoice> axes)
+bool TForm1::openProject(const QString& path, std::optional<AxesChoice> axes, std::optional<double> secondsPerSample)
 {
     ProjectFile project = LoadProjectFile(path, userDecimalSeparator());
     if (axes)
         project.axes.axes = *axes;
+    if (secondsPerSample)
+        project.secondsPerSample = *secondsPerSample;
     // One drawing at a time: a drawing in progress ends before its table goes.
     abortDrawings();
     followableFileShown(std::nullopt);
@@ -94,7 +98,8 @@ void TForm1::saveProjectTo(const QString& path)
     // Nothing counts as saved until the file is on the disk: a failed
     // save leaves "Save project" ready for another try.
     try {
-        SaveProjectFile(path, ProjectSettingLines(state_, table_), table_, ProjectAxesLines(state_));
+        SaveProjectFile(path, ProjectSettingLines(state_, table_), table_,
+                        ProjectAxesLines(state_) + ProjectSampleIntervalLines(state_.secondsPerSample));
     } catch (...) {
         saveProject_->setEnabled(true);
         throw;

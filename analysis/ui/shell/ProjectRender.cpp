@@ -145,7 +145,7 @@ QString RenderProject(const RenderRequest& request, std::optional<AxesChoice> ax
         window.setAttribute(Qt::WA_DontShowOnScreen);
         window.resize(kWindowSize);
         window.show();
-        if (!window.openProject(request.project, axes) || !failures.isEmpty())
+        if (!window.openProject(request.project, axes, request.secondsPerSample) || !failures.isEmpty())
             throw Failure(failures.isEmpty() ? QStringLiteral("the replay stopped part way") : oneLine(failures));
 
         const QList<AnalysisView*> views = window.views();

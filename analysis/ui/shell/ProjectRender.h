@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QString>
 #include <QVector>
+#include <optional>
 
 // Rendering a project without a window, for scripts and for checking
 // results: the project is replayed as "Open project" replays it, in a main
@@ -18,6 +19,8 @@ struct RenderRequest {
     // Every picture's size in pixels (--size); each chart's size in the
     // window when empty.
     QSize size = {};
+    // The seconds of one sample (--sample-interval); the project's when empty.
+    std::optional<double> secondsPerSample = std::nullopt;
 };
 
 // The files of a chart that holds no drawing, left in OUTDIR by an earlier

@@ -10,6 +10,7 @@
 #include "MainWindowNames.h"
 #include "Messages.h"
 #include "NumberFormat.h"
+#include "SampleInterval.h"
 #include "SeriesColours.h"
 #include "SmoothingGroup.h"
 #include "SmoothingNames.h"
@@ -292,7 +293,7 @@ void FiveGraphsView::addPoint(int k, int i)
 void FiveGraphsView::Timer4Timer()
 {
     controls_->progressBar()->setValue(nextPoint_);
-    time_->setText(TimeText(nextPoint_ / 2));
+    time_->setText(TimeText(WholeSecondsAt(nextPoint_, false, context_.state.secondsPerSample)));
     for (int k = 0; k < kCharts; ++k)
         appendPoint(k);
     if (nextPoint_ >= drawingEnd_ - 1)
@@ -303,7 +304,7 @@ void FiveGraphsView::Timer4Timer()
 void FiveGraphsView::Timer5Timer()
 {
     controls_->progressBar()->setValue(nextPoint_ / kSplinePointsPerInterval);
-    time_->setText(TimeText(nextPoint_ / 100));
+    time_->setText(TimeText(WholeSecondsAt(nextPoint_, true, context_.state.secondsPerSample)));
     for (int p = 0; p < kSplinePointsPerInterval && nextPoint_ < drawingEnd_; ++p) {
         for (int k = 0; k < kCharts; ++k)
             appendPoint(k);
@@ -357,10 +358,10 @@ QString FiveGraphsView::seriesTitle(const QString& column) const
 
 double FiveGraphsView::secondsAt(int i) const
 {
-    // One value every 0.5 s; spline points 50 to an interval, point p at
-    // (p + 1) / 50 of a sample.
-    return splineMode_ ? (i + 1) * TimeAxis::kSecondsPerSample / kSplinePointsPerInterval
-                       : i * TimeAxis::kSecondsPerSample;
+    // One value every "Seconds per sample"; spline points 50 to an
+    // interval, point p at (p + 1) / 50 of a sample.
+    const double interval = context_.state.secondsPerSample;
+    return splineMode_ ? (i + 1) * interval / kSplinePointsPerInterval : i * interval;
 }
 
 void FiveGraphsView::replotGraphs()

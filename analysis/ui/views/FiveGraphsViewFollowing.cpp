@@ -9,6 +9,7 @@
 #include "Failure.h"
 #include "FiveGraphsView.h"
 #include "NumberFormat.h"
+#include "SampleInterval.h"
 #include "TimeText.h"
 #include "tvcalc.h"
 #include <QLabel>
@@ -34,7 +35,8 @@ void FiveGraphsView::tableGrew(bool refit)
     }
     if (!changed)
         return;
-    time_->setText(TimeText(splineMode_ ? longest / 100 : (longest - 1) / 2));
+    time_->setText(
+        TimeText(WholeSecondsAt(splineMode_ ? longest : longest - 1, splineMode_, context_.state.secondsPerSample)));
     replotGraphs();
 }
 

@@ -14,6 +14,7 @@
 #include "MessageText.h"
 #include "Messages.h"
 #include "NumberFormat.h"
+#include "SampleInterval.h"
 #include "SeriesColours.h"
 #include "SmoothingNames.h"
 #include "TimeColumn.h"
@@ -376,7 +377,7 @@ QString GraphView::unitTitle() const
 std::optional<TimeAxis> GraphView::chosenTimeAxis(int timeColumn, QStringList& notices) const
 {
     if (timeColumn < 0)
-        return TimeAxis();
+        return TimeAxis(context_.state.secondsPerSample);
     const int n = context_.state.seriesLength;
     const std::optional<TimeColumnValues> times =
         ReadTimeColumn(context_.table, timeColumn, context_.decimalSeparator,
@@ -529,7 +530,7 @@ QString GraphView::timeText(const Graph& graph, int point) const
 {
     const GraphSeries& series = *graph.series;
     if (chartAxes_ == AxesChoice::Normalised || series.time().inSeconds())
-        return TimeText(series.spline() ? point / 100 : point / 2);
+        return TimeText(WholeSecondsAt(point, series.spline(), context_.state.secondsPerSample));
     const double time = series.time().at(series.sampleAt(point));
     return series.time().columnName() + QStringLiteral("= ")
            + (series.time().dates() ? DurationText(time, context_.decimalSeparator)

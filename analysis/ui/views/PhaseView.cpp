@@ -68,7 +68,7 @@ void PhaseView::construct()
     const QString name = chooser_->chosenName();
     draw(lsm ? Source{&state.lsmSeries, state.lsmMax, &state.lsmDeriv, state.lsmDerivMax, count}
              : Source{&state.splineSeries, state.splineMax, &state.splineDeriv, state.splineDerivMax, count},
-         count, {name, QStringLiteral("d(") + name + QStringLiteral(")/dt"), 1, 1 / TimeAxis::kSecondsPerSample});
+         count, {name, QStringLiteral("d(") + name + QStringLiteral(")/dt"), 1, 1 / state.secondsPerSample});
 
     state.phaseBuilt = true;
     state.phaseColumn = column;

@@ -15,9 +15,11 @@
 #include "WindowFixture.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -152,6 +154,30 @@ private slots:
         const CommandLine wrong = ParseCommandLine({"--render", "p.tsp", "out", "--axes", "up"});
         QCOMPARE(wrong.mode, CommandLine::Mode::Wrong);
         QCOMPARE(wrong.problem, QString("--axes takes normalised or data, not \"up\""));
+    }
+
+    void theCommandLineTakesTheSampleInterval()
+    {
+        const CommandLine second = ParseCommandLine({"--render", "p.tsp", "out", "--sample-interval", "1"});
+        QCOMPARE(second.mode, CommandLine::Mode::Render);
+        QCOMPARE(second.render.secondsPerSample, std::optional<double>(1.0));
+        QCOMPARE(ParseCommandLine({"--render", "p.tsp", "out"}).render.secondsPerSample, std::nullopt);
+        const CommandLine wrong = ParseCommandLine({"--render", "p.tsp", "out", "--sample-interval", "0"});
+        QCOMPARE(wrong.mode, CommandLine::Mode::Wrong);
+        QCOMPARE(wrong.problem,
+                 QString("--sample-interval takes the seconds of one sample, above 0 and at most a year, not \"0\""));
+        // Rendered at 1 s a sample, a graph against samples spans twice the time.
+        QTemporaryDir half;
+        QTemporaryDir whole;
+        QCOMPARE(RenderProject({kSample, half.path(), PictureFormat::Png}, AxesChoice::DataUnits), QString());
+        RenderRequest slower{kSample, whole.path(), PictureFormat::Png};
+        slower.secondsPerSample = 1.0;
+        QCOMPARE(RenderProject(slower, AxesChoice::DataUnits), QString());
+        const auto lastX = [](const QString& folder) {
+            const QStringList rows = ReadTextFile(QDir(folder).filePath("graph.csv"));
+            return rows.last().section(QLatin1Char(','), 0, 0).toDouble();
+        };
+        QCOMPARE(lastX(whole.path()), 2 * lastX(half.path()));
     }
 };
 

@@ -9,9 +9,11 @@
 #include "OptionsDialog.h"
 #include "OptionsDialogNames.h"
 #include "StoreFolder.h"
+#include "TextFile.h"
 #include "WindowFixture.h"
 #include <QAction>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -161,6 +163,31 @@ private slots:
         QCOMPARE(chart->pointCount(1), 0);
         QCOMPARE(notice(), QString("На диаграмме графики по 'Stamp'; очистите её, чтобы строить по отсчётам."));
         ClickIndicator(f->window().optionsDialog()->findChild<QRadioButton*>(OptionsDialogNames::kEnglish));
+    }
+
+    // "Seconds per sample" times "Time: samples" and stays with a project
+    // saved at it; a project at 0.5 s names none.
+    void theSampleIntervalTimesSamplesAndStaysWithTheProject()
+    {
+        openLogger(minuteStamps(6));
+        auto* interval = f->window().optionsDialog()->findChild<QDoubleSpinBox*>(OptionsDialogNames::kSecondsPerSample);
+        QCOMPARE(interval->value(), 0.5);
+        interval->setValue(2);
+        f->window().optionsDialog()->findChild<QRadioButton*>(OptionsDialogNames::kAxesDataUnits)->setChecked(true);
+        f->find<QPushButton>(Names::kConstruct)->click();
+        auto* chart = f->find<Chart>(Names::kChart);
+        QCOMPARE(qobject_cast<const QCPGraph*>(chart->series(0))->data()->at(5)->key, 10.0);
+        QCOMPARE(f->find<QLabel>(Names::kInfoTime)->text(), QString("T= 10 s."));
+
+        f->answerSave(f->path("two.tsp"));
+        f->window().findChild<QAction*>(MainWindowNames::kSaveProjectAsAction)->trigger();
+        const QStringList lines = ReadTextFile(f->path("two.tsp"));
+        QCOMPARE(lines.mid(lines.size() - 2), (QStringList{"Seconds per sample", "2"}));
+        interval->setValue(0.5);
+        f->openProject(f->path("two.tsp"));
+        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+        QCOMPARE(f->window().state().secondsPerSample, 2.0);
+        QCOMPARE(qobject_cast<const QCPGraph*>(chart->series(0))->data()->at(5)->key, 10.0);
     }
 
     void aCellBreakingTheStampsSaysWhere()
