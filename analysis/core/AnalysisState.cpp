@@ -4,6 +4,7 @@
 #include "FloatingPointCheck.h"
 #include "HugePages.h"
 #include "LeastSquares.h"
+#include "SmoothingSpline.h"
 #include "Spline.h"
 #include "SplineOverTimes.h"
 #include "tvcalc.h"
@@ -92,8 +93,33 @@ void AnalysisState::spline(const TArray* times)
 {
     const std::size_t n = SmoothedLength(*this);
     const int count = SplinePointCount(n);  // fails before anything is allocated
+    keepSplinePieces(TimesFor(times, n) ? SplineOverTimes(rawSeries, *times, n) : SetSystem3D(rawSeries, n), times, n,
+                     count);
+}
+
+void AnalysisState::smoothingSpline(std::optional<double> strength, const TArray* times)
+{
+    const std::size_t n = SmoothedLength(*this);
+    const int count = SplinePointCount(n);
+    // Over the time column's values where there is one, else over the
+    // sample index: the pieces are then the natural spline's, drawn and
+    // sampled alike.
+    TArray samples;
+    if (!TimesFor(times, n)) {
+        samples.resize(n);
+        for (std::size_t k = 0; k < n; ++k)
+            samples[k] = static_cast<double>(k);
+    }
+    const TArray& t = TimesFor(times, n) ? *times : samples;
+    const SmoothingSplineFit fit = strength ? SmoothingSplineAt(t, rawSeries, n, SmoothingLambda(t, n, *strength))
+                                            : AutomaticSmoothingSpline(t, rawSeries, n);
+    keepSplinePieces(SmoothingSplinePieces(fit, t, n), times, n, count);
+    smoothingStrength = strength ? *strength : SmoothingStrength(t, n, fit.lambda);
+}
+
+void AnalysisState::keepSplinePieces(SplineCoefficients&& pieces, const TArray* times, std::size_t n, int count)
+{
     const bool overTimes = TimesFor(times, n) != nullptr;
-    SplineCoefficients pieces = overTimes ? SplineOverTimes(rawSeries, *times, n) : SetSystem3D(rawSeries, n);
     const auto sample = [&](double* values, double* derivs) {
         return overTimes ? SampleSplineOverTimesInto(pieces, *times, n, values, derivs)
                          : SampleSplineInto(pieces, n, values, derivs);

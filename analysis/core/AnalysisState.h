@@ -6,6 +6,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The working data that the four views of the analysis program share: the
 // series computed from the chosen column, their extremes, the Graph view's
@@ -22,6 +23,8 @@
 // Counters, lengths and chooser indexes are plain ints: a column may be far
 // longer than 65,535 values and a spline far denser, so nothing here wraps
 // around at 16 or 8 bits.
+struct SplineCoefficients;
+
 class AnalysisState {
 public:
     // ---- Series -------------------------------------------------------
@@ -82,12 +85,14 @@ public:
     // Completed graphs on the Graph chart, which is also the index (0..5) of
     // the chart series the next graph goes into; never above 6.
     int seriesIndex = 0;
-    int lastColumn = 0;     // column chooser's item index at the last construction
-    int lastDegree = 0;     // degree up-down's position at the last construction
-    int lastSmoothing = 0;  // 1 = LSM, 2 = Spline, 3 = No
+    int lastColumn = 0;                  // column chooser's item index at the last construction
+    int lastDegree = 0;                  // degree up-down's position at the last construction
+    int lastSmoothing = 0;               // 1 = LSM, 2 = Spline, 3 = No, 4 = smoothing spline
+    std::optional<double> lastStrength;  // the smoothing spline's manual strength
     bool lastDerivative = false;
     // One record of four lines per graph on the chart, oldest first, at
-    // most six: column index; smoothing "1" = No, "2" = LSM, "3" = Spline;
+    // most six: column index; smoothing "1" = No, "2" = LSM, "3" = Spline,
+    // "4" = smoothing spline;
     // "1"/"0" for Derivative; the degree label's text.
     QStringList graphHistory;
     // The time column of each graph on the chart, oldest first, in step
@@ -95,17 +100,26 @@ public:
     // time in samples (0.5 s each).
     QList<int> graphTimeColumns;
 
+    // The strength of each graph on the chart, in step with graphHistory's
+    // records: set for a smoothing spline of a manual strength, empty for
+    // an automatic one and for every other smoothing.
+    QList<std::optional<double>> graphStrengths;
+    // The strength the last smoothing spline was made with.
+    double smoothingStrength = 0;
+
     // ---- Phase and pseudo-phase settings, kept for projects -----------
 
     bool phaseBuilt = false;
     int phaseColumn = 0;
-    int phaseSmoothing = 0;  // 1 = LSM, 2 = Spline
+    int phaseSmoothing = 0;  // 1 = LSM, 2 = Spline, 3 = smoothing spline
     int phaseDegree = 0;
+    std::optional<double> phaseStrength;  // a smoothing spline's manual strength
     bool pseudoBuilt = false;
     int pseudoXColumn = 0;
     int pseudoYColumn = 0;
-    int pseudoSmoothing = 0;  // 1 = LSM, 2 = Spline
+    int pseudoSmoothing = 0;  // 1 = LSM, 2 = Spline, 3 = smoothing spline
     int pseudoDegree = 0;
+    std::optional<double> pseudoStrength;
 
     // ---- Flags and further main-window state --------------------------
 
@@ -157,9 +171,23 @@ public:
     // time and splineDeriv per unit of that time.
     void spline(const TArray* times = nullptr);
 
+    // The smoothing spline through (k, rawSeries[k]) at a manual strength
+    // (SmoothingSpline.h), or at the one generalised cross-validation
+    // chooses when there is none; its pieces and samples fill the natural
+    // spline's outputs, as spline() does, and smoothingStrength the strength
+    // it was made with. Fails as spline() does, leaving all of them as they
+    // were, and for fewer than three values.
+    // With `times`, over the time column's values, as spline() does.
+    void smoothingSpline(std::optional<double> strength, const TArray* times = nullptr);
+
     // Copies rarray[0 .. n-1] into mas[0 .. n-1]. mas is not resized: it
     // must already hold n values. When mas or
     // rarray is shorter, fails with "List index out of bounds (%d)" before
     // copying anything.
     void graphspostr(TArray& mas, const TArray& rarray, int n);
+
+private:
+    // Samples the pieces of a spline through n values (over `times` where
+    // given) into the spline's outputs and keeps the pieces.
+    void keepSplinePieces(SplineCoefficients&& pieces, const TArray* times, std::size_t n, int count);
 };

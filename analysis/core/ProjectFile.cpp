@@ -119,5 +119,6 @@ ProjectFile LoadProjectFile(const QString& path, QChar decimalSeparator)
     } catch (const ReadFailure& failure) {
         throw failure.naming(path);
     }
-    return ProjectFile{std::move(*settings), std::move(table), std::move(axes), secondsPerSample};
+    ProjectStrengths strengths = ReadProjectStrengths(table);
+    return ProjectFile{std::move(*settings), std::move(table), std::move(axes), secondsPerSample, std::move(strengths)};
 }

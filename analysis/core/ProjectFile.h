@@ -1,6 +1,7 @@
 #pragma once
 #include "AxesChoice.h"
 #include "DataTable.h"
+#include "ProjectSmoothingStrengths.h"
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -21,17 +22,18 @@ namespace ProjectLine {
 constexpr int ColCount = 1;
 constexpr int RowCount = 2;
 // Six graph slots of four lines each: slot s (1..6) starts at line 4s - 1
-// and holds column, smoothing (1 = No, 2 = LSM, 3 = Spline), derivative
+// and holds column, smoothing (1 = No, 2 = LSM, 3 = Spline, 4 = smoothing
+// spline), derivative
 // (1 or 0) and the degree label's text; "-1" four times when empty.
 constexpr int FirstSlot = 3;
 constexpr int SlotLines = 4;
 constexpr int Slots = 6;
 constexpr int PhaseColumn = 27;
-constexpr int PhaseSmoothing = 28;  // 1 = LSM, 2 = Spline
+constexpr int PhaseSmoothing = 28;  // 1 = LSM, 2 = Spline, 3 = smoothing spline
 constexpr int PhaseDegree = 29;
 constexpr int PseudoXColumn = 30;
 constexpr int PseudoYColumn = 31;
-constexpr int PseudoSmoothing = 32;  // 1 = LSM, 2 = Spline
+constexpr int PseudoSmoothing = 32;  // 1 = LSM, 2 = Spline, 3 = smoothing spline
 constexpr int PseudoDegree = 33;
 constexpr int Settings = 33;  // the last line before the body
 constexpr int FirstBody = 34;
@@ -99,6 +101,7 @@ struct ProjectFile {
     ProjectAxes axes;
     // Its block "Seconds per sample"; 0.5 without one.
     double secondsPerSample = 0.5;
+    ProjectStrengths strengths;
 };
 
 // Reads and checks a project. Fails with "Cannot open file \"%s\". %s", with

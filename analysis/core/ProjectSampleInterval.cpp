@@ -22,9 +22,9 @@ double ReadProjectSampleInterval(const TDataTable& table)
         const QString text = table.Cells(c, 1);
         if (const std::optional<double> seconds = SampleIntervalFromText(text))
             return *seconds;
-        throw ReadFailure::cannotOpen(
-            QStringLiteral("Its block \"%1\" reads '%2', not a number of seconds above 0.").arg(kBlockName, MessageQuote(text)),
-            MessageQuote);
+        throw ReadFailure::cannotOpen(QStringLiteral("Its block \"%1\" reads '%2', not a number of seconds above 0.")
+                                          .arg(kBlockName, MessageQuote(text)),
+                                      MessageQuote);
     }
     return kDefaultSecondsPerSample;
 }

@@ -25,7 +25,8 @@ long long WholeSecondsAt(long long point, bool splinePoint, double secondsPerSam
 {
     if (secondsPerSample == kDefaultSecondsPerSample)
         return splinePoint ? point / 100 : point / 2;
-    const double samples = splinePoint ? static_cast<double>(point) / kSplinePointsPerSample : static_cast<double>(point);
+    const double samples =
+        splinePoint ? static_cast<double>(point) / kSplinePointsPerSample : static_cast<double>(point);
     // A hair above the product, so that a time of whole seconds that
     // rounding puts a hair below is not shown a second short.
     return static_cast<long long>(std::floor(samples * secondsPerSample * (1 + 1e-12)));

@@ -63,6 +63,8 @@ struct Graph {
     static constexpr ObjectName kNoSmoothing{"RadioButton3"};
     static constexpr ObjectName kLsm{"RadioButton1"};
     static constexpr ObjectName kSpline{"RadioButton2"};
+    static constexpr ObjectName kSmoothingSpline{"SmoothingSplineButton1"};
+    static constexpr ObjectName kSmoothingStrength{"SmoothingStrength1"};  // "Automatic" or a manual strength
     static constexpr ObjectName kDerivative{"CheckBox5"};
     static constexpr ObjectName kConstruct{"consGraph"};
     static constexpr ObjectName kUndoAction{"UndoAction"};
@@ -96,6 +98,8 @@ struct Phase {
     static constexpr ObjectName kSmoothingGroup{"GroupBox6"};
     static constexpr ObjectName kLsm{"RadioButton4"};
     static constexpr ObjectName kSpline{"RadioButton5"};
+    static constexpr ObjectName kSmoothingSpline{"SmoothingSplineButton2"};
+    static constexpr ObjectName kSmoothingStrength{"SmoothingStrength2"};
     static constexpr ObjectName kDegreeCaption{"Label3"};  // "LSM degree"
     static constexpr ObjectName kConstruct{"Button5"};
     static constexpr ObjectName kChart{"Chart2"};
@@ -121,6 +125,8 @@ struct PseudoPhase {
     static constexpr ObjectName kSmoothingGroup{"GroupBox7"};
     static constexpr ObjectName kLsm{"RadioButton6"};
     static constexpr ObjectName kSpline{"RadioButton7"};
+    static constexpr ObjectName kSmoothingSpline{"SmoothingSplineButton3"};
+    static constexpr ObjectName kSmoothingStrength{"SmoothingStrength3"};
     static constexpr ObjectName kDegreeCaption{"Label8"};
     static constexpr ObjectName kConstruct{"Button6"};
     static constexpr ObjectName kChart{"Chart3"};

@@ -32,7 +32,8 @@ bool TForm1::OpenProjPostr(ProjectFile&& project)
     ZapolnenieComboboxov();
     state_.axes = project.axes.axes;
     state_.secondsPerSample = project.secondsPerSample;
-    return ReplayProjectViews(*graph_, *phase_, *pseudo_, state_, project.settings, project.axes.timeColumns);
+    return ReplayProjectViews(*graph_, *phase_, *pseudo_, state_, project.settings, project.axes.timeColumns,
+                              project.strengths);
 }
 
 bool TForm1::openProject(const QString& path, std::optional<AxesChoice> axes, std::optional<double> secondsPerSample)
@@ -99,7 +100,8 @@ void TForm1::saveProjectTo(const QString& path)
     // save leaves "Save project" ready for another try.
     try {
         SaveProjectFile(path, ProjectSettingLines(state_, table_), table_,
-                        ProjectAxesLines(state_) + ProjectSampleIntervalLines(state_.secondsPerSample));
+                        ProjectAxesLines(state_) + ProjectSampleIntervalLines(state_.secondsPerSample)
+                            + ProjectStrengthLines(state_));
     } catch (...) {
         saveProject_->setEnabled(true);
         throw;

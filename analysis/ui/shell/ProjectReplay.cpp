@@ -7,7 +7,9 @@
 #include "Messages.h"
 #include "PhaseView.h"
 #include "ProjectFile.h"
+#include "ProjectSmoothingStrengths.h"
 #include "PseudoPhaseView.h"
+#include "SmoothingStrengthBox.h"
 #include "UpDown.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,6 +47,14 @@ void setDegree(const QWidget& view, ObjectName upDown, ObjectName label, const P
 {
     control<UpDown>(view, upDown)->setPosition(settings.value(line));
     control<QLabel>(view, label)->setText(settings.text(line));
+}
+
+// A smoothing spline chosen with its recorded strength, or "Automatic".
+void chooseSmoothingSpline(const QWidget& view, ObjectName button, ObjectName strengthBox,
+                           const std::optional<double>& strength)
+{
+    setChecked(view, button, true);
+    control<SmoothingStrengthBox>(view, strengthBox)->setStrength(strength);
 }
 
 void selectItem(const QWidget& view, ObjectName chooser, int item)
@@ -117,7 +127,7 @@ private:
 };
 
 bool replayGraphs(GraphView& graph, AnalysisState& state, const ProjectSettings& settings,
-                  const QList<int>& timeColumns, ColumnsWithoutNumbers& held)
+                  const QList<int>& timeColumns, const ProjectStrengths& strengths, ColumnsWithoutNumbers& held)
 {
     for (int slot = 0; slot < ProjectLine::Slots; ++slot) {
         const int a = ProjectLine::FirstSlot + ProjectLine::SlotLines * slot;
@@ -134,6 +144,11 @@ bool replayGraphs(GraphView& graph, AnalysisState& state, const ProjectSettings&
             break;
         case 3:
             setChecked(graph, GraphNames::kSpline, true);
+            setChecked(graph, GraphNames::kDerivative, derivative);
+            break;
+        case 4:
+            chooseSmoothingSpline(graph, GraphNames::kSmoothingSpline, GraphNames::kSmoothingStrength,
+                                  strengths.graphs.value(slot));
             setChecked(graph, GraphNames::kDerivative, derivative);
             break;
         default: break;
@@ -153,14 +168,24 @@ bool replayGraphs(GraphView& graph, AnalysisState& state, const ProjectSettings&
 struct PortraitSmoothing {
     ObjectName lsm;
     ObjectName spline;
+    ObjectName smoothingSpline;
+    ObjectName strength;
     ObjectName upDown;
     ObjectName degreeLabel;
 };
 
+template <class ViewNames>
+PortraitSmoothing PortraitSmoothingOf()
+{
+    return {ViewNames::kLsm,          ViewNames::kSpline, ViewNames::kSmoothingSpline, ViewNames::kSmoothingStrength,
+            ViewNames::kDegreeUpDown, ViewNames::kDegree};
+}
+
 // A portrait's smoothing line: 1 selects LSM with the recorded degree, 2
-// selects Spline, any other value changes no selection.
+// selects Spline, 3 the smoothing spline at its recorded strength; any
+// other value changes no selection.
 void chooseSmoothing(const QWidget& view, const PortraitSmoothing& names, const ProjectSettings& settings,
-                     int smoothingLine, int degreeLine)
+                     int smoothingLine, int degreeLine, const std::optional<double>& strength)
 {
     switch (settings.value(smoothingLine)) {
     case 1:
@@ -168,11 +193,13 @@ void chooseSmoothing(const QWidget& view, const PortraitSmoothing& names, const 
         setDegree(view, names.upDown, names.degreeLabel, settings, degreeLine);
         break;
     case 2: setChecked(view, names.spline, true); break;
+    case 3: chooseSmoothingSpline(view, names.smoothingSpline, names.strength, strength); break;
     default: break;
     }
 }
 
-bool replayPhase(PhaseView& phase, AnalysisState& state, const ProjectSettings& settings, ColumnsWithoutNumbers& held)
+bool replayPhase(PhaseView& phase, AnalysisState& state, const ProjectSettings& settings,
+                 const ProjectStrengths& strengths, ColumnsWithoutNumbers& held)
 {
     const int column = settings.value(ProjectLine::PhaseColumn);
     if (column < 0) {
@@ -180,15 +207,15 @@ bool replayPhase(PhaseView& phase, AnalysisState& state, const ProjectSettings& 
         return true;
     }
     selectItem(phase, PhaseNames::kColumnChooser, column);
-    chooseSmoothing(phase, {PhaseNames::kLsm, PhaseNames::kSpline, PhaseNames::kDegreeUpDown, PhaseNames::kDegree},
-                    settings, ProjectLine::PhaseSmoothing, ProjectLine::PhaseDegree);
+    chooseSmoothing(phase, PortraitSmoothingOf<PhaseNames>(), settings, ProjectLine::PhaseSmoothing,
+                    ProjectLine::PhaseDegree, strengths.phase);
     const bool done = construct(phase, &PortraitView::portraitConstructed, PhaseNames::kConstruct, state);
     held.after(QStringLiteral("the phase portrait"));
     return done;
 }
 
 bool replayPseudoPhase(PseudoPhaseView& pseudo, AnalysisState& state, const ProjectSettings& settings,
-                       ColumnsWithoutNumbers& held)
+                       const ProjectStrengths& strengths, ColumnsWithoutNumbers& held)
 {
     const int xColumn = settings.value(ProjectLine::PseudoXColumn);
     const int yColumn = settings.value(ProjectLine::PseudoYColumn);
@@ -199,8 +226,8 @@ bool replayPseudoPhase(PseudoPhaseView& pseudo, AnalysisState& state, const Proj
     }
     selectItem(pseudo, PseudoNames::kXChooser, xColumn);
     selectItem(pseudo, PseudoNames::kYChooser, yColumn);
-    chooseSmoothing(pseudo, {PseudoNames::kLsm, PseudoNames::kSpline, PseudoNames::kDegreeUpDown, PseudoNames::kDegree},
-                    settings, ProjectLine::PseudoSmoothing, ProjectLine::PseudoDegree);
+    chooseSmoothing(pseudo, PortraitSmoothingOf<PseudoNames>(), settings, ProjectLine::PseudoSmoothing,
+                    ProjectLine::PseudoDegree, strengths.pseudo);
     const bool done = construct(pseudo, &PortraitView::portraitConstructed, PseudoNames::kConstruct, state);
     held.after(QStringLiteral("the pseudo-phase portrait"));
     return done;
@@ -208,7 +235,8 @@ bool replayPseudoPhase(PseudoPhaseView& pseudo, AnalysisState& state, const Proj
 }
 
 bool ReplayProjectViews(GraphView& graph, PhaseView& phase, PseudoPhaseView& pseudo, AnalysisState& state,
-                        const ProjectSettings& settings, const QList<int>& timeColumns)
+                        const ProjectSettings& settings, const QList<int>& timeColumns,
+                        const ProjectStrengths& strengths)
 {
     setChecked(graph, GraphNames::kAnimate, false);
     setChecked(phase, PhaseNames::kAnimate, false);
@@ -216,8 +244,9 @@ bool ReplayProjectViews(GraphView& graph, PhaseView& phase, PseudoPhaseView& pse
     bool done = false;
     {
         ColumnsWithoutNumbers held(graph.window());
-        done = replayGraphs(graph, state, settings, timeColumns, held) && replayPhase(phase, state, settings, held)
-               && replayPseudoPhase(pseudo, state, settings, held);
+        done = replayGraphs(graph, state, settings, timeColumns, strengths, held)
+               && replayPhase(phase, state, settings, strengths, held)
+               && replayPseudoPhase(pseudo, state, settings, strengths, held);
         held.tell();
     }
     return done;

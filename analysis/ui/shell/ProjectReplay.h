@@ -5,6 +5,7 @@ class AnalysisState;
 class GraphView;
 class PhaseView;
 class ProjectSettings;
+struct ProjectStrengths;
 class PseudoPhaseView;
 
 // The views' part of replaying a project, once the table and the column
@@ -20,8 +21,12 @@ class PseudoPhaseView;
 // chosen in the Graph view's time chooser before its Construct; a graph
 // beyond the list is drawn against samples.
 //
+// strengths: the manual strength of each smoothing spline, set in its
+// view's strength box before its Construct; one without is automatic.
+//
 // Returns false when a construction failed: its message has been shown and
 // the replay stops there, with what was drawn so far. A column holding no
 // number is no such failure: its message shows and the replay goes on.
 bool ReplayProjectViews(GraphView& graph, PhaseView& phase, PseudoPhaseView& pseudo, AnalysisState& state,
-                        const ProjectSettings& settings, const QList<int>& timeColumns);
+                        const ProjectSettings& settings, const QList<int>& timeColumns,
+                        const ProjectStrengths& strengths);

@@ -231,7 +231,8 @@ void FiveGraphsView::prepareGraph(int k)
     const TArray* smoothed = &state.rawSeries;
     int length = values;
     switch (smoothing_->chosen()) {
-    case Smoothing::No: break;
+    case Smoothing::No:
+    case Smoothing::SmoothingSpline: break;  // not offered here
     case Smoothing::Lsm:
         state.mnk(controls_->degree());
         smoothed = &state.lsmSeries;
@@ -351,7 +352,8 @@ QString FiveGraphsView::seriesTitle(const QString& column) const
     switch (smoothing_->chosen()) {
     case Smoothing::Lsm: return column + QStringLiteral(" - ") + LsmLegendName(controls_->degree());
     case Smoothing::Spline: return column + QStringLiteral(" - ") + SplineLegendName();
-    case Smoothing::No: break;
+    case Smoothing::No:
+    case Smoothing::SmoothingSpline: break;  // not offered here
     }
     return column;
 }

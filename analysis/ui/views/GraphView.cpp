@@ -17,6 +17,7 @@
 #include "SampleInterval.h"
 #include "SeriesColours.h"
 #include "SmoothingNames.h"
+#include "SmoothingStrengthBox.h"
 #include "TimeColumn.h"
 #include "TimeText.h"
 #include "UnitAxes.h"
@@ -39,9 +40,12 @@ using Names = MainWindowNames::Graph;
 constexpr int kColumnWidth = 140;
 // The time chooser's row under the column chooser.
 constexpr int kTimeRow = 28;
+// The smoothing spline's choice and its strength, two rows more in the
+// Smoothing group.
+constexpr int kStrengthRows = 44;
 // The Graph info box's top under the animation panel, with Animate off,
 // and how much lower it stands with the panel open.
-constexpr int kGraphInfoTop = 330 + kTimeRow;
+constexpr int kGraphInfoTop = 330 + kTimeRow + kStrengthRows;
 constexpr int kGraphInfoShift = 48;
 constexpr int kGraphInfoHeight = 86;
 constexpr int kSplinePointsPerInterval = GraphSeries::kSplinePointsPerInterval;
@@ -81,22 +85,29 @@ void GraphView::buildControls()
 
     smoothingGroup_ = new QGroupBox(QStringLiteral("Smoothing"), this);
     smoothingGroup_->setObjectName(Names::kSmoothingGroup);
-    smoothingGroup_->setGeometry(4, 38 + kTimeRow, inner, 118);
+    smoothingGroup_->setGeometry(4, 38 + kTimeRow, inner, 118 + kStrengthRows);
     no_ = new QRadioButton(QStringLiteral("No"), smoothingGroup_);
     no_->setObjectName(Names::kNoSmoothing);
     lsm_ = new QRadioButton(QStringLiteral("LSM"), smoothingGroup_);
     lsm_->setObjectName(Names::kLsm);
     spline_ = new QRadioButton(QStringLiteral("Spline"), smoothingGroup_);
     spline_->setObjectName(Names::kSpline);
+    smoothingSpline_ = new QRadioButton(smoothingGroup_);
+    smoothingSpline_->setObjectName(Names::kSmoothingSpline);
+    FollowAddedCaptions(smoothingSpline_, [this] {
+        smoothingSpline_->setText(AddedCaption("SmoothingSplineChoice", "Smoothing spline"));
+    });
     int top = 20;
-    for (QRadioButton* radio : {no_, lsm_, spline_}) {
-        radio->setGeometry(8, top, 72, 20);
+    for (QRadioButton* radio : {no_, lsm_, spline_, smoothingSpline_}) {
+        radio->setGeometry(8, top, radio == smoothingSpline_ ? inner - 12 : 72, 20);
         top += 22;
     }
+    strength_ = new SmoothingStrengthBox(Names::kSmoothingStrength, smoothingGroup_);
+    strength_->setGeometry(26, top, inner - 34, 22);
     no_->setChecked(true);
     derivative_ = new QCheckBox(QStringLiteral("Derivative"), smoothingGroup_);
     derivative_->setObjectName(Names::kDerivative);
-    derivative_->setGeometry(8, 88, inner - 12, 20);
+    derivative_->setGeometry(8, 88 + kStrengthRows, inner - 12, 20);
     derivative_->setEnabled(false);
     connect(no_, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -110,10 +121,14 @@ void GraphView::buildControls()
         if (on)
             smoothingClicked(Smoothing::Spline);
     });
+    connect(smoothingSpline_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            smoothingClicked(Smoothing::SmoothingSpline);
+    });
 
     construct_ = new QPushButton(QStringLiteral("Construct"), this);
     construct_->setObjectName(Names::kConstruct);
-    construct_->setGeometry(4, 162 + kTimeRow, inner, 27);
+    construct_->setGeometry(4, 162 + kTimeRow + kStrengthRows, inner, 27);
     construct_->setEnabled(false);
     context_.lock.addConstruct(construct_, [this] { return context_.state.seriesIndex < kSeriesCount; });
     connect(construct_, &QPushButton::clicked, this, &GraphView::consGraphClick);
@@ -135,14 +150,14 @@ void GraphView::buildControls()
     connect(clear_, &QAction::triggered, this, [this] { RunCommand(window(), [this] { ClearActionExecute(); }); });
     auto* clearButton = new ActionButton(clear_, this);
     clearButton->setObjectName(Names::kClearButton);
-    clearButton->setGeometry(4, 193 + kTimeRow, inner, 25);
+    clearButton->setGeometry(4, 193 + kTimeRow + kStrengthRows, inner, 25);
 
     AnimationControlNames names = AnimationNamesOf<Names>();
     names.animateCaption = QStringLiteral("Animate:");
     names.panelHeightOff = 102;
     names.panelHeightOn = 149;
     controls_ = new AnimationControls(names, this, smoothingGroup_);
-    controls_->panel()->setGeometry(4, 222 + kTimeRow, inner, names.panelHeightOff);
+    controls_->panel()->setGeometry(4, 222 + kTimeRow + kStrengthRows, inner, names.panelHeightOff);
     controls_->upDown()->setGeometry(inner - 26, 40, 17, 24);
     controls_->degreeLabel()->setGeometry(inner - 50, 44, 22, 16);
     controls_->degreeLabel()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -220,7 +235,14 @@ GraphView::Smoothing GraphView::smoothing() const
         return Smoothing::Lsm;
     if (spline_->isChecked())
         return Smoothing::Spline;
+    if (smoothingSpline_->isChecked())
+        return Smoothing::SmoothingSpline;
     return Smoothing::No;
+}
+
+bool GraphView::splineDrawn() const
+{
+    return spline_->isChecked() || smoothingSpline_->isChecked();
 }
 
 void GraphView::smoothingClicked(Smoothing smoothing)
@@ -229,6 +251,7 @@ void GraphView::smoothingClicked(Smoothing smoothing)
     if (smoothing == Smoothing::No)
         derivative_->setChecked(false);
     controls_->setDegreeActive(smoothing == Smoothing::Lsm);
+    strength_->setEnabled(smoothing == Smoothing::SmoothingSpline);
 }
 
 void GraphView::placeGraphInfo()
@@ -268,8 +291,8 @@ void GraphView::construct()
 
     clear_->setEnabled(false);
     controls_->upDown()->setEnabled(false);
-    for (QWidget* choice : {static_cast<QWidget*>(no_), static_cast<QWidget*>(lsm_), static_cast<QWidget*>(spline_),
-                            static_cast<QWidget*>(derivative_)})
+    for (QWidget* choice :
+         std::initializer_list<QWidget*>{no_, lsm_, spline_, smoothingSpline_, strength_, derivative_})
         choice->setEnabled(false);
 
     const int column = chosenItem(chooser_);
@@ -302,6 +325,8 @@ void GraphView::construct()
         state.mnk(controls_->degree(), times);
     else if (chosen == Smoothing::Spline)
         state.spline(times);
+    else if (chosen == Smoothing::SmoothingSpline)
+        state.smoothingSpline(strength_->strength(), times);
 
     const int n = state.seriesLength;
     controls_->progressBar()->setMaximum(n);
@@ -316,19 +341,26 @@ void GraphView::construct()
 
     state.lastColumn = column;
     state.lastDegree = controls_->degree();
-    state.lastSmoothing = chosen == Smoothing::Spline ? 2 : chosen == Smoothing::No ? 3 : 1;
+    state.lastSmoothing = chosen == Smoothing::Spline            ? 2
+                          : chosen == Smoothing::No              ? 3
+                          : chosen == Smoothing::SmoothingSpline ? 4
+                                                                 : 1;
+    state.lastStrength = strength_->strength();
     state.lastDerivative = derivative_->isChecked();
 
     graph();
 
     if (state.dataLoaded) {
         state.graphHistory << QString::number(column)
-                           << QString::number(chosen == Smoothing::No    ? 1
-                                              : chosen == Smoothing::Lsm ? 2
-                                                                         : 3)
+                           << QString::number(chosen == Smoothing::No                ? 1
+                                              : chosen == Smoothing::Lsm             ? 2
+                                              : chosen == Smoothing::SmoothingSpline ? 4
+                                                                                     : 3)
                            << QString::number(derivative_->isChecked() ? 1 : 0) << controls_->degreeLabel()->text();
         state.graphTimeColumns.resize(state.graphHistory.size() / kRecordLines - 1);
         state.graphTimeColumns << timeColumn;
+        state.graphStrengths.resize(state.graphTimeColumns.size() - 1);
+        state.graphStrengths << (chosen == Smoothing::SmoothingSpline ? strength_->strength() : std::nullopt);
     }
     emit graphRecorded();
     // While this view animates, Undo would take away the series being drawn.
@@ -352,6 +384,12 @@ QString GraphView::otherTimeBase(int timeColumn) const
     return QString();
 }
 
+QString GraphView::smoothingSplineTitle() const
+{
+    // The strength it was made with: the automatic one names itself "auto".
+    return SmoothingSplineTitle(chooser_->chosenName(), strength_->strength());
+}
+
 QString GraphView::graphTitle() const
 {
     QString title = chooser_->chosenName();
@@ -359,6 +397,8 @@ QString GraphView::graphTitle() const
         title += QStringLiteral("-L");
     else if (spline_->isChecked())
         title += QStringLiteral("-S");
+    else if (smoothingSpline_->isChecked())
+        title = smoothingSplineTitle();
     if (derivative_->isChecked())
         title = QStringLiteral("d(") + title + QStringLiteral(")");
     return title;
@@ -371,6 +411,8 @@ QString GraphView::unitTitle() const
         title += QStringLiteral(" - ") + LsmLegendName(controls_->degree());
     else if (spline_->isChecked())
         title += QStringLiteral(" - ") + SplineLegendName();
+    else if (smoothingSpline_->isChecked())
+        title = smoothingSplineTitle();
     return derivative_->isChecked() ? QStringLiteral("d(") + title + QStringLiteral(")/dt") : title;
 }
 
@@ -417,14 +459,14 @@ GraphView::Graph GraphView::newGraph(const TimeAxis& time) const
     if (smoothing() == Smoothing::Lsm) {
         values = derivative ? &state.lsmDeriv : &state.lsmSeries;
         extreme = derivative ? state.lsmDerivMax : state.lsmMax;
-    } else if (smoothing() == Smoothing::Spline) {
+    } else if (splineDrawn()) {
         values = derivative ? &state.splineDeriv : &state.splineSeries;
         extreme = derivative ? state.splineDerivMax : state.splineMax;
     }
     const QString name = chooser_->chosenName();
     Graph graph;
-    graph.series = std::make_shared<const GraphSeries>(*values, extreme, state.seriesLength,
-                                                       smoothing() == Smoothing::Spline, derivative, time);
+    graph.series =
+        std::make_shared<const GraphSeries>(*values, extreme, state.seriesLength, splineDrawn(), derivative, time);
     graph.normalisedTitle = graphTitle();
     graph.unitTitle = unitTitle();
     graph.valueTitle = derivative ? QStringLiteral("d(") + name + QStringLiteral(")/dt") : name;
@@ -550,7 +592,7 @@ void GraphView::graph()
     target->setName(chartAxes_ == AxesChoice::DataUnits ? graphs_.back().unitTitle : graphs_.back().normalisedTitle);
     if (controls_->animated()) {
         nextPoint_ = 0;
-        drawingEnd_ = smoothing() == Smoothing::Spline ? state.splineCount : state.seriesLength;
+        drawingEnd_ = splineDrawn() ? state.splineCount : state.seriesLength;
         controls_->animateCheck()->setEnabled(false);
         undo_->setEnabled(false);
         redo_->setEnabled(false);
@@ -575,7 +617,7 @@ void GraphView::drawAtOnce()
 void GraphView::Timer1Timer()
 {
     AnalysisState& state = context_.state;
-    const bool splineDrawing = smoothing() == Smoothing::Spline;
+    const bool splineDrawing = splineDrawn();
     timeLabel_->setText(timeText(graphs_.back(), nextPoint_));
     QCPGraph* target = chart_->lineSeries(state.seriesIndex);
     const int step = splineDrawing ? kSplinePointsPerInterval : 1;
@@ -594,9 +636,10 @@ void GraphView::endOfConstruction()
 {
     clear_->setEnabled(true);
     context_.lock.setLanguageEnabled(true);
-    for (QRadioButton* radio : {no_, lsm_, spline_})
+    for (QRadioButton* radio : {no_, lsm_, spline_, smoothingSpline_})
         radio->setEnabled(true);
     controls_->upDown()->setEnabled(lsm_->isChecked());
+    strength_->setEnabled(smoothingSpline_->isChecked());
     derivative_->setEnabled(!no_->isChecked());
 }
 
@@ -676,8 +719,12 @@ void GraphView::RedoActionExecute()
     if (controls_->state() != DrawingState::Idle || state.seriesIndex >= kSeriesCount || context_.lock.isHeld())
         return;
     controls_->animateCheck()->setChecked(false);
-    QRadioButton* radio = state.lastSmoothing == 1 ? lsm_ : state.lastSmoothing == 2 ? spline_ : no_;
+    QRadioButton* radio = state.lastSmoothing == 1   ? lsm_
+                          : state.lastSmoothing == 2 ? spline_
+                          : state.lastSmoothing == 4 ? smoothingSpline_
+                                                     : no_;
     radio->setChecked(true);
+    strength_->setStrength(state.lastStrength);
     derivative_->setChecked(state.lastDerivative);
     chooser_->setCurrentIndex(state.lastColumn);
     controls_->upDown()->setPosition(state.lastDegree);

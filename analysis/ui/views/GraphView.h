@@ -12,6 +12,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
+class SmoothingStrengthBox;
 class GraphSeries;
 class TimeAxis;
 class UnitAxes;
@@ -55,7 +56,7 @@ signals:
     void historyCleared();
 
 private:
-    enum class Smoothing { No, Lsm, Spline };
+    enum class Smoothing { No, Lsm, Spline, SmoothingSpline };
 
     void buildControls();
     void buildChart();
@@ -99,6 +100,10 @@ private:
     // What the notice line says when the chart's graphs are drawn against
     // another time base than `timeColumn`; empty when they are not.
     QString otherTimeBase(int timeColumn) const;
+    // Either spline: drawn 50 points to a sample interval.
+    bool splineDrawn() const;
+    // The smoothing spline's title: its strength, or "auto".
+    QString smoothingSplineTitle() const;
     QString graphTitle() const;
     QString unitTitle() const;
     // The time axis of the chosen time column, checked against the column
@@ -132,6 +137,8 @@ private:
     QGroupBox* smoothingGroup_;
     QRadioButton* no_;
     QRadioButton* lsm_;
+    QRadioButton* smoothingSpline_;
+    SmoothingStrengthBox* strength_;
     QRadioButton* spline_;
     QCheckBox* derivative_;
     QPushButton* construct_;

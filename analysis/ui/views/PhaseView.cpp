@@ -52,14 +52,11 @@ void PhaseView::construct()
     }
     showGapNotice({{column, chooser_->currentText()}});
     holdChoices();
+    smoothColumn();
     const bool lsm = smoothing() == Smoothing::Lsm;
-    if (lsm)
-        state.mnk(animation()->degree());
-    else
-        state.spline();
     const int count = lsm ? state.seriesLength : state.splineCount;
 
-    const QString title = chooser_->chosenName() + smoothingSuffix();
+    const QString title = smoothingTitled(chooser_->chosenName());
     clearPortrait(title);
     setCaptions(QStringLiteral("d(") + title + QStringLiteral(")"), title);
     // The value runs along the horizontal axis, its derivative up the
@@ -74,5 +71,6 @@ void PhaseView::construct()
     state.phaseColumn = column;
     state.phaseSmoothing = smoothingCode();
     state.phaseDegree = degreeShown();
+    state.phaseStrength = smoothingStrength();
     emit portraitConstructed();
 }

@@ -31,9 +31,10 @@ PortraitView::PortraitView(const ViewContext& context, const PortraitSetup& setu
 {
     smoothing_ = new SmoothingGroup(setup.smoothingGroup,
                                     {{Smoothing::Lsm, setup.lsmButton, QStringLiteral("LSM")},
-                                     {Smoothing::Spline, setup.splineButton, QStringLiteral("Spline")}},
-                                    this);
-    const int groupHeight = SmoothingGroup::heightFor(2);
+                                     {Smoothing::Spline, setup.splineButton, QStringLiteral("Spline")},
+                                     {Smoothing::SmoothingSpline, setup.smoothingSplineButton, QString()}},
+                                    this, setup.smoothingStrength);
+    const int groupHeight = SmoothingGroup::heightFor(3, true);
     smoothing_->setGeometry(4, choosersBottom + 6, kInner, groupHeight);
 
     construct_ = new QPushButton(QStringLiteral("Construct"), this);
@@ -97,12 +98,34 @@ Smoothing PortraitView::smoothing() const
 
 int PortraitView::smoothingCode() const
 {
-    return smoothing() == Smoothing::Spline ? 2 : 1;
+    switch (smoothing()) {
+    case Smoothing::Spline: return 2;
+    case Smoothing::SmoothingSpline: return 3;
+    case Smoothing::Lsm:
+    case Smoothing::No: break;
+    }
+    return 1;
 }
 
-QString PortraitView::smoothingSuffix() const
+QString PortraitView::smoothingTitled(const QString& name) const
 {
-    return smoothing_->suffix();
+    return smoothing_->titled(name);
+}
+
+std::optional<double> PortraitView::smoothingStrength() const
+{
+    return smoothing_->strength();
+}
+
+void PortraitView::smoothColumn()
+{
+    AnalysisState& state = context_.state;
+    switch (smoothing()) {
+    case Smoothing::Spline: state.spline(); break;
+    case Smoothing::SmoothingSpline: state.smoothingSpline(smoothingStrength()); break;
+    case Smoothing::Lsm:
+    case Smoothing::No: state.mnk(controls_->degree()); break;
+    }
 }
 
 int PortraitView::degreeShown() const
@@ -160,7 +183,7 @@ void PortraitView::draw(const Source& source, int progressMaximum, const Units& 
     source_ = source;
     units_ = units;
     source_.count = std::min({source.count, static_cast<int>(source.xs->size()), static_cast<int>(source.ys->size())});
-    pointsPerTick_ = smoothing() == Smoothing::Spline ? kSplinePointsPerInterval : 1;
+    pointsPerTick_ = smoothing() == Smoothing::Lsm ? 1 : kSplinePointsPerInterval;
     controls_->progressBar()->setMaximum(progressMaximum);
     placeAxes();
     if (!controls_->animated()) {

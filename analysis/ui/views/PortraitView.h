@@ -4,6 +4,7 @@
 #include "AxesChoice.h"
 #include "TArray.h"
 #include <memory>
+#include <optional>
 #include <qcustomplot.h>
 
 class QLabel;
@@ -17,6 +18,8 @@ struct PortraitSetup {
     QString smoothingGroup;
     QString lsmButton;
     QString splineButton;
+    QString smoothingSplineButton;
+    QString smoothingStrength;
     QString degreeCaption;  // "LSM degree"
     QString construct;
     AnimationControlNames animation;
@@ -36,6 +39,8 @@ PortraitSetup PortraitSetupOf()
     setup.smoothingGroup = ViewNames::kSmoothingGroup;
     setup.lsmButton = ViewNames::kLsm;
     setup.splineButton = ViewNames::kSpline;
+    setup.smoothingSplineButton = ViewNames::kSmoothingSpline;
+    setup.smoothingStrength = ViewNames::kSmoothingStrength;
     setup.degreeCaption = ViewNames::kDegreeCaption;
     setup.construct = ViewNames::kConstruct;
     setup.chart = ViewNames::kChart;
@@ -102,10 +107,16 @@ protected:
     // No drawing runs, in this view or another: the shared series are free.
     bool mayStart() const;
     Smoothing smoothing() const;
-    // 1 = LSM, 2 = Spline: how the settings for projects code the choice.
+    // 1 = LSM, 2 = Spline, 3 = smoothing spline: how the settings for
+    // projects code the choice.
     int smoothingCode() const;
-    // "-L" or "-S".
-    QString smoothingSuffix() const;
+    // A column's name as the smoothing titles it (SmoothingGroup::titled).
+    QString smoothingTitled(const QString& name) const;
+    // The smoothing spline's manual strength; empty for "Automatic".
+    std::optional<double> smoothingStrength() const;
+    // Smooths the column just extracted into the analysis state as chosen:
+    // least squares of the degree shown, or either spline.
+    void smoothColumn();
     // The number the degree label shows, which the settings keep.
     int degreeShown() const;
     // The user's choices stay as they are while a construction runs.

@@ -55,11 +55,8 @@ int PseudoPhaseView::copyColumn(int combo, TArray& copy, double& extreme)
     if (!extractColumn(combo))
         return 0;
     const int values = state.seriesLength;
+    smoothColumn();
     const bool lsm = smoothing() == Smoothing::Lsm;
-    if (lsm)
-        state.mnk(animation()->degree());
-    else
-        state.spline();
     const int count = lsm ? values : state.splineCount;
     copy.assign(static_cast<std::size_t>(count), 0.0);
     state.graphspostr(copy, lsm ? state.lsmSeries : state.splineSeries, count);
@@ -87,8 +84,7 @@ void PseudoPhaseView::construct()
         return;
     }
     showGapNotice({{xColumn, xName}, {yColumn, yName}});
-    const QString suffix = smoothingSuffix();
-    setCaptions(yName + suffix, xName + suffix);
+    setCaptions(smoothingTitled(yName), smoothingTitled(xName));
     // Point i pairs value i of both copies: a shorter X column ends the
     // portrait at its own end.
     const int points = static_cast<int>(std::min(state.pseudoXSeries.size(), state.pseudoYSeries.size()));
@@ -100,5 +96,6 @@ void PseudoPhaseView::construct()
     state.pseudoYColumn = yColumn;
     state.pseudoSmoothing = smoothingCode();
     state.pseudoDegree = degreeShown();
+    state.pseudoStrength = smoothingStrength();
     emit portraitConstructed();
 }

@@ -256,3 +256,26 @@ TEST_F(AnalysisStateTest, GraphspostrIntoAShortSeriesFailsWithoutWriting)
 }
 
 }  // namespace
+
+// ---- The smoothing spline fills the spline's outputs ------------------------
+
+TEST(AnalysisStateSmoothingSpline, SamplesLikeTheSplineAndKeepsItsStrength)
+{
+    AnalysisState state;
+    state.rawSeries = {0, 1.2, 1.8, 3.1, 3.9, 5.2, 5.8, 7.1};
+    state.seriesLength = 8;
+    state.smoothingSpline(std::nullopt);
+    EXPECT_EQ(state.splineCount, 50 * 7);
+    ASSERT_EQ(state.splineSeries.size(), 350u);
+    ASSERT_EQ(state.splineDeriv.size(), 350u);
+    EXPECT_GE(state.smoothingStrength, -4);
+    EXPECT_LE(state.smoothingStrength, 16);
+    EXPECT_DOUBLE_EQ(state.splineMax, Maxa(state.splineSeries, state.splineSeries.size()));
+
+    // At the strongest smoothing the curve is the line through the values:
+    // its slope everywhere about one per sample.
+    state.smoothingSpline(16.0);
+    EXPECT_EQ(state.smoothingStrength, 16);
+    for (std::size_t p = 0; p < state.splineDeriv.size(); p += 49)
+        EXPECT_NEAR(state.splineDeriv[p], 1.0, 0.02) << p;
+}

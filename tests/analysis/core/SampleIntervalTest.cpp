@@ -11,10 +11,10 @@ TEST(SampleInterval, ReadsPositiveSecondsUnderEitherMark)
         const char* text;
         std::optional<double> seconds;
     };
-    for (const Case& c : {Case{"0.5", 0.5}, Case{" 1 ", 1.0}, Case{"0,25", 0.25}, Case{"1e-3", 0.001},
-                          Case{"31622400", 31622400.0}, Case{"0", std::nullopt}, Case{"-1", std::nullopt},
-                          Case{"31622401", std::nullopt}, Case{"inf", std::nullopt}, Case{"nan", std::nullopt},
-                          Case{"", std::nullopt}, Case{"1 s", std::nullopt}})
+    for (const Case& c :
+         {Case{"0.5", 0.5}, Case{" 1 ", 1.0}, Case{"0,25", 0.25}, Case{"1e-3", 0.001}, Case{"31622400", 31622400.0},
+          Case{"0", std::nullopt}, Case{"-1", std::nullopt}, Case{"31622401", std::nullopt}, Case{"inf", std::nullopt},
+          Case{"nan", std::nullopt}, Case{"", std::nullopt}, Case{"1 s", std::nullopt}})
         EXPECT_EQ(SampleIntervalFromText(QString::fromUtf8(c.text)), c.seconds) << c.text;
     for (const double seconds : {0.5, 0.1, 1.0 / 3, 2.5e-3, 86400.0})
         EXPECT_EQ(SampleIntervalFromText(SampleIntervalText(seconds)), seconds) << seconds;

@@ -8,6 +8,7 @@
 #include "FileSizeLimit.h"
 #include "MainWindowNames.h"
 #include "ProjectRender.h"
+#include "SmoothingStrengthBox.h"
 #include "TextFile.h"
 #include "UpDown.h"
 #include "WindowFixture.h"
@@ -222,6 +223,48 @@ private slots:
         drawGraph(*f, {1, MainWindowNames::Graph::kLsm, true, 0});
         f->action(MainWindowNames::kSaveProjectAction)->trigger();
         QCOMPARE(ReadTextFile(projectPath("again.tsp")), first);
+    }
+
+    // Smoothing splines, automatic and of a manual strength, on the graph
+    // chart and both portraits: their legends name the strength, and a
+    // restart brings back each with its own. Only the manual ones are
+    // written after the table.
+    void smoothingSplinesComeBackWithTheirStrengths()
+    {
+        openSample();
+        using Graph = MainWindowNames::Graph;
+        auto* strength = f->find<SmoothingStrengthBox>(Graph::kSmoothingStrength);
+        QVERIFY(!strength->isEnabled());
+        drawGraph(*f, {1, Graph::kSmoothingSpline, false, 0});
+        QVERIFY(strength->isEnabled());
+        strength->setStrength(6.5);
+        drawGraph(*f, {2, Graph::kSmoothingSpline, true, 0});
+        ClickIndicator(f->find<QRadioButton>(Graph::kLsm));
+        QVERIFY(!strength->isEnabled());
+        drawGraph(*f, {1, Graph::kLsm, false, 0});
+        f->find<SmoothingStrengthBox>(MainWindowNames::Phase::kSmoothingStrength)->setStrength(3);
+        drawPhase(*f, 1, MainWindowNames::Phase::kSmoothingSpline, 0);
+        drawPseudoPhase(*f, 1, 2, MainWindowNames::PseudoPhase::kSmoothingSpline, 0);
+        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+        const Analysis drawn(*f);
+        QCOMPARE(drawn.titles.mid(0, 2),
+                 QStringList({"wave - smoothing spline, auto", "d(bumps - smoothing spline, 6.5)"}));
+        QCOMPARE(drawn.labels.mid(0, 4),
+                 QStringList({"d(wave - smoothing spline, 3)", "wave - smoothing spline, 3",
+                              "bumps - smoothing spline, auto", "wave - smoothing spline, auto"}));
+        QCOMPARE(drawn.history.mid(0, 8), QStringList({"1", "4", "0", "7", "2", "4", "1", "7"}));
+
+        const QString project = saveAs("smoothed");
+        const QStringList lines = ReadTextFile(project);
+        QCOMPARE(lines.value(27), QString("3"));
+        QCOMPARE(lines.value(31), QString("3"));
+        QCOMPARE(lines.mid(lines.size() - 5), QStringList({"Smoothing strengths", "2", "650", "7", "300"}));
+
+        restart();
+        f->openProject(project);
+        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+        compareAnalyses(Analysis(*f), drawn);
+        QCOMPARE(f->window().state().phaseStrength, std::optional<double>(3));
     }
 
     // A logger's table of time stamps and a channel with a gap once
