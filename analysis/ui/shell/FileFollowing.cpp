@@ -3,6 +3,7 @@
 #include "Failure.h"
 #include "TableFollower.h"
 #include <QDir>
+#include <QScopedValueRollback>
 
 FileFollowing::FileFollowing(std::unique_ptr<TableFollower> follower, TDataTable& table, QObject* parent)
     : QObject(parent), follower_(std::move(follower)), table_(table)
@@ -42,8 +43,9 @@ void FileFollowing::changed()
 
 void FileFollowing::readNow()
 {
-    if (stopped_ || !active())
+    if (stopped_ || !active() || reading_)
         return;
+    const QScopedValueRollback<bool> reading(reading_, true);
     const QString name = QDir::toNativeSeparators(follower_->path());
     const auto stop = [this](const QString& message) {
         stopped_ = true;

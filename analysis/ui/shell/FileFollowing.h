@@ -50,6 +50,9 @@ private:
     QTimer poll_;
     QTimer pace_;
     bool stopped_ = false;
+    // A read in progress: a message box it shows runs the event loop, whose
+    // timers must not start another read (nor stop following) beneath it.
+    bool reading_ = false;
 };
 
 // A data file shown in the window that can be followed: a delimited or a

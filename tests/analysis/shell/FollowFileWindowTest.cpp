@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <utility>
 
 namespace {
 namespace Names = MainWindowNames;
@@ -158,6 +159,32 @@ private slots:
         QCOMPARE(f->window().table().Cells(2, 0), QString("Column 3"));
         QCOMPARE(f->find<QTableView>(Names::kTableGrid)->model()->columnCount(), 3);
         QCOMPARE(graphPoints(), 3);
+    }
+
+    // A notice box runs the event loop: a read its timers start meanwhile
+    // must wait, not stop following beneath the read that shows the box.
+    void aReadWhileANoticeIsShownWaitsForIt()
+    {
+        openLogAndDrawColumnV();
+        f->window().setFollowing(true);
+        appendTo(log, "2,3,9\n");
+        bool nested = false;
+        MessageFunction collect;
+        collect = SetMessageFunction([&](QWidget* parent, MessageKind kind, const QString& text) {
+            collect(parent, kind, text);
+            if (std::exchange(nested, true))
+                return;
+            writeBytes(*f, "log.csv", "t,v\n");
+            readNow();
+        });
+        readNow();
+        QCOMPARE(f->messages.size(), qsizetype(1));
+        QVERIFY(f->window().following());
+        readNow();
+        SetMessageFunction(collect);
+        QCOMPARE(f->messages.size(), qsizetype(2));
+        QVERIFY2(f->messages[1].contains("was cut short"), qPrintable(f->messages[1]));
+        QVERIFY(!f->window().following());
     }
 
     void savingAProjectWhileFollowingSavesTheTableAsItStands()
