@@ -99,7 +99,7 @@ void GraphView::buildControls()
     });
     int top = 20;
     for (QRadioButton* radio : {no_, lsm_, spline_, smoothingSpline_}) {
-        radio->setGeometry(8, top, radio == smoothingSpline_ ? inner - 12 : 72, 20);
+        radio->setGeometry(8, top, radio == smoothingSpline_ ? inner - 8 : 72, 20);
         top += 22;
     }
     strength_ = new SmoothingStrengthBox(Names::kSmoothingStrength, smoothingGroup_);

@@ -39,7 +39,7 @@ SmoothingGroup::SmoothingGroup(const QString& objectName, const QList<Choice>& c
     for (const Choice& choice : choices) {
         auto* radio = new QRadioButton(choice.caption, this);
         radio->setObjectName(choice.objectName);
-        radio->setGeometry(8, top, 120, 20);
+        radio->setGeometry(8, top, 122, 20);
         top += kRowHeight;
         if (choice.smoothing == Smoothing::SmoothingSpline) {
             FollowAddedCaptions(radio,
