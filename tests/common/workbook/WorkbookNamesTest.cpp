@@ -2,8 +2,10 @@
 // "Column N" names (its data-base file once read back as one column), and a
 // units row below the names is joined to them as a delimited file's is.
 #include "DataBaseFile.h"
+#include "NumberText.h"
 #include "Workbook.h"
 #include "WorkbookTestSupport.h"
+#include <random>
 
 namespace {
 TDataTable tableOf(const std::vector<std::vector<QString>>& columns)
@@ -72,5 +74,48 @@ TEST_F(WorkbookNamesTest, NamesAndValuesStayAsTheyAre)
         for (int c = 0; c < written.ColCount(); ++c)
             for (int r = 0; r < written.RowCount(); ++r)
                 EXPECT_EQ(table.Cells(c, r), written.Cells(c, r)) << sheet[0][0].toStdString() << " " << c << r;
+    }
+}
+
+// Over generated tables of names, numbers, texts holding delimiters,
+// quotes, line breaks, "#", a byte-order mark, date-time texts and empty
+// cells, a workbook gives back every cell: numbers as the same number.
+TEST_F(WorkbookNamesTest, GeneratedTablesComeBackCellForCell)
+{
+    const QStringList texts = {"x",      "T, °C",      "1;x",
+                               "a\tb",   "say \"hi\"", "line 1\nline 2",
+                               "# note", " padded ",   "2024-03-01 12:00:00",
+                               "Время",  "-",          "1.234,5",
+                               "e"};
+    const QStringList numbers = {"0", "-0", "1.5", "-2.25", "0.1", "12345", "1e5", "-1.25e-300"};
+    std::mt19937 random(23);
+    for (int k = 0; k < 150; ++k) {
+        const int columns = 1 + static_cast<int>(random() % 4);
+        const int rows = 2 + static_cast<int>(random() % 6);
+        TDataTable table(columns, rows);
+        for (int c = 0; c < columns; ++c) {
+            table.setCell(c, 0, QStringLiteral("%1 %2").arg(texts[random() % texts.size()]).arg(c + 1));
+            for (int r = 1; r < rows; ++r) {
+                const unsigned kind = random() % 10;
+                if (kind < 5)
+                    table.setCell(c, r, numbers[random() % numbers.size()]);
+                else if (kind < 8)
+                    table.setCell(c, r, texts[random() % texts.size()]);
+            }
+        }
+        // A row of texts below the names would read as their units.
+        table.setCell(0, 1, QStringLiteral("7"));
+        const auto [read, notice] = open(table);
+        ASSERT_TRUE(notice.isEmpty()) << k << notice.toStdString();
+        for (int c = 0; c < columns; ++c)
+            for (int r = 0; r < rows; ++r) {
+                const QString written = table.Cells(c, r);
+                const std::optional<double> number = NumberFromTextUnderEitherMark(written, QLatin1Char('.'));
+                if (number)
+                    ASSERT_EQ(NumberFromTextUnderEitherMark(read.Cells(c, r), QLatin1Char('.')), number)
+                        << k << ": " << c << " " << r << " " << read.Cells(c, r).toStdString();
+                else
+                    ASSERT_EQ(read.Cells(c, r), written) << k << ": " << c << " " << r;
+            }
     }
 }
