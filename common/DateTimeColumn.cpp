@@ -1,4 +1,5 @@
 #include "DateTimeColumn.h"
+#include <algorithm>
 
 namespace {
 constexpr double kSecondsPerDay = 86'400;
@@ -63,25 +64,31 @@ std::optional<DateTimeColumn> ReadDateTimeColumn(const TDataTable& table, int co
     };
     if (column < 0)
         table.cellUtf8(column, 1);  // the index error every reader of a cell gives
-    const int rows = ValueRows(table, column);
-    if (rows == 0)
+    const QUtf8StringView firstCell = table.cellUtf8(column, 1);
+    if (IsBlank(View(firstCell)))
         return std::nullopt;
-    std::optional<DateTimeLayout> layout = DateTimeLayoutOf(View(table.cellUtf8(column, 1)), true);
+    std::optional<DateTimeLayout> layout = DateTimeLayoutOf(View(firstCell), true);
     if (!layout)
         return refused();
     DateTimeColumn result;
     if (*layout == DateTimeLayout::DayFirst || *layout == DateTimeLayout::MonthFirst) {
-        layout = ColumnDayMonthOrder(table, column, rows, decimalSeparator, result.orderAssumed, broken);
+        layout =
+            ColumnDayMonthOrder(table, column, ValueRows(table, column), decimalSeparator, result.orderAssumed, broken);
         if (!layout)
             return refused();
     }
     result.layout = *layout;
-    result.seconds.reserve(static_cast<std::size_t>(rows));
+    // One pass down to the first empty cell: the column is read once.
+    const int stored = table.storedRows(column);
+    result.seconds.reserve(static_cast<std::size_t>(std::max(stored - 1, 0)));
     const bool timeOfDay = *layout == DateTimeLayout::TimeOfDay;
     double day = 0;
     double before = 0;
-    for (int row = 1; row <= rows; ++row) {
-        const std::optional<DateTimeStamp> stamp = ReadDateTime(View(table.cellUtf8(column, row)), *layout);
+    for (int row = 1; row < stored; ++row) {
+        const std::string_view text = View(table.cellUtf8(column, row));
+        if (IsBlank(text))
+            break;
+        const std::optional<DateTimeStamp> stamp = ReadDateTime(text, *layout);
         if (!stamp) {
             broken = row;
             return refused();
