@@ -193,4 +193,9 @@ private:
     // second while the table grows.
     QTimer* refit_;
     bool showingFollowNotice_ = false;
+    // The 5 Graphs charts, never pictured or printed, grow only while their
+    // tab is shown: five long charts replotted at every read unseen would
+    // cost more than all the rest. They catch up when the tab is shown.
+    bool fiveGraphsBehind_ = false;
+    void growViews(bool refit);
 };

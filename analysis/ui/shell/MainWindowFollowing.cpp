@@ -5,6 +5,7 @@
 #include "AnalysisView.h"
 #include "AnimationControls.h"
 #include "DataTableModel.h"
+#include "FiveGraphsView.h"
 #include "MainWindow.h"
 #include "MainWindowNames.h"
 #include "Messages.h"
@@ -12,6 +13,7 @@
 #include "UserLocale.h"
 #include <QAction>
 #include <QCheckBox>
+#include <QTabWidget>
 
 namespace {
 // How long the smoothed graphs wait to be fitted again after the table grew.
@@ -37,10 +39,24 @@ void TForm1::createFollowCommand()
     refit_ = new QTimer(this);
     refit_->setSingleShot(true);
     refit_->setInterval(kRefitMs);
-    connect(refit_, &QTimer::timeout, this, [this] {
-        for (AnalysisView* view : views())
-            view->tableGrew(true);
+    connect(refit_, &QTimer::timeout, this, [this] { growViews(true); });
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+        if (fiveGraphsBehind_ && tabs_->currentWidget() == five_) {
+            fiveGraphsBehind_ = false;
+            five_->tableGrew(true);
+        }
     });
+}
+
+void TForm1::growViews(bool refit)
+{
+    for (AnalysisView* view : views()) {
+        if (view == five_ && tabs_->currentWidget() != five_) {
+            fiveGraphsBehind_ = true;
+            continue;
+        }
+        view->tableGrew(refit);
+    }
 }
 
 QString TForm1::followingMark() const
@@ -104,8 +120,7 @@ void TForm1::followableFileShown(std::optional<FollowableFile> next)
 void TForm1::followedTableGrew(int rowsBefore, const QString& notice)
 {
     model_->showGrowth(rowsBefore);
-    for (AnalysisView* view : views())
-        view->tableGrew(false);
+    growViews(false);
     if (!refit_->isActive())
         refit_->start();
     if (!notice.isEmpty())
@@ -121,8 +136,7 @@ void TForm1::followingStopped(const QString& message)
     setFollowing(false);
     // What came before the stop is drawn whole.
     refit_->stop();
-    for (AnalysisView* view : views())
-        view->tableGrew(true);
+    growViews(true);
     ShowMessage(this, MessageKind::Information, message);
 }
 

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <utility>
@@ -86,7 +87,12 @@ private slots:
         QCOMPARE(f->window().table().RowCount(), 5);
         QCOMPARE(gridRows(), 5);
         QCOMPARE(graphPoints(), 4);
+        // 5 Graphs, not shown, catches up when its tab is.
+        QCOMPARE(five->chart(0)->pointCount(0), 2);
+        auto* tabs = f->find<QTabWidget>(Names::kPages);
+        tabs->setCurrentWidget(five);
         QCOMPARE(five->chart(0)->pointCount(0), 4);
+        tabs->setCurrentIndex(1);
         QCOMPARE(f->find<QLabel>(Names::Graph::kInfoTime)->text(), QString("T= 1 s."));
         QCOMPARE(f->find<QLabel>(Names::Graph::kInfoName)->text().section('\n', 1), QString("max= 4"));
         QCOMPARE(five->timeLabel()->text(), QString("T= 1 s."));
