@@ -15,13 +15,17 @@ PluralForm PluralFormOf(PluralRule rule, long long count)
     return PluralForm::Many;
 }
 
+PluralRule ShownPluralRule()
+{
+    return AddedCaptions::current().text(QStringLiteral("PluralRule"), QStringLiteral("en")) == QLatin1String("ru")
+               ? PluralRule::Russian
+               : PluralRule::English;
+}
+
 QString CountedCaption(const char* name, long long count, const char* englishOne, const char* englishMany)
 {
     const AddedCaptions& captions = AddedCaptions::current();
-    const PluralRule rule = captions.text(QStringLiteral("PluralRule"), QStringLiteral("en")) == QLatin1String("ru")
-                                ? PluralRule::Russian
-                                : PluralRule::English;
-    const PluralForm form = PluralFormOf(rule, count);
+    const PluralForm form = PluralFormOf(ShownPluralRule(), count);
     const char* suffix = form == PluralForm::One ? "#one" : form == PluralForm::Few ? "#few" : "#many";
     // A file of before counted forms holds the text of many under the
     // plain name.

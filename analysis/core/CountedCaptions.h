@@ -9,6 +9,10 @@ enum class PluralRule { English, Russian };
 
 PluralForm PluralFormOf(PluralRule rule, long long count);
 
+// The rule of the language shown: its file's line "PluralRule=ru" or "en"
+// (English without it).
+PluralRule ShownPluralRule();
+
 // The added caption NAME for a count, in the language shown: the line
 // "NAME#one", "NAME#few" or "NAME#many" of the form the count takes by the
 // language file's rule (its line "PluralRule=ru" or "en"; English without

@@ -8,5 +8,7 @@
 // valid floating point value"), its own parts (%1, %2: a name, a file, the
 // system's reason) put where the line has them. Any other text, and every
 // message while no line of its form is loaded (English captions), is shown
-// as it is.
+// as it is. A notice of several sentences (what a reader adjusted) is
+// worded sentence by sentence. A line words a counted part by the language's
+// plural rule: "{%2:строка|строки|строк}" is the word for part 2's count.
 QString InCaptionLanguage(const QString& message);

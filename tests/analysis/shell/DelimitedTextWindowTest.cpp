@@ -1,6 +1,7 @@
 // Delimited text in the analysis program as a user meets it: the open
-// dialog's filter and its import dialog (OK and Cancel), the command line,
-// and "Save points..." writing the drawn series as numbers.
+// dialog's filter and its import dialog (OK and Cancel), the command line
+// (its notice in both languages), and "Save points..." writing the drawn
+// series as numbers.
 #include "AddedCaptions.h"
 #include "DelimitedImportDialog.h"
 #include "FiveGraphsView.h"
@@ -86,17 +87,32 @@ private slots:
         QCOMPARE(f->window().table().Cells(1, 0), QString("b"));
     }
 
+    void commandLineOpensDelimitedTextWithoutADialog_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("English") << "Eng"
+                                 << "Row 2 has more fields than the header; their extra fields are column 3.";
+        QTest::newRow("Russian") << "Rus"
+                                 << QString::fromUtf8(
+                                        "В строке 2 больше полей, чем в заголовке; лишние поля — в столбце 3.");
+    }
+
     void commandLineOpensDelimitedTextWithoutADialog()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, told);
+        AddedCaptions::current().load(ReadTextFile(QStringLiteral(TORVELL_LANGUAGES "/") + language + ".ln"));
         const QString file = writeBytes(*f, "RUN.CSV", "t,\"Voltage, V\"\r\n0,1.5\r\n1,2,7\r\n");
         f->window().openCommandLineFile(file);
         QVERIFY(f->importedFiles.isEmpty());
         QCOMPARE(f->find<QComboBox>(MainWindowNames::Graph::kColumnChooser)->itemText(1), QString("Voltage, V"));
         QCOMPARE(f->window().table().Cells(1, 1), "1" + sep() + "5");
-        // The longer row is told, its extra field shown as a column of its own.
+        // The longer row is told in the language shown, its extra field shown
+        // as a column of its own.
+        AddedCaptions::current().load(ReadTextFile(QStringLiteral(TORVELL_LANGUAGES "/Eng.ln")));
         QCOMPARE(f->messages.size(), qsizetype(1));
-        QVERIFY2(f->messages[0].contains("Row 2 has more fields than the header; their extra fields are column 3."),
-                 qPrintable(f->messages[0]));
+        QCOMPARE(f->messages[0], told);
         QCOMPARE(f->window().table().Cells(2, 0), QString("Column 3"));
     }
 
