@@ -184,6 +184,26 @@ private slots:
                  QStringList({"graph.png", "notes.txt", "phase.bmp", "phase.csv", "phase.png", "pseudo-phase.png"}));
     }
 
+    // A portrait smoothed by the smoothing spline renders with the strength
+    // its project keeps: automatic without the block after the table, the
+    // manual one with it.
+    void smoothingSplinesRenderAtTheirStrengths()
+    {
+        QTemporaryDir out;
+        QStringList lines = ReadTextFile(kSample);
+        lines[27] = "3";  // the phase portrait's smoothing
+        WriteTextFile(out.filePath("auto.tsp"), lines);
+        WriteTextFile(out.filePath("manual.tsp"), lines + QStringList({"Smoothing strengths", "7", "250"}));
+        for (const auto& [project, strength] : {std::pair{"auto", "auto"}, std::pair{"manual", "2.5"}}) {
+            const QString folder = out.filePath(QString::fromLatin1(project));
+            QCOMPARE(RenderProject({out.filePath(QString::fromLatin1(project) + ".tsp"), folder, PictureFormat::Png}),
+                     QString());
+            const QString header = ReadTextFile(folder + "/phase.csv").value(0);
+            const QString title = QStringLiteral("Damped oscillation, um - smoothing spline, %1").arg(strength);
+            QCOMPARE(csvFields(header), QStringList({title + " x", title + " y"}));
+        }
+    }
+
     // A file that cannot be written is named with its reason, never a
     // hidden place of the render's own, and OUTDIR stays as it was.
     void aWriteThatFailsNamesTheFileAndLeavesOutdirAsItWas()
