@@ -57,6 +57,20 @@ QString DateTimeTickText(double clock, double span, double step, bool timeOfDay,
     return date;
 }
 
+QString DateTimeIsoText(double clock, bool timeOfDay)
+{
+    const auto milliseconds = static_cast<qint64>(std::llround(clock * 1000));
+    if (timeOfDay) {
+        const qint64 whole = milliseconds / 1000;
+        return QStringLiteral("%1:%2:%3.%4")
+            .arg(whole / 3600, 2, 10, QLatin1Char('0'))
+            .arg(whole / 60 % 60, 2, 10, QLatin1Char('0'))
+            .arg(whole % 60, 2, 10, QLatin1Char('0'))
+            .arg(milliseconds % 1000, 3, 10, QLatin1Char('0'));
+    }
+    return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+}
+
 QString DurationText(double seconds, QChar decimalSeparator)
 {
     const bool negative = seconds < 0;

@@ -25,6 +25,12 @@ double DateTimeTickStep(double span, int count);
 // the forms.
 QString DateTimeTickText(double clock, double span, double step, bool timeOfDay, const QLocale& locale);
 
+// A time on such an axis as ISO 8601 text, to the millisecond, for files
+// of points: "2024-03-01T08:00:00.250" (the column's own clock, no
+// offset), or "08:00:00.250" for times of day alone (past midnight the
+// count of hours goes on: "25:00:00.000").
+QString DateTimeIsoText(double clock, bool timeOfDay);
+
 // A duration of seconds as a clock reads it: "45 s" below a minute, else
 // "[D d ]H:MM:SS", a fraction of a second kept to the millisecond.
 QString DurationText(double seconds, QChar decimalSeparator);

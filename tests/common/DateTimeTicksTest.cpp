@@ -33,6 +33,13 @@ TEST(DateTimeTickText, FollowsTheSpan)
     EXPECT_EQ(DateTimeTickText(8 * 3600 + 300 + 2 * 86'400, 3 * 86'400, 12 * 3600, true, russian), "08:05");
 }
 
+TEST(DateTimeIsoText, WritesTheColumnsClock)
+{
+    EXPECT_EQ(DateTimeIsoText(1'709'280'330.25, false), "2024-03-01T08:05:30.250");
+    EXPECT_EQ(DateTimeIsoText(8 * 3600 + 0.5, true), "08:00:00.500");
+    EXPECT_EQ(DateTimeIsoText(25 * 3600, true), "25:00:00.000");
+}
+
 TEST(DurationText, ReadsAsAClock)
 {
     EXPECT_EQ(DurationText(0, '.'), "0 s");

@@ -54,6 +54,11 @@ protected:
         return step_;
     }
     int getSubTickCount(double) override { return 0; }
+
+public:
+    const DateTimeAxis& dates() const noexcept { return dates_; }
+
+protected:
     QString getTickLabel(double tick, const QLocale&, QChar, int) override
     {
         return DateTimeTickText(dates_.clockAtZero + tick, span_, step_, dates_.timeOfDay, QLocale());
@@ -125,6 +130,13 @@ void UnitAxes::fitTitles()
     chart_.yAxis->setLabel(y);
     const bool cut = x != xTitle_ || y != yTitle_;
     chart_.setToolTip(cut ? yTitle_ + QStringLiteral("\n") + xTitle_ : QString());
+}
+
+std::optional<DateTimeAxis> UnitAxes::DatesOf(const QCustomPlot& chart)
+{
+    if (const auto* ticker = dynamic_cast<const DateTimeTicker*>(chart.xAxis->ticker().data()))
+        return ticker->dates();
+    return std::nullopt;
 }
 
 QCPRange UnitAxes::padded(QCPRange range)

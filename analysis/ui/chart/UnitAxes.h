@@ -33,6 +33,10 @@ public:
     void hide(const QCPRange& x, const QCPRange& y);
     bool shown() const noexcept { return shown_; }
 
+    // The clock of a chart whose time axis shows dates (show() with dates);
+    // nullopt for any other chart.
+    static std::optional<DateTimeAxis> DatesOf(const QCustomPlot& chart);
+
     // The range show() makes of the extremes of the drawn values.
     static QCPRange padded(QCPRange range);
 

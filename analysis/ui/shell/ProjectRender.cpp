@@ -9,6 +9,7 @@
 #include "MainWindow.h"
 #include "Messages.h"
 #include "OutputFolder.h"
+#include "UnitAxes.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +27,9 @@ QString csvNumber(double value)
 struct DrawnSeries {
     QString title;
     QVector<QPointF> points;
+    // The clock of a chart timed by a date-time column: its x is written
+    // as ISO 8601 text.
+    std::optional<DateTimeAxis> dates;
 };
 
 QList<DrawnSeries> drawnSeries(const Chart& chart)
@@ -33,7 +37,7 @@ QList<DrawnSeries> drawnSeries(const Chart& chart)
     QList<DrawnSeries> drawn;
     for (int k = 0; k < chart.seriesCount(); ++k) {
         if (chart.pointCount(k) > 0)
-            drawn.append({chart.series(k)->name(), SeriesPoints(chart.series(k))});
+            drawn.append({chart.series(k)->name(), SeriesPoints(chart.series(k)), UnitAxes::DatesOf(chart)});
     }
     return drawn;
 }
@@ -121,8 +125,12 @@ QByteArray ChartPointsCsv(const QList<const Chart*>& charts)
         QStringList row;
         for (const DrawnSeries& series : drawn) {
             const bool has = r < series.points.size();
-            row << (has ? csvNumber(series.points[r].x()) : QString())
-                << (has ? csvNumber(series.points[r].y()) : QString());
+            const auto x = [&series, r] {
+                const double at = series.points[r].x();
+                return series.dates ? DateTimeIsoText(series.dates->clockAtZero + at, series.dates->timeOfDay)
+                                    : csvNumber(at);
+            };
+            row << (has ? x() : QString()) << (has ? csvNumber(series.points[r].y()) : QString());
         }
         text += row.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     }

@@ -8,6 +8,7 @@
 #include "MainWindowNames.h"
 #include "OptionsDialog.h"
 #include "OptionsDialogNames.h"
+#include "ProjectRender.h"
 #include "StoreFolder.h"
 #include "TextFile.h"
 #include "WindowFixture.h"
@@ -121,6 +122,10 @@ private slots:
         QVERIFY2(ticks.contains(eight), qPrintable(QStringList(ticks.begin(), ticks.end()).join(" | ")));
         QCOMPARE(f->find<QLabel>(Names::kInfoTime)->text(), QString("Stamp= 0:05:00"));
         QVERIFY(notice().isEmpty());
+        // Save points and --render write the stamps' clock as ISO 8601.
+        const QStringList rows = QString::fromUtf8(ChartPointsCsv(*chart)).split("\r\n");
+        QCOMPARE(rows[1], QString("2024-03-01T08:00:00.000,10"));
+        QCOMPARE(rows[6], QString("2024-03-01T08:05:00.000,15"));
     }
 
     void anUntoldDayMonthOrderIsSaidInBothLanguages()
