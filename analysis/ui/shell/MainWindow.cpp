@@ -42,9 +42,11 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <limits>
+#include <utility>
 
 namespace {
 namespace Names = MainWindowNames;
@@ -386,6 +388,9 @@ void TForm1::showEvent(QShowEvent* event)
         RunCommand(this, [this] { options_->loadAtStart(); });
         if (!state_.projectFileName.isEmpty())
             state_.axes = projectAxes;
+        // Told once the window has drawn itself, so the box stands over it.
+        if (!noticeAtStart_.isEmpty())
+            QTimer::singleShot(0, this, [this] { showReadNotice(std::exchange(noticeAtStart_, {})); });
     }
 }
 
@@ -470,7 +475,11 @@ void TForm1::readWorkbook(TDataTable& table, const QString& path)
 
 void TForm1::showReadNotice(const QString& notice)
 {
-    if (!notice.isEmpty())
+    if (notice.isEmpty())
+        return;
+    if (!optionsLoaded_)
+        noticeAtStart_ = notice;
+    else
         ShowMessage(this, MessageKind::Information, notice);
 }
 

@@ -108,7 +108,8 @@ private:
     void openDataFile(const ChosenFile& file, const DelimitedTextChoice& delimited = {});
     TDataTable readChosenFile(const ChosenFile& file, const DelimitedTextChoice& delimited);
     void readWorkbook(TDataTable& table, const QString& path);
-    // What a reader could not carry over as the file says, told the user.
+    // What a reader could not carry over as the file says, told the user
+    // (once the window is first shown, in the language of its options).
     void showReadNotice(const QString& notice);
     void emptyChoosers();
     void abortDrawings();
@@ -150,6 +151,9 @@ private:
     DesktopServices desktop_;
     FileDialogTitles dialogTitles_;
     bool optionsLoaded_ = false;
+    // The notice of a file named on the command line, read before the
+    // options and with them the caption language are loaded: told after.
+    QString noticeAtStart_;
     // Graphs or portraits drawn since the last save or open of a project.
     bool unsaved_ = false;
     // The name of the data file or project shown, without its folder.

@@ -1,12 +1,14 @@
 // Delimited text in the analysis program as a user meets it: the open
 // dialog's filter and its import dialog (OK and Cancel), the command line
-// (its notice in both languages), and "Save points..." writing the drawn
-// series as numbers.
+// (its notice in both languages, told once the window's options are
+// loaded), and "Save points..." writing the drawn series as numbers.
 #include "AddedCaptions.h"
 #include "DelimitedImportDialog.h"
 #include "FiveGraphsView.h"
 #include "GraphView.h"
+#include "MainWindow.h"
 #include "MainWindowNames.h"
+#include "Messages.h"
 #include "TextFile.h"
 #include "WindowFixture.h"
 #include <QComboBox>
@@ -114,6 +116,25 @@ private slots:
         QCOMPARE(f->messages.size(), qsizetype(1));
         QCOMPARE(f->messages[0], told);
         QCOMPARE(f->window().table().Cells(2, 0), QString("Column 3"));
+    }
+
+    // A file named on the command line is read before the window is first
+    // shown, when its options (the caption language among them) are not yet
+    // loaded: its notice waits for them.
+    void commandLineNoticeWaitsForTheWindowsOptions()
+    {
+        const QString file = writeBytes(*f, "ragged.csv", "t,v\n0,1,7\n1,2\n");
+        QStringList told;
+        SetMessageFunction([&told](QWidget*, MessageKind, const QString& text) { told << text; });
+        {
+            TForm1 window;
+            window.openCommandLineFile(file);
+            QVERIFY2(told.isEmpty(), qPrintable(told.join('\n')));
+            window.show();
+            QTRY_COMPARE(told.size(), qsizetype(1));
+            QVERIFY2(told[0].startsWith("Row 1 has more fields than the header"), qPrintable(told[0]));
+        }
+        SetMessageFunction([this](QWidget*, MessageKind, const QString& text) { f->messages << text; });
     }
 
     void savePointsWritesTheDrawnSeriesOfTheTabShown()
