@@ -74,12 +74,12 @@ const CountCase kCounts[] = {
     {22, "22 строки"}, {25, "25 строк"}, {111, "111 строк"}, {1001, "1001 строка"},
 };
 
-// The texts the analysis program's failures throw, as written in its sources
-// (parts as %1, %2).
+// The texts the analysis program's failures throw and the readers' notices
+// say, as written in their sources (parts as %1, %2).
 QStringList thrownTexts(const QString& folder)
 {
-    static const QRegularExpression thrown(
-        QStringLiteral(R"re((?:Failure|cannotOpen)\(\s*QStringLiteral\(((?:\s*"(?:[^"\\]|\\.)*")+)\s*\))re"));
+    static const QRegularExpression thrown(QStringLiteral(
+        R"re((?:Failure\(|cannotOpen\(|(?:said|notices?)\s*(?:<<|\+?=))\s*QStringLiteral\(((?:\s*"(?:[^"\\]|\\.)*")+)\s*\))re"));
     static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
     QStringList texts;
     QDirIterator files(folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
@@ -93,7 +93,7 @@ QStringList thrownTexts(const QString& folder)
             QString text;
             for (const QRegularExpressionMatch& piece : literal.globalMatch(call.captured(1)))
                 text += piece.captured(1).replace(QStringLiteral("\\\""), QStringLiteral("\""));
-            texts << text;
+            texts << text.trimmed();
         }
     }
     return texts;
@@ -105,6 +105,8 @@ const char* const kTextsWithoutForm[] = {
     // Templates whose part is one of a few phrases, each whole text a form.
     "It declares %1 %2, more than the %3 a table can show.",
     "Line %1, the time column of graph %2, %3.",
+    "%1 %2 more fields than the header; their extra fields are %3.",
+    "%1 %2 fewer fields than the header; their last cells are empty.",
 };
 }
 
@@ -165,9 +167,9 @@ TEST_F(ReaderNoticeTest, DelimitedTextNoticeIsWordedInRussian)
         << notice.toStdString();
 }
 
-// The next message thrown without a form of its own is caught here: every
-// text a failure of the analysis program or of the code it shares is thrown
-// with takes one of the forms, and each form has its Russian line.
+// The next message thrown or notice told without a form of its own is
+// caught here: every such text of the analysis program or of the code it
+// shares takes one of the forms, and each form has its Russian line.
 TEST_F(MessageCaptionsTest, EveryThrownTextHasAFormWithARussianLine)
 {
     QStringList texts;
