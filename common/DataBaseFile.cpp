@@ -1,5 +1,6 @@
 #include "DataBaseFile.h"
 #include "CellCleaner.h"
+#include "CoreShare.h"
 #include "Failure.h"
 #include "MessageText.h"
 #include "NumberText.h"
@@ -10,6 +11,9 @@
 #include <limits>
 
 namespace {
+
+// The most a run read at once holds when it is shared among cores.
+constexpr qsizetype kMostRun = qsizetype{32} << 20;
 
 // A count line: an optionally signed decimal integer that fits in 32 bits,
 // with optional spaces around it.
@@ -61,6 +65,32 @@ public:
 
     // The columns and rows the placed lines take (0 and 0 before the first).
     TableBodyExtent extent() const noexcept { return {first_ ? 0 : column_ + 1, rows_}; }
+    // Whether the next line can be placed in a piece of its own: the first
+    // lands in column 0 whatever it is.
+    bool placedOne() const noexcept { return !first_; }
+
+    // Where a piece's columns go, after the lines placed so far: its column
+    // 0 goes on in the current column, each later one opens the next.
+    struct Move {
+        int column;       // of the table
+        int pieceColumn;  // of the piece's table
+        int row;          // of the table, where the piece column's row 0 goes
+    };
+    template <typename Piece>
+    void take(const Piece& piece, std::vector<Move>& moves)
+    {
+        if (piece.continued > 0)
+            moves.push_back({column_, 0, row_});
+        for (int j = 1; j <= piece.opened; ++j)
+            moves.push_back({column_ + j, j, 0});
+        rows_ = std::max(rows_, row_ + piece.continued);
+        if (piece.opened > 0) {
+            rows_ = std::max(rows_, piece.rows);
+            column_ += piece.opened;
+            row_ = piece.lastRows;
+        } else
+            row_ += piece.continued;
+    }
 
 private:
     TDataTable& table_;
@@ -70,6 +100,101 @@ private:
     int row_ = 0;
     int rows_ = 0;
 };
+
+// The body lines of a piece of the file, placed as BodyPlacer places them
+// but in a table of the piece's own, on a core of its own: its column 0
+// holds the lines that go on in the column the piece starts in, each later
+// column one that opens in the piece.
+struct alignas(64) BodyPiece {  // a cache line of its own: each core writes its piece's counts
+    void place(QUtf8StringView line, QChar decimalSeparator)
+    {
+        if (!IsNumberTextUnderEitherMark(line, decimalSeparator)) {
+            ++opened;
+            lastRows = 0;
+        }
+        cells->setCellUtf8(opened, lastRows, line);
+        ++lastRows;
+        if (opened == 0)
+            continued = lastRows;
+        else
+            rows = std::max(rows, lastRows);
+    }
+
+    TDataTable* cells = nullptr;
+    int continued = 0;  // lines in column 0
+    int opened = 0;     // columns opened
+    int lastRows = 0;   // rows of the last column
+    int rows = 0;       // the most rows of an opened column
+    TextLines lines;
+    bool whole = false;  // placed to its end
+};
+
+// Places the body lines of a run from `at` on, in pieces on the cores,
+// each into a table of its own (kept from run to run: `tables`), then in
+// the file's table in order, the columns' texts copied on the cores. A
+// piece that failed (out of memory, say) is placed again line by line,
+// where it fails as one core fails.
+void placeBodyInPieces(const std::vector<const char*>& starts, const char* end, BodyPlacer& body, TDataTable& table,
+                       QChar decimalSeparator, TextLines& lines, std::vector<TDataTable>& tables, int cores)
+{
+    if (tables.size() < starts.size())
+        tables.resize(starts.size());
+    std::vector<BodyPiece> pieces(starts.size());
+    const auto pieceEnd = [&](std::size_t i) { return i + 1 < starts.size() ? starts[i + 1] : end; };
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        tables[i].emptyKeepingRoom();
+        pieces[i].cells = &tables[i];
+    }
+    OnCores(static_cast<int>(starts.size()), [&](int piece) {
+        const auto i = static_cast<std::size_t>(piece);
+        BodyPiece& placed = pieces[i];
+        try {
+            QUtf8StringView line;
+            for (const char* at = starts[i]; at < pieceEnd(i);) {
+                at = placed.lines.next(at, pieceEnd(i), line);
+                placed.place(line, decimalSeparator);
+            }
+            placed.whole = true;
+        } catch (...) {
+            // Placed again in order, where it fails as one core fails.
+        }
+    });
+    std::vector<std::pair<BodyPlacer::Move, std::size_t>> moves;  // and their piece
+    std::vector<BodyPlacer::Move> taken;
+    const auto putInPlace = [&] {
+        int columns = 0;
+        for (const auto& [move, piece] : moves)
+            if (tables[piece].storedRows(move.pieceColumn) > 0)
+                columns = std::max(columns, move.column + 1);
+        if (columns > 0) {
+            table.makeColumns(columns);
+            const int threads = std::min(cores, columns);
+            OnCores(threads, [&](int thread) {
+                for (const auto& [move, piece] : moves)
+                    if (move.column % threads == thread)
+                        table.appendRows(move.column, tables[piece], move.pieceColumn, 0, move.row);
+            });
+        }
+        moves.clear();
+    };
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        if (pieces[i].whole) {
+            taken.clear();
+            body.take(pieces[i], taken);
+            for (const BodyPlacer::Move& move : taken)
+                moves.emplace_back(move, i);
+            lines.add(pieces[i].lines.count());
+            continue;
+        }
+        putInPlace();
+        QUtf8StringView line;
+        for (const char* at = starts[i]; at < pieceEnd(i);) {
+            at = lines.next(at, pieceEnd(i), line);
+            body.place(line);
+        }
+    }
+    putInPlace();
+}
 
 // The count lines as the file gives them: the notice quotes them, since a
 // count below 1 stands in the table as 1.
@@ -116,7 +241,7 @@ void CheckDeclaredCount(int count, int limit, const char* what)
 
 TableBodyExtent ReadHeadedTableFile(const QString& path, int headerLines,
                                     const std::function<void(const QStringList&)>& headerRead, TDataTable& table,
-                                    QChar decimalSeparator, qsizetype pieceSize)
+                                    QChar decimalSeparator, qsizetype pieceSize, const CoreShare& cores)
 {
     // The body goes into the table as it is read; only the few header
     // lines are kept as texts.
@@ -127,28 +252,49 @@ TableBodyExtent ReadHeadedTableFile(const QString& path, int headerLines,
         headerHandedOver = true;
         headerRead(header);
     };
+    TextLines lines;
+    std::vector<TDataTable> pieceTables;
+    // Each core takes a piece of a run: the runs hold a piece for each.
+    const qsizetype runSize = cores.cores > 1 ? std::max<qsizetype>(
+                                  pieceSize, std::min<qsizetype>(cores.cores * cores.smallestPiece, kMostRun))
+                                              : pieceSize;
+    const auto run = [&](QUtf8StringView run) {
+        const char* at = run.data();
+        const char* const end = at + run.size();
+        QUtf8StringView line;
+        while (at < end) {
+            const int pieces = headerHandedOver && body.placedOne() ? cores.piecesOf(end - at) : 1;
+            if (pieces > 1) {
+                placeBodyInPieces(PieceStarts(at, end, pieces), end, body, table, decimalSeparator, lines, pieceTables,
+                                  cores.cores);
+                return;
+            }
+            at = lines.next(at, end, line);
+            if (headerHandedOver) {
+                body.place(line);
+                continue;
+            }
+            header << QString::fromUtf8(line.data(), line.size());
+            if (header.size() == headerLines)
+                handOverHeader();
+        }
+    };
     return ReadFileNamed(path, [&](QFile& file) {
         if (headerLines <= 0)
             handOverHeader();
-        ReadTextLines(
-            file,
-            [&](QUtf8StringView line) {
-                if (headerHandedOver) {
-                    body.place(line);
-                    return;
-                }
-                header << QString::fromUtf8(line.data(), line.size());
-                if (header.size() == headerLines)
-                    handOverHeader();
-            },
-            pieceSize);
+        try {
+            ReadTextRuns(file, run, runSize);
+        } catch (const LongLine&) {
+            throw LineTooLong(lines.count() + 1);
+        }
         if (!headerHandedOver)
             handOverHeader();
         return body.extent();
     });
 }
 
-QString LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSeparator, qsizetype pieceSize)
+QString LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSeparator, qsizetype pieceSize,
+                         const CoreShare& cores)
 {
     // Lines 1 and 2 are the counts, the body starts at line 3.
     DeclaredCounts declared;
@@ -162,7 +308,7 @@ QString LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSe
         table.setRowCount(declaredCount(lines[1], TDataTable::kMaxShownRows, "rows"));
         declared.rows = MessageQuote(lines[1].trimmed());
     };
-    const TableBodyExtent body = ReadHeadedTableFile(path, 2, counts, table, decimalSeparator, pieceSize);
+    const TableBodyExtent body = ReadHeadedTableFile(path, 2, counts, table, decimalSeparator, pieceSize, cores);
     return raiseCountsToTheBody(table, body, declared);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "CoreShare.h"
 #include "DataTable.h"
 #include "TextFile.h"
 #include <QChar>
@@ -23,9 +24,11 @@ struct TableBodyExtent {
 // land outside them. Returns the columns and rows the body takes. Fails with
 // "Cannot open file \"%s\". %s"; the ReadFailure headerRead fails with
 // names the file too.
+// The body is placed on the cores (see CoreShare), with the outcome of one.
 TableBodyExtent ReadHeadedTableFile(const QString& path, int headerLines,
                                     const std::function<void(const QStringList&)>& headerRead, TDataTable& table,
-                                    QChar decimalSeparator, qsizetype pieceSize = kTextFilePiece);
+                                    QChar decimalSeparator, qsizetype pieceSize = kTextFilePiece,
+                                    const CoreShare& cores = ProcessCores());
 
 // A table's column or row count declared by a file: fails with the
 // ReadFailure "Cannot open file \"%s\". It declares ..." when it exceeds
@@ -44,7 +47,7 @@ void CheckDeclaredCount(int count, int limit, const char* what);
 // otherwise the empty text. The file is read in pieces of pieceSize bytes
 // (see ReadTextFileLines).
 QString LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSeparator,
-                         qsizetype pieceSize = kTextFilePiece);
+                         qsizetype pieceSize = kTextFilePiece, const CoreShare& cores = ProcessCores());
 
 // Writes the counts and every non-empty cell inside them, column by column:
 // a cell whose text cleaned by ProbelDel and TchkVZpt is a number writes

@@ -56,11 +56,11 @@ void TDataTable::setCellUtf8Anywhere(int column, int row, QUtf8StringView text)
     cells.endText(row, out + text.size());
 }
 
-void TDataTable::appendRows(int column, const TDataTable& piece, int from, int at)
+void TDataTable::appendRows(int column, const TDataTable& piece, int pieceColumn, int from, int at)
 {
-    if (static_cast<std::size_t>(column) >= piece.columns_.size() || piece.storedRows(column) <= from)
+    if (piece.storedRows(pieceColumn) <= from)
         return;
-    const DataTableColumn& block = piece.columns_[static_cast<std::size_t>(column)];
+    const DataTableColumn& block = piece.columns_[static_cast<std::size_t>(pieceColumn)];
     if (columnFor(column).appendRows(block, from, at))
         return;
     for (int r = from; r < block.rows(); ++r)

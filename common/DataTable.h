@@ -60,11 +60,11 @@ public:
     // that can tell them from the file's size (see DataTableColumn::reserve).
     void reserveColumn(int column, std::size_t bytes, std::size_t rows) { columnFor(column).reserve(bytes, rows); }
 
-    // The rows `from` on of the piece's column as rows `at` on of this
-    // table's column, for a reader that parsed a piece of a file into a
-    // table of its own: the same cells as setting them one by one, in one
-    // copy of their texts.
-    void appendRows(int column, const TDataTable& piece, int from, int at);
+    // The rows `from` on of the piece's column `pieceColumn` as rows `at`
+    // on of this table's column, for a reader that parsed a piece of a file
+    // into a table of its own: the same cells as setting them one by one,
+    // in one copy of their texts.
+    void appendRows(int column, const TDataTable& piece, int pieceColumn, int from, int at);
     // Empties every column but keeps its room, for a reader that fills a
     // table of its own with a piece of a file after piece (storedColumns
     // still counts the emptied columns; storedRows tells them).

@@ -333,16 +333,20 @@ private:
         std::vector<TDataTable>& tables = pieceTables_;
         if (tables.size() < starts.size())
             tables.resize(starts.size());
-        std::vector<std::optional<TableReader>> readers(starts.size());
+        // Each on cache lines of its own: every core counts in its reader.
+        struct alignas(64) PieceReader {
+            std::optional<TableReader> reader;
+        };
+        std::vector<PieceReader> readers(starts.size());
         for (std::size_t i = 0; i < starts.size(); ++i) {
             tables[i].emptyKeepingRoom();
-            readers[i].emplace(*this, tables[i]);
+            readers[i].reader.emplace(*this, tables[i]);
         }
         std::vector<char> whole(starts.size(), 0);
         const auto pieceEnd = [&](std::size_t i) { return i + 1 < starts.size() ? starts[i + 1] : end; };
         OnCores(count, [&](int piece) {
             const auto i = static_cast<std::size_t>(piece);
-            TableReader& reader = *readers[i];
+            TableReader& reader = *readers[i].reader;
             try {
                 reader.placeLines(starts[i], pieceEnd(i));
                 whole[i] = !reader.records_->open();
@@ -352,7 +356,7 @@ private:
         });
         std::vector<std::pair<std::size_t, int>> placed;  // pieces and the row before their first
         for (std::size_t i = 0; i < starts.size(); ++i) {
-            const TableReader& piece = *readers[i];
+            const TableReader& piece = *readers[i].reader;
             if (whole[i] && !records_->open() && rows_ + piece.rows_ < TDataTable::kMaxShownRows) {
                 placed.emplace_back(i, rows_);
                 take(piece);
@@ -409,7 +413,7 @@ private:
         OnCores(threads, [&](int thread) {
             for (int c = thread; c < columns; c += threads)
                 for (const auto& [piece, before] : placed)
-                    table_.appendRows(c, tables[piece], 1, before + 1);
+                    table_.appendRows(c, tables[piece], c, 1, before + 1);
         });
         placed.clear();
     }

@@ -289,6 +289,38 @@ TEST_F(DataBaseFileTest, ReadInPiecesGivesTheSameTable)
 }
 
 // A separator beyond ASCII (Arabic, for one) cleans the same way.
+// The body read in pieces of every size, each run shared among 2 to 5
+// cores (so that a piece starts at every line: inside a column, at a name,
+// at an empty line), gives one core's table: the same cells, counts, notice
+// and the rows each column is stored to.
+TEST_F(DataBaseFileTest, EveryPieceSizeAndCoreCountGivesOneCoresTable)
+{
+    const auto outcome = [](const QString& file, qsizetype piece, const CoreShare& cores) {
+        TDataTable table;
+        QStringList said{LoadDataBaseFile(file, table, QLatin1Char(','), piece, cores)};
+        said << QStringLiteral("%1x%2").arg(table.ColCount()).arg(table.RowCount());
+        for (int c = 0; c < table.storedColumns(); ++c) {
+            said << QStringLiteral("column %1 to row %2:").arg(c).arg(table.storedRows(c));
+            for (int r = 0; r < table.storedRows(c); ++r)
+                said << table.Cells(c, r);
+        }
+        return said.join(QLatin1Char('|')).toStdString();
+    };
+    const QByteArray files[] = {
+        "2\r\n3\r\nt\r\n1\r\n2,5\r\n3.5\r\nU\r\n1\r\n\r\n\r\n7\n8\r9\r\n2024\r\nV, mV\r\n-1e3\r\n\r\n",
+        "1\r\n1\r\n5\r\n6\r\n\xD0\x92\r\n\xF0\x9D\x9C\x8B\r\n1\r\nx\r\ny\r\nz\r\n1\r\n2\r\n3\r\n4\r\n",
+        "3\r\n2\r\n\r\n1\r\n2\r\n\r\n\r\n3\r\n",
+    };
+    for (const QByteArray& bytes : files) {
+        const QString file = write("in.tsdb", bytes);
+        const std::string one = outcome(file, kTextFilePiece, CoreShare{});
+        for (qsizetype piece = 1; piece <= bytes.size() + 1; ++piece)
+            for (const int cores : {2, 3, 5})
+                ASSERT_EQ(outcome(file, piece, CoreShare{cores, 1}), one)
+                    << "pieces of " << piece << ", " << cores << " cores";
+    }
+}
+
 TEST_F(DataBaseFileTest, SaveCleansUnderASeparatorBeyondAscii)
 {
     const QChar separator(0x066B);
