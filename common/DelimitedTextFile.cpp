@@ -2,6 +2,7 @@
 #include "CoreShare.h"
 #include "DelimitedRecords.h"
 #include "MessageText.h"
+#include "NamedRows.h"
 #include "NumberText.h"
 #include "ReadFailure.h"
 #include "TextFileWriter.h"
@@ -17,8 +18,6 @@ namespace {
 // the rows that show which columns hold numbers.
 constexpr std::size_t kSampleLines = 100;
 constexpr qsizetype kSampleBytes = qsizetype{256} * 1024;
-// Rows named in a notice; the rest are counted.
-constexpr int kRowsNamed = 5;
 // The most a run read at once holds when it is shared among cores: the
 // run and its pieces' tables are what reading holds beside the table.
 constexpr qsizetype kMostRun = qsizetype{32} << 20;
@@ -39,44 +38,6 @@ ReadFailure cannotOpen(const QString& reason)
 
 // Reading stops here once the preview has its rows.
 struct PreviewComplete {};
-
-// Rows whose records had more or fewer fields than the header.
-class RaggedRows {
-public:
-    void add(int row)
-    {
-        if (static_cast<int>(named_.size()) < kRowsNamed)
-            named_.push_back(row);
-        ++count_;
-    }
-    bool empty() const noexcept { return count_ == 0; }
-    QString text() const
-    {
-        QStringList rows;
-        for (const int row : named_)
-            rows << QString::number(row);
-        QString said = (count_ == 1 ? QStringLiteral("Row ") : QStringLiteral("Rows "));
-        if (count_ > kRowsNamed)
-            return said + rows.join(QStringLiteral(", ")) + QStringLiteral(" and %1 more").arg(count_ - kRowsNamed);
-        if (rows.size() == 1)
-            return said + rows.front();
-        return said + QStringList(rows.mid(0, rows.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ")
-               + rows.back();
-    }
-    int count() const noexcept { return count_; }
-    // A later piece's rows, its row 1 being row `offset` + 1 here.
-    void add(const RaggedRows& later, int offset)
-    {
-        for (const int row : later.named_)
-            if (static_cast<int>(named_.size()) < kRowsNamed)
-                named_.push_back(offset + row);
-        count_ += later.count_;
-    }
-
-private:
-    std::vector<int> named_;
-    int count_ = 0;
-};
 
 class TableReader {
 public:
@@ -472,12 +433,13 @@ private:
             const QString extra = first == columns_ ? QStringLiteral("column %1").arg(first)
                                                     : QStringLiteral("columns %1–%2").arg(first).arg(columns_);
             said << QStringLiteral("%1 %2 more fields than the header; their extra fields are %3.")
-                        .arg(longer_.text(), longer_.count() == 1 ? QStringLiteral("has") : QStringLiteral("have"),
-                             extra);
+                        .arg(longer_.text(NamedRows::Start::Sentence),
+                             longer_.count() == 1 ? QStringLiteral("has") : QStringLiteral("have"), extra);
         }
         if (!shorter_.empty())
             said << QStringLiteral("%1 %2 fewer fields than the header; their last cells are empty.")
-                        .arg(shorter_.text(), shorter_.count() == 1 ? QStringLiteral("has") : QStringLiteral("have"));
+                        .arg(shorter_.text(NamedRows::Start::Sentence),
+                             shorter_.count() == 1 ? QStringLiteral("has") : QStringLiteral("have"));
         if (cutAt_ > 0)
             said << QStringLiteral(
                         "The file ends inside a quoted field that starts on line %1: it may be cut. "
@@ -509,7 +471,7 @@ private:
     qint64 lineNumber_ = 0;
     qint64 recordLine_ = 0;  // where the record being read starts
     qint64 cutAt_ = 0;
-    RaggedRows longer_, shorter_;
+    NamedRows longer_, shorter_;
 };
 
 DelimitedTextRead readTable(QFile& file, TDataTable& table, QChar decimalSeparator, const DelimitedTextChoice& choice,

@@ -162,3 +162,11 @@ bool IsValidUtf8(QUtf8StringView bytes) noexcept
     check.take(bytes.data(), bytes.size());
     return check.complete();
 }
+
+bool HoldsLineBreak(QUtf8StringView text) noexcept
+{
+    const auto size = static_cast<std::size_t>(text.size());
+    if (size == 0)  // an empty text may have no bytes behind it
+        return false;
+    return std::memchr(text.data(), '\n', size) || std::memchr(text.data(), '\r', size);
+}

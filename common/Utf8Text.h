@@ -27,6 +27,9 @@ QStringView DecodeUtf8(QUtf8StringView bytes, QString& buffer);
 // Whether every byte is ASCII.
 bool IsAscii(QUtf8StringView bytes) noexcept;
 
+// Whether the text holds a CR or an LF (a cell that would break its line).
+bool HoldsLineBreak(QUtf8StringView text) noexcept;
+
 // Tells whether bytes handed over piece by piece, split anywhere, are valid
 // UTF-8 as a whole (no overlong forms, no surrogates, nothing beyond
 // U+10FFFF, no sequence cut off at the end).

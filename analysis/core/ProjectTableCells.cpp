@@ -3,6 +3,7 @@
 #include "NumberText.h"
 #include "ReadFailure.h"
 #include "TextFileWriter.h"
+#include "Utf8Text.h"
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -12,14 +13,6 @@
 namespace {
 
 constexpr QUtf8StringView kBlockName = "Cells of the table";
-
-bool holdsBreak(QUtf8StringView text) noexcept
-{
-    const auto size = static_cast<std::size_t>(text.size());
-    if (size == 0)  // an empty cell may have no bytes behind it
-        return false;
-    return std::memchr(text.data(), '\n', size) || std::memchr(text.data(), '\r', size);
-}
 
 // A line that continues its column when the body is read (the body reader
 // takes numbers under either mark).
@@ -47,7 +40,7 @@ bool bodyHoldsTheTable(const TDataTable& table)
             const QUtf8StringView cell = table.cellUtf8(c, r);
             if (cell.isEmpty())
                 continue;
-            if (holdsBreak(cell))
+            if (HoldsLineBreak(cell))
                 return false;
             if (!first && !continuesColumn(cell)) {
                 ++column;
@@ -92,14 +85,14 @@ std::vector<Piece> writeAlignedBody(TextFileWriter& writer, const TDataTable& ta
         const QUtf8StringView name = table.cellUtf8(c, 0);
         // The first line of the body lands in column 0 whatever it is; any
         // other column opens only at a line that is not a number.
-        const bool nameStands = !holdsBreak(name) && (c == 0 || !continuesColumn(name));
+        const bool nameStands = !HoldsLineBreak(name) && (c == 0 || !continuesColumn(name));
         writer.writeLine(nameStands ? name : QUtf8StringView());
         // A column whose name cannot stand is held whole by the block, so
         // that its cells are placed once, from the top.
         int r = nameStands ? 1 : rows;
         for (; r < rows; ++r) {
             const QUtf8StringView cell = table.cellUtf8(c, r);
-            if (cell.isEmpty() || holdsBreak(cell) || !continuesColumn(cell))
+            if (cell.isEmpty() || HoldsLineBreak(cell) || !continuesColumn(cell))
                 break;
             writer.writeLine(cell);
         }

@@ -1,56 +1,20 @@
 #include "DataBaseNotice.h"
 #include "CellCleaner.h"
+#include "NamedRows.h"
 #include "NumberText.h"
+#include "Utf8Text.h"
 #include <QStringList>
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <thread>
 #include <vector>
 
 namespace {
 
-constexpr int kRowsNamed = 5;
-
 bool blank(QUtf8StringView text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
-
-bool holdsBreak(QUtf8StringView text)
-{
-    const auto size = static_cast<std::size_t>(text.size());
-    return std::memchr(text.data(), '\n', size) || std::memchr(text.data(), '\r', size);
-}
-
-// The rows of one kind of cell in a column: the first named, the rest counted.
-class Rows {
-public:
-    void add(int row)
-    {
-        if (static_cast<int>(named_.size()) < kRowsNamed)
-            named_.push_back(row);
-        ++count_;
-    }
-    int count() const noexcept { return count_; }
-    QString text() const
-    {
-        QStringList rows;
-        for (const int row : named_)
-            rows << QString::number(row);
-        const QString said = count_ == 1 ? QStringLiteral("row ") : QStringLiteral("rows ");
-        if (count_ > kRowsNamed)
-            return said + rows.join(QStringLiteral(", ")) + QStringLiteral(" and %1 more").arg(count_ - kRowsNamed);
-        if (rows.size() == 1)
-            return said + rows.front();
-        return said + QStringList(rows.mid(0, rows.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ")
-               + rows.back();
-    }
-
-private:
-    std::vector<int> named_;
-    int count_ = 0;
-};
 
 // Digits with an optional sign and at most one "." or ",", nothing else:
 // how nearly every value of a logger's table is written, told at a glance
@@ -122,7 +86,7 @@ QStringList columnLosses(const TDataTable& table, int c, int last, WrittenNumber
                                                 "name's place")
                                : QStringLiteral(": it has no name; in a data-base file its values join the column "
                                                 "before it"));
-    else if (holdsBreak(name))
+    else if (HoldsLineBreak(name))
         lines << label
                      + QStringLiteral(
                          ": its name holds a line break; in a data-base file it reads back as several "
@@ -132,14 +96,14 @@ QStringList columnLosses(const TDataTable& table, int c, int last, WrittenNumber
                      + QStringLiteral(
                          ": its name is a number; in a data-base file the column joins the one before "
                          "it");
-    Rows gaps, texts, broken;
+    NamedRows gaps, texts, broken;
     for (int r = 1; r <= last; ++r) {
         const QUtf8StringView cell = table.cellUtf8(c, r);
         if (plainNumber(cell))
             continue;
         if (blank(cell))
             gaps.add(r);
-        else if (holdsBreak(cell))
+        else if (HoldsLineBreak(cell))
             broken.add(r);
         else if (!numbers.isNumber(cell))
             texts.add(r);

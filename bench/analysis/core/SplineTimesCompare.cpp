@@ -9,40 +9,12 @@
 // CubicSpline to be timed on and compared with.
 //   spline_times_compare OUTPUT_FOLDER N
 #include "AnalysisState.h"
-#include <algorithm>
-#include <chrono>
+#include "CompareOutput.h"
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <functional>
-#include <stdexcept>
 #include <string>
-
-namespace {
-
-double BestSeconds(int runs, const std::function<void()>& work)
-{
-    double best = 1e300;
-    for (int r = 0; r < runs; ++r) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        best = std::min(best, took.count());
-    }
-    return best;
-}
-
-void Write(const std::string& path, const TArray& values)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(values.data()),
-              static_cast<std::streamsize>(values.size() * sizeof(double)));
-    if (!out)
-        throw std::runtime_error("cannot write " + path);
-}
-}  // namespace
 
 int main(int argc, char** argv)
 {
