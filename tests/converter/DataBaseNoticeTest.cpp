@@ -4,23 +4,10 @@
 #include "DataBaseFile.h"
 #include "DataBaseNotice.h"
 #include "NumberText.h"
+#include "TableOfColumns.h"
 #include "TempFolder.h"
 #include <gtest/gtest.h>
 #include <random>
-
-namespace {
-TDataTable tableOf(const std::vector<std::vector<QString>>& columns)
-{
-    int rows = 1;
-    for (const auto& column : columns)
-        rows = std::max(rows, static_cast<int>(column.size()));
-    TDataTable table(static_cast<int>(columns.size()), rows);
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        for (std::size_t r = 0; r < columns[c].size(); ++r)
-            table.setCell(static_cast<int>(c), static_cast<int>(r), columns[c][r]);
-    return table;
-}
-}
 
 TEST(DataBaseLossNotice, NamesEachColumnWithEmptyCellsInsideIt)
 {
@@ -62,7 +49,7 @@ TEST(DataBaseLossNotice, NamesEveryOtherKindOfCellThatWouldMove)
         {{{"a", "1 000", "2,5", "-0"}, {"   ", "1"}, {"c", "3", "", ""}, {}}, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DataBaseLossNotice(tableOf(c.columns), '.'), QString::fromUtf8(c.notice)) << c.notice;
+        EXPECT_EQ(DataBaseLossNotice(TableOfColumns(c.columns), '.'), QString::fromUtf8(c.notice)) << c.notice;
 }
 
 TEST(DataBaseLossNotice, AMessageBoxGetsItsFirstLinesAndACount)
@@ -70,7 +57,7 @@ TEST(DataBaseLossNotice, AMessageBoxGetsItsFirstLinesAndACount)
     std::vector<std::vector<QString>> columns;
     for (int c = 0; c < 25; ++c)
         columns.push_back({QStringLiteral("c%1").arg(c), "1", "", "2"});
-    const TDataTable table = tableOf(columns);
+    const TDataTable table = TableOfColumns(columns);
     EXPECT_EQ(DataBaseLossNotice(table, '.').split('\n').size(), 25);
     const QStringList shown = DataBaseLossNotice(table, '.', 20).split('\n');
     ASSERT_EQ(shown.size(), 21);

@@ -5,13 +5,13 @@
 #include "DataBaseFile.h"
 #include "FailureMessage.h"
 #include "ProjectFile.h"
+#include "TableOfColumns.h"
 #include "TempFolder.h"
 #include "TextFile.h"
 #include <gtest/gtest.h>
 #include <random>
 
 namespace {
-
 // Lines 1 to 33 of a project of the table with nothing drawn.
 QStringList settingsOf(const TDataTable& table)
 {
@@ -19,17 +19,6 @@ QStringList settingsOf(const TDataTable& table)
 }
 
 // A table from its columns, top to bottom; the counts hold them all.
-TDataTable tableOf(const std::vector<std::vector<QString>>& columns, int extraRows = 0)
-{
-    int rows = 1;
-    for (const auto& column : columns)
-        rows = std::max(rows, static_cast<int>(column.size()));
-    TDataTable table(static_cast<int>(columns.size()), rows + extraRows);
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        for (std::size_t r = 0; r < columns[c].size(); ++r)
-            table.setCell(static_cast<int>(c), static_cast<int>(r), columns[c][r]);
-    return table;
-}
 
 void expectSameCells(const TDataTable& read, const TDataTable& written, const std::string& what)
 {
@@ -78,7 +67,7 @@ TEST_F(ProjectTableCellsTest, ATimeStampColumnComesBackAsText)
         columns[1].push_back(QString::number(20 + r * 0.5));
         columns[2].push_back(QString::number(r % 7));
     }
-    const TDataTable table = tableOf(columns);
+    const TDataTable table = TableOfColumns(columns);
     expectSameCells(roundTrip(table), table, "time stamps");
 }
 
@@ -90,7 +79,7 @@ TEST_F(ProjectTableCellsTest, AGapReopensInItsPlace)
         columns[0].push_back(QString::number(r));
         columns[1].push_back(r > 700 && r <= 1200 ? QString() : QString::number(r * 2));
     }
-    const TDataTable table = tableOf(columns);
+    const TDataTable table = TableOfColumns(columns);
     const TDataTable read = roundTrip(table);
     expectSameCells(read, table, "gap");
     EXPECT_EQ(read.Cells(1, 1201), "2402");
@@ -116,21 +105,21 @@ TEST_F(ProjectTableCellsTest, EveryKindOfCellComesBack)
         {"a byte-order mark, a NUL and a comment", {{"\xEF\xBB\xBFname", QString(QChar(0)) + "x", "# 1"}}},
     };
     for (const auto& c : cases) {
-        const TDataTable table = tableOf(c.columns);
+        const TDataTable table = TableOfColumns(c.columns);
         expectSameCells(roundTrip(table), table, c.what);
     }
 }
 
 TEST_F(ProjectTableCellsTest, EmptyRowsBelowTheCellsAndEmptyColumnsKeepTheCounts)
 {
-    TDataTable table = tableOf({{"a", "x"}, {"b", "1"}}, 5);
+    TDataTable table = TableOfColumns({{"a", "x"}, {"b", "1"}}, 5);
     table.setColCount(4);
     expectSameCells(roundTrip(table), table, "wider and longer counts");
 }
 
 TEST_F(ProjectTableCellsTest, ATableTheBodyHoldsIsWrittenAsBefore)
 {
-    const TDataTable table = tableOf({{"t", "1", "2"}, {"v, mV", " 1.5 ", "-2"}, {"w", "3,5"}});
+    const TDataTable table = TableOfColumns({{"t", "1", "2"}, {"v, mV", " 1.5 ", "-2"}, {"w", "3,5"}});
     SaveProjectFile(path("p.tsp"), settingsOf(table), table);
     QByteArray expected;
     for (const QString& line : settingsOf(table) + QStringList({"t", "1", "2", "v, mV", " 1.5 ", "-2", "w", "3,5"}))
@@ -150,7 +139,8 @@ TEST_F(ProjectTableCellsTest, TheSampleProjectIsWrittenAgainByteForByte)
 
 TEST_F(ProjectTableCellsTest, AReaderOfTheBodyAloneFindsEveryColumnInItsPlace)
 {
-    const TDataTable table = tableOf({{"t", "1", "2", "3"}, {"v", "4", "", "6"}, {"2024", "7", "8"}, {"s", "x"}});
+    const TDataTable table =
+        TableOfColumns({{"t", "1", "2", "3"}, {"v", "4", "", "6"}, {"2024", "7", "8"}, {"s", "x"}});
     SaveProjectFile(path("p.tsp"), settingsOf(table), table);
     const TDataTable body = readBodyAlone(path("p.tsp"));
     ASSERT_EQ(body.ColCount(), 4);
@@ -169,7 +159,7 @@ TEST_F(ProjectTableCellsTest, TheAxesBlockAfterTheCellsIsStillFound)
     state.axes = AxesChoice::DataUnits;
     state.graphHistory = {"1", "1", "0", "7"};
     state.graphTimeColumns = {0};
-    const TDataTable table = tableOf({{"Timestamp", "2024-03-01 12:00", "2024-03-01 12:01"}, {"v", "1", "2"}});
+    const TDataTable table = TableOfColumns({{"Timestamp", "2024-03-01 12:00", "2024-03-01 12:01"}, {"v", "1", "2"}});
     SaveProjectFile(path("p.tsp"), ProjectSettingLines(state, table), table, ProjectAxesLines(state));
     const ProjectFile project = LoadProjectFile(path("p.tsp"), QLatin1Char('.'));
     expectSameCells(project.table, table, "with axes");

@@ -3,23 +3,12 @@
 // units row below the names is joined to them as a delimited file's is.
 #include "DataBaseFile.h"
 #include "NumberText.h"
+#include "TableOfColumns.h"
 #include "Workbook.h"
 #include "WorkbookTestSupport.h"
 #include <random>
 
 namespace {
-TDataTable tableOf(const std::vector<std::vector<QString>>& columns)
-{
-    int rows = 1;
-    for (const auto& column : columns)
-        rows = std::max(rows, static_cast<int>(column.size()));
-    TDataTable table(static_cast<int>(columns.size()), rows);
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        for (std::size_t r = 0; r < columns[c].size(); ++r)
-            table.setCell(static_cast<int>(c), static_cast<int>(r), columns[c][r]);
-    return table;
-}
-
 class WorkbookNamesTest : public WorkbookTest {
 protected:
     // The cells as ReadWorkbookTable gives them, and its notice.
@@ -35,7 +24,7 @@ protected:
 
 TEST_F(WorkbookNamesTest, ASheetWithoutHeaderGetsColumnNamesAndItsDataBaseReadsBackEqual)
 {
-    const auto [table, notice] = open(tableOf({{"1", "2", "3"}, {"4.5", "5", "6"}}));
+    const auto [table, notice] = open(TableOfColumns({{"1", "2", "3"}, {"4.5", "5", "6"}}));
     EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
     ExpectCells(table, {{0, 0, "Column 1"}, {1, 0, "Column 2"}, {0, 1, "1"}, {1, 1, "4.5"}, {1, 3, "6"}});
     // Three rows of values, the names, and the two rows a sheet adds.
@@ -53,7 +42,7 @@ TEST_F(WorkbookNamesTest, ASheetWithoutHeaderGetsColumnNamesAndItsDataBaseReadsB
 TEST_F(WorkbookNamesTest, AUnitsRowIsJoinedToTheNames)
 {
     const auto [table, notice] =
-        open(tableOf({{"Time", "s", "0", "1"}, {"Temperature", "°C", "20.5", "21"}, {"Note", "", "ok", "ok"}}));
+        open(TableOfColumns({{"Time", "s", "0", "1"}, {"Temperature", "°C", "20.5", "21"}, {"Note", "", "ok", "ok"}}));
     ExpectCells(table, {{0, 0, "Time, s"}, {1, 0, "Temperature, °C"}, {2, 0, "Note"}, {1, 1, "20.5"}, {2, 2, "ok"}});
     EXPECT_EQ(table.RowCount(), 5);
     EXPECT_EQ(notice, "The row below the names holds units: they were joined to the names, as \"Time, s\".");
@@ -68,7 +57,7 @@ TEST_F(WorkbookNamesTest, NamesAndValuesStayAsTheyAre)
         {{"Name", "Bob", "Ann"}, {"City", "Oslo", "Rome"}},  // nor texts above texts
     };
     for (const auto& sheet : sheets) {
-        const TDataTable written = tableOf(sheet);
+        const TDataTable written = TableOfColumns(sheet);
         const auto [table, notice] = open(written);
         EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
         for (int c = 0; c < written.ColCount(); ++c)
