@@ -1,38 +1,14 @@
 #include "CellTexts.h"
+#include "IsoCellText.h"
 #include "NumberFormat.h"
-#include <QDateTime>
-#include <QLocale>
+#include "SerialDate.h"
+#include <QDate>
 #include <charconv>
 #include <cmath>
 
 namespace {
 
-// Beyond 9999-12-31 (serial 2,958,465) no date is shown.
-constexpr double kSerialEnd = 2958466;
-
-QString timeFormatWithSeconds(const QLocale& locale)
-{
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    if (format.contains(QLatin1Char('s')))
-        return format;
-    const qsizetype minutes = format.indexOf(QLatin1String("mm"));
-    return minutes < 0 ? QStringLiteral("HH:mm:ss") : format.insert(minutes + 2, QLatin1String(":ss"));
-}
-
-QString dateTimeText(const QDate& date, const QTime& time, bool withDate)
-{
-    const QLocale locale;
-    const bool withTime = !withDate || time != QTime(0, 0);
-    QString text;
-    if (withDate)
-        text = locale.toString(date, QLocale::ShortFormat);
-    if (withTime) {
-        if (!text.isEmpty())
-            text += QLatin1Char(' ');
-        text += locale.toString(time, timeFormatWithSeconds(locale));
-    }
-    return text;
-}
+constexpr qint64 kMillisecondsPerDay = 86'400'000;
 
 int digits(std::string_view text, std::size_t at, std::size_t count, bool& ok)
 {
@@ -49,9 +25,9 @@ int digits(std::string_view text, std::size_t at, std::size_t count, bool& ok)
     return value;
 }
 
-// "HH:MM:SS" with an optional fraction, rounded to the second; the carry
-// into the next day is reported through nextDay.
-bool parseTime(std::string_view text, QTime& time, bool& nextDay)
+// "HH:MM:SS" with an optional fraction, to the millisecond of the day; the
+// carry into the next day is reported through nextDay.
+bool parseTime(std::string_view text, qint64& millisecond, bool& nextDay)
 {
     bool ok = text.size() >= 8 && text[2] == ':' && text[5] == ':';
     const int hours = digits(text, 0, 2, ok);
@@ -70,10 +46,9 @@ bool parseTime(std::string_view text, QTime& time, bool& nextDay)
     }
     if (!ok || hours > 23 || minutes > 59 || seconds > 59)
         return false;
-    int total = hours * 3600 + minutes * 60 + seconds + (fraction >= 0.5 ? 1 : 0);
-    nextDay = total == 86400;
-    total %= 86400;
-    time = QTime(total / 3600, total / 60 % 60, total % 60);
+    millisecond = (hours * 3600LL + minutes * 60 + seconds) * 1000 + std::llround(fraction * 1000);
+    nextDay = millisecond == kMillisecondsPerDay;
+    millisecond %= kMillisecondsPerDay;
     return true;
 }
 
@@ -133,50 +108,27 @@ QString formattedNumber(double value, NumberFormatKind kind, bool date1904, QCha
 {
     if (kind == NumberFormatKind::Time)
         return timeText(value, decimalSeparator);
-    if (kind != NumberFormatKind::Date || !(value >= 0 && value < kSerialEnd))
+    const std::optional<SerialMoment> moment =
+        kind == NumberFormatKind::Date ? MomentOfSerial(value, date1904) : std::nullopt;
+    if (!moment)
         return NumberToText(value, decimalSeparator);
-    double days = std::floor(value);
-    long long seconds = std::llround((value - days) * 86400.0);
-    if (seconds == 86400) {
-        days += 1;
-        seconds = 0;
-    }
-    const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(seconds * 1000));
-    if (days < 1 && !date1904)
-        return dateTimeText({}, time, false);
-    QDate date;
-    if (date1904)
-        date = QDate(1904, 1, 1).addDays(static_cast<qint64>(days));
-    else if (days < 60)
-        date = QDate(1899, 12, 31).addDays(static_cast<qint64>(days));
-    else if (days == 60)
-        date = QDate(1900, 2, 28);  // the 29th the 1900 system counts but the calendar lacks
-    else
-        date = QDate(1899, 12, 30).addDays(static_cast<qint64>(days));
-    return dateTimeText(date, time, true);
+    return IsoCellText::moment(moment->date, moment->millisecondOfDay);
 }
 
 QString timeText(double days, QChar decimalSeparator)
 {
-    if (!(days >= 0 && days < kSerialEnd))
+    if (!(days >= 0 && days < kSerialDaysEnd))
         return NumberToText(days, decimalSeparator);
-    const long long seconds = std::llround(days * 86400.0);
-    if (seconds < 86400)
-        return dateTimeText({}, QTime::fromMSecsSinceStartOfDay(static_cast<int>(seconds * 1000)), false);
-    const QLatin1Char zero('0');
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / 3600)
-        .arg(seconds / 60 % 60, 2, 10, zero)
-        .arg(seconds % 60, 2, 10, zero);
+    return IsoCellText::clock(std::llround(days * kMillisecondsPerDay));
 }
 
 QString isoDate(std::string_view text)
 {
     QString unchanged = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    QTime time(0, 0);
+    qint64 millisecond = 0;
     bool nextDay = false;
     if (text.size() >= 8 && text[2] == ':')
-        return parseTime(text, time, nextDay) ? dateTimeText({}, time, false) : unchanged;
+        return parseTime(text, millisecond, nextDay) ? IsoCellText::clock(millisecond) : unchanged;
 
     bool ok = text.size() >= 10 && text[4] == '-' && text[7] == '-';
     const int year = digits(text, 0, 4, ok);
@@ -186,12 +138,12 @@ QString isoDate(std::string_view text)
     if (!ok || !date.isValid())
         return unchanged;
     if (text.size() > 10) {
-        if ((text[10] != 'T' && text[10] != ' ') || !parseTime(text.substr(11), time, nextDay))
+        if ((text[10] != 'T' && text[10] != ' ') || !parseTime(text.substr(11), millisecond, nextDay))
             return unchanged;
         if (nextDay)
             date = date.addDays(1);
     }
-    return dateTimeText(date, time, true);
+    return IsoCellText::moment(date, millisecond);
 }
 
 QString xmlNumber(std::string_view text, QChar decimalSeparator)

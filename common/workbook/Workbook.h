@@ -11,8 +11,8 @@ struct WorkbookReadReport {
 // Replaces the table by the first worksheet of the workbook (.xlsx, .ods or
 // .xls, told by the file's content, not its name): the cells from A1 to the
 // last cell with a value, RowCount the used rows plus two. Numbers read in
-// the general form with the given separator, dates and times in the default
-// locale's short form, logical values as "True" / "False", formulas by their
+// the general form with the given separator, dates and times as ISO 8601
+// texts to the millisecond (CellTexts.h), logical values as "True" / "False", formulas by their
 // cached values. Fails with one clear message for a file that is not a
 // readable workbook (damaged, truncated, encrypted, empty, too large); the
 // table is then left as it was, since it is replaced only when the new one

@@ -1,6 +1,7 @@
 // The readers and the writer behind a conversion: inputs that are no
 // regular file, and tables the target cannot hold whole.
 #include "DataBaseFile.h"
+#include "DataBaseNotice.h"
 #include "Failure.h"
 #include "PipeWithoutWriter.h"
 #include "TableFiles.h"
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -79,6 +81,33 @@ TEST_F(TableFiles, ATableOfCellsBeyondItsCountsIsNotWritten)
                            "so nothing was written.");
         EXPECT_FALSE(QFileInfo::exists(out));
     }
+}
+
+// A workbook's date and time cells leave as the ISO 8601 texts they read
+// as, never as bare serial numbers: a workbook or delimited file read back
+// gives the same texts; a data-base file holds them as its lines, and the
+// notice says its reader takes such texts for column names.
+TEST_F(TableFiles, WorkbookDatesAreWrittenAsIsoTexts)
+{
+    const QString source = QStringLiteral(TORVELL_SOURCE_DIR "/tests/common/workbook/fixtures/dates1904.xls");
+    const TDataTable table = ReadTableFile(SourceKind::Workbook, source, QLatin1Char('.'));
+    const QStringList expected{"1904-01-01", "2024-03-15", "1904-01-01 12:00:00", "12:00:00"};
+    for (const auto& [format, back, name] : {std::tuple{TargetFormat::Workbook, SourceKind::Workbook, "out.xlsx"},
+                                             std::tuple{TargetFormat::Delimited, SourceKind::Delimited, "out.csv"}}) {
+        SCOPED_TRACE(name);
+        const QString out = file(QString::fromLatin1(name));
+        WriteTableFile(format, table, out, QLatin1Char('.'));
+        const TDataTable read = ReadTableFile(back, out, QLatin1Char('.'));
+        for (int row = 0; row < expected.size(); ++row)
+            EXPECT_EQ(read.Cells(0, row).toStdString(), expected[row].toStdString()) << row;
+    }
+    const QString out = file(QStringLiteral("out.tsdb"));
+    WriteTableFile(TargetFormat::DataBase, table, out, QLatin1Char('.'));
+    const QStringList lines = ReadTextFile(out);
+    for (const QString& text : expected)
+        EXPECT_TRUE(lines.contains(text)) << text.toStdString();
+    EXPECT_TRUE(DataBaseLossNotice(table, QLatin1Char('.')).contains(QLatin1String("column '1904-01-01'")))
+        << DataBaseLossNotice(table, QLatin1Char('.')).toStdString();
 }
 
 }

@@ -21,8 +21,8 @@ inline void ExpectCells(const TDataTable& table, const std::vector<ExpectedCell>
             << "cell (" << cell.column << ", " << cell.row << ")";
 }
 
-// Dates read in the short form of the default locale: the tests fix it to
-// Russian so the expected texts do not depend on the machine.
+// The tests fix the default locale to Russian, so that nothing they read
+// depends on the machine's.
 class WorkbookTest : public ::testing::Test {
 protected:
     void SetUp() override

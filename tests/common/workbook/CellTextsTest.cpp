@@ -29,11 +29,13 @@ TEST(XmlNumber, GivesTheGeneralFormOfEveryStoredSpelling)
     }
 }
 
-// A number under a date or time format, in both date systems: no day of a
+// A number under a date or time format, in both date systems, as an ISO
+// 8601 text to the millisecond whatever the locale: the 1900 system's
+// fictitious 29 February puts the serials below it one day off, no day of a
 // duration is lost, and values no date stands for stay numbers.
 TEST(FormattedNumber, GivesDatesTimesAndDurations)
 {
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     using enum NumberFormatKind;
     struct Case {
         double value;
@@ -43,15 +45,28 @@ TEST(FormattedNumber, GivesDatesTimesAndDurations)
     };
     const Case cases[] = {
         {1.5, Number, false, "1,5"},
-        {45366, Date, false, "15.03.2024"},
-        {45366.75, Date, false, "15.03.2024 18:00:00"},
+        {45366, Date, false, "2024-03-15"},
+        {45366.75, Date, false, "2024-03-15 18:00:00"},
         {0.5, Date, false, "12:00:00"},
-        {0, Date, true, "01.01.1904"},
-        {0.5, Date, true, "01.01.1904 12:00:00"},
-        {60, Date, false, "28.02.1900"},
+        {0, Date, true, "1904-01-01"},
+        {0.5, Date, true, "1904-01-01 12:00:00"},
+        {45352.333333333336, Date, false, "2024-03-01 08:00:00"},
+        {43890.333333333336, Date, true, "2024-03-01 08:00:00"},
+        {45352.33333622685, Date, false, "2024-03-01 08:00:00.250"},
+        {45351.9999999999, Date, false, "2024-03-01"},
+        {1, Date, false, "1900-01-01"},
+        {59, Date, false, "1900-02-28"},
+        {59.5, Date, false, "1900-02-28 12:00:00"},
+        {60, Date, false, "1900-02-28"},
+        {61, Date, false, "1900-03-01"},
+        {1462, Date, true, "1908-01-02"},
+        {0.25, Date, false, "06:00:00"},
+        {2958465.5, Date, false, "9999-12-31 12:00:00"},
+        {2958466, Date, false, "2958466"},
         {-1, Date, false, "-1"},
         {3e6, Date, false, "3000000"},
         {0.2604166666666667, Time, false, "06:15:00"},
+        {0.00001736111111111111, Time, false, "00:00:01.500"},
         {1.2604166666666667, Time, false, "30:15:00"},
         {1.2604166666666667, Time, true, "30:15:00"},
         {100.5, Time, false, "2412:00:00"},

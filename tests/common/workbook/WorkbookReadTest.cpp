@@ -57,8 +57,8 @@ TEST_P(LibxlsxwriterRead, DataFromC3KeepsLeadingEmptyCellsAndReadsEveryKind)
     ExpectCells(table, {
         {0, 0, ""}, {1, 1, ""}, {0, 2, ""}, {1, 7, ""},
         {2, 2, "Время"}, {3, 2, "Значение"},
-        {2, 3, "15.03.2024"}, {3, 3, "1,5"},
-        {2, 4, "15.03.2024 08:30:15"}, {3, 4, "1E20"},
+        {2, 3, "2024-03-15"}, {3, 3, "1,5"},
+        {2, 4, "2024-03-15 08:30:15"}, {3, 4, "1E20"},
         {2, 5, "12:00:00"}, {3, 5, "True"},
         {2, 6, "3"}, {3, 6, "0,3"},
         {3, 7, "with\ttab and 1.5"},
@@ -119,28 +119,28 @@ std::vector<PackageCase> packageCases()
          XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>45366</v></c><c r=\"B1\" s=\"2\"><v>45366.5</v></c>"
                             "<c r=\"C1\" s=\"3\"><v>1.5</v></c><c r=\"D1\" s=\"1\"><v>59</v></c><c r=\"E1\" s=\"1\"><v>61</v></c></row>"),
                    {{"styles", "xl/styles.xml", kStylesWithDates}}),
-         5, 3, {{0, 0, "15.03.2024"}, {1, 0, "15.03.2024 12:00:00"}, {2, 0, "36:00:00"}, {3, 0, "28.02.1900"}, {4, 0, "01.03.1900"}}},
+         5, 3, {{0, 0, "2024-03-15"}, {1, 0, "2024-03-15 12:00:00"}, {2, 0, "36:00:00"}, {3, 0, "1900-02-28"}, {4, 0, "1900-03-01"}}},
         {"DatesIn1904System",
          XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>43904</v></c></row>"),
                    {{"styles", "xl/styles.xml", kStylesWithDates}}, "<workbookPr date1904=\"1\"/>"),
-         1, 3, {{0, 0, "15.03.2024"}}},
+         1, 3, {{0, 0, "2024-03-15"}}},
         // Only SpreadsheetML's own workbookPr names the date system, under
         // whatever prefix; one of another namespace says nothing about it.
         {"DateSystemOfAPrefixedWorkbookPr",
          XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>43904</v></c></row>"),
                    {{"styles", "xl/styles.xml", kStylesWithDates}},
                    "<s:workbookPr xmlns:s=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" date1904=\"1\"/>"),
-         1, 3, {{0, 0, "15.03.2024"}}},
+         1, 3, {{0, 0, "2024-03-15"}}},
         {"ForeignWorkbookPrKeepsThe1900System",
          XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>43904</v></c></row>"),
                    {{"styles", "xl/styles.xml", kStylesWithDates}},
                    "<x14:workbookPr xmlns:x14=\"http://schemas.microsoft.com/office/spreadsheetml/2009/9/main\" date1904=\"1\"/>"),
-         1, 3, {{0, 0, "14.03.2020"}}},
+         1, 3, {{0, 0, "2020-03-14"}}},
         {"LogicalErrorFormulaTextAndIsoDateCells",
          XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\" t=\"b\"><v>0</v></c><c r=\"B1\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c>"
                             "<c r=\"C1\" t=\"str\"><f>\"a\"&amp;\"b\"</f><v>ab</v></c><c r=\"D1\" t=\"d\"><v>2024-03-15T08:30:15</v></c>"
                             "<c r=\"E1\"><f>A1</f><v>2.50</v></c></row>")),
-         5, 3, {{0, 0, "False"}, {1, 0, "#DIV/0!"}, {2, 0, "ab"}, {3, 0, "15.03.2024 08:30:15"}, {4, 0, "2,5"}}},
+         5, 3, {{0, 0, "False"}, {1, 0, "#DIV/0!"}, {2, 0, "ab"}, {3, 0, "2024-03-15 08:30:15"}, {4, 0, "2,5"}}},
         {"AbsoluteSheetPath",
          XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\"><v>7</v></c></row>"), {}, "", "/xl/worksheets/sheet1.xml"), 1, 3, {{0, 0, "7"}}},
         {"RelativeSheetPathWithParentFolder",
@@ -167,7 +167,7 @@ std::vector<PackageCase> packageCases()
            "<table:table-cell office:value-type=\"time\" office:time-value=\"PT0H0M1.5S\"><text:p>00:00:01</text:p></table:table-cell>"
            "<table:table-cell office:value-type=\"time\" office:time-value=\"-PT1H\"><text:p>-01:00</text:p></table:table-cell>"
            "</table:table-row></table:table></office:spreadsheet></office:body></office:document-content>"}},
-         4, 3, {{0, 0, "30:15:00"}, {1, 0, "30:15:00"}, {2, 0, "00:00:02"}, {3, 0, "-01:00"}}},
+         4, 3, {{0, 0, "30:15:00"}, {1, 0, "30:15:00"}, {2, 0, "00:00:01.500"}, {3, 0, "-01:00"}}},
         // An .ods date cell carries its calendar date; the document's null
         // date only counts the days of its formulas.
         {"OdsDatesIgnoreTheNullDate",
@@ -180,7 +180,7 @@ std::vector<PackageCase> packageCases()
            "<table:table-cell office:value-type=\"date\" office:date-value=\"2016-01-01\"><text:p>01.01.16</text:p></table:table-cell>"
            "<table:table-cell office:value-type=\"date\" office:date-value=\"1904-01-01\"><text:p>01.01.04</text:p></table:table-cell>"
            "</table:table-row></table:table></office:spreadsheet></office:body></office:document-content>"}},
-         2, 3, {{0, 0, "01.01.2016"}, {1, 0, "01.01.1904"}}},
+         2, 3, {{0, 0, "2016-01-01"}, {1, 0, "1904-01-01"}}},
         {"FormattedEmptyCellsAreNotUsed",
          XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"Z1\" s=\"1\"/></row><row r=\"40\"><c r=\"A40\" s=\"1\"/></row>")),
          1, 3, {{0, 0, "1"}}},
@@ -214,7 +214,7 @@ TEST_F(WorkbookTest, OpenpyxlWorkbookWithAbsolutePartPaths)
     EXPECT_EQ(table.RowCount(), 8);
     // clang-format off
     ExpectCells(table, {{2, 2, "Имя"}, {3, 2, "Value"}, {2, 3, "1.25"}, {3, 3, "True"},
-                        {2, 4, "15.03.2024 08:30:15"}, {3, 4, ""}, {2, 5, "-1.2345E-5"}, {3, 5, "Ёлка"}});
+                        {2, 4, "2024-03-15 08:30:15"}, {3, 4, ""}, {2, 5, "-1.2345E-5"}, {3, 5, "Ёлка"}});
     // clang-format on
     // openpyxl stores formulas without their value: the user is told.
     EXPECT_EQ(report.unreadFormulaCells, 1);
@@ -235,8 +235,8 @@ TEST_P(LegacyRead, KeepsCachedFormulaResults)
     // clang-format off
     ExpectCells(table, {{0, 0, "Время"}, {1, 0, "Значение"}, {2, 0, "Формула"},
                         {0, 1, "1,5"}, {1, 1, "3"}, {2, 1, "да"},
-                        {0, 2, "15.03.2023"}, {1, 2, "True"}, {2, 2, "#DIV/0!"},
-                        {0, 3, "False"}, {1, 3, "15.03.2023 12:00:00"}});
+                        {0, 2, "2023-03-15"}, {1, 2, "True"}, {2, 2, "#DIV/0!"},
+                        {0, 3, "False"}, {1, 3, "2023-03-15 12:00:00"}});
     // clang-format on
 }
 
@@ -264,8 +264,8 @@ TEST_F(WorkbookTest, Excel5WorkbookInItsCodePage)
     EXPECT_EQ(table.RowCount(), 5);
     // clang-format off
     ExpectCells(table, {{0, 0, "Время"}, {1, 0, "Значение"}, {2, 0, "Формула"},
-                        {0, 1, "15.03.2023"}, {1, 1, "7"}, {2, 1, "12,5"},
-                        {0, 2, "15.03.2023 12:00:00"}, {1, 2, "ответ"}, {2, 2, "#N/A"}});
+                        {0, 1, "2023-03-15"}, {1, 1, "7"}, {2, 1, "12,5"},
+                        {0, 2, "2023-03-15 12:00:00"}, {1, 2, "ответ"}, {2, 2, "#N/A"}});
     // clang-format on
 }
 
@@ -295,9 +295,9 @@ TEST_P(SameTextsInEveryFormat, ReadsTheCells)
 }
 
 const std::vector<ExpectedCell> kTimes = {
-    {0, 0, "Длительность"}, {0, 1, "30:15:00"}, {0, 2, "06:15:00"}, {0, 3, "30:15:00"}, {0, 4, "15.03.2024 18:00:00"}};
+    {0, 0, "Длительность"}, {0, 1, "30:15:00"}, {0, 2, "06:15:00"}, {0, 3, "30:15:00"}, {0, 4, "2024-03-15 18:00:00"}};
 const std::vector<ExpectedCell> kDates1904 = {
-    {0, 0, "01.01.1904"}, {0, 1, "15.03.2024"}, {0, 2, "01.01.1904 12:00:00"}, {0, 3, "12:00:00"}};
+    {0, 0, "1904-01-01"}, {0, 1, "2024-03-15"}, {0, 2, "1904-01-01 12:00:00"}, {0, 3, "12:00:00"}};
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, SameTextsInEveryFormat,
                          ::testing::Values(SameCells{"times.xlsx", kTimes}, SameCells{"times.xls", kTimes},
@@ -319,9 +319,9 @@ TEST_F(WorkbookTest, OpenDocumentSpreadsheet)
     // clang-format off
     ExpectCells(table, {{0, 0, ""}, {1, 2, "Имя  столбца"}, {2, 2, "two\nlines"},
                         {1, 3, "1,5"}, {2, 3, "0,25"}, {3, 3, "-12,5"},
-                        {1, 4, "15.03.2024"}, {2, 4, "08:30:15"}, {3, 4, "True"},
-                        {1, 5, "15.03.2024"}, {2, 5, "08:30:15"}, {3, 5, "True"},
-                        {1, 6, "7"}, {2, 6, ""}, {3, 6, "15.03.2024 12:00:00"}});
+                        {1, 4, "2024-03-15"}, {2, 4, "08:30:15"}, {3, 4, "True"},
+                        {1, 5, "2024-03-15"}, {2, 5, "08:30:15"}, {3, 5, "True"},
+                        {1, 6, "7"}, {2, 6, ""}, {3, 6, "2024-03-15 12:00:00"}});
     // clang-format on
 }
 
