@@ -7,13 +7,16 @@
 #include "FileSizeLimit.h"
 #include "LegendPlacement.h"
 #include "MessageText.h"
+#include "PixelColumnReduction.h"
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 
 class ChartTest : public QObject {
     Q_OBJECT
@@ -169,6 +172,77 @@ private slots:
         QFETCH(QList<QPolygonF>, lines);
         QFETCH(int, corner);
         QCOMPARE(int(LeastCoveringCorner(QRectF(0, 0, 100, 100), QSizeF(20, 20), lines)), corner);
+    }
+
+    // A dense line given only the first, lowest, highest and last point of
+    // each pixel column draws pixel for pixel as the whole line does:
+    // whole, zoomed into, in data units, with a wide pen and with the 3D
+    // look; with breaks (empty cells), the gaps begin and end where they
+    // did.
+    void aLineKeptPerPixelColumnDrawsAsTheWholeLine_data()
+    {
+        QTest::addColumn<double>("lower");
+        QTest::addColumn<double>("upper");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("penWidth");
+        QTest::addColumn<bool>("depth");
+        QTest::addColumn<bool>("breaks");
+        QTest::newRow("whole") << 0.0 << 1.0 << 1.0 << 1 << false << false;
+        QTest::newRow("zoomed") << 0.31 << 0.47 << 1.0 << 1 << false << false;
+        QTest::newRow("data units") << -12.5 << 340.25 << 337.0 << 1 << false << false;
+        QTest::newRow("wide pen") << 0.0 << 1.0 << 1.0 << 2 << false << false;
+        QTest::newRow("3D") << 0.0 << 1.0 << 1.0 << 1 << true << false;
+        QTest::newRow("breaks") << 0.0 << 1.0 << 1.0 << 1 << false << true;
+    }
+    void aLineKeptPerPixelColumnDrawsAsTheWholeLine()
+    {
+        QFETCH(double, lower);
+        QFETCH(double, upper);
+        QFETCH(double, scale);
+        QFETCH(int, penWidth);
+        QFETCH(bool, depth);
+        QFETCH(bool, breaks);
+        Chart chart;
+        chart.resize(640, 400);
+        chart.setFixedRanges({lower, upper}, {-1.01, 1.01});
+        QCPGraph* graph = chart.addLineSeries(Qt::black);
+        chart.setPenWidth(penWidth);
+        chart.setDepthShown(depth);
+        // 200,000 points of a wave under noise, x rising unevenly.
+        QVector<QCPGraphData> whole;
+        quint32 seed = 1;
+        for (int i = 0; i < 200000; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            const double noise = (seed >> 8) / double(1 << 24) - 0.5;
+            const double t = i / 200000.0;
+            // Breaks: a lone empty cell, and a run of them.
+            const bool empty = breaks && (i % 40000 == 777 || (i > 90000 && i < 93000));
+            whole.append(
+                QCPGraphData(scale * (t + 0.3 * t * t) / 1.3, empty ? qQNaN() : 0.6 * std::sin(20 * t) + 0.3 * noise));
+        }
+        graph->data()->set(whole, true);
+        chart.replot();
+        const QImage drawnWhole = chart.toPixmap(640, 400).toImage();
+
+        const QCPRange range = chart.xAxis->range();
+        const PixelColumns columns{range.lower, range.upper, double(chart.axisRect()->left()),
+                                   chart.axisRect()->width()};
+        // The points in the range and one either side of it, as the chart
+        // draws them.
+        const auto before = std::lower_bound(whole.begin(), whole.end(), range.lower,
+                                             [](const QCPGraphData& p, double key) { return p.key < key; });
+        const auto after = std::upper_bound(whole.begin(), whole.end(), range.upper,
+                                            [](double key, const QCPGraphData& p) { return key < p.key; });
+        PixelColumnReduction reduction(columns);
+        for (auto p = before == whole.begin() ? before : before - 1; p != whole.end() && p <= after; ++p)
+            reduction.add(p->key, p->value);
+        QVector<QCPGraphData> kept;
+        for (const PlotPoint& point : reduction.take())
+            kept.append(QCPGraphData(point.x, point.y));
+        QVERIFY2(kept.size() < 5 * 640, qPrintable(QString::number(kept.size())));
+        graph->data()->set(kept, true);
+        chart.replot();
+        QCOMPARE(chart.toPixmap(640, 400).toImage(), drawnWhole);
     }
 
     void printsOneChartAPage()
