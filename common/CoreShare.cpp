@@ -13,6 +13,14 @@ int CoreShare::piecesOf(qint64 bytes) const noexcept
     return static_cast<int>(std::clamp<qint64>(pieces, 1, std::max(cores, 1)));
 }
 
+qsizetype CoreShare::runOf(qsizetype pieceSize) const noexcept
+{
+    constexpr qsizetype kMostRun = qsizetype{32} << 20;
+    if (cores <= 1)
+        return pieceSize;
+    return std::max<qsizetype>(pieceSize, std::min<qsizetype>(cores * smallestPiece, kMostRun));
+}
+
 CoreShare ProcessCores()
 {
     int cores = 0;

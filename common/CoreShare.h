@@ -15,6 +15,12 @@ struct CoreShare {
     // How many pieces `bytes` make: at most `cores`, none smaller than
     // smallestPiece, at least one.
     int piecesOf(qint64 bytes) const noexcept;
+
+    // How much of a file a reader reading `pieceSize` bytes at a time on
+    // one core takes at once on these cores: a piece for each, up to
+    // 32 MiB (the run and its pieces' tables are what reading holds beside
+    // the table).
+    qsizetype runOf(qsizetype pieceSize) const noexcept;
 };
 
 // The cores this process may run on (its affinity, as taskset sets it, not

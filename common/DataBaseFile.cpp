@@ -2,6 +2,7 @@
 #include "CellCleaner.h"
 #include "CoreShare.h"
 #include "Failure.h"
+#include "LinePieces.h"
 #include "MessageText.h"
 #include "NumberText.h"
 #include "ReadFailure.h"
@@ -9,11 +10,10 @@
 #include "TextFileWriter.h"
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
-
-// The most a run read at once holds when it is shared among cores.
-constexpr qsizetype kMostRun = qsizetype{32} << 20;
 
 // A count line: an optionally signed decimal integer that fits in 32 bits,
 // with optional spaces around it.
@@ -125,8 +125,6 @@ struct alignas(64) BodyPiece {  // a cache line of its own: each core writes its
     int opened = 0;     // columns opened
     int lastRows = 0;   // rows of the last column
     int rows = 0;       // the most rows of an opened column
-    TextLines lines;
-    bool whole = false;  // placed to its end
 };
 
 // Places the body lines of a run from `at` on, in pieces on the cores,
@@ -145,20 +143,8 @@ void placeBodyInPieces(const std::vector<const char*>& starts, const char* end, 
         tables[i].emptyKeepingRoom();
         pieces[i].cells = &tables[i];
     }
-    OnCores(static_cast<int>(starts.size()), [&](int piece) {
-        const auto i = static_cast<std::size_t>(piece);
-        BodyPiece& placed = pieces[i];
-        try {
-            QUtf8StringView line;
-            for (const char* at = starts[i]; at < pieceEnd(i);) {
-                at = placed.lines.next(at, pieceEnd(i), line);
-                placed.place(line, decimalSeparator);
-            }
-            placed.whole = true;
-        } catch (...) {
-            // Placed again in order, where it fails as one core fails.
-        }
-    });
+    const std::vector<LinePiece> read = ReadLinePieces(
+        starts, end, [&](std::size_t i, QUtf8StringView line) { pieces[i].place(line, decimalSeparator); });
     std::vector<std::pair<BodyPlacer::Move, std::size_t>> moves;  // and their piece
     std::vector<BodyPlacer::Move> taken;
     const auto putInPlace = [&] {
@@ -178,12 +164,12 @@ void placeBodyInPieces(const std::vector<const char*>& starts, const char* end, 
         moves.clear();
     };
     for (std::size_t i = 0; i < starts.size(); ++i) {
-        if (pieces[i].whole) {
+        if (read[i].whole) {
             taken.clear();
             body.take(pieces[i], taken);
             for (const BodyPlacer::Move& move : taken)
                 moves.emplace_back(move, i);
-            lines.add(pieces[i].lines.count());
+            lines.add(read[i].lines.count());
             continue;
         }
         putInPlace();
@@ -255,9 +241,7 @@ TableBodyExtent ReadHeadedTableFile(const QString& path, int headerLines,
     TextLines lines;
     std::vector<TDataTable> pieceTables;
     // Each core takes a piece of a run: the runs hold a piece for each.
-    const qsizetype runSize = cores.cores > 1 ? std::max<qsizetype>(
-                                  pieceSize, std::min<qsizetype>(cores.cores * cores.smallestPiece, kMostRun))
-                                              : pieceSize;
+    const qsizetype runSize = cores.runOf(pieceSize);
     const auto run = [&](QUtf8StringView run) {
         const char* at = run.data();
         const char* const end = at + run.size();
@@ -312,7 +296,46 @@ QString LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSe
     return raiseCountsToTheBody(table, body, declared);
 }
 
-void SaveDataBaseFile(const TDataTable& table, const QString& path, QChar decimalSeparator)
+namespace {
+
+// Cells written on one core at a time: a table of fewer cells is written
+// on one core.
+constexpr int kCellsABlock = 1 << 16;
+
+// Rows `from` up to `to` of a column.
+struct CellBlock {
+    int column;
+    int from;
+    int to;
+};
+
+// The lines of a block's non-empty cells, each with its CR LF, after what
+// `lines` holds.
+void appendCellLines(const TDataTable& table, const CellBlock& block, QChar decimalSeparator, CellCleaner& cleaner,
+                     std::string& lines)
+{
+    for (int r = block.from; r < block.to; ++r) {
+        const QUtf8StringView cell = table.cellUtf8(block.column, r);
+        if (cell.isEmpty())
+            continue;
+        // A number is written cleaned (its spaces removed, its decimal
+        // mark the user's); names, dates and every other text exactly.
+        const QUtf8StringView cleaned = cleaner.clean(cell);
+        // An empty value line would open a spurious column on reading,
+        // so a value of spaces alone writes nothing; a name of spaces
+        // keeps its line, which opens its column.
+        if (cleaned.isEmpty() && r > 0)
+            continue;
+        const bool changed = cleaned.data() != cell.data();
+        const QUtf8StringView line = changed && IsNumberText(cleaned, decimalSeparator) ? cleaned : cell;
+        lines.append(line.data(), static_cast<std::size_t>(line.size()));
+        lines += "\r\n";
+    }
+}
+
+}
+
+void SaveDataBaseFile(const TDataTable& table, const QString& path, QChar decimalSeparator, const CoreShare& cores)
 {
     TextFileWriter writer(path);
     writer.writeLine(QString::number(table.ColCount()));
@@ -320,24 +343,26 @@ void SaveDataBaseFile(const TDataTable& table, const QString& path, QChar decima
     // Only stored cells can be non-empty: the walk stays within them even
     // when the counts declare a far larger table.
     const int columns = std::min(table.ColCount(), table.storedColumns());
-    CellCleaner cleaner(decimalSeparator);
+    std::vector<CellBlock> blocks;
     for (int c = 0; c < columns; ++c) {
         const int rows = std::min(table.RowCount(), table.storedRows(c));
-        for (int r = 0; r < rows; ++r) {
-            const QUtf8StringView cell = table.cellUtf8(c, r);
-            if (cell.isEmpty())
-                continue;
-            // A number is written cleaned (its spaces removed, its decimal
-            // mark the user's); names, dates and every other text exactly.
-            const QUtf8StringView cleaned = cleaner.clean(cell);
-            // An empty value line would open a spurious column on reading,
-            // so a value of spaces alone writes nothing; a name of spaces
-            // keeps its line, which opens its column.
-            if (cleaned.isEmpty() && r > 0)
-                continue;
-            const bool changed = cleaned.data() != cell.data();
-            writer.writeLine(changed && IsNumberText(cleaned, decimalSeparator) ? cleaned : cell);
-        }
+        for (int from = 0; from < rows; from += kCellsABlock)
+            blocks.push_back({c, from, std::min(rows, from + kCellsABlock)});
+    }
+    // Blocks of cells are formatted on the cores at once, then written in
+    // order.
+    const auto threads = static_cast<std::size_t>(std::max(cores.cores, 1));
+    std::vector<std::string> texts(threads);
+    std::vector<CellCleaner> cleaners(threads, CellCleaner(decimalSeparator));
+    for (std::size_t first = 0; first < blocks.size(); first += threads) {
+        const std::size_t count = std::min(threads, blocks.size() - first);
+        OnCores(static_cast<int>(count), [&](int thread) {
+            const auto k = static_cast<std::size_t>(thread);
+            texts[k].clear();
+            appendCellLines(table, blocks[first + k], decimalSeparator, cleaners[k], texts[k]);
+        });
+        for (std::size_t k = 0; k < count; ++k)
+            writer.writeLines(QUtf8StringView(texts[k].data(), static_cast<qsizetype>(texts[k].size())));
     }
     writer.commit();
 }

@@ -56,5 +56,8 @@ QString LoadDataBaseFile(const QString& path, TDataTable& table, QChar decimalSe
 // would open a spurious column on reading; a name of spaces alone writes
 // its line as it stands, which opens its column. The file is replaced only
 // when complete (see WriteTextFile); fails with
-// "Cannot create file \"%s\". %s".
-void SaveDataBaseFile(const TDataTable& table, const QString& path, QChar decimalSeparator);
+// "Cannot create file \"%s\". %s". Blocks of cells are formatted on the
+// cores (see CoreShare) and written in order: the same bytes on any number
+// of cores.
+void SaveDataBaseFile(const TDataTable& table, const QString& path, QChar decimalSeparator,
+                      const CoreShare& cores = ProcessCores());

@@ -1,4 +1,5 @@
 #pragma once
+#include "CoreShare.h"
 #include "DataTable.h"
 #include "TextFile.h"
 #include <QByteArrayView>
@@ -16,8 +17,12 @@ struct TextFileRead {
 // alone), when the name "Column 1" is put above it. RowCount becomes the
 // number of rows (1 for an empty file), ColCount is left as it is. Fails with
 // "Cannot open file \"%s\". %s". The file is read in pieces of pieceSize
-// bytes (see ReadTextFileLines).
-TextFileRead LoadTextFile(const QString& path, TDataTable& table, qsizetype pieceSize = kTextFilePiece);
+// bytes (see ReadTextFileLines), in one pass where it is UTF-8: a file found
+// not to be part way is read again as Windows-1251 into the table emptied.
+// The lines are placed on the cores (see CoreShare) with the outcome of
+// one core.
+TextFileRead LoadTextFile(const QString& path, TDataTable& table, qsizetype pieceSize = kTextFilePiece,
+                          const CoreShare& cores = ProcessCores());
 
 // The complete lines a text file grew by (`bytes`, in `encoding`), one row
 // each below the `lines` placed so far (which it counts on), verbatim as

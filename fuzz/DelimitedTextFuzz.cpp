@@ -5,24 +5,11 @@
 #include "DelimitedTextFile.h"
 #include "Failure.h"
 #include "FuzzInput.h"
+#include "SameCells.h"
 #include <QFileInfo>
 #include <cstdlib>
 
 namespace {
-bool sameCells(const TDataTable& a, const TDataTable& b)
-{
-    if (a.ColCount() != b.ColCount() || a.RowCount() != b.RowCount() || a.storedColumns() != b.storedColumns())
-        return false;
-    for (int c = 0; c < a.storedColumns(); ++c) {
-        if (a.storedRows(c) != b.storedRows(c))
-            return false;
-        for (int r = 0; r < a.storedRows(c); ++r)
-            if (a.cellUtf8(c, r) != b.cellUtf8(c, r))
-                return false;
-    }
-    return true;
-}
-
 // The notice, or the failure's message, of a read into the table.
 QString readInto(const QString& path, TDataTable& table, qsizetype piece, const CoreShare& cores)
 {

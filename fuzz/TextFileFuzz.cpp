@@ -1,9 +1,11 @@
 // Any bytes as a text series: every encoding and line break is read into
-// one column, or refused with a message; writing the lines and reading
-// them back gives the same lines.
+// one column, or refused with a message, the same on one core and on
+// several, in one piece and in small pieces alike; writing the lines and
+// reading them back gives the same lines.
 #include "ColumnExtraction.h"
 #include "Failure.h"
 #include "FuzzInput.h"
+#include "SameCells.h"
 #include "TextFile.h"
 #include "TextTableFile.h"
 #include <cstdlib>
@@ -17,6 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         LoadTextFile(inputFile(data, size, ".txt"), table);
     } catch (const Failure&) {
         return 0;  // a file cut part way through a wide character is refused
+    }
+    for (const auto& [piece, cores] : {std::pair{qsizetype{7}, 3}, {64, 4}, {kTextFilePiece, 2}}) {
+        TDataTable pieces;
+        LoadTextFile(inputFile(data, size, ".txt"), pieces, piece, CoreShare{cores, 1});
+        if (!sameCells(table, pieces))
+            std::abort();
     }
     try {
         CM(table, 0, QLatin1Char(','));

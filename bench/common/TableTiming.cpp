@@ -10,6 +10,8 @@
 //   table_timing csv PATH RUNS    loads a delimited text file RUNS times
 //   table_timing csv-write PATH OUT RUNS   loads a delimited text file once,
 //       then writes it as CSV to OUT RUNS times
+//   table_timing tsdb-write PATH OUT RUNS  loads a data-base file once, then
+//       writes it as a data-base file to OUT RUNS times
 // A load prints "SECONDS PEAK_BYTES": the best time of the runs and the
 // process's peak resident memory (VmHWM).
 #include "DataBaseFile.h"
@@ -99,14 +101,14 @@ void timeLoads(int runs, Load load)
     std::printf("%.4f %ld\n", best, peakBytes());
 }
 
-void timeWrites(const QString& in, const QString& out, int runs)
+// A write prints "SECONDS PEAK_BYTES" too.
+template <typename Save>
+void timeWrites(const TDataTable& table, int runs, Save save)
 {
-    TDataTable table;
-    LoadDelimitedTextFile(in, table, QLatin1Char('.'));
     double best = 1e300;
     for (int r = 0; r < runs; ++r) {
         const auto start = std::chrono::steady_clock::now();
-        SaveDelimitedTextFile(table, out, QLatin1Char('.'));
+        save(table);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         best = std::min(best, took.count());
     }
@@ -134,11 +136,22 @@ int main(int argc, char** argv)
             return 2;
         return 0;
     }
-    if (argc == 5 && std::strcmp(argv[1], "csv-write") == 0) {
-        timeWrites(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::max(1, std::atoi(argv[4])));
+    if (argc == 5 && (std::strcmp(argv[1], "csv-write") == 0 || std::strcmp(argv[1], "tsdb-write") == 0)) {
+        const QString in = QString::fromLocal8Bit(argv[2]);
+        const QString out = QString::fromLocal8Bit(argv[3]);
+        const int runs = std::max(1, std::atoi(argv[4]));
+        TDataTable table;
+        if (argv[1][0] == 'c') {
+            LoadDelimitedTextFile(in, table, QLatin1Char('.'));
+            timeWrites(table, runs, [&](const TDataTable& t) { SaveDelimitedTextFile(t, out, QLatin1Char('.')); });
+        } else {
+            LoadDataBaseFile(in, table, QLatin1Char('.'));
+            timeWrites(table, runs, [&](const TDataTable& t) { SaveDataBaseFile(t, out, QLatin1Char('.')); });
+        }
         return 0;
     }
     std::fprintf(stderr,
-                 "usage: table_timing write FOLDER ROWS LINES | tsdb|txt|csv PATH RUNS | csv-write PATH OUT RUNS\n");
+                 "usage: table_timing write FOLDER ROWS LINES | tsdb|txt|csv PATH RUNS | csv-write|tsdb-write PATH OUT "
+                 "RUNS\n");
     return 2;
 }

@@ -321,6 +321,29 @@ TEST_F(DataBaseFileTest, EveryPieceSizeAndCoreCountGivesOneCoresTable)
     }
 }
 
+// Columns long enough to be cut into blocks of cells, of every kind of
+// cell the writer treats apart: numbers cleaned, texts kept, empty cells and
+// values of spaces left out, a name of spaces kept.
+TEST_F(DataBaseFileTest, WritingOnSeveralCoresGivesOneCoresBytes)
+{
+    constexpr int kRows = 150'000;
+    TDataTable table(3, kRows);
+    table.setCell(0, 0, QStringLiteral("t"));
+    table.setCell(1, 0, QStringLiteral("  "));
+    for (int r = 1; r < kRows; ++r) {
+        table.setCell(0, r, QString::number(r));
+        if (r % 3 != 0)
+            table.setCell(1, r, QStringLiteral(" %1 %2.5 ").arg(r % 97).arg(r % 1000, 3, 10, QLatin1Char('0')));
+        table.setCell(2, r, r % 11 == 0 ? QStringLiteral("   ") : QStringLiteral("%1.03.2024").arg(r % 28 + 1));
+    }
+    SaveDataBaseFile(table, path("one.tsdb"), QLatin1Char(','), CoreShare{});
+    const QByteArray one = read("one.tsdb");
+    for (const int cores : {2, 3, 8}) {
+        SaveDataBaseFile(table, path("many.tsdb"), QLatin1Char(','), CoreShare{cores, 1});
+        EXPECT_EQ(read("many.tsdb"), one) << cores << " cores";
+    }
+}
+
 TEST_F(DataBaseFileTest, SaveCleansUnderASeparatorBeyondAscii)
 {
     const QChar separator(0x066B);

@@ -32,6 +32,48 @@ TEST_F(TextTableFileTest, ReadInPiecesGivesTheSameRows)
     }
 }
 
+TEST_F(TextTableFileTest, EveryPieceSizeAndCoreCountGivesOneCoresOutcome)
+{
+    const auto outcome = [](const QString& file, qsizetype piece, const CoreShare& cores) {
+        TDataTable table(3, 2);
+        const TextFileRead read = LoadTextFile(file, table, piece, cores);
+        QStringList said{QStringLiteral("%1 bytes, %2 lines, encoding %3, %4x%5")
+                             .arg(read.bytesRead)
+                             .arg(read.lines)
+                             .arg(static_cast<int>(read.encoding))
+                             .arg(table.ColCount())
+                             .arg(table.RowCount())};
+        for (int c = 0; c < table.storedColumns(); ++c) {
+            said << QStringLiteral("column %1 to row %2:").arg(c).arg(table.storedRows(c));
+            for (int r = 0; r < table.storedRows(c); ++r)
+                said << table.Cells(c, r);
+        }
+        return said.join(QLatin1Char('|')).toStdString();
+    };
+    const QByteArray files[] = {
+        // Breaks of every kind, empty lines between and at the end.
+        "Sine\r\n0,5\r\r\n1.5\n\n2\r3\r\n\r\n\r\n",
+        // Values alone (a name is put above them), no break at the end.
+        "1\n2\n3\r\n4\r5",
+        // Two- and four-byte UTF-8 characters, a mark.
+        "\xEF\xBB\xBF\xD0\x92\xD1\x80\r\n\xF0\x9D\x9C\x8B\r\n\xD0\x92\r\n1\r\n",
+        // Not UTF-8 part way: the whole file is read as Windows-1251.
+        "Time\r\n1\r\n2\r\n\xC2\xF0\r\n3\r\n",
+        // UTF-16 with its mark.
+        QByteArray("\xFF\xFEV\0\r\0\n\0"
+                   "1\0\n\0",
+                   12),
+    };
+    for (const QByteArray& bytes : files) {
+        const QString file = write("series.txt", bytes);
+        const std::string one = outcome(file, kTextFilePiece, CoreShare{});
+        for (qsizetype piece = 1; piece <= bytes.size() + 1; ++piece)
+            for (const int cores : {2, 5})
+                ASSERT_EQ(outcome(file, piece, CoreShare{cores, 1}), one)
+                    << "pieces of " << piece << ", " << cores << " cores";
+    }
+}
+
 TEST_F(TextTableFileTest, EmptyFileGivesOneRowAndNoCells)
 {
     TDataTable table;
