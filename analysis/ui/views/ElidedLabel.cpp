@@ -3,12 +3,15 @@
 #include <QPainter>
 #include <QToolTip>
 
+QString ElidedLabel::shownText() const
+{
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
 void ElidedLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect room = contentsRect();
-    painter.drawText(room, static_cast<int>(alignment()),
-                     fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+    painter.drawText(contentsRect(), static_cast<int>(alignment()), shownText());
 }
 
 bool ElidedLabel::event(QEvent* event)

@@ -8,6 +8,9 @@ class ElidedLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // The text as it is painted in the label's room.
+    virtual QString shownText() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;

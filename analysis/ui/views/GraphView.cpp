@@ -19,6 +19,7 @@
 #include "SmoothingNames.h"
 #include "SmoothingStrengthBox.h"
 #include "TimeColumn.h"
+#include "TimeInfoLabel.h"
 #include "TimeText.h"
 #include "UnitAxes.h"
 #include "UpDown.h"
@@ -174,7 +175,7 @@ void GraphView::buildControls()
     nameLabel_->setGeometry(6, 18, inner - 12, 36);
     nameLabel_->setWordWrap(true);
     nameLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    timeLabel_ = new QLabel(graphInfo_);
+    timeLabel_ = new TimeInfoLabel(graphInfo_);
     timeLabel_->setObjectName(Names::kInfoTime);
     timeLabel_->setGeometry(6, 58, inner - 12, 20);
     // Below where the Graph info box stands with the animation panel open.

@@ -15,6 +15,7 @@ class QRadioButton;
 class SmoothingStrengthBox;
 class GraphSeries;
 class TimeAxis;
+class TimeInfoLabel;
 class UnitAxes;
 
 // The "Graph" tab: a chosen column against time, raw or smoothed by least
@@ -148,7 +149,7 @@ private:
     AnimationControls* controls_;
     QGroupBox* graphInfo_;
     QLabel* nameLabel_;
-    QLabel* timeLabel_;
+    TimeInfoLabel* timeLabel_;
     Chart* chart_;
     std::unique_ptr<UnitAxes> unitAxes_;
     // Index k is the chart's series k.

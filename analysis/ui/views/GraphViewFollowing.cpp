@@ -12,6 +12,7 @@
 #include "NumberFormat.h"
 #include "TimeAxis.h"
 #include "TimeColumn.h"
+#include "TimeInfoLabel.h"
 #include "tvcalc.h"
 #include <QLabel>
 #include <algorithm>

@@ -11,6 +11,7 @@
 #include "ProjectRender.h"
 #include "StoreFolder.h"
 #include "TextFile.h"
+#include "TimeInfoLabel.h"
 #include "WindowFixture.h"
 #include <QAction>
 #include <QComboBox>
@@ -26,9 +27,9 @@ using Names = MainWindowNames::Graph;
 
 // A station's log: a text column first, then a reading, the stamps and a
 // count; the stamps one a minute from 08:00.
-QStringList loggerLines(const QStringList& stamps)
+QStringList loggerLines(const QStringList& stamps, const QString& stampName = QStringLiteral("Stamp"))
 {
-    QStringList lines{"Station;Level;Stamp;Count"};
+    QStringList lines{QStringLiteral("Station;Level;%1;Count").arg(stampName)};
     for (int k = 0; k < stamps.size(); ++k)
         lines << QStringLiteral("north;%1;%2;%3").arg(10 + k).arg(stamps[k]).arg(k);
     return lines;
@@ -60,9 +61,9 @@ class DateTimeAxisTest : public QObject {
     QComboBox* chooser = nullptr;
     QComboBox* timeChooser = nullptr;
 
-    void openLogger(const QStringList& stamps)
+    void openLogger(const QStringList& stamps, const QString& stampName = QStringLiteral("Stamp"))
     {
-        f->open(f->writeFile("logger.csv", loggerLines(stamps)), 4);
+        f->open(f->writeFile("logger.csv", loggerLines(stamps, stampName)), 4);
         QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
         chooser = f->find<QComboBox>(Names::kColumnChooser);
         timeChooser = f->find<QComboBox>(Names::kTimeChooser);
@@ -193,6 +194,35 @@ private slots:
         QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
         QCOMPARE(f->window().state().secondsPerSample, 2.0);
         QCOMPARE(qobject_cast<const QCPGraph*>(chart->series(0))->data()->at(5)->key, 10.0);
+    }
+
+    // The Graph info's time stays whole in its narrow box, in both
+    // languages: a line with room is shown whole; a time column's name too
+    // long for it gives way, never the time, and the tooltip holds the whole
+    // line.
+    void theGraphInfoKeepsTheTimeWhole()
+    {
+        const QStringList sixHours{"2024-03-01 08:00:00", "2024-03-01 11:00:00", "2024-03-01 14:00:00"};
+        for (const ObjectName language : {OptionsDialogNames::kEnglish, OptionsDialogNames::kRussian}) {
+            for (const QString& name : {QStringLiteral("Stamp"), QStringLiteral("Timestamp"),
+                                        QStringLiteral("Отметка времени регистратора")}) {
+                openLogger(sixHours, name);
+                ClickIndicator(f->window().optionsDialog()->findChild<QRadioButton*>(language));
+                constructAgainstStamps();
+                QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+                auto* time = f->find<TimeInfoLabel>(Names::kInfoTime);
+                const QString line = name + QStringLiteral("= 6:00:00");
+                QCOMPARE(time->text(), line);
+                const QString shown = time->shownText();
+                const int room = time->contentsRect().width();
+                QVERIFY2(time->fontMetrics().horizontalAdvance(shown) <= room, qPrintable(shown));
+                if (name == QLatin1String("Stamp") || time->fontMetrics().horizontalAdvance(line) <= room)
+                    QCOMPARE(shown, line);
+                else
+                    QVERIFY2(shown.endsWith(QStringLiteral("\u2026= 6:00:00")), qPrintable(shown));
+            }
+        }
+        ClickIndicator(f->window().optionsDialog()->findChild<QRadioButton*>(OptionsDialogNames::kEnglish));
     }
 
     void aCellBreakingTheStampsSaysWhere()
