@@ -10,6 +10,7 @@
 #include "TextFileWriter.h"
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -58,9 +59,35 @@ public:
             row_ = 0;
         }
         first_ = false;
+        if (row_ == 0 && !line.isEmpty())
+            reserve(column_);
         table_.setCellUtf8(column_, row_, line);
         ++row_;
         rows_ = std::max(rows_, row_);
+    }
+
+    // Room for each column, told from the file's size and the counts the
+    // header declares, so that the columns grow without moving: memory
+    // stays near the texts' own size. An estimate too large costs only
+    // address space (a few times the file's size at most), one too small
+    // only moves.
+    void roomFrom(qint64 fileBytes) noexcept
+    {
+        roomBytes_ = fileBytes / table_.ColCount();
+        // A line holds at least a byte and its break.
+        roomRows_ = std::min<qint64>(table_.RowCount(), roomBytes_ / 2 + 1);
+    }
+    // Reserves that room in a column about to get its first cell (making
+    // it, as that cell would).
+    void reserve(int column)
+    {
+        if (roomBytes_ <= 0)
+            return;
+        try {
+            table_.reserveColumn(column, static_cast<std::size_t>(roomBytes_), static_cast<std::size_t>(roomRows_));
+        } catch (const std::bad_alloc&) {
+            // The column then grows as it is filled.
+        }
     }
 
     // The columns and rows the placed lines take (0 and 0 before the first).
@@ -99,6 +126,8 @@ private:
     int column_ = 0;
     int row_ = 0;
     int rows_ = 0;
+    qint64 roomBytes_ = 0;
+    qint64 roomRows_ = 0;
 };
 
 // The body lines of a piece of the file, placed as BodyPlacer places them
@@ -153,6 +182,8 @@ void placeBodyInPieces(const std::vector<const char*>& starts, const char* end, 
             if (tables[piece].storedRows(move.pieceColumn) > 0)
                 columns = std::max(columns, move.column + 1);
         if (columns > 0) {
+            for (int c = table.storedColumns(); c < columns; ++c)
+                body.reserve(c);
             table.makeColumns(columns);
             const int threads = std::min(cores, columns);
             OnCores(threads, [&](int thread) {
@@ -234,9 +265,11 @@ TableBodyExtent ReadHeadedTableFile(const QString& path, int headerLines,
     BodyPlacer body(table, decimalSeparator);
     QStringList header;
     bool headerHandedOver = false;
+    qint64 fileBytes = 0;
     const auto handOverHeader = [&] {
         headerHandedOver = true;
         headerRead(header);
+        body.roomFrom(fileBytes);
     };
     TextLines lines;
     std::vector<TDataTable> pieceTables;
@@ -264,6 +297,7 @@ TableBodyExtent ReadHeadedTableFile(const QString& path, int headerLines,
         }
     };
     return ReadFileNamed(path, [&](QFile& file) {
+        fileBytes = file.size();
         if (headerLines <= 0)
             handOverHeader();
         try {
