@@ -7,6 +7,7 @@
 #include "SmoothingSpline.h"
 #include "Spline.h"
 #include "SplineOverTimes.h"
+#include "SplinePoints.h"
 #include "tvcalc.h"
 #include <algorithm>
 #include <optional>
@@ -147,6 +148,8 @@ void AnalysisState::keepSplinePieces(SplineCoefficients&& pieces, const TArray* 
         splineDeriv = std::move(derivs);
     }
 
+    splinePoints = overTimes ? std::make_shared<const SplinePoints>(pieces, *times, n)
+                             : std::make_shared<const SplinePoints>(pieces, n);
     coefA = std::move(pieces.coefA);
     coefB = std::move(pieces.coefB);
     coefC = std::move(pieces.coefC);

@@ -6,6 +6,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 // The working data that the four views of the analysis program share: the
@@ -24,6 +25,7 @@
 // longer than 65,535 values and a spline far denser, so nothing here wraps
 // around at 16 or 8 bits.
 struct SplineCoefficients;
+class SplinePoints;
 
 class AnalysisState {
 public:
@@ -51,6 +53,9 @@ public:
     // point p lies at u = (p + 1) / 50, so point 50*k - 1 is knot k.
     TArray splineSeries;
     TArray splineDeriv;
+    // The same points made from the pieces on demand, any stretch at a
+    // time (SplinePoints.h); kept by whatever draws or writes them.
+    std::shared_ptr<const SplinePoints> splinePoints;
     // Copies of the smoothed series of the pseudo-phase view's X and Y
     // columns.
     TArray pseudoXSeries;

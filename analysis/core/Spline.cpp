@@ -1,8 +1,8 @@
 #include "Spline.h"
 #include "Failure.h"
 #include "FloatingPointCheck.h"
+#include "SplinePoints.h"
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -110,34 +110,7 @@ int SplinePointCount(std::size_t n)
 
 SplineSampleExtremes SampleSplineInto(const SplineCoefficients& spline, std::size_t n, double* value, double* deriv)
 {
-    // u = j * 0.02 + (i - 1): the offsets j * 0.02 are the same for every
-    // interval, each rounded once.
-    std::array<double, kSplinePointsPerInterval> offset;
-    for (int j = 1; j <= kSplinePointsPerInterval; ++j)
-        offset[j - 1] = j * 0.02;
-
-    // The largest magnitudes are kept per position within an interval, so
-    // that the points of one interval are computed side by side, and
-    // combined at the end: the largest of them all is the same number.
-    std::array<double, kSplinePointsPerInterval> valueMax{};
-    std::array<double, kSplinePointsPerInterval> derivMax{};
-    for (std::size_t i = 1; i < n; ++i) {
-        const SplinePiece piece = PieceOf(spline, i);
-        const double left = static_cast<double>(i - 1);
-        const double right = static_cast<double>(i);
-        for (int j = 0; j < kSplinePointsPerInterval; ++j) {
-            const double s = (offset[j] + left) - right;
-            const double v = piece.value(s);
-            const double d = piece.slope(s);
-            value[j] = v;
-            deriv[j] = d;
-            valueMax[j] = std::max(valueMax[j], std::fabs(v));
-            derivMax[j] = std::max(derivMax[j], std::fabs(d));
-        }
-        value += kSplinePointsPerInterval;
-        deriv += kSplinePointsPerInterval;
-    }
-    return {*std::max_element(valueMax.begin(), valueMax.end()), *std::max_element(derivMax.begin(), derivMax.end())};
+    return SampleSplineStretch(spline, nullptr, 0, n < 2 ? 0 : (n - 1) * kSplinePointsPerInterval, value, deriv);
 }
 
 void SampleSpline(const SplineCoefficients& spline, std::size_t n, TArray& values, TArray& derivs)

@@ -1,7 +1,7 @@
 #include "SplineOverTimes.h"
 #include "FloatingPointCheck.h"
+#include "SplinePoints.h"
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -35,32 +35,5 @@ bool SplineOverTimesSamplesStayFinite(const SplineCoefficients& spline, const TA
 SplineSampleExtremes SampleSplineOverTimesInto(const SplineCoefficients& spline, const TArray& t, std::size_t n,
                                                double* value, double* deriv)
 {
-    // Point j of an interval stands at the share 1 - 0.02 (j + 1) of its
-    // step before the right knot; the last share is 0, the knot itself.
-    std::array<double, kSplinePointsPerInterval> before;
-    for (int j = 1; j <= kSplinePointsPerInterval; ++j)
-        before[j - 1] = 1 - j * 0.02;
-    // As over the samples, the largest magnitudes are kept per position
-    // within an interval, so that an interval's points are computed side by
-    // side.
-    std::array<double, kSplinePointsPerInterval> valueMax{};
-    std::array<double, kSplinePointsPerInterval> derivMax{};
-    for (std::size_t i = 1; i < n; ++i) {
-        const double a = spline.coefA[i], b = spline.coefB[i], c = spline.coefC[i], d = spline.coefD[i];
-        // s runs from h = t[i-1] - t[i] to 0 over the interval.
-        const double h = t[i - 1] - t[i];
-        for (int j = 0; j < kSplinePointsPerInterval; ++j) {
-            const double s = h * before[j];
-            const double s2 = s * s;
-            const double v = ((s2 * s * d + s2 * c) + s * b) + a;
-            const double slope = (s2 * (3 * d) + (2 * c) * s) + b;
-            value[j] = v;
-            deriv[j] = slope;
-            valueMax[j] = std::max(valueMax[j], std::fabs(v));
-            derivMax[j] = std::max(derivMax[j], std::fabs(slope));
-        }
-        value += kSplinePointsPerInterval;
-        deriv += kSplinePointsPerInterval;
-    }
-    return {*std::max_element(valueMax.begin(), valueMax.end()), *std::max_element(derivMax.begin(), derivMax.end())};
+    return SampleSplineStretch(spline, t.data(), 0, n < 2 ? 0 : (n - 1) * kSplinePointsPerInterval, value, deriv);
 }

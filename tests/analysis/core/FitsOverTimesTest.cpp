@@ -6,6 +6,7 @@
 #include "LeastSquares.h"
 #include "Spline.h"
 #include "SplineOverTimes.h"
+#include "SplinePoints.h"
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -236,6 +237,11 @@ TEST(AnalysisStateOverTimes, SplinesAndFitsOverTheTimesGiven)
     EXPECT_EQ(state.splineSeries, direct.values);
     EXPECT_EQ(state.splineDeriv, direct.derivs);
     EXPECT_EQ(state.splineCount, 250);
+    ASSERT_EQ(state.splinePoints->count(), 250u);
+    Sampled made{TArray(250), TArray(250)};
+    state.splinePoints->sample(0, 250, made.values.data(), made.derivs.data());
+    EXPECT_EQ(made.values, direct.values);
+    EXPECT_EQ(made.derivs, direct.derivs);
     const TArray shorter{0, 1, 2};
     EXPECT_EQ(FailureMessage([&] { state.spline(&shorter); }), "List index out of bounds (3)");
     EXPECT_EQ(FailureMessage([&] { state.mnk(2, &shorter); }), "List index out of bounds (3)");
