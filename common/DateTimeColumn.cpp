@@ -9,9 +9,10 @@ std::string_view View(QUtf8StringView cell)
     return {cell.data(), static_cast<std::size_t>(cell.size())};
 }
 
+// Told at the first byte for a value: a column of values costs no search.
 bool IsBlank(std::string_view text)
 {
-    return text.find_first_not_of(" \t") == std::string_view::npos;
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
 // The rows of the column down to its first empty cell.

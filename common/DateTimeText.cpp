@@ -152,6 +152,30 @@ bool ReadDate(Cursor& cursor, DateTimeLayout layout, int& year, int& month, int&
     }
     return false;
 }
+
+// A logger's stamp as most write it, "2024-03-01 08:00:00" (or with a "T"),
+// told at its fixed places: a column of a million of them is read in a
+// fraction of the time the general reading takes. False for any other text,
+// which the general reading then takes.
+bool ReadPlainIso(std::string_view text, int& year, int& month, int& day, Clock& clock) noexcept
+{
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || (text[10] != ' ' && text[10] != 'T') || text[13] != ':'
+        || text[16] != ':')
+        return false;
+    const auto digits = [&text](std::size_t at, std::size_t count, int& value) {
+        value = 0;
+        for (std::size_t i = at; i < at + count; ++i) {
+            const auto digit = static_cast<unsigned>(text[i] - '0');
+            if (digit >= 10)
+                return false;
+            value = value * 10 + static_cast<int>(digit);
+        }
+        return true;
+    };
+    return digits(0, 4, year) && digits(5, 2, month) && digits(8, 2, day) && digits(11, 2, clock.hour)
+           && digits(14, 2, clock.minute) && digits(17, 2, clock.second) && clock.hour < 24 && clock.minute < 60
+           && clock.second < 60;
+}
 }  // namespace
 
 std::int64_t DaysFromCivil(int year, unsigned month, unsigned day) noexcept
@@ -168,9 +192,16 @@ std::int64_t DaysFromCivil(int year, unsigned month, unsigned day) noexcept
 
 std::optional<DateTimeStamp> ReadDateTime(std::string_view text, DateTimeLayout layout)
 {
-    Cursor cursor(Trimmed(text));
     Clock clock;
     DateTimeStamp stamp;
+    if (int year, month, day; layout == DateTimeLayout::Iso && ReadPlainIso(text, year, month, day, clock)) {
+        if (!ValidDate(year, month, day))
+            return std::nullopt;
+        stamp.seconds = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * kSecondsPerDay
+                        + clock.hour * 3600 + clock.minute * 60 + clock.second;
+        return stamp;
+    }
+    Cursor cursor(Trimmed(text));
     if (layout == DateTimeLayout::TimeOfDay) {
         if (!ReadClock(cursor, clock) || !cursor.done())
             return std::nullopt;
