@@ -11,7 +11,7 @@ bool isSpace(char c) noexcept
 }
 }
 
-bool DelimitedRecords::take(QUtf8StringView line)
+bool DelimitedRecords::take(QUtf8StringView line, QUtf8StringView lineBreak)
 {
     // Most lines hold no quote: their fields are views of the line itself.
     const bool quote = !line.isEmpty() && std::memchr(line.data(), '"', static_cast<std::size_t>(line.size()));
@@ -19,10 +19,7 @@ bool DelimitedRecords::take(QUtf8StringView line)
         splitPlain(line);
         return true;
     }
-    if (state_ == State::Quoted) {
-        if (keeping())
-            texts_.append('\n');  // the break inside the field
-    } else {
+    if (state_ != State::Quoted) {
         texts_.clear();
         ends_.clear();
         quoted_.clear();
@@ -30,8 +27,11 @@ bool DelimitedRecords::take(QUtf8StringView line)
         state_ = State::FieldStart;
     }
     splitQuoted(line);
-    if (state_ == State::Quoted)
+    if (state_ == State::Quoted) {
+        if (keeping())
+            texts_.append(lineBreak.data(), lineBreak.size());  // the break inside the field
         return false;
+    }
     endRecord();
     return true;
 }

@@ -7,7 +7,7 @@
 // RFC 4180 says: a field that starts with a double quote runs to the quote
 // that closes it, holding delimiters, doubled quotes (one quote each) and
 // line breaks (a record then goes on over several lines; each break inside
-// becomes LF). A quote inside an unquoted field is a character like any
+// is kept as the file has it: CR LF, LF or CR). A quote inside an unquoted field is a character like any
 // other, and text after a closing quote up to the delimiter is kept. The
 // delimiter ' ' stands for runs of spaces and tabs, with those at the
 // start and end of a line ignored. A record keeps its first kFieldsKept
@@ -21,9 +21,11 @@ public:
 
     explicit DelimitedRecords(char delimiter) : delimiter_(delimiter) {}
 
-    // Takes the next line; true when it completes a record, whose fields
-    // are then valid until the next call.
-    bool take(QUtf8StringView line);
+    // Takes the next line and the break that ends it in the file (CR LF, LF
+    // or CR; none after the last line); true when it completes a record,
+    // whose fields are then valid until the next call. A quoted field that
+    // goes on to the next line holds that break.
+    bool take(QUtf8StringView line, QUtf8StringView lineBreak);
     // The first kFieldsKept fields of the record.
     const std::vector<QUtf8StringView>& fields() const noexcept { return fields_; }
     // How many fields the record has, those beyond the kept ones too.

@@ -36,6 +36,16 @@ ReadFailure cannotOpen(const QString& reason)
     return ReadFailure::cannotOpen(reason, MessageQuote);
 }
 
+// The break of a line kept beyond its run: the same bytes, held for good.
+QUtf8StringView keptBreak(QUtf8StringView lineBreak) noexcept
+{
+    if (lineBreak.isEmpty())
+        return {};
+    if (lineBreak.size() == 2)
+        return "\r\n";
+    return lineBreak.front() == '\r' ? "\r" : "\n";
+}
+
 // Reading stops here once the preview has its rows.
 struct PreviewComplete {};
 
@@ -102,21 +112,23 @@ public:
                 placeInPieces(PieceStarts(at, end, pieces), end);
                 return;
             }
-            at = lines_.next(at, end, text);
-            line(text);
+            const char* const next = lines_.next(at, end, text);
+            line(text, TextLines::breakAfter(text, next));
+            at = next;
         }
     }
 
     qint64 linesRead() const noexcept { return lines_.count(); }
 
-    void line(QUtf8StringView line)
+    // A line and its break: a quoted field that goes on holds the break.
+    void line(QUtf8StringView line, QUtf8StringView lineBreak)
     {
         ++lineNumber_;
         if (!records_) {
-            sample(line);
+            sample(line, lineBreak);
             return;
         }
-        place(line);
+        place(line, lineBreak);
     }
 
     DelimitedTextRead finish(TextEncoding encoding)
@@ -148,12 +160,13 @@ public:
 private:
     // Leading comment and empty lines go; the next lines are kept until the
     // format can be told from them.
-    void sample(QUtf8StringView line)
+    void sample(QUtf8StringView line, QUtf8StringView lineBreak)
     {
         const bool leading = sample_.empty();
         if (leading && (line.isEmpty() || line.front() == '#'))
             return;
         sample_.emplace_back(line.data(), line.size());
+        sampleBreaks_.push_back(keptBreak(lineBreak));
         sampleBytes_ += line.size();
         if (sample_.size() >= kSampleLines || sampleBytes_ >= kSampleBytes)
             detect();
@@ -175,10 +188,12 @@ private:
         // The sampled lines are placed as every later line is.
         const qint64 afterSample = lineNumber_;
         lineNumber_ -= static_cast<qint64>(sample_.size());
-        for (const QByteArray& kept : std::exchange(sample_, {})) {
+        for (std::size_t k = 0; k < sample_.size(); ++k) {
             ++lineNumber_;
-            place(QUtf8StringView(kept));
+            place(QUtf8StringView(sample_[k]), sampleBreaks_[k]);
         }
+        sample_.clear();
+        sampleBreaks_.clear();
         lineNumber_ = afterSample;
     }
 
@@ -191,8 +206,9 @@ private:
         DelimitedRecords split(format_.delimiter);
         std::vector<qint64> bytes;
         qint64 records = 0;
-        for (const QByteArray& line : sample_) {
-            if (line.isEmpty() || !split.take(QUtf8StringView(line)))
+        for (std::size_t k = 0; k < sample_.size(); ++k) {
+            const QByteArray& line = sample_[k];
+            if (line.isEmpty() || !split.take(QUtf8StringView(line), sampleBreaks_[k]))
                 continue;
             ++records;
             const std::vector<QUtf8StringView>& fields = split.fields();
@@ -217,14 +233,14 @@ private:
         }
     }
 
-    void place(QUtf8StringView line)
+    void place(QUtf8StringView line, QUtf8StringView lineBreak)
     {
         if (!records_->open()) {
             if (line.isEmpty())
                 return;
             recordLine_ = lineNumber_;
         }
-        if (!records_->take(line)) {
+        if (!records_->take(line, lineBreak)) {
             // A record over many lines is bounded as one line is.
             if (records_->heldBytes() > kMaxLineBytes)
                 throw cannotOpen(QStringLiteral("The quoted field that starts on line %1 runs over more than "
@@ -333,8 +349,9 @@ private:
     {
         QUtf8StringView text;
         while (at < end) {
-            at = lines_.next(at, end, text);
-            line(text);
+            const char* const next = lines_.next(at, end, text);
+            line(text, TextLines::breakAfter(text, next));
+            at = next;
         }
     }
 
@@ -460,6 +477,7 @@ private:
     DelimitedTextFormat format_;
     std::optional<DelimitedRecords> records_;  // once the format is known
     std::vector<QByteArray> sample_;
+    std::vector<QUtf8StringView> sampleBreaks_;  // each sampled line's break
     qsizetype sampleBytes_ = 0;
     bool convertMarks_ = false;
     std::vector<char> converted_;
@@ -529,8 +547,8 @@ DelimitedTextAppended AppendDelimitedText(QByteArrayView bytes, const DelimitedT
     TableReader reader(format, table, decimalSeparator);
     DelimitedTextAppended appended;
     try {
-        ReadCompleteLines(bytes, format.encoding, [&](QUtf8StringView line, qsizetype end) {
-            reader.line(line);
+        ReadCompleteLines(bytes, format.encoding, [&](QUtf8StringView line, QUtf8StringView lineBreak, qsizetype end) {
+            reader.line(line, lineBreak);
             if (reader.atRecordEnd())
                 appended.bytesTaken = end;
         });

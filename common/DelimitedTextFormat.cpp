@@ -21,7 +21,8 @@ Records splitAll(const std::vector<QByteArray>& lines, char delimiter)
         // nothing of the layout (unless inside a quoted field).
         if (!splitter.open() && (line.isEmpty() || line.startsWith('#')))
             continue;
-        if (!splitter.take(QUtf8StringView(line)))
+        // Which break a quoted field holds tells nothing of the layout.
+        if (!splitter.take(QUtf8StringView(line), "\n"))
             continue;
         Record record;
         for (std::size_t k = 0; k < splitter.fields().size(); ++k) {

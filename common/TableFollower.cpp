@@ -68,7 +68,7 @@ void TableFollower::takeBackCutRow(TDataTable& table, qint64 lineStart, qint64 e
     // The cut line gave a row when it held a value below the header.
     const QByteArray line = bytesOf(file_.path(), lineStart, end);
     DelimitedRecords records(format_.delimiter);
-    const bool whole = records.take(QUtf8StringView(line));
+    const bool whole = records.take(QUtf8StringView(line), {});
     const bool held = whole && std::any_of(records.fields().begin(), records.fields().end(), [](QUtf8StringView field) {
                           return !field.isEmpty();
                       });

@@ -85,7 +85,8 @@ const char* findBreak(const char* c, const char* end) noexcept
 template <typename Unit, typename Line>
 class LineSplitter {
 public:
-    // `line(units, size)` takes each line.
+    // `line(units, size, lineBreak)` takes each line and its break ("\r\n",
+    // "\n", "\r", or "" after a last line without one).
     explicit LineSplitter(Line line) : line_(std::move(line)) {}
 
     void take(const Unit* data, qsizetype size)
@@ -93,29 +94,36 @@ public:
         const Unit* const end = data + size;
         const Unit* c = data;
         if (afterCr_ && c < end) {
-            if (*c == '\n')
-                ++c;  // the LF of a CR LF
             afterCr_ = false;
+            const bool crLf = *c == '\n';
+            if (crLf)
+                ++c;
+            hand(nullptr, nullptr, crLf ? "\r\n" : "\r");
         }
         const Unit* start = c;
         for (; (c = findBreak(c, end)) < end; ++c) {
-            hand(start, c);
-            if (*c == '\r') {
-                if (c + 1 == end)
-                    afterCr_ = true;  // its LF may open the next piece
-                else if (c[1] == '\n')
-                    ++c;
+            if (*c == '\r' && c + 1 == end) {
+                // Its LF may open the next piece: the line waits for it.
+                hold(start, c);
+                afterCr_ = true;
+                return;
             }
+            const bool crLf = *c == '\r' && c[1] == '\n';
+            hand(start, c, crLf ? "\r\n" : *c == '\r' ? "\r" : "\n");
+            if (crLf)
+                ++c;
             start = c + 1;
         }
         hold(start, end);
     }
 
-    // The last line, when the file does not end in a break.
+    // The last line, when the file does not end in a break, or ends in CR.
     void finish()
     {
-        if (!held_.empty())
-            hand(nullptr, nullptr);
+        if (afterCr_)
+            hand(nullptr, nullptr, "\r");
+        else if (!held_.empty())
+            hand(nullptr, nullptr, "");
     }
 
 private:
@@ -137,7 +145,7 @@ private:
     }
 
     // Hands over the held start of a line and the rest up to `end`.
-    void hand(const Unit* start, const Unit* end)
+    void hand(const Unit* start, const Unit* end, const char* lineBreak)
     {
         // Tables count their rows and columns in 32 bits.
         if (count_ + 1 > std::numeric_limits<int>::max())
@@ -145,12 +153,12 @@ private:
         if (held_.empty()) {
             checkLength(static_cast<std::size_t>(end - start));
             ++count_;
-            line_(start, end - start);
+            line_(start, end - start, lineBreak);
             return;
         }
         hold(start, end);
         ++count_;
-        line_(held_.data(), static_cast<qsizetype>(held_.size()));
+        line_(held_.data(), static_cast<qsizetype>(held_.size()), lineBreak);
         held_.clear();
     }
 
@@ -198,7 +206,9 @@ using RunRead = std::function<void(QUtf8StringView)>;
 
 // Splits bytes handed over in pieces into runs of whole lines: each piece
 // up to its last break is a run; the line it ends in is held and completed
-// by the next piece, then handed over as a run of its own.
+// by the next piece, then handed over as a run of its own. A CR that ends
+// a piece may have its LF at the start of the next: its line waits too, so
+// that the run holds the break whole.
 template <typename Run>
 class RunSplitter {
 public:
@@ -207,34 +217,26 @@ public:
     void take(const char* data, qsizetype size)
     {
         const char* const end = data + size;
-        const char* c = data;
-        if (afterCr_ && c < end) {
-            // The CR that ended the last piece ended a line handed over.
-            afterCr_ = false;
-            if (*c == '\n')
-                ++c;  // the LF of a CR LF
-        }
-        if (!held_.empty()) {
-            const char* const lineBreak = findBreak(c, end);
-            hold(c, lineBreak);
-            if (lineBreak == end)
-                return;
-            c = pastBreak(lineBreak, end);
-            held_.insert(held_.end(), lineBreak, c);
-            handHeld();
-        }
+        const char* c = held_.empty() ? data : completeHeld(data, end);
         const char* last = end;
         while (last > c && last[-1] != '\n' && last[-1] != '\r')
             --last;
-        if (last > c) {
-            if (last == end && last[-1] == '\r')
-                afterCr_ = true;  // its LF may open the next piece
-            run_(c, last - c);
+        if (last > c && last == end && last[-1] == '\r') {
+            // The line of that CR waits; the lines before it are a run.
+            const char* lineStart = last - 1;
+            while (lineStart > c && lineStart[-1] != '\n' && lineStart[-1] != '\r')
+                --lineStart;
+            if (lineStart > c)
+                run_(c, lineStart - c);
+            holdEndingInCr(lineStart, end - 1);
+            return;
         }
+        if (last > c)
+            run_(c, last - c);
         hold(last, end);
     }
 
-    // The last line, when the file does not end in a break.
+    // The last line, when the file does not end in a break or ends in CR.
     void finish()
     {
         if (!held_.empty())
@@ -242,17 +244,31 @@ public:
     }
 
 private:
-    // After the break at `c`: a CR LF whole; a CR that ends the piece may
-    // still have its LF at the start of the next.
-    const char* pastBreak(const char* c, const char* end)
+    // The held line goes on from `c`: handed over once its break is whole.
+    // Returns where the rest of the piece starts.
+    const char* completeHeld(const char* c, const char* end)
     {
-        if (*c == '\r') {
-            if (c + 1 == end)
-                afterCr_ = true;
-            else if (c[1] == '\n')
-                return c + 2;
+        if (held_.back() == '\r') {
+            // The break that ended the last piece, with its LF if it opens this one.
+            if (*c == '\n')
+                held_.push_back(*c++);
+            handHeld();
+            return c;
         }
-        return c + 1;
+        const char* const lineBreak = findBreak(c, end);
+        if (lineBreak == end) {
+            hold(c, end);
+            return end;
+        }
+        if (*lineBreak == '\r' && lineBreak + 1 == end) {
+            holdEndingInCr(c, lineBreak);
+            return end;
+        }
+        hold(c, lineBreak);
+        const char* const past = lineBreak + (*lineBreak == '\r' && lineBreak[1] == '\n' ? 2 : 1);
+        held_.insert(held_.end(), lineBreak, past);
+        handHeld();
+        return past;
     }
 
     // Keeps the start of a line that goes on in the next piece; one beyond
@@ -264,6 +280,13 @@ private:
         held_.insert(held_.end(), start, end);
     }
 
+    // Keeps a line up to `cr`, the CR that ends the piece, and the CR.
+    void holdEndingInCr(const char* start, const char* cr)
+    {
+        hold(start, cr);
+        held_.push_back('\r');
+    }
+
     void handHeld()
     {
         run_(held_.data(), static_cast<qsizetype>(held_.size()));
@@ -271,8 +294,7 @@ private:
     }
 
     Run run_;
-    std::vector<char> held_;  // a line that goes on in the next piece
-    bool afterCr_ = false;
+    std::vector<char> held_;  // a line that goes on in the next piece, or waits for its LF
 };
 
 // A file without a mark, whose bytes are UTF-8 when all of them are valid.
@@ -307,10 +329,11 @@ void splitDecoded(Pieces& pieces, QStringConverter::Encoding encoding, const Run
             QStringLiteral("It ends part way through a %1 character: the file is cut short or damaged.")
                 .arg(QLatin1String(QStringConverter::nameForEncoding(encoding))));
     QByteArray utf8;
-    const auto encode = [&](const char16_t* units, qsizetype size) {
-        utf8.resize(MaxUtf8Size(size) + 1);
+    const auto encode = [&](const char16_t* units, qsizetype size, const char* lineBreak) {
+        utf8.resize(MaxUtf8Size(size) + 2);
         char* end = AppendUtf8(utf8.data(), QStringView(units, size));
-        *end++ = '\n';
+        while (*lineBreak != 0)
+            *end++ = *lineBreak++;
         runRead(QUtf8StringView(utf8.constData(), end - utf8.constData()));
     };
     LineSplitter<char16_t, decltype(encode)> lines(encode);
@@ -407,8 +430,9 @@ TextEncoding ReadTextRuns(QFile& file, const RunRead& runRead, qsizetype pieceSi
     return TextEncoding::Windows1251;
 }
 
-qsizetype ReadCompleteLines(QByteArrayView bytes, TextEncoding encoding,
-                            const std::function<void(QUtf8StringView line, qsizetype end)>& lineRead)
+qsizetype ReadCompleteLines(
+    QByteArrayView bytes, TextEncoding encoding,
+    const std::function<void(QUtf8StringView line, QUtf8StringView lineBreak, qsizetype end)>& lineRead)
 {
     static const Windows1251 windows1251;
     QByteArray converted;
@@ -430,17 +454,18 @@ qsizetype ReadCompleteLines(QByteArrayView bytes, TextEncoding encoding,
                                               .arg(kMaxLineBytes >> 20));
         const char* const start = begin + taken;
         taken = c + 1 - begin;
+        const QUtf8StringView lineBreak(lineEnd, c + 1 - lineEnd);
         if (encoding == TextEncoding::Windows1251) {
-            lineRead(windows1251.toUtf8(start, size, converted), taken);
+            lineRead(windows1251.toUtf8(start, size, converted), lineBreak, taken);
             continue;
         }
         const QUtf8StringView line(start, size);
         if (IsValidUtf8(line)) {
-            lineRead(line, taken);
+            lineRead(line, lineBreak, taken);
             continue;
         }
         converted = QString::fromUtf8(start, size).toUtf8();
-        lineRead(converted, taken);
+        lineRead(converted, lineBreak, taken);
     }
     return taken;
 }

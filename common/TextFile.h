@@ -46,13 +46,15 @@ TextEncoding ReadTextLines(QFile& file, const std::function<void(QUtf8StringView
 
 // The complete lines at the start of `bytes`, bytes a file grew by since
 // its last complete line, in UTF-8 or Windows-1251 as the file was read:
-// each handed over in UTF-8 with the offset just past its break. A line
+// each handed over in UTF-8 with its break (CR LF, LF or CR) and the offset
+// just past it. A line
 // without its break waits for it, and so does one ending in CR, whose LF
 // may still come: the CR LF of a file is one break, never a line between.
 // A line longer than kMaxLineBytes fails as the readers fail. Returns the
 // offset past the last line handed over.
-qsizetype ReadCompleteLines(QByteArrayView bytes, TextEncoding encoding,
-                            const std::function<void(QUtf8StringView line, qsizetype end)>& lineRead);
+qsizetype ReadCompleteLines(
+    QByteArrayView bytes, TextEncoding encoding,
+    const std::function<void(QUtf8StringView line, QUtf8StringView lineBreak, qsizetype end)>& lineRead);
 
 // The same text handed over in runs of whole lines instead of line by line,
 // for a reader that splits its lines itself (on several cores, say): each
@@ -76,6 +78,14 @@ public:
     // The line that starts at `at`, before `end` (the end of a run): its
     // text without the break goes to `line`; returns where the next starts.
     const char* next(const char* at, const char* end, QUtf8StringView& line);
+    // The break of a line `next` gave, up to `nextLine`, where it said the
+    // next starts: CR LF, LF or CR as the run holds it, none after a last
+    // line without one.
+    static QUtf8StringView breakAfter(QUtf8StringView line, const char* nextLine) noexcept
+    {
+        const char* const lineEnd = line.data() + line.size();
+        return QUtf8StringView(lineEnd, nextLine - lineEnd);
+    }
     // Every line of the run (the loop of ReadTextLines, kept with the
     // splitting).
     void split(QUtf8StringView run, const std::function<void(QUtf8StringView)>& lineRead);

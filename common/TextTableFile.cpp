@@ -105,7 +105,7 @@ TextFileRead LoadTextFile(const QString& path, TDataTable& table, qsizetype piec
 
 qsizetype AppendTextLines(QByteArrayView bytes, TextEncoding encoding, TDataTable& table, int& lines)
 {
-    return ReadCompleteLines(bytes, encoding, [&](QUtf8StringView line, qsizetype) {
+    return ReadCompleteLines(bytes, encoding, [&](QUtf8StringView line, QUtf8StringView, qsizetype) {
         if (lines >= TDataTable::kMaxShownRows)
             throw ReadFailure::cannotOpen(
                 QStringLiteral("It has more than %1 rows, more than a table can show.").arg(TDataTable::kMaxShownRows));

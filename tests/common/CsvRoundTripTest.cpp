@@ -1,8 +1,8 @@
 // A CSV this program writes reads back, detected with no options, as the
 // table it was written from: over generated tables of numbers under both
 // marks, texts holding every character that could be taken for a
-// delimiter, a quote, a line break, a comment or a byte-order mark, empty
-// cells and date-time texts.
+// delimiter, a quote, a line break of any kind, a comment or a byte-order
+// mark, empty cells and date-time texts.
 #include "DelimitedTextFile.h"
 #include "NumberText.h"
 #include "TempFolder.h"
@@ -18,6 +18,8 @@ const QStringList kTexts = {
     QStringLiteral("say \"hi\""),
     QStringLiteral("\"quoted\""),
     QStringLiteral("line 1\nline 2"),
+    QStringLiteral("line 1\r\nline 2"),
+    QStringLiteral("a\rb\r\n"),
     QStringLiteral("# not a comment"),
     QString(QChar(0xFEFF)) + QStringLiteral("marked"),
     QStringLiteral(" padded "),

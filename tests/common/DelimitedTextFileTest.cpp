@@ -51,7 +51,7 @@ TEST_F(DelimitedTextFileTest, DetectionCasesGiveTheirTables)
         {"comments and blank lines", "# logger 7\n#  rate 1 Hz\n\nx;y\n1;2\n\n3;4\n", '.', ';', ',', 1,
          {"x|y", "1|2", "3|4"}, ""},
         {"quoted fields", "\"name, full\",\"say \"\"hi\"\"\"\r\n\"a,b\",\"line1\r\nline2\"\r\n1,\"2\"\r\n", '.', ',', '.',
-         1, {"name, full|say \"hi\"", "a,b|line1\nline2", "1|2"}, ""},
+         1, {"name, full|say \"hi\"", "a,b|line1\r\nline2", "1|2"}, ""},
         {"empty fields", "a,b,c\n1,,3\n,,\n4,5,6\n,,\n,,\n", '.', ',', '.', 1, {"a|b|c", "1||3", "||", "4|5|6"}, ""},
         {"longer rows", "a,b\n1,2\n1,2,3,4\n5,6\n7,8,9\n", '.', ',', '.', 1,
          {"a|b|Column 3|Column 4", "1|2||", "1|2|3|4", "5|6||", "7|8|9|"},
@@ -212,6 +212,57 @@ TEST_F(DelimitedTextFileTest, EveryPieceSizeAndCoreCountGivesOneCoresOutcome)
             for (const int cores : {2, 5})
                 ASSERT_EQ(outcomeOf(file, user, piece, CoreShare{cores, 1}), expected)
                     << c.what << ": pieces of " << piece << ", " << cores << " cores";
+    }
+}
+
+// A quoted field holds the breaks of the file as they stand, CR LF, LF, a
+// lone CR or several kinds at once: after the hundred lines the format is
+// told from, read in pieces that cut the field (and its CR LF) anywhere on
+// 2 and 5 cores, in UTF-8, UTF-16 and Windows-1251; and our CSV of the
+// table is the file again, byte for byte.
+TEST_F(DelimitedTextFileTest, BreaksInsideAQuotedFieldKeepTheirBytes)
+{
+    const struct {
+        const char* what;
+        QString field;
+    } cases[] = {
+        {"LF", "a\nb"},
+        {"CR LF", "a\r\nb"},
+        {"a lone CR", "a\rb"},
+        {"mixed", "a\r\nb\nc\rd\r\n\r\ne"},
+        {"breaks ending the field", "x\r\n\r\n"},
+        {"breaks opening it", "\n\r\ny"},
+    };
+    const auto utf16 = [](const QString& text) {
+        QByteArray bytes("\xFF\xFE", 2);
+        bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        return bytes;
+    };
+    for (const auto& c : cases) {
+        const QString text = QStringLiteral("n,v\r\n") + QStringLiteral("1,2\r\n").repeated(100) + "3,\"" + c.field
+                             + "\"\r\n4,\u0416\r\n";
+        const struct {
+            const char* encoding;
+            QByteArray bytes;
+        } files[] = {
+            {"UTF-8", text.toUtf8()},
+            {"UTF-16", utf16(text)},
+            {"Windows-1251", QStringEncoder("windows-1251").encode(text)},
+        };
+        for (const auto& file : files) {
+            const QString in = write("in.csv", file.bytes);
+            for (qsizetype piece = 1; piece <= 48; ++piece)
+                for (const int cores : {1, 2, 5}) {
+                    TDataTable table;
+                    LoadDelimitedTextFile(in, table, QLatin1Char('.'), {}, piece, CoreShare{cores, 1});
+                    ASSERT_EQ(table.Cells(1, 101), c.field)
+                        << c.what << ", " << file.encoding << ": pieces of " << piece << ", " << cores << " cores";
+                }
+        }
+        TDataTable table;
+        LoadDelimitedTextFile(write("in.csv", text.toUtf8()), table, QLatin1Char('.'));
+        SaveDelimitedTextFile(table, path("out.csv"), QLatin1Char('.'));
+        EXPECT_EQ(read("out.csv"), text.toUtf8()) << c.what;
     }
 }
 

@@ -79,13 +79,14 @@ TEST_F(TableFollowerTest, ACrLfSplitAcrossWritesEndsOneLine)
 TEST_F(TableFollowerTest, AQuotedFieldOverLinesWaitsForItsClose)
 {
     TableFollower follower = followDelimited("name,v\n");
-    append("\"two\nlines");
+    append("\"two\r\nlines\nand\rmore");
     follower.follow(table);
     EXPECT_EQ(table.RowCount(), 1);
     append("\",7\n");
     follower.follow(table);
     ASSERT_EQ(table.RowCount(), 2);
-    EXPECT_EQ(row(1), QStringList({"two\nlines", "7"}));
+    // The field keeps the file's breaks as they stand.
+    EXPECT_EQ(row(1), QStringList({"two\r\nlines\nand\rmore", "7"}));
 }
 
 TEST_F(TableFollowerTest, ALineBreakingTheLayoutIsKeptAsTheReaderKeepsItWithItsNotice)

@@ -3,6 +3,7 @@
 // block after the body, which a reader of the body alone never shows.
 #include "AnalysisState.h"
 #include "DataBaseFile.h"
+#include "DelimitedTextFile.h"
 #include "FailureMessage.h"
 #include "ProjectFile.h"
 #include "TableOfColumns.h"
@@ -108,6 +109,18 @@ TEST_F(ProjectTableCellsTest, EveryKindOfCellComesBack)
         const TDataTable table = TableOfColumns(c.columns);
         expectSameCells(roundTrip(table), table, c.what);
     }
+}
+
+// A CSV's quoted breaks (CR LF, LF, a lone CR) through the table and a
+// project: the CSV written again is the file, byte for byte.
+TEST_F(ProjectTableCellsTest, QuotedBreaksOfACsvKeepTheirBytesThroughAProject)
+{
+    const QByteArray csv = "t,note\r\n0,\"a\r\nb\"\r\n1,\"c\nd\re\r\n\"\r\n";
+    TDataTable table;
+    LoadDelimitedTextFile(write("in.csv", csv), table, QLatin1Char('.'));
+    ASSERT_EQ(table.Cells(1, 1), "a\r\nb");
+    SaveDelimitedTextFile(roundTrip(table), path("out.csv"), QLatin1Char('.'));
+    EXPECT_EQ(read("out.csv"), csv);
 }
 
 TEST_F(ProjectTableCellsTest, EmptyRowsBelowTheCellsAndEmptyColumnsKeepTheCounts)
