@@ -177,7 +177,11 @@ void GraphView::buildControls()
     nameLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     timeLabel_ = new TimeInfoLabel(graphInfo_);
     timeLabel_->setObjectName(Names::kInfoTime);
-    timeLabel_->setGeometry(6, 58, inner - 12, 20);
+    // Room for the name and the time on two lines above the bottom the one
+    // line has always had.
+    constexpr int kTimeBottom = 78;
+    constexpr int kTwoLines = 32;
+    timeLabel_->setGeometry(6, kTimeBottom - kTwoLines, inner - 12, kTwoLines);
     // Below where the Graph info box stands with the animation panel open.
     noticeLine()->setGeometry(4, kGraphInfoTop + kGraphInfoShift + kGraphInfoHeight + 6, inner, 0);
 }

@@ -1,4 +1,5 @@
 #include "TimeInfoLabel.h"
+#include <QPainter>
 
 QString TimeInfoLabel::shownText() const
 {
@@ -8,9 +9,17 @@ QString TimeInfoLabel::shownText() const
     const qsizetype equals = line.lastIndexOf(QLatin1String("= "));
     if (metrics.horizontalAdvance(line) <= room || equals < 0)
         return ElidedLabel::shownText();
-    const QString time = line.mid(equals);
-    const int nameRoom = room - metrics.horizontalAdvance(time);
-    if (nameRoom < metrics.horizontalAdvance(QChar(0x2026)))
-        return ElidedLabel::shownText();
-    return metrics.elidedText(line.left(equals), Qt::ElideRight, nameRoom) + time;
+    const QString name = metrics.elidedText(line.left(equals), Qt::ElideRight, room - metrics.horizontalAdvance('='));
+    const QString time = metrics.elidedText(line.mid(equals + 2), Qt::ElideRight, room);
+    return name + QStringLiteral("=\n") + time;
+}
+
+void TimeInfoLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QString shown = shownText();
+    QRect room = contentsRect();
+    if (!shown.contains(QLatin1Char('\n')))
+        room.setTop(room.bottom() + 1 - kLineHeight);
+    painter.drawText(room, static_cast<int>(alignment()), shown);
 }
