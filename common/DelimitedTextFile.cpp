@@ -438,7 +438,11 @@ private:
         columns_ = std::max(columns_, headerColumns());
         for (int c = 0; c < columns_; ++c) {
             const bool named = c < headerColumns() && !names_[static_cast<std::size_t>(c)].isEmpty();
-            table_.setCell(c, 0, named ? names_[static_cast<std::size_t>(c)] : QStringLiteral("Column %1").arg(c + 1));
+            const QString name = named ? names_[static_cast<std::size_t>(c)] : QStringLiteral("Column %1").arg(c + 1);
+            // A name written again moves every text of its column: a table
+            // read on below its rows (a followed file) keeps the names it has.
+            if (table_.Cells(c, 0) != name)
+                table_.setCell(c, 0, name);
         }
     }
 
