@@ -1,5 +1,6 @@
 #include "GraphSeries.h"
 #include "tvcalc.h"
+#include <cmath>
 
 GraphSeries::GraphSeries(TArray values, double extreme, int sampleCount, bool spline, bool derivative, TimeAxis time)
     : values_(std::move(values)),
@@ -54,6 +55,19 @@ void GraphSeries::findUnitExtents() const
     }
     for (int i = 0; i < count(); ++i)
         unitY_.include(point(AxesChoice::DataUnits, i).y);
+}
+
+void GraphSeries::tookValuesFrom(std::size_t first)
+{
+    sampleCount_ = count();
+    // Maxa of the whole series is the larger of the old one and the new values'.
+    for (std::size_t i = first; i < values_.size(); ++i)
+        extreme_ = std::max(extreme_, std::abs(values_[i]));
+    if (!extentsFound_ || first == values_.size())
+        return;
+    unitX_.include(point(AxesChoice::DataUnits, count() - 1).x);
+    for (std::size_t i = first; i < values_.size(); ++i)
+        unitY_.include(values_[i]);
 }
 
 const PlotExtent& GraphSeries::unitX() const

@@ -43,9 +43,26 @@ public:
     // The extremes of the points in data units, worked out on first use.
     const PlotExtent& unitX() const;
     const PlotExtent& unitY() const;
+    // Normalised, y = Normir(value, extreme).
+    double extreme() const noexcept { return extreme_; }
+
+    // A raw graph (values as they stand: no spline points, no derivative)
+    // going on with the rows its column gained (a followed file): `extend`
+    // appends their values (ExtendColumnSeries). The count,
+    // the extreme and the extents go on from the new values alone, so that
+    // a long graph grows at the cost of its new rows. Returns how many came.
+    template <class Extend>
+    int appendRaw(Extend&& extend)
+    {
+        const std::size_t before = values_.size();
+        extend(values_);
+        tookValuesFrom(before);
+        return static_cast<int>(values_.size() - before);
+    }
 
 private:
     void findUnitExtents() const;
+    void tookValuesFrom(std::size_t first);
 
     TArray values_;
     double extreme_;

@@ -470,8 +470,7 @@ GraphView::Graph GraphView::newGraph(const TimeAxis& time) const
     }
     const QString name = chooser_->chosenName();
     Graph graph;
-    graph.series =
-        std::make_shared<const GraphSeries>(*values, extreme, state.seriesLength, splineDrawn(), derivative, time);
+    graph.series = std::make_shared<GraphSeries>(*values, extreme, state.seriesLength, splineDrawn(), derivative, time);
     graph.normalisedTitle = graphTitle();
     graph.unitTitle = unitTitle();
     graph.valueTitle = derivative ? QStringLiteral("d(") + name + QStringLiteral(")/dt") : name;

@@ -81,7 +81,8 @@ private:
     // A graph on the chart, the one being drawn included: its series and
     // what the chart names it by in each axes.
     struct Graph {
-        std::shared_ptr<const GraphSeries> series;
+        // Its own: a followed raw graph grows in place.
+        std::shared_ptr<GraphSeries> series;
         QString normalisedTitle;
         QString unitTitle;
         // The vertical and horizontal axis titles it asks for in data units.
@@ -130,6 +131,10 @@ private:
     // when `refit`. False when it did not change. `rawLargest` gets the
     // largest raw value of its column.
     bool regrow(int index, bool refit, double& rawLargest);
+    // Normalised, every point of a grown raw graph moves: its first
+    // `before` points are moved where the chart holds them and the new ones
+    // appended, no container built anew.
+    void moveAndAppend(int index, int before, bool valuesMoved);
     // "Show the last ... seconds": the horizontal axis on the newest stretch.
     void showNewestStretch();
 

@@ -19,10 +19,6 @@
 
 namespace {
 constexpr int kRecordLines = 4;
-// Normalised, every point of a raw graph moves when it grows: one longer
-// than this is drawn again only with the fits, once a second, so that a
-// fast writer's growth costs the window little.
-constexpr int kRedrawnEveryGrowth = 200'000;
 }
 
 void GraphView::tableGrew(bool refit)
@@ -87,30 +83,30 @@ bool GraphView::regrow(int index, bool refit, double& rawLargest)
     const int degree = std::clamp(history[first + 3].toInt(), 1, 10);
     const int timeColumn = index < state.graphTimeColumns.size() ? state.graphTimeColumns[index] : -1;
     Graph& graph = graphs_[static_cast<std::size_t>(index)];
-    const std::shared_ptr<const GraphSeries> old = graph.series;
+    const GraphSeries& old = *graph.series;
 
     if (smoothing == 1 && timeColumn < 0) {
-        if (!refit && chartAxes_ == AxesChoice::Normalised && old->count() > kRedrawnEveryGrowth)
-            return false;
         // A raw graph takes only the new rows; in data units its points
         // before them stay where they are.
-        TArray values = old->values();
-        if (ExtendColumnSeries(context_.table, column, context_.decimalSeparator, values) == 0)
+        GraphSeries& series = *graph.series;
+        const int before = series.count();
+        const double extreme = series.extreme();
+        if (series.appendRaw(
+                [&](TArray& values) { ExtendColumnSeries(context_.table, column, context_.decimalSeparator, values); })
+            == 0)
             return false;
-        const int before = old->count();
-        const int count = static_cast<int>(values.size());
-        rawLargest = Maxm(values, values.size());
-        const double extreme = Maxa(values, values.size());
-        graph.series =
-            std::make_shared<const GraphSeries>(std::move(values), extreme, count, false, false, old->time());
+        const TArray& values = series.values();
+        const double newLargest = *std::max_element(values.begin() + before, values.end());
+        graph.rawMax = before > 0 ? std::max(graph.rawMax, newLargest) : newLargest;
+        rawLargest = graph.rawMax;
         if (chartAxes_ == AxesChoice::DataUnits) {
             QCPGraph* target = chart_->lineSeries(index);
-            for (int i = before; i < count; ++i) {
-                const GraphSeries::Point p = graph.series->point(chartAxes_, i);
+            for (int i = before; i < series.count(); ++i) {
+                const GraphSeries::Point p = series.point(chartAxes_, i);
                 target->data()->add(QCPGraphData(p.x, p.y));
             }
         } else {
-            drawWhole(index);
+            moveAndAppend(index, before, series.extreme() != extreme);
         }
         return true;
     }
@@ -120,16 +116,16 @@ bool GraphView::regrow(int index, bool refit, double& rawLargest)
     // Construct did it. Rows that break the column (a text where numbers
     // were) leave it as it stands.
     try {
-        if (!state.CM(context_.table, column, context_.decimalSeparator) || state.seriesLength <= old->sampleCount())
+        if (!state.CM(context_.table, column, context_.decimalSeparator) || state.seriesLength <= old.sampleCount())
             return false;
-        TimeAxis time = old->time();
+        TimeAxis time = old.time();
         if (timeColumn >= 0) {
             const std::optional<TimeColumnValues> times =
                 ReadTimeColumn(context_.table, timeColumn, context_.decimalSeparator,
                                AddedCaption("TimeNoDateTime", "The column '%1' holds no date-time at row %2: '%3'."));
             if (!times || CheckTimeColumn(times->values, state.seriesLength).kind != TimeColumnFault::None)
                 return false;
-            time = TimeAxis(old->time().columnName(), times->values, times->dates);
+            time = TimeAxis(old.time().columnName(), times->values, times->dates);
         }
         const TArray* values = &state.rawSeries;
         double extreme = state.rawMax;
@@ -143,11 +139,36 @@ bool GraphView::regrow(int index, bool refit, double& rawLargest)
             extreme = derivative ? state.splineDerivMax : state.splineMax;
         }
         rawLargest = Maxm(state.rawSeries, state.rawSeries.size());
-        graph.series = std::make_shared<const GraphSeries>(*values, extreme, state.seriesLength, smoothing == 3,
-                                                           derivative, std::move(time));
+        graph.series = std::make_shared<GraphSeries>(*values, extreme, state.seriesLength, smoothing == 3, derivative,
+                                                     std::move(time));
     } catch (const Failure&) {
         return false;
     }
     drawWhole(index);
     return true;
+}
+
+void GraphView::moveAndAppend(int index, int before, bool valuesMoved)
+{
+    const GraphSeries& series = *graphs_[static_cast<std::size_t>(index)].series;
+    QCPDataContainer<QCPGraphData>& data = *chart_->lineSeries(index)->data();
+    if (data.size() != before) {
+        drawWhole(index);
+        return;
+    }
+    // x = i / (N - 1) keeps the points in order as they move.
+    int i = 0;
+    for (auto point = data.begin(); point != data.end(); ++point, ++i) {
+        const GraphSeries::Point p = series.point(AxesChoice::Normalised, i);
+        point->key = p.x;
+        if (valuesMoved)
+            point->value = p.y;
+    }
+    QVector<QCPGraphData> added;
+    added.reserve(series.count() - before);
+    for (; i < series.count(); ++i) {
+        const GraphSeries::Point p = series.point(AxesChoice::Normalised, i);
+        added.append(QCPGraphData(p.x, p.y));
+    }
+    data.add(added, true);
 }

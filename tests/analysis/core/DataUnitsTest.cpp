@@ -5,6 +5,7 @@
 #include "ColumnGap.h"
 #include "GraphSeries.h"
 #include "TimeAxis.h"
+#include "tvcalc.h"
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -92,6 +93,46 @@ TEST(GraphSeries, NormalisedAsTheChartAlwaysDrewAndInUnitsAsTheDataAre)
     EXPECT_DOUBLE_EQ(spline.point(AxesChoice::DataUnits, 49).x, 0.5);
     EXPECT_DOUBLE_EQ(spline.point(AxesChoice::DataUnits, 99).x, 1.0);
     EXPECT_DOUBLE_EQ(spline.point(AxesChoice::Normalised, 50).x, 0.5);
+}
+
+TEST(GraphSeries, ARawGraphGrownByItsNewValuesEqualsOneDrawnWhole)
+{
+    // The new values widen the extents or not, and raise the extreme or
+    // not; the extents asked for before the growth or only after it.
+    struct Case {
+        TArray first;
+        TArray added;
+        bool extentsAskedBefore;
+    };
+    const Case cases[] = {
+        {{2, -4, 8}, {1, -2}, true},
+        {{2, -4, 8}, {-16, 32, 0.5}, true},
+        {{2, -4, 8}, {-16, 32, 0.5}, false},
+        {{5}, {-7}, true},
+    };
+    for (const Case& c : cases) {
+        GraphSeries grown(c.first, Maxa(c.first, c.first.size()), static_cast<int>(c.first.size()), false, false,
+                          TimeAxis());
+        if (c.extentsAskedBefore) {
+            EXPECT_FALSE(grown.unitY().empty());
+        }
+        TArray whole = c.first;
+        whole.insert(whole.end(), c.added.begin(), c.added.end());
+        const GraphSeries expected(whole, Maxa(whole, whole.size()), static_cast<int>(whole.size()), false, false,
+                                   TimeAxis());
+        EXPECT_EQ(grown.appendRaw([&](TArray& values) { values.insert(values.end(), c.added.begin(), c.added.end()); }),
+                  static_cast<int>(c.added.size()));
+        EXPECT_EQ(grown.values(), whole);
+        EXPECT_EQ(grown.sampleCount(), expected.sampleCount());
+        EXPECT_DOUBLE_EQ(grown.extreme(), expected.extreme());
+        EXPECT_DOUBLE_EQ(grown.unitX().lower, expected.unitX().lower);
+        EXPECT_DOUBLE_EQ(grown.unitX().upper, expected.unitX().upper);
+        EXPECT_DOUBLE_EQ(grown.unitY().lower, expected.unitY().lower);
+        EXPECT_DOUBLE_EQ(grown.unitY().upper, expected.unitY().upper);
+        const int last = grown.count() - 1;
+        EXPECT_DOUBLE_EQ(grown.point(AxesChoice::Normalised, last).x, 1.0);
+        EXPECT_DOUBLE_EQ(grown.point(AxesChoice::Normalised, last).y, expected.point(AxesChoice::Normalised, last).y);
+    }
 }
 
 namespace {

@@ -120,6 +120,29 @@ private slots:
         QCOMPARE(gridRows(), 8);
     }
 
+    void aGrownNormalisedGraphStandsAtEachReadWhereADrawingOfTheWholeColumnWould()
+    {
+        openLogAndDrawColumnV();
+        f->window().setFollowing(true);
+        auto* chart = f->find<Chart>(Names::Graph::kChart);
+        // A new extreme moves every point up or down, a smaller value only
+        // along; both at the read, not with the fits a second later.
+        const std::pair<QByteArray, QList<double>> reads[] = {
+            {"2,-8\n", {1, 2, -8}},
+            {"3,4\n4,0\n", {1, 2, -8, 4, 0}},
+        };
+        for (const auto& [rows, values] : reads) {
+            appendTo(log, rows);
+            readNow();
+            const QCPGraphDataContainer& data = *chart->lineSeries(0)->data();
+            QCOMPARE(data.size(), values.size());
+            for (int i = 0; i < values.size(); ++i) {
+                QCOMPARE(data.at(i)->key, double(i) / (values.size() - 1));
+                QCOMPARE(data.at(i)->value, values[i] / 8);
+            }
+        }
+    }
+
     void aFileCutShortOrReplacedStopsFollowingWithItsNotice()
     {
         struct Case {
