@@ -3,6 +3,7 @@
 #include "DataBaseFile.h"
 #include "Failure.h"
 #include "MessageText.h"
+#include "ProjectBodyLines.h"
 #include "ProjectSampleInterval.h"
 #include "ProjectTableCells.h"
 #include "ProjectTimeColumns.h"
@@ -73,7 +74,7 @@ QStringList ProjectAxesLines(const AnalysisState& state)
     return lines;
 }
 
-ProjectAxes ReadProjectAxes(const TDataTable& table, int graphs)
+ProjectAxes ReadProjectAxes(const TDataTable& table, const ProjectBodyLines& lines, int graphs)
 {
     ProjectAxes found;
     for (int c = table.ColCount(); c < table.storedColumns(); ++c) {
@@ -81,7 +82,7 @@ ProjectAxes ReadProjectAxes(const TDataTable& table, int graphs)
             continue;
         if (table.Cells(c, 1).trimmed().toInt() == kDataUnitsCode)
             found.axes = AxesChoice::DataUnits;
-        found.timeColumns = ReadProjectTimeColumns(table, c, graphs);
+        found.timeColumns = ReadProjectTimeColumns(table, c, lines.line(c, 0), graphs);
     }
     return found;
 }
@@ -113,8 +114,10 @@ ProjectFile LoadProjectFile(const QString& path, QChar decimalSeparator)
     ProjectAxes axes;
     double secondsPerSample = 0.5;
     try {
-        RestoreProjectTable(table);
-        axes = ReadProjectAxes(table, ReplayedGraphs(*settings));
+        // The lines as the body placed them, before the block's cells move.
+        ProjectBodyLines lines(table);
+        lines.removeColumns(table.ColCount(), RestoreProjectTable(table));
+        axes = ReadProjectAxes(table, lines, ReplayedGraphs(*settings));
         secondsPerSample = ReadProjectSampleInterval(table);
     } catch (const ReadFailure& failure) {
         throw failure.naming(path);

@@ -9,6 +9,7 @@
 #include <vector>
 
 class AnalysisState;
+class ProjectBodyLines;
 
 // The project file (".tsp"): lines 1 to 33 hold the table's counts and the
 // settings of the views, numbered from 1 as the constants below name them;
@@ -82,8 +83,9 @@ struct ProjectAxes {
 QStringList ProjectAxesLines(const AnalysisState& state);
 // The axes a loaded project keeps; normalised, with no time columns, for a
 // project written without them. The time columns of the `graphs` graphs
-// replayed are checked (see ReadProjectTimeColumns).
-ProjectAxes ReadProjectAxes(const TDataTable& table, int graphs);
+// replayed are checked (see ReadProjectTimeColumns), their failures naming
+// the file's lines as `lines` tells them.
+ProjectAxes ReadProjectAxes(const TDataTable& table, const ProjectBodyLines& lines, int graphs);
 
 // Writes the settings lines, then the table's cells inside its counts
 // (WriteProjectTable), then the trailing lines. The file is

@@ -210,11 +210,11 @@ void WriteProjectTable(TextFileWriter& writer, const TDataTable& table)
     writeBlock(writer, table, writeAlignedBody(writer, table));
 }
 
-void RestoreProjectTable(TDataTable& table)
+int RestoreProjectTable(TDataTable& table)
 {
     const int block = table.ColCount();
     if (block >= table.storedColumns() || table.cellUtf8(block, 0) != kBlockName)
-        return;
+        return 0;
     // The pieces go into the columns inside the counts, which leaves the
     // block's own columns, and the lines read from them, as they are.
     PlacedLines lines(table, block);
@@ -228,5 +228,7 @@ void RestoreProjectTable(TDataTable& table)
         for (int r = firstRow; r < firstRow + cells; ++r)
             table.setCellUtf8(column, r, unescaped(lines.next(), buffer));
     }
-    table.removeColumns(block, lines.end() - block);
+    const int taken = lines.end() - block;
+    table.removeColumns(block, taken);
+    return taken;
 }

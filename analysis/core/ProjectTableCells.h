@@ -27,7 +27,9 @@ void WriteProjectTable(TextFileWriter& writer, const TDataTable& table);
 // Puts the cells of the block "Cells of the table" in their places, when
 // the table read from a project has it as its first column beyond the
 // counts, and takes the block's lines out of the table: the columns after
-// it (the project's other trailing blocks) move up to take its place. Fails
+// it (the project's other trailing blocks) move up to take its place.
+// Returns how many columns, from the first beyond the counts, it took out
+// (0 without the block). Fails
 // with the ReadFailure "Cannot open file \"%s\". Its block \"Cells of the
 // table\" is damaged: ..." when it is.
-void RestoreProjectTable(TDataTable& table);
+int RestoreProjectTable(TDataTable& table);

@@ -2,21 +2,9 @@
 #include "MessageText.h"
 #include "ProjectFile.h"
 #include "ReadFailure.h"
-#include <algorithm>
 
 namespace {
 constexpr int kFirstTimeRow = 2;
-
-// The project's line that the body cell (column, row) was read from: each
-// body line lands in one cell, a name line opening its column (an empty
-// name stores no cell, yet took its line).
-int bodyLine(const TDataTable& table, int column, int row)
-{
-    int line = ProjectLine::FirstBody;
-    for (int c = 0; c < column; ++c)
-        line += std::max(table.storedRows(c), 1);
-    return line + row;
-}
 
 [[noreturn]] void failLine(int line, int graph, const QString& what)
 {
@@ -38,13 +26,13 @@ int ReplayedGraphs(const ProjectSettings& settings)
     return graphs;
 }
 
-QList<int> ReadProjectTimeColumns(const TDataTable& table, int axesColumn, int graphs)
+QList<int> ReadProjectTimeColumns(const TDataTable& table, int axesColumn, int firstLine, int graphs)
 {
     QList<int> columns;
     const int rows = table.storedRows(axesColumn);
     for (int graph = 1; graph <= graphs; ++graph) {
         const int row = kFirstTimeRow + graph - 1;
-        const int line = bodyLine(table, axesColumn, row);
+        const int line = firstLine + row;
         if (row >= rows) {
             // The body placed a line that is no number as the next column's
             // name: that is the line standing where this one should.

@@ -5,6 +5,7 @@
 #include "FailureMessage.h"
 #include "FileSizeLimit.h"
 #include "ProjectFile.h"
+#include "TableOfColumns.h"
 #include "TempFolder.h"
 #include <gtest/gtest.h>
 
@@ -253,4 +254,49 @@ TEST_F(ProjectFileTest, EveryTimeColumnIsAColumnOfTheTableOrSamples)
         EXPECT_EQ(message.rfind("Cannot open file \"", 0), 0u) << message;
         EXPECT_NE(message.find("t.tsp\". " + second + c.failure), std::string::npos) << message;
     }
+}
+
+// Whatever follows the settings (a body that holds the table, or one with
+// the block "Cells of the table" after it for text cells, a gap or names
+// that cannot stand in the body) and whatever block comes before the axes,
+// a time column's message names the line of the file that holds it.
+TEST_F(ProjectFileTest, ATimeColumnsMessageNamesItsLineAfterAnyBody)
+{
+    AnalysisState state;
+    state.axes = AxesChoice::DataUnits;
+    state.graphHistory = graphRecord(1, 2, 0, "5") + graphRecord(1, 1, 0, "7");
+    const struct {
+        const char* what;
+        TDataTable table;
+    } tables[] = {
+        {"a body alone", TableOfColumns({{"t", "1", "2"}, {"v", "3", "4"}})},
+        {"text cells", TableOfColumns({{"Timestamp", "12:00", "12:01"}, {"v", "1", "2"}})},
+        {"a gap", TableOfColumns({{"t", "1", "", "3", "4"}, {"v", "1", "2", "3", "4"}})},
+        {"names that cannot stand", TableOfColumns({{"", "1", "2"}, {"5", "1", "2"}})},
+    };
+    const struct {
+        QStringList lines;  // the graphs' time columns
+        const char* held;   // the second one's line, none when it is missing
+        std::string failure;
+    } cases[] = {
+        {{"0", "9"}, "9", "reads ''9'', but the table's columns are 0 to 1 (-1 for samples)."},
+        {{"0", "abc"}, "abc", "reads ''abc'', not a valid integer value."},
+        {{"0"}, nullptr, "is missing."},
+    };
+    const QStringList before[] = {{}, {"Seconds per sample", "0.25"}};
+    for (const auto& t : tables)
+        for (const auto& c : cases)
+            for (const QStringList& block : before) {
+                SaveProjectFile(path("t.tsp"), ProjectSettingLines(state, t.table), t.table,
+                                block + QStringList({"Axes of the graphs", "2"}) + c.lines);
+                // The line counted in the file itself (one past the last for a
+                // missing one).
+                const QList<QByteArray> lines = read("t.tsp").split('\n');
+                const qsizetype line = c.held ? lines.lastIndexOf(QByteArray(c.held) + "\r") + 1 : lines.size();
+                const std::string message = FailureMessage([&] { LoadProjectFile(path("t.tsp"), '.'); });
+                EXPECT_NE(message.find("t.tsp\". Line " + std::to_string(line) + ", the time column of graph 2, "
+                                       + c.failure),
+                          std::string::npos)
+                    << t.what << ", " << block.size() << " lines before: " << message;
+            }
 }
