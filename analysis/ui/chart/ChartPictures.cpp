@@ -1,8 +1,8 @@
 #include "ChartPictures.h"
 #include "AtomicFile.h"
+#include "AtomicFileDevice.h"
 #include "Chart.h"
 #include "Failure.h"
-#include <QBuffer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPageSize>
@@ -100,12 +100,10 @@ void paintChart(Chart& chart, Device& device, const QString& path)
 
 }
 
-QByteArray ChartPictureBytes(Chart& chart, const QString& path, PictureFormat format, const QString& title,
-                             const QSize& pictureSize)
+void WriteChartPicture(Chart& chart, AtomicFile& file, const QString& path, PictureFormat format, const QString& title,
+                       const QSize& pictureSize)
 {
-    QByteArray bytes;
-    QBuffer memory(&bytes);
-    memory.open(QIODevice::WriteOnly);
+    AtomicFileDevice device(file);
     const ChartAtSize laidOut(chart, pictureSize);
     const QSize size = chart.size();
     const QString shownTitle = title.isEmpty() ? chart.objectName() : title;
@@ -114,12 +112,14 @@ QByteArray ChartPictureBytes(Chart& chart, const QString& path, PictureFormat fo
     case PictureFormat::Png:
     case PictureFormat::Jpg: {
         const char* kind = format == PictureFormat::Bmp ? "BMP" : format == PictureFormat::Png ? "PNG" : "JPG";
-        if (!ChartImage(chart).save(&memory, kind))
+        if (!ChartImage(chart).save(&device, kind)) {
+            device.rethrowIfFailed();
             notMade(path);
+        }
         break;
     }
     case PictureFormat::Pdf: {
-        QPdfWriter pdf(&memory);
+        QPdfWriter pdf(&device);
         // One device unit a screen pixel, on a page of the chart's size at
         // the screen's resolution.
         pdf.setResolution(static_cast<int>(kScreenDotsPerInch));
@@ -132,7 +132,7 @@ QByteArray ChartPictureBytes(Chart& chart, const QString& path, PictureFormat fo
     }
     case PictureFormat::Svg: {
         QSvgGenerator svg;
-        svg.setOutputDevice(&memory);
+        svg.setOutputDevice(&device);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(), size));
         svg.setTitle(shownTitle);
@@ -140,7 +140,7 @@ QByteArray ChartPictureBytes(Chart& chart, const QString& path, PictureFormat fo
         break;
     }
     }
-    return bytes;
+    device.rethrowIfFailed();
 }
 
 QString PictureExtension(PictureFormat format)
@@ -232,7 +232,9 @@ bool ChartHoldsDrawing(const Chart& chart)
 
 void SaveChartPicture(Chart& chart, const QString& path, PictureFormat format, const QString& title)
 {
-    // Made in memory, then written whole: a disk that fills up part way
+    // Put in place only once written whole: a disk that fills up part way
     // leaves the previous picture in place.
-    WriteFileWhole(path, ChartPictureBytes(chart, path, format, title));
+    AtomicFile file(path);
+    WriteChartPicture(chart, file, path, format, title);
+    file.commit();
 }

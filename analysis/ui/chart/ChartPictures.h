@@ -48,14 +48,17 @@ QString PictureFilters(const std::function<QString(const char* name, const char*
 // The kind of the filter chosen (1-based); the bitmap for any other number.
 PictureFormat PictureFormatOfFilter(int filterIndex);
 
-// The chart as it is on the screen, as the bytes of a picture file; title:
-// what a PDF or SVG file names as its title, the chart's name when empty.
-// Fails with "Cannot create file \"%s\". The picture could not be made."
-// naming the file it is meant for.
+// Writes the chart as it is on the screen as a picture file into `file`,
+// as the encoder makes it (the file is put in place by its commit, which is
+// the caller's); title: what a PDF or SVG file names as its title, the
+// chart's name when empty. Fails with "Cannot create file \"%s\". The
+// picture could not be made." naming the file it is meant for, or with the
+// file's own failure to write.
 // size: the picture's size in pixels; the chart's size on the screen when
 // empty (the chart is laid out at the asked size while it is drawn).
-QByteArray ChartPictureBytes(Chart& chart, const QString& path, PictureFormat format, const QString& title = {},
-                             const QSize& size = {});
+class AtomicFile;
+void WriteChartPicture(Chart& chart, AtomicFile& file, const QString& path, PictureFormat format,
+                       const QString& title = {}, const QSize& size = {});
 // The chart as it is on the screen (or laid out at size), with the captions
 // placed on it: what "Copy picture" puts on the clipboard and the bitmap,
 // PNG and JPEG files hold.

@@ -3,13 +3,11 @@
 #include "AtomicFile.h"
 #include "Chart.h"
 #include "ChartPictures.h"
-#include "DelimitedTextFile.h"
-#include "DistinctTitles.h"
+#include "ChartPoints.h"
 #include "Failure.h"
 #include "MainWindow.h"
 #include "Messages.h"
 #include "OutputFolder.h"
-#include "UnitAxes.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,54 +17,28 @@
 namespace {
 constexpr QSize kWindowSize(1600, 1000);
 
-QString csvNumber(double value)
-{
-    return QString::number(value, 'g', 17);
-}
-
-struct DrawnSeries {
-    QString title;
-    QVector<QPointF> points;
-    // The clock of a chart timed by a date-time column: its x is written
-    // as ISO 8601 text.
-    std::optional<DateTimeAxis> dates;
-};
-
-QList<DrawnSeries> drawnSeries(const Chart& chart)
-{
-    QList<DrawnSeries> drawn;
-    for (int k = 0; k < chart.seriesCount(); ++k) {
-        if (chart.pointCount(k) > 0)
-            drawn.append({chart.series(k)->name(), SeriesPoints(chart.series(k)), UnitAxes::DatesOf(chart)});
-    }
-    return drawn;
-}
-
 // The names of a chart's files: its picture and its points.
 QStringList chartFileNames(const QString& chart, PictureFormat format)
 {
     return {chart + QLatin1Char('.') + PictureExtension(format), chart + QStringLiteral(".csv")};
 }
 
-struct RenderedFile {
-    QString path;
-    QByteArray bytes;
-};
-
-// Writes every file through the safe writer, and puts them in place only
+// The files of a render, each written as it is made and put in place only
 // once all are written: a write that fails (a full disk, a name taken by a
 // folder) leaves OUTDIR as it was, and a render killed part way leaves
 // nothing, since the files have no name until they are put in place.
-void writeTogether(const QList<RenderedFile>& files)
-{
-    std::vector<std::unique_ptr<AtomicFile>> written;
-    for (const RenderedFile& file : files) {
-        written.push_back(std::make_unique<AtomicFile>(file.path));
-        written.back()->write(file.bytes.constData(), file.bytes.size());
+class FilesTogether {
+public:
+    AtomicFile& add(const QString& path) { return *files_.emplace_back(std::make_unique<AtomicFile>(path)); }
+    void commit()
+    {
+        for (const auto& file : files_)
+            file->commit();
     }
-    for (const auto& file : written)
-        file->commit();
-}
+
+private:
+    std::vector<std::unique_ptr<AtomicFile>> files_;
+};
 
 // The files of an earlier render for a chart this project leaves empty:
 // left beside the new ones, they would pass for this project's.
@@ -86,55 +58,6 @@ QString oneLine(QStringList messages)
         message = message.simplified();
     return messages.join(QStringLiteral("; "));
 }
-}
-
-QVector<QPointF> SeriesPoints(const QCPAbstractPlottable* series)
-{
-    QVector<QPointF> points;
-    if (const auto* graph = qobject_cast<const QCPGraph*>(series)) {
-        for (const QCPGraphData& point : *graph->data())
-            points << QPointF(point.key, point.value);
-    } else if (const auto* curve = qobject_cast<const QCPCurve*>(series)) {
-        for (const QCPCurveData& point : *curve->data())
-            points << QPointF(point.key, point.value);
-    }
-    return points;
-}
-
-QByteArray ChartPointsCsv(const Chart& chart)
-{
-    return ChartPointsCsv(QList<const Chart*>{&chart});
-}
-
-QByteArray ChartPointsCsv(const QList<const Chart*>& charts)
-{
-    QList<DrawnSeries> drawn;
-    for (const Chart* chart : charts)
-        drawn += drawnSeries(*chart);
-    QStringList titles;
-    qsizetype rows = 0;
-    for (const DrawnSeries& series : drawn) {
-        titles << series.title;
-        rows = std::max(rows, series.points.size());
-    }
-    QStringList header;
-    for (const QString& title : DistinctTitles(titles))
-        header << CsvField(title + QStringLiteral(" x")) << CsvField(title + QStringLiteral(" y"));
-    QString text = header.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    for (qsizetype r = 0; r < rows; ++r) {
-        QStringList row;
-        for (const DrawnSeries& series : drawn) {
-            const bool has = r < series.points.size();
-            const auto x = [&series, r] {
-                const double at = series.points[r].x();
-                return series.dates ? DateTimeIsoText(series.dates->clockAtZero + at, series.dates->timeOfDay)
-                                    : csvNumber(at);
-            };
-            row << (has ? x() : QString()) << (has ? csvNumber(series.points[r].y()) : QString());
-        }
-        text += row.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    }
-    return text.toUtf8();
 }
 
 QString RenderProject(const RenderRequest& request, std::optional<AxesChoice> axes)
@@ -161,7 +84,7 @@ QString RenderProject(const RenderRequest& request, std::optional<AxesChoice> ax
             AnalysisView* view;
             const char* name;
         } charts[] = {{views[0], "graph"}, {views[1], "phase"}, {views[2], "pseudo-phase"}};
-        QList<RenderedFile> files;
+        FilesTogether files;
         QStringList earlier;
         for (const auto& chart : charts) {
             Chart* drawing = chart.view->pictureChart();
@@ -172,10 +95,10 @@ QString RenderProject(const RenderRequest& request, std::optional<AxesChoice> ax
                 continue;
             }
             const QString picture = out.filePath(names[0]);
-            files << RenderedFile{picture, ChartPictureBytes(*drawing, picture, request.format, {}, request.size)}
-                  << RenderedFile{out.filePath(names[1]), ChartPointsCsv(*drawing)};
+            WriteChartPicture(*drawing, files.add(picture), picture, request.format, {}, request.size);
+            WriteChartPoints({drawing}, files.add(out.filePath(names[1])));
         }
-        writeTogether(files);
+        files.commit();
         removeEarlier(earlier);
     } catch (...) {
         return QStringLiteral("Cannot render \"%1\": %2").arg(request.project, oneLine({CurrentFailureMessage()}));

@@ -1,9 +1,7 @@
 #pragma once
 #include "AxesChoice.h"
 #include "ChartPictures.h"
-#include <QPointF>
 #include <QString>
-#include <QVector>
 #include <optional>
 
 // Rendering a project without a window, for scripts and for checking
@@ -26,22 +24,10 @@ struct RenderRequest {
 // The files of a chart that holds no drawing, left in OUTDIR by an earlier
 // render in the same format, are removed. The charts are drawn in the axes
 // the project keeps, or in `axes` when given; the CSV files hold the points
-// as drawn. Returns the empty text on success, otherwise the failure in one
-// line; a failure to write leaves OUTDIR as it was, and a render killed part
-// way leaves no file behind.
+// as drawn. Each file goes to the disk as it is made (the points a stretch
+// at a time, so that a render takes no memory for its files however long
+// they are); all are put in place together once every one is written.
+// Returns the empty text on success, otherwise the failure in one line; a
+// failure to write leaves OUTDIR as it was, and a render killed part way
+// leaves no file behind.
 QString RenderProject(const RenderRequest& request, std::optional<AxesChoice> axes = std::nullopt);
-
-// The points of the chart's series that hold any, as CSV: a header row
-// naming each series by its legend title (its x column "title x", its y
-// column "title y"), then the points as x,y column pairs, numbers with "."
-// and 17 significant digits, fields quoted as RFC 4180 says, CR LF after
-// every row. A shorter series leaves its cells empty below its end.
-class Chart;
-class QCPAbstractPlottable;
-QByteArray ChartPointsCsv(const Chart& chart);
-// The same for the series of several charts side by side, in order (the
-// five graphs of one tab).
-QByteArray ChartPointsCsv(const QList<const Chart*>& charts);
-
-// The points of a chart series in the order drawn, as (x, y).
-QVector<QPointF> SeriesPoints(const QCPAbstractPlottable* series);

@@ -3,7 +3,7 @@
 #include "AtomicFile.h"
 #include "Chart.h"
 #include "ChartPictures.h"
-#include "ProjectRender.h"
+#include "ChartPoints.h"
 #include <algorithm>
 
 namespace {
@@ -31,5 +31,7 @@ QString PointsFilePath(const QString& chosen)
 
 void SaveDrawnPoints(const AnalysisView& view, const QString& path)
 {
-    WriteFileWhole(path, ChartPointsCsv(chartsOf(view)));
+    AtomicFile file(path);
+    WriteChartPoints(chartsOf(view), file);
+    file.commit();
 }

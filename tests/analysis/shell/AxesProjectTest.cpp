@@ -4,6 +4,7 @@
 // project's axes or in those --axes asks for.
 #include "AnalysisState.h"
 #include "Chart.h"
+#include "ChartPointsText.h"
 #include "CommandLine.h"
 #include "MainWindowNames.h"
 #include "OptionsDialog.h"

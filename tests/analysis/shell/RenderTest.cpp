@@ -2,6 +2,7 @@
 // picture": the points written are the views' own, the pictures are
 // pictures of the charts, and a failure leaves no file behind.
 #include "Chart.h"
+#include "ChartPointsText.h"
 #include "ChildFileSizeLimit.h"
 #include "FileSizeLimit.h"
 #include "MainWindowNames.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -215,6 +217,32 @@ private slots:
                               + "\". The name is that of a folder, not of a file.");
         QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot),
                  QStringList{"phase.png"});
+    }
+
+    // Pictures and points go to the disk as they are made: a disk that
+    // fills up part way through a points file (its pictures and its first
+    // stretches written) leaves the files of the render before as they were
+    // (drawn in other axes, so that a file put in place would show).
+    void aWriteFailingPartWayThroughThePointsLeavesTheEarlierRender()
+    {
+        QTemporaryDir out;
+        QCOMPARE(RenderProject({kSample, out.path(), PictureFormat::Png}), QString());
+        QMap<QString, QByteArray> before;
+        for (const QString& name : QDir(out.path()).entryList(QDir::Files))
+            before[name] = fileStart(out.filePath(name), 1 << 30);
+        QVERIFY(before["graph.png"].size() < 512 * 1024 && before["graph.csv"].size() > 1024 * 1024);
+        QString failure;
+        {
+            const FileSizeLimit full(1024 * 1024);
+            failure = RenderProject({kSample, out.path(), PictureFormat::Png}, AxesChoice::DataUnits);
+        }
+        QVERIFY2(
+            failure.contains("Cannot create file \"" + out.filePath("graph.csv") + "\". " + qt_error_string(EFBIG)),
+            qPrintable(failure));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot),
+                 QStringList(before.keys()));
+        for (const QString& name : before.keys())
+            QVERIFY2(fileStart(out.filePath(name), 1 << 30) == before[name], qPrintable(name));
     }
 
     // On a full disk, or with a project that fails, a folder the render

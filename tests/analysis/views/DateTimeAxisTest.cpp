@@ -4,11 +4,11 @@
 // with the clock's times as ticks, and what the column leaves open or
 // breaks is said, in English and in Russian.
 #include "Chart.h"
+#include "ChartPointsText.h"
 #include "GraphView.h"
 #include "MainWindowNames.h"
 #include "OptionsDialog.h"
 #include "OptionsDialogNames.h"
-#include "ProjectRender.h"
 #include "StoreFolder.h"
 #include "TextFile.h"
 #include "TimeInfoLabel.h"
