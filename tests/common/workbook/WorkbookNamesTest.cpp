@@ -71,10 +71,20 @@ TEST_F(WorkbookNamesTest, NamesAndValuesStayAsTheyAre)
 // cells, a workbook gives back every cell: numbers as the same number.
 TEST_F(WorkbookNamesTest, GeneratedTablesComeBackCellForCell)
 {
-    const QStringList texts = {"x",      "T, °C",      "1;x",
-                               "a\tb",   "say \"hi\"", "line 1\nline 2",
-                               "# note", " padded ",   "2024-03-01 12:00:00",
-                               "Время",  "-",          "1.234,5",
+    const QStringList texts = {"x",
+                               "T, °C",
+                               "1;x",
+                               "a\tb",
+                               "say \"hi\"",
+                               "line 1\nline 2",
+                               "line 1\r\nline 2",
+                               "a\rb",
+                               "# note",
+                               " padded ",
+                               "2024-03-01 12:00:00",
+                               "Время",
+                               "-",
+                               "1.234,5",
                                "e"};
     const QStringList numbers = {"0", "-0", "1.5", "-2.25", "0.1", "12345", "1e5", "-1.25e-300"};
     std::mt19937 random(23);
