@@ -4,8 +4,10 @@
 #include "FloatingPointCheck.h"
 #include "HugePages.h"
 #include "LeastSquares.h"
+#include "SeriesBreaks.h"
 #include "SmoothingSpline.h"
 #include "Spline.h"
+#include "SplineAcrossBreaks.h"
 #include "SplineOverTimes.h"
 #include "SplinePoints.h"
 #include "tvcalc.h"
@@ -61,7 +63,7 @@ const double* TimesFor(const TArray* times, std::size_t n)
 
 bool AnalysisState::CM(const TDataTable& table, int combo, QChar decimalSeparator)
 {
-    std::optional<ColumnSeries> column = ::CM(table, combo, decimalSeparator);
+    std::optional<ColumnSeries> column = ::CM(table, combo, decimalSeparator, emptyCells);
     if (!column) {
         rawSeries.clear();
         seriesLength = 0;
@@ -78,22 +80,38 @@ void AnalysisState::mnk(int m, const TArray* times)
 {
     const std::size_t n = SmoothedLength(*this);
     const double* abscissa = TimesFor(times, n);
-    TArray c = LeastSquaresCoefficientsOverTimes(rawSeries, abscissa, n, m);
     TArray values;
     TArray derivs;
-    PolynomialAtTimes(c, abscissa, n, values, derivs);
+    TArray c;
+    if (HasSeriesBreaks(rawSeries, n)) {
+        // Fitted over the values present at their own times, and drawn at
+        // them alone: a break stays a break in the curve and its slope.
+        const PresentValues present = PresentValuesOf(rawSeries, n, abscissa);
+        c = LeastSquaresCoefficientsOverTimes(present.values, present.at.data(), present.size(), m);
+        PolynomialAtTimes(c, present.at.data(), present.size(), values, derivs);
+        values = ScatteredAtPositions(values, present.positions, n);
+        derivs = ScatteredAtPositions(derivs, present.positions, n);
+    } else {
+        c = LeastSquaresCoefficientsOverTimes(rawSeries, abscissa, n, m);
+        PolynomialAtTimes(c, abscissa, n, values, derivs);
+    }
 
     coefB = std::move(c);
     lsmSeries = std::move(values);
     lsmDeriv = std::move(derivs);
-    lsmMax = Maxa(lsmSeries, n);
-    lsmDerivMax = Maxa(lsmDeriv, n);
+    lsmMax = PresentMaxa(lsmSeries, n);
+    lsmDerivMax = PresentMaxa(lsmDeriv, n);
 }
 
 void AnalysisState::spline(const TArray* times)
 {
     const std::size_t n = SmoothedLength(*this);
     const int count = SplinePointCount(n);  // fails before anything is allocated
+    if (HasSeriesBreaks(rawSeries, n)) {
+        const PresentValues present = PresentValuesOf(rawSeries, n, TimesFor(times, n));
+        keepPiecesAcrossBreaks(SplineOverTimes(present.values, present.at, present.size()), present, n, count);
+        return;
+    }
     keepSplinePieces(TimesFor(times, n) ? SplineOverTimes(rawSeries, *times, n) : SetSystem3D(rawSeries, n), times, n,
                      count);
 }
@@ -102,6 +120,16 @@ void AnalysisState::smoothingSpline(std::optional<double> strength, const TArray
 {
     const std::size_t n = SmoothedLength(*this);
     const int count = SplinePointCount(n);
+    if (HasSeriesBreaks(rawSeries, n)) {
+        const PresentValues present = PresentValuesOf(rawSeries, n, TimesFor(times, n));
+        const std::size_t np = present.size();
+        const SmoothingSplineFit fit =
+            strength ? SmoothingSplineAt(present.at, present.values, np, SmoothingLambda(present.at, np, *strength))
+                     : AutomaticSmoothingSpline(present.at, present.values, np);
+        keepPiecesAcrossBreaks(SmoothingSplinePieces(fit, present.at, np), present, n, count);
+        smoothingStrength = strength ? *strength : SmoothingStrength(present.at, np, fit.lambda);
+        return;
+    }
     // Over the time column's values where there is one, else over the
     // sample index: the pieces are then the natural spline's, drawn and
     // sampled alike.
@@ -150,6 +178,23 @@ void AnalysisState::keepSplinePieces(SplineCoefficients&& pieces, const TArray* 
 
     splinePoints = overTimes ? std::make_shared<const SplinePoints>(pieces, *times, n)
                              : std::make_shared<const SplinePoints>(pieces, n);
+    coefA = std::move(pieces.coefA);
+    coefB = std::move(pieces.coefB);
+    coefC = std::move(pieces.coefC);
+    coefD = std::move(pieces.coefD);
+    splineCount = count;
+    splineMax = extremes.valueMax;
+    splineDerivMax = extremes.derivMax;
+}
+
+void AnalysisState::keepPiecesAcrossBreaks(SplineCoefficients&& pieces, const PresentValues& present, std::size_t n,
+                                           int count)
+{
+    TArray values;
+    TArray derivs;
+    const SplineSampleExtremes extremes = SampleSplineAcrossBreaks(pieces, present, n, values, derivs);
+    splineSeries = std::move(values);
+    splineDeriv = std::move(derivs);
     coefA = std::move(pieces.coefA);
     coefB = std::move(pieces.coefB);
     coefC = std::move(pieces.coefC);

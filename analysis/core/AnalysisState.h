@@ -1,6 +1,7 @@
 #pragma once
 #include "AxesChoice.h"
 #include "DataTable.h"
+#include "EmptyCells.h"
 #include "SampleInterval.h"
 #include "TArray.h"
 #include <QChar>
@@ -24,6 +25,7 @@
 // Counters, lengths and chooser indexes are plain ints: a column may be far
 // longer than 65,535 values and a spline far denser, so nothing here wraps
 // around at 16 or 8 bits.
+struct PresentValues;
 struct SplineCoefficients;
 class SplinePoints;
 
@@ -143,12 +145,18 @@ public:
     // The time of "Time: samples": the options dialog's "Seconds per
     // sample", or a project's.
     double secondsPerSample = kDefaultSecondsPerSample;
+    // What an empty cell inside a column does to its series: the options
+    // dialog's "Empty cells", or a project's.
+    EmptyCells emptyCells = EmptyCells::EndColumn;
     QString projectFileName;
 
     // ---- Operations ---------------------------------------------------
 
     // Extracts column `combo` (from 0) of the table into rawSeries,
-    // seriesLength and rawMax and returns true. When the column holds no
+    // seriesLength and rawMax under the emptyCells rule and returns true.
+    // Leaving breaks, the smoothings below fit over the values present, at
+    // their own positions or times, and leave a break in their series (and
+    // derivatives) wherever a value is missing. When the column holds no
     // number, empties rawSeries, sets seriesLength to 0 and columnError
     // (never clears it) and returns false; the caller shows "There is no
     // number in column!". A cell that does not convert, or a negative
@@ -195,4 +203,7 @@ private:
     // Samples the pieces of a spline through n values (over `times` where
     // given) into the spline's outputs and keeps the pieces.
     void keepSplinePieces(SplineCoefficients&& pieces, const TArray* times, std::size_t n, int count);
+    // The same for the pieces through the values present of a series with
+    // breaks, sampled in the whole series' layout.
+    void keepPiecesAcrossBreaks(SplineCoefficients&& pieces, const PresentValues& present, std::size_t n, int count);
 };

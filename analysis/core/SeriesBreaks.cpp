@@ -1,0 +1,64 @@
+#include "SeriesBreaks.h"
+#include <algorithm>
+
+namespace {
+// Folds the values present among the first n with `pick`, from `start`;
+// `start` is returned when none is present.
+template <class Pick>
+double FoldPresent(const TArray& series, std::size_t n, Pick pick)
+{
+    bool any = false;
+    double result = 0;
+    for (std::size_t i = 0; i < std::min(n, series.size()); ++i) {
+        const double value = series[i];
+        if (IsSeriesBreak(value))
+            continue;
+        result = any ? pick(result, value) : value;
+        any = true;
+    }
+    return result;
+}
+}
+
+bool HasSeriesBreaks(const TArray& series, std::size_t n)
+{
+    const auto end = series.begin() + static_cast<std::ptrdiff_t>(std::min(n, series.size()));
+    return std::any_of(series.begin(), end, IsSeriesBreak);
+}
+
+double PresentMaxa(const TArray& series, std::size_t n)
+{
+    return std::fabs(FoldPresent(
+        series, n, [](double largest, double value) { return std::max(std::fabs(largest), std::fabs(value)); }));
+}
+
+double PresentMaxm(const TArray& series, std::size_t n)
+{
+    return FoldPresent(series, n, [](double largest, double value) { return std::max(largest, value); });
+}
+
+double PresentMina(const TArray& series, std::size_t n)
+{
+    return FoldPresent(series, n, [](double smallest, double value) { return std::min(smallest, value); });
+}
+
+PresentValues PresentValuesOf(const TArray& series, std::size_t n, const double* times)
+{
+    PresentValues present;
+    for (std::size_t i = 0; i < std::min(n, series.size()); ++i) {
+        if (IsSeriesBreak(series[i]))
+            continue;
+        present.positions.push_back(i);
+        present.at.push_back(times ? times[i] : static_cast<double>(i));
+        present.values.push_back(series[i]);
+    }
+    return present;
+}
+
+TArray ScatteredAtPositions(const TArray& present, const std::vector<std::size_t>& positions, std::size_t n)
+{
+    TArray series(n, kSeriesBreak);
+    for (std::size_t k = 0; k < positions.size(); ++k)
+        series[positions[k]] = present[k];
+    return series;
+}
