@@ -1,4 +1,5 @@
 #include "GraphSeries.h"
+#include "SeriesBreaks.h"
 #include "tvcalc.h"
 #include <cmath>
 
@@ -61,8 +62,11 @@ void GraphSeries::tookValuesFrom(std::size_t first)
 {
     sampleCount_ = count();
     // Maxa of the whole series is the larger of the old one and the new values'.
-    for (std::size_t i = first; i < values_.size(); ++i)
-        extreme_ = std::max(extreme_, std::abs(values_[i]));
+    // Breaks (empty cells left as such) have no size.
+    for (std::size_t i = first; i < values_.size(); ++i) {
+        if (!IsSeriesBreak(values_[i]))
+            extreme_ = std::max(extreme_, std::abs(values_[i]));
+    }
     if (!extentsFound_ || first == values_.size())
         return;
     unitX_.include(point(AxesChoice::DataUnits, count() - 1).x);

@@ -54,6 +54,7 @@ constexpr MessageForm kForms[] = {
     {"NoticeCellsBeyond", "The cells beyond them are kept but not shown."},
     {"MessageCellsBlockDamaged", "Its block \"%1\" is damaged: %2."},
     {"MessageSampleIntervalBlock", "Its block \"%1\" reads '%2', not a number of seconds above 0."},
+    {"MessageEmptyCellsBlock", "Its block \"%1\" reads '%2', not 1 or 2."},
     {"MessageTimeColumnMissing", "Line %1, the time column of graph %2, is missing."},
     {"MessageTimeColumnNotInteger", "Line %1, the time column of graph %2, reads ''%3'', not a valid integer value."},
     {"MessageTimeColumnOutside",

@@ -4,6 +4,7 @@
 #include "Failure.h"
 #include "MessageText.h"
 #include "ProjectBodyLines.h"
+#include "ProjectEmptyCells.h"
 #include "ProjectSampleInterval.h"
 #include "ProjectTableCells.h"
 #include "ProjectTimeColumns.h"
@@ -113,15 +114,18 @@ ProjectFile LoadProjectFile(const QString& path, QChar decimalSeparator)
     ReadHeadedTableFile(path, ProjectLine::Settings, settingsRead, table, decimalSeparator);
     ProjectAxes axes;
     double secondsPerSample = 0.5;
+    EmptyCells emptyCells = EmptyCells::EndColumn;
     try {
         // The lines as the body placed them, before the block's cells move.
         ProjectBodyLines lines(table);
         lines.removeColumns(table.ColCount(), RestoreProjectTable(table));
         axes = ReadProjectAxes(table, lines, ReplayedGraphs(*settings));
         secondsPerSample = ReadProjectSampleInterval(table);
+        emptyCells = ReadProjectEmptyCells(table);
     } catch (const ReadFailure& failure) {
         throw failure.naming(path);
     }
     ProjectStrengths strengths = ReadProjectStrengths(table);
-    return ProjectFile{std::move(*settings), std::move(table), std::move(axes), secondsPerSample, std::move(strengths)};
+    return ProjectFile{std::move(*settings), std::move(table),     std::move(axes),
+                       secondsPerSample,     std::move(strengths), emptyCells};
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "AxesChoice.h"
 #include "DataTable.h"
+#include "EmptyCells.h"
 #include "ProjectSmoothingStrengths.h"
 #include <QChar>
 #include <QList>
@@ -104,6 +105,9 @@ struct ProjectFile {
     // Its block "Seconds per sample"; 0.5 without one.
     double secondsPerSample = 0.5;
     ProjectStrengths strengths;
+    // Its block "Empty cells"; the column ends at its first empty cell
+    // without one.
+    EmptyCells emptyCells = EmptyCells::EndColumn;
 };
 
 // Reads and checks a project. Fails with "Cannot open file \"%s\". %s", with

@@ -2,14 +2,14 @@
 #include <algorithm>
 
 namespace {
-// Folds the values present among the first n with `pick`, from `start`;
-// `start` is returned when none is present.
+// Folds the values present from `first` up to n with `pick`; 0 when none
+// is present.
 template <class Pick>
-double FoldPresent(const TArray& series, std::size_t n, Pick pick)
+double FoldPresent(const TArray& series, std::size_t n, Pick pick, std::size_t first = 0)
 {
     bool any = false;
     double result = 0;
-    for (std::size_t i = 0; i < std::min(n, series.size()); ++i) {
+    for (std::size_t i = first; i < std::min(n, series.size()); ++i) {
         const double value = series[i];
         if (IsSeriesBreak(value))
             continue;
@@ -35,6 +35,12 @@ double PresentMaxa(const TArray& series, std::size_t n)
 double PresentMaxm(const TArray& series, std::size_t n)
 {
     return FoldPresent(series, n, [](double largest, double value) { return std::max(largest, value); });
+}
+
+double PresentMaxm(const TArray& series, std::size_t first, std::size_t n)
+{
+    return FoldPresent(
+        series, n, [](double largest, double value) { return std::max(largest, value); }, first);
 }
 
 double PresentMina(const TArray& series, std::size_t n)

@@ -25,6 +25,8 @@ bool HasSeriesBreaks(const TArray& series, std::size_t n);
 double PresentMaxa(const TArray& series, std::size_t n);
 double PresentMaxm(const TArray& series, std::size_t n);
 double PresentMina(const TArray& series, std::size_t n);
+// PresentMaxm of the values from `first` up to n alone (rows a growth added).
+double PresentMaxm(const TArray& series, std::size_t first, std::size_t n);
 
 // The values present among the first n of a series, in order, with where
 // each stands: its position i in the series (row i + 1) and its abscissa,

@@ -1,5 +1,6 @@
 #include "StoredOptions.h"
 #include "AxesChoice.h"
+#include "EmptyCells.h"
 #include "SampleInterval.h"
 #include "SettingsStore.h"
 
@@ -21,5 +22,6 @@ bool SetUpOptions(SettingsAccessor& accessor, const QString& language)
         accessor.WriteBool(QString::fromLatin1(option.name), option.initial);
     accessor.WriteString(kAxesValue, AxesStoreText(AxesChoice::Normalised));
     accessor.WriteString(kSampleIntervalValue, SampleIntervalText(kDefaultSecondsPerSample));
+    accessor.WriteString(kEmptyCellsValue, EmptyCellsStoreText(EmptyCells::EndColumn));
     return true;
 }

@@ -23,6 +23,9 @@ inline const QString kFollowLastValue = QStringLiteral("FollowLastSeconds");
 // "Seconds per sample", a text value of its own (SampleIntervalText); 0.5
 // without one.
 inline const QString kSampleIntervalValue = QStringLiteral("SecondsPerSample");
+// "Empty cells", a text value of its own (EmptyCellsStoreText); "End the
+// column" without one.
+inline const QString kEmptyCellsValue = QStringLiteral("EmptyCells");
 
 struct BooleanOption {
     const char* name;
@@ -56,8 +59,8 @@ inline constexpr std::array<BooleanOption, 15> kBooleanOptions = {{
 QString LanguageOfLocale(const QString& localeName);
 
 // The installation step: creates the subkey with "Languages" set to the
-// language, every boolean at its initial state, "Axes" normalised and
-// "SecondsPerSample" 0.5, so that the first start
+// language, every boolean at its initial state, "Axes" normalised,
+// "SecondsPerSample" 0.5 and "EmptyCells" ending the column, so that the first start
 // loads without a read error. An existing subkey is left as it is. Returns
 // whether the subkey was created.
 bool SetUpOptions(SettingsAccessor& accessor, const QString& language);

@@ -30,6 +30,9 @@ inline constexpr ObjectName kFollowSeconds{"SpinBoxFollowSeconds"};
 // "Seconds per sample", the time of "Time: samples", and its caption.
 inline constexpr ObjectName kSecondsPerSample{"EditSecondsPerSample"};
 inline constexpr ObjectName kSecondsPerSampleCaption{"LabelSecondsPerSample"};
+// "Empty cells": "End the column" or "Leave a break", and its caption.
+inline constexpr ObjectName kEmptyCells{"ComboBoxEmptyCells"};
+inline constexpr ObjectName kEmptyCellsCaption{"LabelEmptyCells"};
 // "Graph": its "Visual" group (3D, legend) and its line type.
 inline constexpr ObjectName kGraphGroup{"GroupBox4"};
 inline constexpr ObjectName kGraphVisual{"GroupBox1"};

@@ -12,6 +12,7 @@
 #include "StoredOptions.h"
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -62,9 +63,9 @@ TForm4::TForm4(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Options"));
-    // The "Axes" group, with its "Seconds per sample" line, and the
-    // "Following" group take the height below the "5 Graphs" group.
-    setFixedSize(396, 442);
+    // The "Axes" group, with its "Seconds per sample" and "Empty cells"
+    // lines, and the "Following" group take the height below the "5 Graphs" group.
+    setFixedSize(396, 486);
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(227, 242, 251));
@@ -199,11 +200,28 @@ QGroupBox* TForm4::newAxesGroup()
     interval->setBuddy(secondsPerSample_);
     addTo(axes, interval);
     addTo(axes, secondsPerSample_);
+    auto* emptyCellsCaption = new QLabel(axes);
+    emptyCellsCaption->setObjectName(Names::kEmptyCellsCaption);
+    emptyCells_ = new QComboBox(axes);
+    emptyCells_->setObjectName(Names::kEmptyCells);
+    // Item k is the rule of that number in EmptyCells.
+    emptyCells_->addItems({QString(), QString()});
+    emptyCellsCaption->setBuddy(emptyCells_);
+    addTo(axes, emptyCellsCaption);
+    addTo(axes, emptyCells_);
     FollowAddedCaptions(axes, [=, this] {
         axes->setTitle(AddedCaption("AxesGroup", "Axes"));
         normalised_->setText(AddedCaption("AxesNormalised", "Normalised"));
         dataUnits_->setText(AddedCaption("AxesDataUnits", "Data units"));
         interval->setText(AddedCaption("SecondsPerSample", "Seconds per sample:"));
+        emptyCellsCaption->setText(AddedCaption("EmptyCells", "Empty cells:"));
+        emptyCells_->setItemText(0, AddedCaption("EmptyCellsEndColumn", "End the column"));
+        emptyCells_->setItemText(1, AddedCaption("EmptyCellsLeaveBreak", "Leave a break"));
+    });
+    // The rule reaches the views at their next Construct.
+    connect(emptyCells_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (targets_.state)
+            targets_.state->emptyCells = index == 1 ? EmptyCells::LeaveBreak : EmptyCells::EndColumn;
     });
     connect(secondsPerSample_, &QDoubleSpinBox::valueChanged, this, [this](double seconds) {
         if (targets_.state)
@@ -272,6 +290,12 @@ void TForm4::showSampleInterval(double secondsPerSample)
     secondsPerSample_->setValue(secondsPerSample);
 }
 
+void TForm4::showEmptyCells(EmptyCells rule)
+{
+    const QSignalBlocker quiet(emptyCells_);
+    emptyCells_->setCurrentIndex(rule == EmptyCells::LeaveBreak ? 1 : 0);
+}
+
 void TForm4::showAxesChoice(AxesChoice choice)
 {
     (choice == AxesChoice::DataUnits ? dataUnits_ : normalised_)->setChecked(true);
@@ -287,8 +311,10 @@ AxesChoice TForm4::axesChoice() const
 void TForm4::showEvent(QShowEvent* event)
 {
     showAxesChoice(axesChoice());
-    if (targets_.state)
+    if (targets_.state) {
         showSampleInterval(targets_.state->secondsPerSample);
+        showEmptyCells(targets_.state->emptyCells);
+    }
     QDialog::showEvent(event);
 }
 
@@ -408,6 +434,10 @@ void TForm4::razm()
     showSampleInterval(interval);
     if (targets_.state)
         targets_.state->secondsPerSample = interval;
+    const EmptyCells rule = LoadEmptyCells(notices);
+    showEmptyCells(rule);
+    if (targets_.state)
+        targets_.state->emptyCells = rule;
     for (const QString& notice : std::as_const(notices))
         ShowMessage(this, MessageKind::Error, notice);
     if (!LoadStoredOptions(storedControls(), languageName_)) {
@@ -430,6 +460,9 @@ void TForm4::saveOptions() const
     SaveAxesChoice(axesChoice());
     SaveFollowLastSeconds(followLastSeconds());
     SaveSampleInterval(targets_.state ? targets_.state->secondsPerSample : secondsPerSample_->value());
+    SaveEmptyCells(targets_.state                     ? targets_.state->emptyCells
+                   : emptyCells_->currentIndex() == 1 ? EmptyCells::LeaveBreak
+                                                      : EmptyCells::EndColumn);
 }
 
 QRadioButton* TForm4::languageButton(const QString& lan) const

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QSpinBox;
 class QDoubleSpinBox;
 class QGroupBox;
@@ -81,6 +82,8 @@ private:
     int followLastSeconds() const;
     // "Seconds per sample" shows the interval without acting on it.
     void showSampleInterval(double secondsPerSample);
+    // "Empty cells" shows the rule without acting on it.
+    void showEmptyCells(EmptyCells rule);
     void showAxesChoice(AxesChoice choice);
     QGroupBox* newPortraitGroup(const PortraitNames& names, QCheckBox*& legend, LineType& line, QGroupBox*& visual);
     QCheckBox* newCheck(ObjectName name, const char* caption, bool checked, QWidget* parent);
@@ -119,4 +122,5 @@ private:
     QCheckBox* followLast_;
     QSpinBox* followSeconds_;
     QDoubleSpinBox* secondsPerSample_;
+    QComboBox* emptyCells_;
 };

@@ -95,6 +95,22 @@ void SaveSampleInterval(double secondsPerSample)
         accessor.WriteString(kSampleIntervalValue, SampleIntervalText(secondsPerSample));
 }
 
+EmptyCells LoadEmptyCells(QStringList& notices)
+{
+    SettingsAccessor accessor;
+    if (!openOptions(accessor) || !accessor.ValueExists(kEmptyCellsValue))
+        return EmptyCells::EndColumn;
+    return EmptyCellsFromStoreText(accessor.ReadStringNoting(kEmptyCellsValue, notices))
+        .value_or(EmptyCells::EndColumn);
+}
+
+void SaveEmptyCells(EmptyCells rule)
+{
+    SettingsAccessor accessor;
+    if (openOptions(accessor))
+        accessor.WriteString(kEmptyCellsValue, EmptyCellsStoreText(rule));
+}
+
 void StoreLanguage(const QString& language)
 {
     SettingsAccessor accessor;

@@ -1,5 +1,6 @@
 #pragma once
 #include "AxesChoice.h"
+#include "EmptyCells.h"
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -53,6 +54,12 @@ void SaveFollowLastSeconds(int seconds);
 double LoadSampleInterval(QStringList& notices);
 // Writes "SecondsPerSample" when the subkey exists; nothing otherwise.
 void SaveSampleInterval(double secondsPerSample);
+// The stored "Empty cells"; "End the column" without the subkey or the
+// value, or for a value that names no rule; a value of the wrong type is
+// told in `notices` too.
+EmptyCells LoadEmptyCells(QStringList& notices);
+// Writes "EmptyCells" when the subkey exists; nothing otherwise.
+void SaveEmptyCells(EmptyCells rule);
 
 // Gives a check box or radio button the stored state as a click would,
 // clearing a radio button even where its group would keep one checked.

@@ -6,6 +6,7 @@
 #include "GraphView.h"
 #include "MainWindow.h"
 #include "PhaseView.h"
+#include "ProjectEmptyCells.h"
 #include "ProjectFile.h"
 #include "ProjectReplay.h"
 #include "ProjectSampleInterval.h"
@@ -32,6 +33,7 @@ bool TForm1::OpenProjPostr(ProjectFile&& project)
     ZapolnenieComboboxov();
     state_.axes = project.axes.axes;
     state_.secondsPerSample = project.secondsPerSample;
+    state_.emptyCells = project.emptyCells;
     return ReplayProjectViews(*graph_, *phase_, *pseudo_, state_, project.settings, project.axes.timeColumns,
                               project.strengths);
 }
@@ -101,7 +103,7 @@ void TForm1::saveProjectTo(const QString& path)
     try {
         SaveProjectFile(path, ProjectSettingLines(state_, table_), table_,
                         ProjectAxesLines(state_) + ProjectSampleIntervalLines(state_.secondsPerSample)
-                            + ProjectStrengthLines(state_));
+                            + ProjectStrengthLines(state_) + ProjectEmptyCellsLines(state_.emptyCells));
     } catch (...) {
         saveProject_->setEnabled(true);
         throw;

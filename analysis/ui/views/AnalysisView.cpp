@@ -25,6 +25,19 @@ void AnalysisView::showGapNotice(const QList<ChosenColumn>& columns, const QStri
 {
     QStringList sentences;
     for (const ChosenColumn& column : columns) {
+        if (context_.state.emptyCells == EmptyCells::LeaveBreak) {
+            const ColumnBreaks breaks = FindColumnBreaks(context_.table, column.index);
+            if (breaks.emptyCells == 0)
+                continue;
+            const QString rows =
+                (breaks.emptyCells == 1 ? AddedCaption("BreakRow", "row %1") : AddedCaption("BreakRows", "rows %1"))
+                    .arg(BreakRowsText(breaks));
+            sentences << CountedCaption("BreakNotice", breaks.emptyCells,
+                                        "'%1' goes on past %2 empty cell (%3): the line breaks there",
+                                        "'%1' goes on past %2 empty cells (%3): the line breaks there")
+                             .arg(column.name, GroupedCount(breaks.emptyCells, context_.decimalSeparator), rows);
+            continue;
+        }
         if (const std::optional<ColumnGap> gap = FindColumnGap(context_.table, column.index)) {
             sentences << CountedCaption("AxesGapNotice", gap->valuesBelow,
                                         "'%1' stops at row %2, an empty cell; %3 value below it is not drawn",

@@ -104,8 +104,9 @@ protected:
         QString name;
     };
     // Says on the view's notice line which of the columns stop at an empty
-    // cell with values below it (those values are not drawn), one sentence
-    // each, and then the sentences of `more`; clears the line when there is
+    // cell with values below it (those values are not drawn) or, where
+    // empty cells are left as breaks, how many each goes on past and
+    // where, one sentence each, and then the sentences of `more`; clears the line when there is
     // nothing to say. The construction goes on.
     void showGapNotice(const QList<ChosenColumn>& columns, const QStringList& more = {});
     // The notice line, placed by the view under its controls.

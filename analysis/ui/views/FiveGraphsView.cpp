@@ -11,6 +11,7 @@
 #include "Messages.h"
 #include "NumberFormat.h"
 #include "SampleInterval.h"
+#include "SeriesBreaks.h"
 #include "SeriesColours.h"
 #include "SmoothingGroup.h"
 #include "SmoothingNames.h"
@@ -246,13 +247,14 @@ void FiveGraphsView::prepareGraph(int k)
     TArray& series = state.fiveSeries[k];
     series.assign(static_cast<std::size_t>(length), 0.0);
     state.graphspostr(series, *smoothed, length);
-    state.fiveMax[k] = Maxm(series, series.size());
-    state.fiveMin[k] = Mina(series, series.size());
+    state.fiveMax[k] = PresentMaxm(series, series.size());
+    state.fiveMin[k] = PresentMina(series, series.size());
 
     graph.name->setText(graph.chooser->currentText());
     // Hidden in the legend, the title names the series in Save points.
     graph.chart->series(k)->setName(seriesTitle(graph.chooser->chosenName()));
-    graph.maximum->setText(NumberToText(Maxm(state.rawSeries, state.rawSeries.size()), context_.decimalSeparator));
+    graph.maximum->setText(
+        NumberToText(PresentMaxm(state.rawSeries, state.rawSeries.size()), context_.decimalSeparator));
     graph.length = length;
     placeAxes(k, values);
 }

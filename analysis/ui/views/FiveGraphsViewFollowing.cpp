@@ -10,8 +10,8 @@
 #include "FiveGraphsView.h"
 #include "NumberFormat.h"
 #include "SampleInterval.h"
+#include "SeriesBreaks.h"
 #include "TimeText.h"
-#include "tvcalc.h"
 #include <QLabel>
 
 namespace {
@@ -66,11 +66,11 @@ bool FiveGraphsView::regrow(int k, bool refit)
         const double lowest = state.fiveMin[k];
         const double highest = state.fiveMax[k];
         const int before = graph.length;
-        if (ExtendColumnSeries(context_.table, column, context_.decimalSeparator, series) == 0)
+        if (ExtendColumnSeries(context_.table, column, context_.decimalSeparator, series, state.emptyCells) == 0)
             return false;
         graph.length = static_cast<int>(series.size());
-        state.fiveMax[k] = std::max(highest, Maxm(series, series.size()));
-        state.fiveMin[k] = std::min(lowest, Mina(series, series.size()));
+        state.fiveMax[k] = std::max(highest, PresentMaxm(series, series.size()));
+        state.fiveMin[k] = std::min(lowest, PresentMina(series, series.size()));
         graph.maximum->setText(NumberToText(state.fiveMax[k], context_.decimalSeparator));
         placeAxes(k, graph.length);
         // Normalised between its extremes, a chart whose extremes moved is

@@ -15,6 +15,7 @@
 #include "Messages.h"
 #include "NumberFormat.h"
 #include "SampleInterval.h"
+#include "SeriesBreaks.h"
 #include "SeriesColours.h"
 #include "SmoothingNames.h"
 #include "SmoothingStrengthBox.h"
@@ -23,7 +24,6 @@
 #include "TimeText.h"
 #include "UnitAxes.h"
 #include "UpDown.h"
-#include "tvcalc.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -338,7 +338,7 @@ void GraphView::construct()
     graphs_.resize(static_cast<std::size_t>(state.seriesIndex));
     graphs_.push_back(newGraph(*time));
     graphs_.back().column = {column, chooser_->currentText()};
-    graphs_.back().rawMax = Maxm(state.rawSeries, state.seriesLength);
+    graphs_.back().rawMax = PresentMaxm(state.rawSeries, state.seriesLength);
     graphs_.back().timeNotices = timeNotices;
     graphs_.back().timeColumn = timeColumn;
     placeGraphs();

@@ -10,10 +10,10 @@
 #include "GraphSeries.h"
 #include "GraphView.h"
 #include "NumberFormat.h"
+#include "SeriesBreaks.h"
 #include "TimeAxis.h"
 #include "TimeColumn.h"
 #include "TimeInfoLabel.h"
-#include "tvcalc.h"
 #include <QLabel>
 #include <algorithm>
 
@@ -91,12 +91,13 @@ bool GraphView::regrow(int index, bool refit, double& rawLargest)
         GraphSeries& series = *graph.series;
         const int before = series.count();
         const double extreme = series.extreme();
-        if (series.appendRaw(
-                [&](TArray& values) { ExtendColumnSeries(context_.table, column, context_.decimalSeparator, values); })
+        if (series.appendRaw([&](TArray& values) {
+                ExtendColumnSeries(context_.table, column, context_.decimalSeparator, values, state.emptyCells);
+            })
             == 0)
             return false;
         const TArray& values = series.values();
-        const double newLargest = *std::max_element(values.begin() + before, values.end());
+        const double newLargest = PresentMaxm(values, static_cast<std::size_t>(before), values.size());
         graph.rawMax = before > 0 ? std::max(graph.rawMax, newLargest) : newLargest;
         rawLargest = graph.rawMax;
         if (chartAxes_ == AxesChoice::DataUnits) {
@@ -138,7 +139,7 @@ bool GraphView::regrow(int index, bool refit, double& rawLargest)
             values = derivative ? &state.splineDeriv : &state.splineSeries;
             extreme = derivative ? state.splineDerivMax : state.splineMax;
         }
-        rawLargest = Maxm(state.rawSeries, state.rawSeries.size());
+        rawLargest = PresentMaxm(state.rawSeries, state.rawSeries.size());
         graph.series = std::make_shared<GraphSeries>(*values, extreme, state.seriesLength, smoothing == 3, derivative,
                                                      std::move(time));
     } catch (const Failure&) {

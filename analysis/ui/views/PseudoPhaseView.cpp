@@ -2,8 +2,8 @@
 #include "AnalysisState.h"
 #include "ColumnChooserBox.h"
 #include "MainWindowNames.h"
+#include "SeriesBreaks.h"
 #include "SmoothingGroup.h"
-#include "tvcalc.h"
 #include <QComboBox>
 #include <QLabel>
 #include <algorithm>
@@ -60,7 +60,7 @@ int PseudoPhaseView::copyColumn(int combo, TArray& copy, double& extreme)
     const int count = lsm ? values : state.splineCount;
     copy.assign(static_cast<std::size_t>(count), 0.0);
     state.graphspostr(copy, lsm ? state.lsmSeries : state.splineSeries, count);
-    extreme = Maxa(copy, copy.size());
+    extreme = PresentMaxa(copy, copy.size());
     return values;
 }
 

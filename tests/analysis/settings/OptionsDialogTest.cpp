@@ -103,7 +103,7 @@ private slots:
         WindowFixture f;
         TForm4* dialog = f.window().optionsDialog();
         QCOMPARE(dialog->windowTitle(), QString("Options"));
-        QCOMPARE(dialog->size(), QSize(396, 442));
+        QCOMPARE(dialog->size(), QSize(396, 486));
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
         QCOMPARE(dialog->palette().color(QPalette::Window), QColor(227, 242, 251));
         const std::pair<ObjectName, const char*> groups[] = {
