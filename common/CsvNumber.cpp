@@ -68,12 +68,11 @@ char* laidOut(char* out, bool negative, const char* digits, int exponent10)
         out = std::fill_n(out, -point, '0');
         return std::copy(digits, digits + shown, out);
     }
-    for (int k = 0; k < std::max(shown, point); ++k) {
-        if (k == point)
-            *out++ = '.';
-        *out++ = k < shown ? digits[k] : '0';
-    }
-    return out;
+    out = std::copy(digits, digits + point, out);
+    if (shown <= point)
+        return out;
+    *out++ = '.';
+    return std::copy(digits + point, digits + shown, out);
 }
 
 // Eight decimal digits of a number below 10^8, leading zeros included, two
@@ -119,8 +118,10 @@ char* exactlyRounded(char* out, double value)
         return nullptr;
     const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     const int e = biased - 1075;
-    // The exponent is that of 2^(e + 52) or one more.
-    int exponent10 = static_cast<int>(std::floor((e + 52) * 0.30102999566398120));
+    // The exponent is that of 2^(e + 52) or one more (the loop tries the
+    // next when the digits come out one too many).
+    // floor((e + 52) log10 2), exact over every exponent a double has.
+    int exponent10 = ((e + 52) * 78913) >> 18;
     std::uint64_t digits = 0;
     for (;;) {
         const int s = kDigits - 1 - exponent10;
@@ -129,8 +130,8 @@ char* exactlyRounded(char* out, double value)
         const Wide scaled = Wide{mantissa} * kFives[static_cast<std::size_t>(s)];
         const int shift = -e - s;
         const Wide truncated = shift <= 0 ? scaled << -shift : scaled >> shift;
-        if (truncated >= 10 * kLeast) {
-            ++exponent10;
+        if (truncated >= 10 * kLeast || truncated < kLeast) {
+            exponent10 += truncated < kLeast ? -1 : 1;
             continue;
         }
         digits = static_cast<std::uint64_t>(truncated);

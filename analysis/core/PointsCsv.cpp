@@ -20,27 +20,26 @@ QByteArray headerRow(const QList<PointsSeries>& series)
 }
 
 // The text of one stretch of rows, made in a buffer kept from stretch to
-// stretch.
+// stretch. Room is made a row at a time (row()), so that numbers and marks
+// go in unchecked.
 class StretchText {
 public:
     void clear() { end_ = 0; }
     QByteArrayView text() const { return QByteArrayView(bytes_.data(), static_cast<qsizetype>(end_)); }
 
+    // Room for a row of that many bytes at the most.
+    void row(std::size_t bytes) { room(bytes); }
     void number(double value)
     {
-        room(kCsvNumberMaxBytes);
         end_ = static_cast<std::size_t>(AppendCsvNumber(bytes_.data() + end_, value) - bytes_.data());
     }
-    void text(const QByteArray& text)
+    void mark(char c) { bytes_[end_++] = c; }
+    // Text beside the row's room, which it makes its own room for.
+    void text(const QByteArray& text, std::size_t rowLeft)
     {
-        room(static_cast<std::size_t>(text.size()));
+        room(static_cast<std::size_t>(text.size()) + rowLeft);
         std::memcpy(bytes_.data() + end_, text.constData(), static_cast<std::size_t>(text.size()));
         end_ += static_cast<std::size_t>(text.size());
-    }
-    void mark(char c)
-    {
-        room(1);
-        bytes_[end_++] = c;
     }
 
 private:
@@ -76,16 +75,21 @@ struct Stretch {
 
     void format(const QList<PointsSeries>& series)
     {
+        // Each series's two numbers and their two commas, and the CR LF.
+        constexpr std::size_t kSeriesBytes = 2 * kCsvNumberMaxBytes + 2;
+        const std::size_t rowBytes = held.size() * kSeriesBytes + 2;
         text.clear();
         for (qsizetype r = 0; r < rows; ++r) {
             const auto row = static_cast<std::size_t>(r);
+            text.row(rowBytes);
             for (std::size_t s = 0; s < held.size(); ++s) {
                 if (s > 0)
                     text.mark(',');
                 if (r < held[s]) {
                     const std::optional<DateTimeAxis>& dates = series[static_cast<qsizetype>(s)].dates;
                     if (dates)
-                        text.text(DateTimeIsoText(dates->clockAtZero + x[s][row], dates->timeOfDay).toUtf8());
+                        text.text(DateTimeIsoText(dates->clockAtZero + x[s][row], dates->timeOfDay).toUtf8(),
+                                  (held.size() - s) * kSeriesBytes + 2);
                     else
                         text.number(x[s][row]);
                     text.mark(',');
