@@ -383,11 +383,17 @@ void TForm1::showEvent(QShowEvent* event)
     if (!optionsLoaded_) {
         optionsLoaded_ = true;
         // A project named on the command line has been drawn in its own
-        // axes before the options are loaded: they stay its axes.
+        // axes, interval and empty-cell rule before the options are loaded:
+        // they stay its own.
         const AxesChoice projectAxes = state_.axes;
+        const double projectInterval = state_.secondsPerSample;
+        const EmptyCells projectRule = state_.emptyCells;
         RunCommand(this, [this] { options_->loadAtStart(); });
-        if (!state_.projectFileName.isEmpty())
+        if (!state_.projectFileName.isEmpty()) {
             state_.axes = projectAxes;
+            state_.secondsPerSample = projectInterval;
+            state_.emptyCells = projectRule;
+        }
         // Told once the window has drawn itself, so the box stands over it.
         if (!noticeAtStart_.isEmpty())
             QTimer::singleShot(0, this, [this] { showReadNotice(std::exchange(noticeAtStart_, {})); });

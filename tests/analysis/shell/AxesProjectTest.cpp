@@ -129,12 +129,14 @@ private slots:
         QVERIFY(f.find<Chart>(MainWindowNames::Graph::kChart)->fixedYRange().size() > 2.5);
     }
 
-    void aProjectOnTheCommandLineKeepsItsAxesOverTheStoredOnes()
+    void aProjectOnTheCommandLineKeepsItsAxesIntervalAndRuleOverTheStoredOnes()
     {
         StoreFolder store;
         store.setUp();
         SettingsAccessor options = StoreFolder::options();
         options.WriteString(kAxesValue, QStringLiteral("Data units"));
+        options.WriteString(kSampleIntervalValue, QStringLiteral("2"));
+        options.WriteString(kEmptyCellsValue, QStringLiteral("Leave a break"));
         // The program opens its command-line file before it first shows
         // and loads its options.
         TForm1 window;
@@ -143,6 +145,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.state().axes, AxesChoice::Normalised);
         QCOMPARE(window.optionsDialog()->axesChoice(), AxesChoice::Normalised);
+        QCOMPARE(window.state().secondsPerSample, 0.5);
+        QCOMPARE(window.state().emptyCells, EmptyCells::EndColumn);
     }
 
     void theCommandLineTakesTheAxes()
