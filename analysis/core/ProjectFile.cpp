@@ -94,7 +94,7 @@ void SaveProjectFile(const QString& path, const QStringList& settingLines, const
     TextFileWriter writer(path);
     for (const QString& line : settingLines)
         writer.writeLine(line);
-    WriteProjectTable(writer, table);
+    WriteProjectTable(writer, table, !trailingLines.isEmpty());
     for (const QString& line : trailingLines)
         writer.writeLine(line);
     writer.commit();

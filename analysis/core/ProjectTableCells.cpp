@@ -55,6 +55,16 @@ bool bodyHoldsTheTable(const TDataTable& table)
     return true;
 }
 
+// The columns the body opens: up to the last that holds a cell.
+int bodyColumns(const TDataTable& table)
+{
+    for (int c = std::min(table.ColCount(), table.storedColumns()) - 1; c >= 0; --c)
+        for (int r = 0; r < storedRowsInside(table, c); ++r)
+            if (!table.cellUtf8(c, r).isEmpty())
+                return c + 1;
+    return 0;
+}
+
 void writeBody(TextFileWriter& writer, const TDataTable& table)
 {
     const int columns = std::min(table.ColCount(), table.storedColumns());
@@ -201,10 +211,15 @@ QUtf8StringView unescaped(QUtf8StringView line, std::string& buffer)
 
 }
 
-void WriteProjectTable(TextFileWriter& writer, const TDataTable& table)
+void WriteProjectTable(TextFileWriter& writer, const TDataTable& table, bool blocksFollow)
 {
     if (bodyHoldsTheTable(table)) {
         writeBody(writer, table);
+        // Empty columns at the end open none in the body: the blocks after
+        // it would land inside the counts. An empty line opens each.
+        if (blocksFollow)
+            for (int c = bodyColumns(table); c < table.ColCount(); ++c)
+                writer.writeLine(QUtf8StringView());
         return;
     }
     writeBlock(writer, table, writeAlignedBody(writer, table));

@@ -7,7 +7,9 @@ class TextFileWriter;
 // (non-empty cells column by column; a number continues a column, any other
 // line opens the next one as its name) holds a table whose every column is
 // named by a text and holds numbers without gaps: such a table is written
-// exactly so, and nothing more.
+// exactly so, and nothing more, unless `blocksFollow` (the project's other
+// blocks come after the table) and it ends in empty columns: then an empty
+// line opens each of those, so that the blocks start beyond the counts.
 //
 // Any other table (text or date-time cells below a name, empty cells inside
 // a column, a name that is a number or empty, a cell holding a line break)
@@ -22,7 +24,7 @@ class TextFileWriter;
 // empty line, with "\" written "\\", CR "\r" and LF "\n". The pieces hold
 // what the body could not: the rest of each column below its last number
 // in the body, or the whole column when its name could not stand.
-void WriteProjectTable(TextFileWriter& writer, const TDataTable& table);
+void WriteProjectTable(TextFileWriter& writer, const TDataTable& table, bool blocksFollow);
 
 // Puts the cells of the block "Cells of the table" in their places, when
 // the table read from a project has it as its first column beyond the

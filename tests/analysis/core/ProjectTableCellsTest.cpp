@@ -6,6 +6,7 @@
 #include "DelimitedTextFile.h"
 #include "FailureMessage.h"
 #include "ProjectFile.h"
+#include "ProjectSampleInterval.h"
 #include "TableOfColumns.h"
 #include "TempFolder.h"
 #include "TextFile.h"
@@ -180,6 +181,32 @@ TEST_F(ProjectTableCellsTest, TheAxesBlockAfterTheCellsIsStillFound)
     EXPECT_EQ(project.table.Cells(2, 0), "Axes of the graphs");
     EXPECT_EQ(project.axes.axes, AxesChoice::DataUnits);
     EXPECT_EQ(project.axes.timeColumns, QList<int>({0}));
+}
+
+// Empty columns at the end of a table the body holds: the blocks after the
+// body still start beyond the counts, for both readers, and are found.
+TEST_F(ProjectTableCellsTest, BlocksAfterEmptyLastColumnsStayBeyondTheCounts)
+{
+    AnalysisState state;
+    state.axes = AxesChoice::DataUnits;
+    state.graphHistory = {"1", "1", "0", "7"};
+    state.graphTimeColumns = {0};
+    TDataTable table = TableOfColumns({{"t", "1", "2"}, {"v", "3", "4"}});
+    table.setColCount(4);
+    SaveProjectFile(path("p.tsp"), ProjectSettingLines(state, table), table,
+                    ProjectAxesLines(state) + ProjectSampleIntervalLines(0.25));
+    const ProjectFile project = LoadProjectFile(path("p.tsp"), QLatin1Char('.'));
+    expectSameCells(project.table, table, "empty last columns");
+    EXPECT_EQ(project.axes.axes, AxesChoice::DataUnits);
+    EXPECT_EQ(project.axes.timeColumns, QList<int>({0}));
+    EXPECT_EQ(project.secondsPerSample, 0.25);
+    const TDataTable body = readBodyAlone(path("p.tsp"));
+    EXPECT_EQ(body.Cells(3, 0), "");
+    EXPECT_EQ(body.Cells(4, 0), "Axes of the graphs");
+    // Without blocks after it the file is what it always was.
+    SaveProjectFile(path("q.tsp"), settingsOf(table), table);
+    EXPECT_EQ(read("q.tsp"),
+              (settingsOf(table) + QStringList({"t", "1", "2", "v", "3", "4", ""})).join("\r\n").toUtf8());
 }
 
 TEST_F(ProjectTableCellsTest, ADamagedBlockIsToldNotGuessed)
