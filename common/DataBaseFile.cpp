@@ -78,10 +78,12 @@ public:
         roomRows_ = std::min<qint64>(table_.RowCount(), roomBytes_ / 2 + 1);
     }
     // Reserves that room in a column about to get its first cell (making
-    // it, as that cell would).
+    // it, as that cell would). Columns beyond the counts (a text cell opens
+    // one, and a project's blocks are many) get none: the room is the
+    // declared columns' share.
     void reserve(int column)
     {
-        if (roomBytes_ <= 0)
+        if (roomBytes_ <= 0 || column >= table_.ColCount())
             return;
         try {
             table_.reserveColumn(column, static_cast<std::size_t>(roomBytes_), static_cast<std::size_t>(roomRows_));
