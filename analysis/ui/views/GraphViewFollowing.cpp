@@ -78,7 +78,7 @@ bool GraphView::regrow(int index, bool refit, double& rawLargest)
     if (history.size() < first + kRecordLines)
         return false;
     const int column = history[first].toInt();
-    const int smoothing = history[first + 1].toInt();  // 1 No, 2 LSM, 3 Spline
+    const int smoothing = history[first + 1].toInt();  // 1 No, 2 LSM, 3 Spline, 4 smoothing spline
     const bool derivative = history[first + 2] == QStringLiteral("1");
     const int degree = std::clamp(history[first + 3].toInt(), 1, 10);
     const int timeColumn = index < state.graphTimeColumns.size() ? state.graphTimeColumns[index] : -1;
@@ -128,20 +128,27 @@ bool GraphView::regrow(int index, bool refit, double& rawLargest)
                 return false;
             time = TimeAxis(old.time().columnName(), times->values, times->dates);
         }
+        // Over a time column's values, as its Construct fitted it.
+        const TArray* times = time.inSeconds() ? nullptr : &time.times();
+        const bool spline = smoothing == 3 || smoothing == 4;
         const TArray* values = &state.rawSeries;
         double extreme = state.rawMax;
         if (smoothing == 2) {
-            state.mnk(degree);
+            state.mnk(degree, times);
             values = derivative ? &state.lsmDeriv : &state.lsmSeries;
             extreme = derivative ? state.lsmDerivMax : state.lsmMax;
-        } else if (smoothing == 3) {
-            state.spline();
+        } else if (spline) {
+            if (smoothing == 3)
+                state.spline(times);
+            else
+                state.smoothingSpline(index < state.graphStrengths.size() ? state.graphStrengths[index] : std::nullopt,
+                                      times);
             values = derivative ? &state.splineDeriv : &state.splineSeries;
             extreme = derivative ? state.splineDerivMax : state.splineMax;
         }
         rawLargest = PresentMaxm(state.rawSeries, state.rawSeries.size());
-        graph.series = std::make_shared<GraphSeries>(*values, extreme, state.seriesLength, smoothing == 3, derivative,
-                                                     std::move(time));
+        graph.series =
+            std::make_shared<GraphSeries>(*values, extreme, state.seriesLength, spline, derivative, std::move(time));
     } catch (const Failure&) {
         return false;
     }

@@ -143,6 +143,26 @@ private slots:
         }
     }
 
+    void aSplineGraphIsFittedAgainAsItsConstructFittedIt()
+    {
+        // Either spline: 50 points an interval.
+        for (const ObjectName& smoothing : {Names::Graph::kSpline, Names::Graph::kSmoothingSpline}) {
+            f.reset();
+            f = std::make_unique<WindowFixture>();
+            log = writeBytes(*f, "log.csv", "t,v\n0,1\n1,2\n2,4\n");
+            f->window().openCommandLineFile(log);
+            f->find<QComboBox>(Names::Graph::kColumnChooser)->setCurrentIndex(1);
+            f->find<QRadioButton>(smoothing)->setChecked(true);
+            f->find<QPushButton>(Names::Graph::kConstruct)->click();
+            QCOMPARE(graphPoints(), 100);
+            f->window().setFollowing(true);
+            appendTo(log, "3,5\n4,3\n");
+            readNow();
+            QTRY_COMPARE(graphPoints(), 200);
+            QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+        }
+    }
+
     void aFileCutShortOrReplacedStopsFollowingWithItsNotice()
     {
         struct Case {
