@@ -69,8 +69,13 @@ bool FiveGraphsView::regrow(int k, bool refit)
         if (ExtendColumnSeries(context_.table, column, context_.decimalSeparator, series, state.emptyCells) == 0)
             return false;
         graph.length = static_cast<int>(series.size());
-        state.fiveMax[k] = std::max(highest, PresentMaxm(series, series.size()));
-        state.fiveMin[k] = std::min(lowest, PresentMina(series, series.size()));
+        // The extremes go on from the new values present alone.
+        for (std::size_t i = static_cast<std::size_t>(before); i < series.size(); ++i) {
+            if (IsSeriesBreak(series[i]))
+                continue;
+            state.fiveMax[k] = std::max(state.fiveMax[k], series[i]);
+            state.fiveMin[k] = std::min(state.fiveMin[k], series[i]);
+        }
         graph.maximum->setText(NumberToText(state.fiveMax[k], context_.decimalSeparator));
         placeAxes(k, graph.length);
         // Normalised between its extremes, a chart whose extremes moved is
