@@ -281,13 +281,8 @@ TableBodyExtent ReadHeadedTableFile(const QString& path, int headerLines,
         const char* at = run.data();
         const char* const end = at + run.size();
         QUtf8StringView line;
-        while (at < end) {
-            const int pieces = headerHandedOver && body.placedOne() ? cores.piecesOf(end - at) : 1;
-            if (pieces > 1) {
-                placeBodyInPieces(PieceStarts(at, end, pieces), end, body, table, decimalSeparator, lines, pieceTables,
-                                  cores.cores);
-                return;
-            }
+        // Line by line until the header and the first body line are placed.
+        while (at < end && !(headerHandedOver && body.placedOne())) {
             at = lines.next(at, end, line);
             if (headerHandedOver) {
                 body.place(line);
@@ -296,6 +291,17 @@ TableBodyExtent ReadHeadedTableFile(const QString& path, int headerLines,
             header << QString::fromUtf8(line.data(), line.size());
             if (header.size() == headerLines)
                 handOverHeader();
+        }
+        if (at == end)
+            return;
+        if (const int pieces = cores.piecesOf(end - at); pieces > 1) {
+            placeBodyInPieces(PieceStarts(at, end, pieces), end, body, table, decimalSeparator, lines, pieceTables,
+                              cores.cores);
+            return;
+        }
+        while (at < end) {
+            at = lines.next(at, end, line);
+            body.place(line);
         }
     };
     return ReadFileNamed(path, [&](QFile& file) {

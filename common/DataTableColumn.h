@@ -33,7 +33,7 @@ public:
         if (static_cast<std::size_t>(row) != ends_.size() || std::size_t(text.size()) > kMaxBytes - end)
             return false;
         char* out = bytes_.grow(end + static_cast<std::size_t>(text.size()));
-        std::memcpy(out, text.data(), static_cast<std::size_t>(text.size()));
+        copyText(out, text.data(), static_cast<std::size_t>(text.size()));
         ends_.push_back(static_cast<std::uint32_t>(end + static_cast<std::size_t>(text.size())));
         return true;
     }
@@ -74,6 +74,28 @@ public:
 
 private:
     static constexpr std::size_t kMaxBytes = UINT32_MAX;  // the offsets are 32-bit
+
+    // A cell's text copied in place: most are a few bytes, which two
+    // overlapping words copy without a call.
+    static void copyText(char* out, const char* text, std::size_t size) noexcept
+    {
+        if (size >= 8 && size <= 16) {
+            std::uint64_t head;
+            std::uint64_t tail;
+            std::memcpy(&head, text, 8);
+            std::memcpy(&tail, text + size - 8, 8);
+            std::memcpy(out, &head, 8);
+            std::memcpy(out + size - 8, &tail, 8);
+        } else if (size >= 4 && size < 8) {
+            std::uint32_t head;
+            std::uint32_t tail;
+            std::memcpy(&head, text, 4);
+            std::memcpy(&tail, text + size - 4, 4);
+            std::memcpy(out, &head, 4);
+            std::memcpy(out + size - 4, &tail, 4);
+        } else
+            std::memcpy(out, text, size);
+    }
     [[noreturn]] static void failTooLarge();
 
     PackedArray<char> bytes_;

@@ -209,18 +209,39 @@ std::optional<double> NumberFromText(QUtf8StringView text, QChar decimalSeparato
 namespace {
 
 #ifdef __SSE2__
-// Which bytes of a text of 8 to 16 bytes are no digits, a bit each (bit k
-// for byte k): two words of eight bytes, which overlap for a shorter text,
-// are told at once, and nothing beyond the text is read.
-std::uint32_t nonDigits(const char* text, std::size_t size) noexcept
+// A text of 8 to 16 bytes as two words of eight, which overlap for a
+// shorter text: nothing beyond the text is read.
+__m128i wordsOf(const char* text, std::size_t size) noexcept
 {
-    const __m128i words = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(text)),
-                                             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(text + size - 8)));
+    return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(text)),
+                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(text + size - 8)));
+}
+
+// Which bytes of the text are no digits, a bit each (bit k for byte k).
+std::uint32_t nonDigits(__m128i words, std::size_t size) noexcept
+{
     // Bytes from 0x80 on compare as negative: below "0", no digits.
     const __m128i outside =
         _mm_or_si128(_mm_cmplt_epi8(words, _mm_set1_epi8('0')), _mm_cmpgt_epi8(words, _mm_set1_epi8('9')));
     const auto bits = static_cast<std::uint32_t>(_mm_movemask_epi8(outside));
     return (bits & 0xFF) | ((bits >> 8) << (size - 8));
+}
+
+// plainNumber of a text of 8 to 16 bytes, told from its words at once.
+template <typename IsMark>
+std::optional<std::size_t> plainWords(__m128i words, const char* text, std::size_t size, IsMark isMark) noexcept
+{
+    std::uint32_t others = nonDigits(words, size);
+    if ((others & 1) != 0 && (text[0] == '-' || text[0] == '+'))
+        others &= ~1U;
+    if (others == 0)
+        return size;
+    const auto at = static_cast<std::size_t>(__builtin_ctz(others));
+    // Two bytes of no digit, or one that is no mark: not plain. A text
+    // of eight bytes or more, two of them not digits, holds digits.
+    if ((others & (others - 1)) != 0 || !isMark(text[at]))
+        return std::nullopt;
+    return at;
 }
 #endif
 
@@ -235,19 +256,8 @@ std::optional<std::size_t> plainNumber(const char* text, std::size_t size, IsMar
     if (size == 0 || size >= 300)
         return std::nullopt;
 #ifdef __SSE2__
-    if (size >= 8 && size <= 16) {
-        std::uint32_t others = nonDigits(text, size);
-        if ((others & 1) != 0 && (text[0] == '-' || text[0] == '+'))
-            others &= ~1U;
-        if (others == 0)
-            return size;
-        const auto at = static_cast<std::size_t>(__builtin_ctz(others));
-        // Two bytes of no digit, or one that is no mark: not plain. A text
-        // of eight bytes or more, two of them not digits, holds digits.
-        if ((others & (others - 1)) != 0 || !isMark(text[at]))
-            return std::nullopt;
-        return at;
-    }
+    if (size >= 8 && size <= 16)
+        return plainWords(wordsOf(text, size), text, size, isMark);
 #endif
     std::size_t mark = size;
     bool digits = false;
@@ -265,22 +275,45 @@ std::optional<std::size_t> plainNumber(const char* text, std::size_t size, IsMar
     return mark;
 }
 
-}
-
-bool ConvertNumberMark(QUtf8StringView text, char mark, char userMark, char* out)
+// ConvertNumberMark for a text that is no plain number.
+bool convertByTheWholeTest(QUtf8StringView text, char mark, char userMark, char* out)
 {
     const auto size = static_cast<std::size_t>(text.size());
-    if (const std::optional<std::size_t> at = plainNumber(text.data(), size, [mark](char c) { return c == mark; })) {
-        std::memcpy(out, text.data(), size);
-        if (*at < size)
-            out[*at] = userMark;
-        return true;
-    }
     if (!isNumber(text.data(), text.data() + size, mark))
         return false;
     for (std::size_t i = 0; i < size; ++i)
         out[i] = text[i] == mark ? userMark : text[i];
     return true;
+}
+
+}
+
+bool ConvertNumberMark(QUtf8StringView text, char mark, char userMark, char* out)
+{
+    const auto size = static_cast<std::size_t>(text.size());
+    const auto isMark = [mark](char c) { return c == mark; };
+#ifdef __SSE2__
+    // Most measured values: told, converted and written as two words, with
+    // no call made.
+    if (size >= 8 && size <= 16) {
+        const __m128i words = wordsOf(text.data(), size);
+        if (!plainWords(words, text.data(), size, isMark))
+            return convertByTheWholeTest(text, mark, userMark, out);
+        const __m128i marks = _mm_cmpeq_epi8(words, _mm_set1_epi8(mark));
+        const __m128i converted =
+            _mm_or_si128(_mm_andnot_si128(marks, words), _mm_and_si128(marks, _mm_set1_epi8(userMark)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), converted);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + size - 8), _mm_unpackhi_epi64(converted, converted));
+        return true;
+    }
+#endif
+    if (const std::optional<std::size_t> at = plainNumber(text.data(), size, isMark)) {
+        std::memcpy(out, text.data(), size);
+        if (*at < size)
+            out[*at] = userMark;
+        return true;
+    }
+    return convertByTheWholeTest(text, mark, userMark, out);
 }
 
 bool IsNumberTextUnderEitherMark(QUtf8StringView text, QChar decimalSeparator)
