@@ -1,12 +1,15 @@
 #include "FileFollowing.h"
 #include "AddedCaptions.h"
 #include "Failure.h"
+#include "MessageText.h"
 #include "TableFollower.h"
+#include "TextAmongNumbers.h"
 #include <QDir>
 #include <QScopedValueRollback>
 
-FileFollowing::FileFollowing(std::unique_ptr<TableFollower> follower, TDataTable& table, QObject* parent)
-    : QObject(parent), follower_(std::move(follower)), table_(table)
+FileFollowing::FileFollowing(std::unique_ptr<TableFollower> follower, TDataTable& table, QChar decimalSeparator,
+                             QObject* parent)
+    : QObject(parent), follower_(std::move(follower)), table_(table), decimalSeparator_(decimalSeparator)
 {
     pace_.setSingleShot(true);
     pace_.setInterval(kPace);
@@ -61,7 +64,13 @@ void FileFollowing::readNow()
     }
     switch (step.outcome) {
     case TableFollower::Outcome::Unchanged: break;
-    case TableFollower::Outcome::Grew: emit grew(step.rowsBefore, step.notice); break;
+    case TableFollower::Outcome::Grew: {
+        QStringList notices{step.notice};
+        notices << textsAmongNumbers(step.rowsBefore);
+        notices.removeAll(QString());
+        emit grew(step.rowsBefore, notices.join(QLatin1Char('\n')));
+        break;
+    }
     case TableFollower::Outcome::CutShort:
         stop(AddedCaption("FollowCutShort", "\"%1\" was cut short; following stopped.").arg(name));
         return;
@@ -77,6 +86,21 @@ void FileFollowing::readNow()
         pace_.start(0);
     else
         pace_.setInterval(kPace);
+}
+
+QString FileFollowing::textsAmongNumbers(int firstNewRow)
+{
+    QStringList said;
+    for (const TextAmongNumbers& cell : TextsAmongNumbers(table_, firstNewRow, decimalSeparator_)) {
+        if (toldTextColumns_.contains(cell.column))
+            continue;
+        toldTextColumns_ << cell.column;
+        said << AddedCaption(
+                    "FollowTextAmongNumbers",
+                    "The column '%1' holds a text at row %2 where it held numbers: '%3'. Its graphs go no further.")
+                    .arg(ShownPrefix(table_.Cells(cell.column, 0)), QString::number(cell.row), MessageQuote(cell.text));
+    }
+    return said.join(QLatin1Char('\n'));
 }
 
 std::unique_ptr<TableFollower> FollowerOf(const FollowableFile& file, TDataTable& table, QChar decimalSeparator)

@@ -3,6 +3,7 @@
 #include "TextTableFile.h"
 #include <QFileSystemWatcher>
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 #include <memory>
 #include <optional>
@@ -21,8 +22,9 @@ public:
     static constexpr int kPace = 100;
     static constexpr int kPoll = 2000;
 
-    // Paused until start().
-    FileFollowing(std::unique_ptr<TableFollower> follower, TDataTable& table, QObject* parent);
+    // Paused until start(). Cells are read as numbers under the decimal
+    // separator.
+    FileFollowing(std::unique_ptr<TableFollower> follower, TDataTable& table, QChar decimalSeparator, QObject* parent);
     ~FileFollowing() override;
 
     // Reads what the file grew by since it was last read (since the table
@@ -36,16 +38,21 @@ public:
     void readNow();
 
 signals:
-    // Rows from rowsBefore on are new; notice: what the reader adjusted.
+    // Rows from rowsBefore on are new; notice: what the reader adjusted,
+    // and a text come where a column held numbers (once a column).
     void grew(int rowsBefore, const QString& notice);
     // Following stopped; the message says why.
     void stopped(const QString& message);
 
 private:
     void changed();
+    // What the notice says of texts among the numbers of columns not told of yet.
+    QString textsAmongNumbers(int firstNewRow);
 
     std::unique_ptr<TableFollower> follower_;
     TDataTable& table_;
+    QChar decimalSeparator_;
+    QSet<int> toldTextColumns_;
     QFileSystemWatcher watcher_;
     QTimer poll_;
     QTimer pace_;

@@ -78,7 +78,7 @@ bool TForm1::setFollowing(bool on)
             std::unique_ptr<TableFollower> follower = FollowerOf(*followable_, table_, userDecimalSeparator());
             // A cut last line the table was read with waits for its end.
             model_->showGrowth(std::min(rows, table_.RowCount()));
-            following_ = new FileFollowing(std::move(follower), table_, this);
+            following_ = new FileFollowing(std::move(follower), table_, userDecimalSeparator(), this);
             connect(following_, &FileFollowing::grew, this, &TForm1::followedTableGrew);
             connect(following_, &FileFollowing::stopped, this, &TForm1::followingStopped);
         }

@@ -210,6 +210,29 @@ private slots:
         QCOMPARE(graphPoints(), 3);
     }
 
+    void aTextWhereAColumnHeldNumbersIsToldOnceAColumnInTheLanguageShown()
+    {
+        openLogAndDrawColumnV();
+        f->window().setFollowing(true);
+        appendTo(log, "2,err\n3,4\n4,bad\n");
+        readNow();
+        QCOMPARE(f->messages,
+                 QStringList{
+                     "The column 'v' holds a text at row 3 where it held numbers: 'err'. Its graphs go no further."});
+        QCOMPARE(graphPoints(), 2);
+        appendTo(log, "5,worse\n");
+        readNow();
+        QCOMPARE(f->messages.size(), qsizetype(1));
+
+        AddedCaptions::current().load(ReadTextFile(QStringLiteral(TORVELL_LANGUAGES "/Rus.ln")));
+        appendTo(log, "x,6\n");
+        readNow();
+        AddedCaptions::current().load(ReadTextFile(QStringLiteral(TORVELL_LANGUAGES "/Eng.ln")));
+        QCOMPARE(f->messages.size(), qsizetype(2));
+        QCOMPARE(f->messages[1], QString("В столбце 't' в строке 7, где были числа, стоит текст: 'x'. "
+                                         "Графики этого столбца дальше не строятся."));
+    }
+
     // A notice box runs the event loop: a read its timers start meanwhile
     // must wait, not stop following beneath the read that shows the box.
     void aReadWhileANoticeIsShownWaitsForIt()
