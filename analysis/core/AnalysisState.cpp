@@ -178,13 +178,7 @@ void AnalysisState::keepSplinePieces(SplineCoefficients&& pieces, const TArray* 
 
     splinePoints = overTimes ? std::make_shared<const SplinePoints>(pieces, *times, n)
                              : std::make_shared<const SplinePoints>(pieces, n);
-    coefA = std::move(pieces.coefA);
-    coefB = std::move(pieces.coefB);
-    coefC = std::move(pieces.coefC);
-    coefD = std::move(pieces.coefD);
-    splineCount = count;
-    splineMax = extremes.valueMax;
-    splineDerivMax = extremes.derivMax;
+    keepPieces(std::move(pieces), count, extremes);
 }
 
 void AnalysisState::keepPiecesAcrossBreaks(SplineCoefficients&& pieces, const PresentValues& present, std::size_t n,
@@ -195,6 +189,12 @@ void AnalysisState::keepPiecesAcrossBreaks(SplineCoefficients&& pieces, const Pr
     const SplineSampleExtremes extremes = SampleSplineAcrossBreaks(pieces, present, n, values, derivs);
     splineSeries = std::move(values);
     splineDeriv = std::move(derivs);
+    splinePoints.reset();
+    keepPieces(std::move(pieces), count, extremes);
+}
+
+void AnalysisState::keepPieces(SplineCoefficients&& pieces, int count, const SplineSampleExtremes& extremes)
+{
     coefA = std::move(pieces.coefA);
     coefB = std::move(pieces.coefB);
     coefC = std::move(pieces.coefC);

@@ -27,6 +27,7 @@
 // around at 16 or 8 bits.
 struct PresentValues;
 struct SplineCoefficients;
+struct SplineSampleExtremes;
 class SplinePoints;
 
 class AnalysisState {
@@ -56,7 +57,9 @@ public:
     TArray splineSeries;
     TArray splineDeriv;
     // The same points made from the pieces on demand, any stretch at a
-    // time (SplinePoints.h); kept by whatever draws or writes them.
+    // time (SplinePoints.h); kept by whatever draws or writes them. Empty
+    // for a spline across breaks, whose pieces span the gaps that its
+    // points leave out: splineSeries and splineDeriv hold its points.
     std::shared_ptr<const SplinePoints> splinePoints;
     // Copies of the smoothed series of the pseudo-phase view's X and Y
     // columns.
@@ -206,4 +209,6 @@ private:
     // The same for the pieces through the values present of a series with
     // breaks, sampled in the whole series' layout.
     void keepPiecesAcrossBreaks(SplineCoefficients&& pieces, const PresentValues& present, std::size_t n, int count);
+    // What both keep of a spline sampled into count points.
+    void keepPieces(SplineCoefficients&& pieces, int count, const SplineSampleExtremes& extremes);
 };

@@ -1,23 +1,19 @@
 #include "AxesChoice.h"
+#include "StoreTextChoice.h"
 
 namespace {
-const QString kNormalised = QStringLiteral("Normalised");
-const QString kDataUnits = QStringLiteral("Data units");
+const StoreTexts<AxesChoice, 2> kTexts = {
+    {{AxesChoice::Normalised, QStringLiteral("Normalised")}, {AxesChoice::DataUnits, QStringLiteral("Data units")}}};
 }
 
 QString AxesStoreText(AxesChoice choice)
 {
-    return choice == AxesChoice::DataUnits ? kDataUnits : kNormalised;
+    return StoreTextOf(kTexts, choice);
 }
 
 std::optional<AxesChoice> AxesFromStoreText(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.compare(kNormalised, Qt::CaseInsensitive) == 0)
-        return AxesChoice::Normalised;
-    if (trimmed.compare(kDataUnits, Qt::CaseInsensitive) == 0)
-        return AxesChoice::DataUnits;
-    return std::nullopt;
+    return ChoiceOfStoreText(kTexts, text);
 }
 
 std::optional<AxesChoice> AxesFromCommandLine(const QString& text)

@@ -1,21 +1,17 @@
 #include "EmptyCells.h"
+#include "StoreTextChoice.h"
 
 namespace {
-const QString kEndColumn = QStringLiteral("End the column");
-const QString kLeaveBreak = QStringLiteral("Leave a break");
+const StoreTexts<EmptyCells, 2> kTexts = {{{EmptyCells::EndColumn, QStringLiteral("End the column")},
+                                           {EmptyCells::LeaveBreak, QStringLiteral("Leave a break")}}};
 }
 
 QString EmptyCellsStoreText(EmptyCells rule)
 {
-    return rule == EmptyCells::LeaveBreak ? kLeaveBreak : kEndColumn;
+    return StoreTextOf(kTexts, rule);
 }
 
 std::optional<EmptyCells> EmptyCellsFromStoreText(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.compare(kEndColumn, Qt::CaseInsensitive) == 0)
-        return EmptyCells::EndColumn;
-    if (trimmed.compare(kLeaveBreak, Qt::CaseInsensitive) == 0)
-        return EmptyCells::LeaveBreak;
-    return std::nullopt;
+    return ChoiceOfStoreText(kTexts, text);
 }

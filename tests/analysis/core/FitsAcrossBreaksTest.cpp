@@ -133,4 +133,18 @@ TEST(FitsAcrossBreaks, SplinesOverTheValuesPresentAreNotDrawnAcrossAGap)
     }
 }
 
+// The stretch points stand for a spline over the whole series; an earlier
+// spline's must not stand for one across breaks, whose points are its
+// series alone.
+TEST(FitsAcrossBreaks, NoStretchPointsStandForASplineAcrossBreaks)
+{
+    AnalysisState state = WithSeries({1, 3, 2, 5, -1, 4});
+    state.spline();
+    ASSERT_NE(state.splinePoints, nullptr);
+    state.rawSeries[2] = kSeriesBreak;
+    state.spline();
+    EXPECT_EQ(state.splinePoints, nullptr);
+    EXPECT_TRUE(IsSeriesBreak(state.splineSeries[75]));
+}
+
 }  // namespace
