@@ -29,21 +29,28 @@ std::optional<QString> AppendColumnValues(const TDataTable& table, int column, Q
     // value instead, empty cells above it standing as breaks.
     const int lastRow = rule == EmptyCells::LeaveBreak && column >= 0 ? LastValueRow(table, column) : 0;
     // Cells are cleaned as the table keeps them, in UTF-8: no string is
-    // made for each.
+    // made for each. The values grow in a local array, which the compiler
+    // keeps in registers across the calls of the scan, and go back whole.
     CellCleaner cleaner(decimalSeparator);
+    TArray grown = std::move(values);
+    std::optional<QString> broken;
     for (int row = fromRow;; ++row) {
         const QUtf8StringView text = cleaner.clean(table.cellUtf8(column, row));
         if (text.isEmpty()) {
             if (row >= lastRow)
-                return std::nullopt;
-            values.push_back(kSeriesBreak);
+                break;
+            grown.push_back(kSeriesBreak);
             continue;
         }
         const std::optional<double> value = NumberFromText(text, decimalSeparator);
-        if (!value)
-            return QString::fromUtf8(text.data(), text.size());
-        values.push_back(*value);
+        if (!value) {
+            broken = QString::fromUtf8(text.data(), text.size());
+            break;
+        }
+        grown.push_back(*value);
     }
+    values = std::move(grown);
+    return broken;
 }
 
 std::optional<ColumnSeries> CM(const TDataTable& table, int column, QChar decimalSeparator, EmptyCells rule)

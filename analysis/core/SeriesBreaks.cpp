@@ -28,8 +28,13 @@ bool HasSeriesBreaks(const TArray& series, std::size_t n)
 
 double PresentMaxa(const TArray& series, std::size_t n)
 {
-    return std::fabs(FoldPresent(
-        series, n, [](double largest, double value) { return std::max(std::fabs(largest), std::fabs(value)); }));
+    // One pass as Maxa makes it, a break passed over without a comparison.
+    double largest = 0;
+    for (std::size_t i = 0; i < std::min(n, series.size()); ++i) {
+        if (!IsSeriesBreak(series[i]))
+            largest = std::max(largest, std::fabs(series[i]));
+    }
+    return largest;
 }
 
 double PresentMaxm(const TArray& series, std::size_t n)
