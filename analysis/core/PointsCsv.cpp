@@ -5,6 +5,8 @@
 #include "DistinctTitles.h"
 #include <algorithm>
 #include <cstring>
+#include <exception>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -20,41 +22,31 @@ QByteArray headerRow(const QList<PointsSeries>& series)
 }
 
 // The text of one stretch of rows, made in a buffer kept from stretch to
-// stretch. Room is made a row at a time (row()), so that numbers and marks
-// go in unchecked.
+// stretch: room is made a row at a time, and the row is written through a
+// pointer of the caller's, which the compiler keeps in a register.
 class StretchText {
 public:
     void clear() { end_ = 0; }
     QByteArrayView text() const { return QByteArrayView(bytes_.data(), static_cast<qsizetype>(end_)); }
 
-    // Room for a row of that many bytes at the most.
-    void row(std::size_t bytes) { room(bytes); }
-    void number(double value)
-    {
-        end_ = static_cast<std::size_t>(AppendCsvNumber(bytes_.data() + end_, value) - bytes_.data());
-    }
-    void mark(char c) { bytes_[end_++] = c; }
-    // Text beside the row's room, which it makes its own room for.
-    void text(const QByteArray& text, std::size_t rowLeft)
-    {
-        room(static_cast<std::size_t>(text.size()) + rowLeft);
-        std::memcpy(bytes_.data() + end_, text.constData(), static_cast<std::size_t>(text.size()));
-        end_ += static_cast<std::size_t>(text.size());
-    }
-
-private:
-    void room(std::size_t bytes)
+    // Where a row of that many bytes at the most goes.
+    char* row(std::size_t bytes)
     {
         if (bytes_.size() - end_ < bytes)
             bytes_.resize(std::max(2 * bytes_.size(), end_ + bytes));
+        return bytes_.data() + end_;
     }
+    // The row written up to `end`.
+    void rowEnd(const char* end) { end_ = static_cast<std::size_t>(end - bytes_.data()); }
 
+private:
     std::vector<char> bytes_ = std::vector<char>(std::size_t{1} << 16);
     std::size_t end_ = 0;
 };
 
-// The points of one stretch of rows of every series, and their text.
-struct Stretch {
+// The points of one stretch of rows of every series, and their text; a
+// cache line of its own, as the cores format stretches side by side.
+struct alignas(64) Stretch {
     Stretch(qsizetype seriesCount, qsizetype rows)
         : x(static_cast<std::size_t>(seriesCount), std::vector<double>(static_cast<std::size_t>(rows))),
           y(x),
@@ -81,25 +73,31 @@ struct Stretch {
         text.clear();
         for (qsizetype r = 0; r < rows; ++r) {
             const auto row = static_cast<std::size_t>(r);
-            text.row(rowBytes);
+            char* out = text.row(rowBytes);
             for (std::size_t s = 0; s < held.size(); ++s) {
                 if (s > 0)
-                    text.mark(',');
+                    *out++ = ',';
                 if (r < held[s]) {
-                    const std::optional<DateTimeAxis>& dates = series[static_cast<qsizetype>(s)].dates;
-                    if (dates)
-                        text.text(DateTimeIsoText(dates->clockAtZero + x[s][row], dates->timeOfDay).toUtf8(),
-                                  (held.size() - s) * kSeriesBytes + 2);
-                    else
-                        text.number(x[s][row]);
-                    text.mark(',');
-                    text.number(y[s][row]);
+                    if (const std::optional<DateTimeAxis>& dates = series[static_cast<qsizetype>(s)].dates) {
+                        const QByteArray time =
+                            DateTimeIsoText(dates->clockAtZero + x[s][row], dates->timeOfDay).toUtf8();
+                        // The time takes the room of a number and more: the
+                        // rest of the row gets room of its own again.
+                        text.rowEnd(out);
+                        out = text.row(static_cast<std::size_t>(time.size()) + (held.size() - s) * kSeriesBytes + 2);
+                        out = std::copy(time.begin(), time.end(), out);
+                    } else {
+                        out = AppendCsvNumber(out, x[s][row]);
+                    }
+                    *out++ = ',';
+                    out = AppendCsvNumber(out, y[s][row]);
                 } else {
-                    text.mark(',');
+                    *out++ = ',';
                 }
             }
-            text.mark('\r');
-            text.mark('\n');
+            *out++ = '\r';
+            *out++ = '\n';
+            text.rowEnd(out);
         }
     }
 
@@ -120,21 +118,53 @@ void WritePointsCsv(const QList<PointsSeries>& series, const std::function<void(
     qsizetype rows = 0;
     for (const PointsSeries& one : series)
         rows = std::max(rows, one.count);
-    // A round of stretches: their points are read here, in order, then
-    // their rows are formatted on the cores at once, a few stretches each,
-    // and written in order.
-    const int stretchesPerRound = 2 * std::max(cores, 1);
-    std::vector<Stretch> round(static_cast<std::size_t>(stretchesPerRound), Stretch(series.size(), stretchRows));
-    for (qsizetype first = 0; first < rows;) {
-        int taken = 0;
-        for (; taken < stretchesPerRound && first < rows; ++taken, first += stretchRows)
-            round[static_cast<std::size_t>(taken)].read(series, first, std::min(stretchRows, rows - first));
-        const int workers = std::min(std::max(cores, 1), taken);
+    // Rounds of stretches: a round's points are read here, in order, while
+    // the rows of the round before are formatted on the cores at once, a few
+    // stretches each; then those are written in order.
+    cores = std::max(cores, 1);
+    const int stretchesPerRound = 2 * cores;
+    std::vector<Stretch> rounds[2];
+    for (std::vector<Stretch>& round : rounds)
+        round.assign(static_cast<std::size_t>(stretchesPerRound), Stretch(series.size(), stretchRows));
+    int taken[2] = {0, 0};
+    qsizetype first = 0;
+    const auto readRound = [&](int r) {
+        for (taken[r] = 0; taken[r] < stretchesPerRound && first < rows; ++taken[r], first += stretchRows)
+            rounds[r][static_cast<std::size_t>(taken[r])].read(series, first, std::min(stretchRows, rows - first));
+    };
+    const auto formatRound = [&](int r) {
+        const int workers = std::min(cores, taken[r]);
         OnCores(workers, [&](int worker) {
-            for (int k = worker; k < taken; k += workers)
-                round[static_cast<std::size_t>(k)].format(series);
+            for (int k = worker; k < taken[r]; k += workers)
+                rounds[r][static_cast<std::size_t>(k)].format(series);
         });
-        for (int k = 0; k < taken; ++k)
-            write(round[static_cast<std::size_t>(k)].text.text());
+    };
+    readRound(0);
+    for (int now = 0; taken[now] > 0; now ^= 1) {
+        const int next = now ^ 1;
+        if (cores == 1) {
+            formatRound(now);
+            readRound(next);
+        } else {
+            std::exception_ptr failure;
+            std::thread formatting([&] {
+                try {
+                    formatRound(now);
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+            });
+            try {
+                readRound(next);
+            } catch (...) {
+                formatting.join();
+                throw;
+            }
+            formatting.join();
+            if (failure)
+                std::rethrow_exception(failure);
+        }
+        for (int k = 0; k < taken[now]; ++k)
+            write(rounds[now][static_cast<std::size_t>(k)].text.text());
     }
 }
