@@ -3,7 +3,8 @@
 // cell, as it always did; leaving breaks, the Graph, the portraits and 5
 // Graphs draw past the gaps with a break in the line, the notice says how
 // many empty cells were gone past and where, in English and in Russian, a
-// project keeps the choice, and a followed file's new rows come in under it.
+// project (and --render) keeps the choice, and a followed file's new rows
+// come in under it.
 #include "AnimationControls.h"
 #include "Chart.h"
 #include "FileFollowing.h"
@@ -12,15 +13,18 @@
 #include "MainWindowNames.h"
 #include "OptionsDialog.h"
 #include "OptionsDialogNames.h"
+#include "ProjectRender.h"
 #include "StoreFolder.h"
 #include "TextFile.h"
 #include "WindowFixture.h"
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 
@@ -162,6 +166,12 @@ private slots:
         QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
         QCOMPARE(f->window().state().emptyCells, EmptyCells::LeaveBreak);
         QCOMPARE(Shown(*graph()->data()), QString("0 0.142857 _ _ 0.571429 0.714286 _ 1"));
+        // --render draws it so too: the graph's points file holds the breaks.
+        QTemporaryDir out;
+        QCOMPARE(RenderProject({f->path("breaks.tsp"), out.path(), PictureFormat::Png}), QString());
+        const QStringList rows = ReadTextFile(QDir(out.path()).filePath("graph.csv"));
+        QCOMPARE(rows.mid(1, 4), (QStringList{"0,0.125", "0.14285714285714285,0.25", "0.2857142857142857,nan",
+                                              "0.42857142857142855,nan"}));
     }
 
     // The follower reads its new rows through the extraction: under either
