@@ -1,16 +1,39 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <type_traits>
 #include <utility>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 // A growing array of plain values kept in one block from malloc. Growing
 // goes through realloc, which moves a large block by remapping its pages
 // instead of copying them: a column of millions of cells grows without
 // holding its old and new copy at once. A value past the end is never read.
+// A block of a column of millions of cells is filled page after page as a
+// file is read: in pages of 2 MiB where the system offers them, that takes
+// one fault of the memory where 4 KiB pages take 512.
+inline void preferLargePages(void* block, std::size_t bytes) noexcept
+{
+#ifdef __linux__
+    constexpr std::size_t kLarge = std::size_t{2} << 20;
+    if (bytes < 4 * kLarge)
+        return;
+    const auto start = (reinterpret_cast<std::uintptr_t>(block) + kLarge - 1) & ~(kLarge - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(kLarge - 1);
+    if (end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);  // a hint: refused, nothing changes
+#else
+    (void)block;
+    (void)bytes;
+#endif
+}
+
 template <typename T>
 class PackedArray {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -90,6 +113,7 @@ private:
             throw std::bad_alloc();
         data_ = static_cast<T*>(block);
         capacity_ = capacity;
+        preferLargePages(block, capacity * sizeof(T));
     }
     void swap(PackedArray& other) noexcept
     {
