@@ -6,25 +6,32 @@
 void PixelColumnReduction::add(double x, double y)
 {
     const PlotPoint point{x, y};
-    const long long column = columns_.columnOf(x);
+    if (!started_) {
+        started_ = true;
+        columnStart_ = columns_.columnStart(x);
+        columnWidth_ = std::fabs(columnStart_ - columns_.abscissaOf(columns_.pixelOf(columnStart_) + 1.0));
+    } else if (!(x < columnStart_ + columnWidth_)) {
+        closeColumn();
+        columnStart_ = columns_.columnStart(x);
+        breakRun_ = 0;
+    }
     if (std::isnan(y)) {
         // Of a run of breaks in one column its first and its last stay:
         // the break begins and ends in the columns it did.
-        closeColumn();
-        const auto breakHere = [&](std::size_t back) {
-            return kept_.size() >= back && std::isnan(kept_[kept_.size() - back].y)
-                   && columns_.columnOf(kept_[kept_.size() - back].x) == column;
-        };
-        if (breakHere(1) && breakHere(2))
+        if (count_ > 0) {
+            closeColumn();
+            breakRun_ = 0;
+        }
+        if (breakRun_ >= 2) {
             kept_.back() = point;
-        else
+        } else {
             kept_.push_back(point);
+            ++breakRun_;
+        }
         return;
     }
-    if (count_ > 0 && column != column_)
-        closeColumn();
+    breakRun_ = 0;
     if (count_ == 0) {
-        column_ = column;
         first_ = lowest_ = highest_ = {0, point};
     } else if (y < lowest_.point.y) {
         lowest_ = {count_, point};

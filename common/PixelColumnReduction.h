@@ -8,10 +8,11 @@
 // every column only those four points change what is drawn, so a chart
 // given them draws the line as it would draw all of its points.
 
-// Which pixel column an abscissa falls in: the span lower .. upper drawn
-// over `width` pixels from pixel `left`, as a chart places it (the column
-// is the whole part of the pixel position, so that the grouping is the
-// chart's own).
+// Where the pixel columns stand: the span lower .. upper drawn over `width`
+// pixels from pixel `left`. A column begins at the abscissa of a whole
+// pixel and is one pixel wide, measured from where the line first enters
+// the span; the columns are those a chart itself groups a dense line into,
+// computed as it does, so that the points kept are of the columns it draws.
 struct PixelColumns {
     double lower = 0;
     double upper = 1;
@@ -19,7 +20,9 @@ struct PixelColumns {
     int width = 1;
 
     double pixelOf(double x) const { return (x - lower) / (upper - lower) * width + left; }
-    long long columnOf(double x) const { return static_cast<long long>(pixelOf(x)); }
+    double abscissaOf(double pixel) const { return (pixel - left) / double(width) * (upper - lower) + lower; }
+    // Where the column of x begins: the whole part of its pixel.
+    double columnStart(double x) const { return abscissaOf(static_cast<int>(pixelOf(x))); }
 };
 
 struct PlotPoint {
@@ -55,8 +58,14 @@ private:
 
     PixelColumns columns_;
     std::vector<PlotPoint> kept_;
-    long long column_ = 0;
-    std::size_t count_ = 0;  // points in the open column; 0 when none is open
+    // The column the last point fell in: where it begins, and how wide a
+    // column is (taken at the first point, as the chart takes it).
+    bool started_ = false;
+    double columnStart_ = 0;
+    double columnWidth_ = 0;
+    // The breaks at the end of the points kept, in this column.
+    std::size_t breakRun_ = 0;
+    std::size_t count_ = 0;  // points of the open column kept so far; 0 when none is open
     Kept first_{};
     Kept lowest_{};
     Kept highest_{};

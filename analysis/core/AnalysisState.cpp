@@ -2,12 +2,10 @@
 #include "ColumnExtraction.h"
 #include "Failure.h"
 #include "FloatingPointCheck.h"
-#include "HugePages.h"
 #include "LeastSquares.h"
 #include "SeriesBreaks.h"
 #include "SmoothingSpline.h"
 #include "Spline.h"
-#include "SplineAcrossBreaks.h"
 #include "SplineOverTimes.h"
 #include "SplinePoints.h"
 #include "tvcalc.h"
@@ -25,27 +23,6 @@ std::size_t SmoothedLength(const AnalysisState& state)
     if (state.seriesLength < 0 || static_cast<std::size_t>(state.seriesLength) > state.rawSeries.size())
         throw Failure(QStringLiteral("List index out of bounds (%1)").arg(state.rawSeries.size()));
     return static_cast<std::size_t>(state.seriesLength);
-}
-
-// An array is reused for a series of count values when it holds them
-// already and is not more than twice as large, so that a short spline after
-// a long one does not keep the long one's memory.
-bool FitsForReuse(const TArray& series, int count)
-{
-    const std::size_t needed = static_cast<std::size_t>(count);
-    return series.capacity() >= needed && series.capacity() <= 2 * needed;
-}
-
-// A zero-filled array of count values. Where the system offers them, the
-// large ones are backed by huge pages, so that zero-filling it faults in a
-// few hundred pages instead of a page every 4 KiB.
-TArray FreshSeries(int count)
-{
-    TArray series;
-    series.reserve(static_cast<std::size_t>(count));
-    AdviseHugePages(series.data(), series.capacity() * sizeof(double));
-    series.resize(static_cast<std::size_t>(count));
-    return series;
 }
 
 // The times a fit runs over, nullptr for the sample index; a time column
@@ -148,48 +125,22 @@ void AnalysisState::smoothingSpline(std::optional<double> strength, const TArray
 
 void AnalysisState::keepSplinePieces(SplineCoefficients&& pieces, const TArray* times, std::size_t n, int count)
 {
-    const bool overTimes = TimesFor(times, n) != nullptr;
-    const auto sample = [&](double* values, double* derivs) {
-        return overTimes ? SampleSplineOverTimesInto(pieces, *times, n, values, derivs)
-                         : SampleSplineInto(pieces, n, values, derivs);
-    };
+    // The points' extremes in one pass over them, none kept: a failure
+    // (an overflowing point) leaves the previous spline whole.
+    auto points = TimesFor(times, n) ? std::make_shared<const SplinePoints>(pieces, *times, n)
+                                     : std::make_shared<const SplinePoints>(pieces, n);
+    const SplineSampleExtremes extremes = points->extremes();
 
-    // Writing 50 points per value into fresh arrays would fault in and
-    // zero-fill hundreds of megabytes at every construction: the arrays of
-    // the previous spline are overwritten where sampling cannot fail and
-    // they are of a fitting size, otherwise fresh ones take the samples and
-    // replace them only once all are finite.
-    SplineSampleExtremes extremes;
-    const bool finite =
-        overTimes ? SplineOverTimesSamplesStayFinite(pieces, *times, n) : SplineSamplesStayFinite(pieces, n);
-    if (finite && FitsForReuse(splineSeries, count) && FitsForReuse(splineDeriv, count)) {
-        splineSeries.resize(static_cast<std::size_t>(count));
-        splineDeriv.resize(static_cast<std::size_t>(count));
-        extremes = sample(splineSeries.data(), splineDeriv.data());
-    } else {
-        TArray values = FreshSeries(count);
-        TArray derivs = FreshSeries(count);
-        clearFloatingPointFailures();
-        extremes = sample(values.data(), derivs.data());
-        checkFloatingPointFailures();
-        splineSeries = std::move(values);
-        splineDeriv = std::move(derivs);
-    }
-
-    splinePoints = overTimes ? std::make_shared<const SplinePoints>(pieces, *times, n)
-                             : std::make_shared<const SplinePoints>(pieces, n);
+    splinePoints = std::move(points);
     keepPieces(std::move(pieces), count, extremes);
 }
 
 void AnalysisState::keepPiecesAcrossBreaks(SplineCoefficients&& pieces, const PresentValues& present, std::size_t n,
                                            int count)
 {
-    TArray values;
-    TArray derivs;
-    const SplineSampleExtremes extremes = SampleSplineAcrossBreaks(pieces, present, n, values, derivs);
-    splineSeries = std::move(values);
-    splineDeriv = std::move(derivs);
-    splinePoints.reset();
+    auto points = std::make_shared<const SplinePoints>(pieces, present, n);
+    const SplineSampleExtremes extremes = points->extremes();
+    splinePoints = std::move(points);
     keepPieces(std::move(pieces), count, extremes);
 }
 

@@ -3,6 +3,7 @@
 #include "DataTable.h"
 #include "EmptyCells.h"
 #include "SampleInterval.h"
+#include "SeriesValues.h"
 #include "TArray.h"
 #include <QChar>
 #include <QString>
@@ -53,18 +54,16 @@ public:
     TArray coefC;
     TArray coefD;
     // Spline value and derivative at splineCount points, 50 per interval:
-    // point p lies at u = (p + 1) / 50, so point 50*k - 1 is knot k.
-    TArray splineSeries;
-    TArray splineDeriv;
-    // The same points made from the pieces on demand, any stretch at a
-    // time (SplinePoints.h); kept by whatever draws or writes them. Empty
-    // for a spline across breaks, whose pieces span the gaps that its
-    // points leave out: splineSeries and splineDeriv hold its points.
+    // point p lies at u = (p + 1) / 50, so point 50*k - 1 is knot k. They
+    // are made from the pieces when asked for, any stretch at a time
+    // (SplinePoints.h), never all in memory; whatever draws or writes them
+    // keeps them. Across breaks they are laid out over the whole series, a
+    // break wherever an interval touches an empty cell.
     std::shared_ptr<const SplinePoints> splinePoints;
     // Copies of the smoothed series of the pseudo-phase view's X and Y
-    // columns.
-    TArray pseudoXSeries;
-    TArray pseudoYSeries;
+    // columns (of a spline, its points as splinePoints gives them).
+    SeriesValues pseudoXSeries;
+    SeriesValues pseudoYSeries;
     // The series of the five charts of the 5 Graphs view, top to bottom:
     // fiveSeries[0] is the top chart's series ("fiveSeries1"), ...,
     // fiveSeries[4] the bottom one's ("fiveSeries5").
@@ -82,8 +81,8 @@ public:
     double rawMax = 0;          // Maxa(rawSeries, N)
     double lsmMax = 0;          // Maxa(lsmSeries, N)
     double lsmDerivMax = 0;     // Maxa(lsmDeriv, N)
-    double splineMax = 0;       // Maxa(splineSeries, M)
-    double splineDerivMax = 0;  // Maxa(splineDeriv, M)
+    double splineMax = 0;       // Maxa of the spline's M values
+    double splineDerivMax = 0;  // Maxa of its M derivatives
     double pseudoXMax = 0;      // Maxa(pseudoXSeries)
     double pseudoYMax = 0;      // Maxa(pseudoYSeries)
     // Maxm and Mina of fiveSeries[c]: fiveMax[0] is "fiveMax1", and so on.
@@ -176,15 +175,15 @@ public:
     // per unit of that time.
     void mnk(int m, const TArray* times = nullptr);
 
-    // Natural cubic spline through (k, rawSeries[k]), sampled 50 times per
-    // interval: fills coefA .. coefD, splineSeries, splineDeriv,
-    // splineCount, splineMax, splineDerivMax. Fails with Failure, leaving
-    // every one of them as it was, for a single value (no spline exists),
-    // for two values (the system has no unknown: invalid operation), on a
-    // floating-point failure, and before allocating when the points would
-    // not sensibly fit in memory. With `times`, the spline through
+    // Natural cubic spline through (k, rawSeries[k]), 50 points per
+    // interval: fills coefA .. coefD, splinePoints, splineCount, splineMax,
+    // splineDerivMax. Fails with Failure, leaving every one of them as it
+    // was, for a single value (no spline exists), for two values (the system
+    // has no unknown: invalid operation), on a floating-point failure, and
+    // when the points are more than a view can count (SplinePointCount).
+    // With `times`, the spline through
     // (times[k], rawSeries[k]), its points spread over each interval of
-    // time and splineDeriv per unit of that time.
+    // time and its derivatives per unit of that time.
     void spline(const TArray* times = nullptr);
 
     // The smoothing spline through (k, rawSeries[k]) at a manual strength
@@ -203,8 +202,8 @@ public:
     void graphspostr(TArray& mas, const TArray& rarray, int n);
 
 private:
-    // Samples the pieces of a spline through n values (over `times` where
-    // given) into the spline's outputs and keeps the pieces.
+    // Keeps the pieces of a spline through n values (over `times` where
+    // given) and the extremes of its points.
     void keepSplinePieces(SplineCoefficients&& pieces, const TArray* times, std::size_t n, int count);
     // The same for the pieces through the values present of a series with
     // breaks, sampled in the whole series' layout.

@@ -1,8 +1,13 @@
 #pragma once
 #include "AxesChoice.h"
 #include "PlotExtent.h"
+#include "PlotLine.h"
+#include "SeriesValues.h"
 #include "TArray.h"
 #include "TimeAxis.h"
+#include <memory>
+
+class SplinePoints;
 
 // One graph of the Graph view as its values stand, so that it can be drawn
 // in either axes, point by point (animation) or whole: the series drawn
@@ -15,7 +20,8 @@
 // (i for values, (i + 1) / 50 for spline points, 50 to a sample interval)
 // and at the value itself; a derivative per sample is turned into one per
 // second, while one timed by a time column was taken over its values (the
-// smoothings fit over them) and stands as it is.
+// smoothings fit over them) and stands as it is. A spline's points are
+// made from its pieces when asked for, a stretch at a time.
 class GraphSeries {
 public:
     static constexpr int kSplinePointsPerInterval = 50;
@@ -23,9 +29,14 @@ public:
     // sampleCount is N, the column's values (the spline's points are
     // values.size()).
     GraphSeries(TArray values, double extreme, int sampleCount, bool spline, bool derivative, TimeAxis time);
+    // The points of a spline (its values, or its derivatives), 50 to a
+    // sample interval.
+    GraphSeries(std::shared_ptr<const SplinePoints> spline, double extreme, int sampleCount, bool derivative,
+                TimeAxis time);
 
-    int count() const noexcept { return static_cast<int>(values_.size()); }
-    const TArray& values() const noexcept { return values_; }
+    int count() const noexcept { return static_cast<int>(values_.count()); }
+    // The values of a graph not made from a spline's pieces.
+    const TArray& values() const noexcept { return values_.array(); }
     // N, the column's values it was drawn from.
     int sampleCount() const noexcept { return sampleCount_; }
     bool derivative() const noexcept { return derivative_; }
@@ -37,6 +48,8 @@ public:
         double y;
     };
     Point point(AxesChoice axes, int index) const;
+    // Points first .. first + count - 1, each as point() gives it.
+    void points(AxesChoice axes, std::size_t first, std::size_t count, PlotPoint* out) const;
     // The sample position of point `index`.
     double sampleAt(int index) const;
 
@@ -54,17 +67,20 @@ public:
     template <class Extend>
     int appendRaw(Extend&& extend)
     {
-        const std::size_t before = values_.size();
-        extend(values_);
+        TArray& values = values_.array();
+        const std::size_t before = values.size();
+        extend(values);
         tookValuesFrom(before);
-        return static_cast<int>(values_.size() - before);
+        return static_cast<int>(values.size() - before);
     }
 
 private:
     void findUnitExtents() const;
     void tookValuesFrom(std::size_t first);
+    // Point `index`, its number values[at].
+    Point pointOf(AxesChoice axes, int index, const TArray& values, std::size_t at) const;
 
-    TArray values_;
+    SeriesValues values_;
     double extreme_;
     int sampleCount_;
     bool spline_;
@@ -73,4 +89,20 @@ private:
     mutable bool extentsFound_ = false;
     mutable PlotExtent unitX_;
     mutable PlotExtent unitY_;
+};
+
+// A graph as a chart draws it in one of the axes: its points made when the
+// chart asks for them.
+class GraphLine : public PlotLine {
+public:
+    GraphLine(std::shared_ptr<const GraphSeries> series, AxesChoice axes) : series_(std::move(series)), axes_(axes) {}
+    std::size_t count() const override { return static_cast<std::size_t>(series_->count()); }
+    void points(std::size_t first, std::size_t count, PlotPoint* out) const override
+    {
+        series_->points(axes_, first, count, out);
+    }
+
+private:
+    std::shared_ptr<const GraphSeries> series_;
+    AxesChoice axes_;
 };

@@ -77,6 +77,9 @@ constexpr MessageForm kForms[] = {
     {"MessageSplineTooLong",
      "The column has too many values for a spline: %1 values would give %2 points, and at most %3 points fit in "
      "memory."},
+    {"MessageSplineTooManyPoints",
+     "The column has too many values for a spline: %1 values would give %2 points, and at most %3 points can be "
+     "counted."},
     // The program's surroundings and its settings store.
     {"MessageHelpMissing", "The help page \"%1\" is missing; reinstall TORVELL system."},
     {"MessageHelpNoViewer", "No program is set up to show the help page \"%1\"."},

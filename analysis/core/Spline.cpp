@@ -94,18 +94,34 @@ double F3p(const SplineCoefficients& spline, std::size_t i, double u)
     return PieceOf(spline, i).slope(u - static_cast<double>(i));
 }
 
-int SplinePointCount(std::size_t n)
+namespace {
+
+// 50 points an interval, when no more than `limit`; else fails with the
+// message (%1 values, %2 points, %3 the limit).
+int PointCountWithin(std::size_t n, int limit, const QString& tooMany)
 {
     if (n < 2)
         return 0;
     const std::size_t intervals = n - 1;
-    if (intervals > static_cast<std::size_t>(kMaxSplinePoints / kSplinePointsPerInterval))
-        throw Failure(QStringLiteral("The column has too many values for a spline: %1 values would give "
-                                     "%2 points, and at most %3 points fit in memory.")
-                          .arg(n)
-                          .arg(static_cast<qulonglong>(intervals) * kSplinePointsPerInterval)
-                          .arg(kMaxSplinePoints));
+    if (intervals > static_cast<std::size_t>(limit / kSplinePointsPerInterval))
+        throw Failure(tooMany.arg(n).arg(static_cast<qulonglong>(intervals) * kSplinePointsPerInterval).arg(limit));
     return static_cast<int>(intervals) * kSplinePointsPerInterval;
+}
+
+}  // namespace
+
+int SplinePointCount(std::size_t n)
+{
+    return PointCountWithin(n, kMaxSplinePoints,
+                            QStringLiteral("The column has too many values for a spline: %1 values would give %2 "
+                                           "points, and at most %3 points can be counted."));
+}
+
+int HeldSplinePointCount(std::size_t n)
+{
+    return PointCountWithin(n, kMaxHeldSplinePoints,
+                            QStringLiteral("The column has too many values for a spline: %1 values would give %2 "
+                                           "points, and at most %3 points fit in memory."));
 }
 
 SplineSampleExtremes SampleSplineInto(const SplineCoefficients& spline, std::size_t n, double* value, double* deriv)
@@ -115,7 +131,7 @@ SplineSampleExtremes SampleSplineInto(const SplineCoefficients& spline, std::siz
 
 void SampleSpline(const SplineCoefficients& spline, std::size_t n, TArray& values, TArray& derivs)
 {
-    const int count = SplinePointCount(n);
+    const int count = HeldSplinePointCount(n);
     clearFloatingPointFailures();
     values.resize(count);
     derivs.resize(count);

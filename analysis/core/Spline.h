@@ -46,17 +46,21 @@ double F3(const SplineCoefficients& spline, std::size_t i, double u);
 double F3p(const SplineCoefficients& spline, std::size_t i, double u);
 
 // The number of points of the spline through n values, 50 * (n - 1).
-// Fails with Failure, before anything is allocated, when that many points
-// (two doubles each, and again as much in a chart) would not sensibly fit
-// in memory: more than kMaxSplinePoints.
+// Fails with Failure when the views could not count them: more than
+// kMaxSplinePoints (the largest int).
 int SplinePointCount(std::size_t n);
-inline constexpr int kMaxSplinePoints = 1 << 24;
+inline constexpr int kMaxSplinePoints = 2147483647;
+// The same for a view that holds every point in memory at once (two
+// doubles each, and again as much in a chart): fails, before anything is
+// allocated, above kMaxHeldSplinePoints.
+int HeldSplinePointCount(std::size_t n);
+inline constexpr int kMaxHeldSplinePoints = 1 << 24;
 
 // Samples the spline through n knots at u = (p + 1) / 50, p = 0 .. 50*(n-1)-1
 // (each interval's inner points and its right knot; knot 0 is not sampled):
 // values[p] = F3(i, u), derivs[p] = F3p(i, u) with i the interval holding u.
-// Both arrays are resized to SplinePointCount(n). Fails with Failure on a
-// floating-point failure.
+// Both arrays are resized to HeldSplinePointCount(n). Fails with Failure on
+// a floating-point failure.
 void SampleSpline(const SplineCoefficients& spline, std::size_t n, TArray& values, TArray& derivs);
 
 // The largest magnitudes of the sampled values and derivatives, as Maxa

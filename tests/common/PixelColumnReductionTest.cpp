@@ -82,10 +82,10 @@ TEST(PixelColumnReduction, ColumnsAreTheChartsPixelsFromItsLeftEdge)
 {
     // 0 .. 1 over 4 pixels from pixel 10.5: x = 0.2 stands at pixel 11.3,
     // x = 0.15 at 11.1 (the same column), x = 0.13 at 11.02, and x = 0.12
-    // at 10.98, the column before.
+    // at 10.98, the column before, which begins at pixel 10, x = -0.125.
     const PixelColumns columns{0, 1, 10.5, 4};
-    EXPECT_EQ(columns.columnOf(0.2), 11);
-    EXPECT_EQ(columns.columnOf(0.12), 10);
+    EXPECT_DOUBLE_EQ(columns.pixelOf(0.2), 11.3);
+    EXPECT_EQ(columns.columnStart(0.12), -0.125);
     ExpectPoints(Reduced({{0.12, 0}, {0.13, 5}, {0.14, 1}, {0.15, 2}, {0.16, 3}, {0.2, 4}}, columns),
                  {{0.12, 0}, {0.13, 5}, {0.14, 1}, {0.2, 4}}, "left edge at 10.5");
 }
@@ -97,10 +97,12 @@ TEST(PixelColumnReduction, EveryColumnOfADenseLineKeepsItsEndsAndExtremes)
     // lowest and highest are the column's own.
     std::mt19937 random(7);
     std::normal_distribution<double> noise(0, 1);
+    // No point stands within a rounding of a column's edge.
     std::vector<PlotPoint> points;
     for (int i = 0; i < 100000; ++i)
-        points.push_back({i * 1e-5, std::sin(i * 1e-4) + noise(random)});
+        points.push_back({(i + 0.5) * 1e-5, std::sin(i * 1e-4) + noise(random)});
     const PixelColumns columns{0, 1, 3, 300};
+    const auto columnOf = [&columns](double x) { return static_cast<int>(columns.pixelOf(x)); };
     const std::vector<PlotPoint> kept = Reduced(points, columns);
     EXPECT_LE(kept.size(), 4u * 301);
 
@@ -108,13 +110,13 @@ TEST(PixelColumnReduction, EveryColumnOfADenseLineKeepsItsEndsAndExtremes)
     for (std::size_t begin = 0; begin < points.size();) {
         std::size_t end = begin;
         double low = points[begin].y, high = points[begin].y;
-        while (end < points.size() && columns.columnOf(points[end].x) == columns.columnOf(points[begin].x)) {
+        while (end < points.size() && columnOf(points[end].x) == columnOf(points[begin].x)) {
             low = std::min(low, points[end].y);
             high = std::max(high, points[end].y);
             ++end;
         }
         std::vector<PlotPoint> column;
-        while (next < kept.size() && columns.columnOf(kept[next].x) == columns.columnOf(points[begin].x))
+        while (next < kept.size() && columnOf(kept[next].x) == columnOf(points[begin].x))
             column.push_back(kept[next++]);
         ASSERT_FALSE(column.empty());
         EXPECT_TRUE(Same(column.front(), points[begin]));

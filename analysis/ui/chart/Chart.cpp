@@ -1,6 +1,7 @@
 #include "Chart.h"
 #include "ChartDepth.h"
 #include "ChartLegend.h"
+#include "ChartLines.h"
 #include "ShownLegendItem.h"
 #include <QVariantAnimation>
 #include <cmath>
@@ -37,6 +38,7 @@ Chart::Chart(QWidget* parent)
     : QCustomPlot(parent),
       middleHorizontal_(newMiddleLine(this)),
       middleVertical_(newMiddleLine(this)),
+      lines_(new ChartLines(*this)),
       depth_(new ChartDepth(this)),
       zoomAnimation_(new QVariantAnimation(this))
 {
@@ -132,6 +134,7 @@ QCPCurve* Chart::addCurveSeries(const QColor& colour)
 void Chart::clearSeries(int index, const QString& title)
 {
     QCPAbstractPlottable* s = series_.at(index);
+    lines_->clear(s);
     if (auto* graph = qobject_cast<QCPGraph*>(s))
         graph->data()->clear();
     else if (auto* curve = qobject_cast<QCPCurve*>(s))
@@ -142,11 +145,23 @@ void Chart::clearSeries(int index, const QString& title)
 int Chart::pointCount(int index) const
 {
     QCPAbstractPlottable* s = series_.at(index);
+    if (const PlotLine* line = lines_->lineOf(s))
+        return static_cast<int>(line->count());
     if (auto* graph = qobject_cast<QCPGraph*>(s))
         return graph->dataCount();
     if (auto* curve = qobject_cast<QCPCurve*>(s))
         return curve->dataCount();
     return 0;
+}
+
+void Chart::setSeriesLine(int index, std::shared_ptr<const PlotLine> line)
+{
+    lines_->set(series_.at(index), std::move(line));
+}
+
+const PlotLine* Chart::seriesLine(int index) const
+{
+    return lines_->lineOf(series_.at(index));
 }
 
 void Chart::setLegendShown(bool shown)

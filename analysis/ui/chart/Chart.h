@@ -3,9 +3,12 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <memory>
 #include <qcustomplot.h>
 
 class ChartDepth;
+class ChartLines;
+class PlotLine;
 class QVariantAnimation;
 
 // What every chart of the analysis program shares, over QCustomPlot:
@@ -49,7 +52,13 @@ public:
     QCPCurve* curveSeries(int index) const { return qobject_cast<QCPCurve*>(series_.at(index)); }
     // Removes every point of the series and gives it the title.
     void clearSeries(int index, const QString& title = QStringLiteral(" "));
+    // The points of the series, or of the line it stands for.
     int pointCount(int index) const;
+    // A time graph standing for a line of many points made when asked for
+    // (ChartLines): the chart holds only what it draws at its size.
+    void setSeriesLine(int index, std::shared_ptr<const PlotLine> line);
+    // The line the series stands for; null where it holds its own points.
+    const PlotLine* seriesLine(int index) const;
 
     void setLegendShown(bool shown);
     bool legendShown() const;
@@ -90,6 +99,9 @@ private:
     QList<QCPAbstractPlottable*> series_;
     QCPItemStraightLine* middleHorizontal_;
     QCPItemStraightLine* middleVertical_;
+    // Before the 3D look and the legend: a line's points are taken for the
+    // layout before anything looks at them.
+    ChartLines* lines_;
     ChartDepth* depth_;
     QVariantAnimation* zoomAnimation_;
     bool zoomed_ = false;

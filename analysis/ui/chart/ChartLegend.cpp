@@ -1,6 +1,7 @@
 #include "ChartLegend.h"
 #include "Chart.h"
 #include "LegendPlacement.h"
+#include "PlotLine.h"
 #include "ShownLegendItem.h"
 #include <algorithm>
 
@@ -8,20 +9,43 @@ namespace {
 // Enough points of a series to tell where it lies, however long it is.
 constexpr int kPointsLookedAtPerSeries = 2000;
 
+// Every so many points of a series of `count`, and its last, in pixels;
+// pointAt(k) gives point k's key and value.
+template <class PointAt>
+QPolygonF pixelLine(const QCPAbstractPlottable& series, std::size_t count, PointAt pointAt)
+{
+    QPolygonF line;
+    const std::size_t step = std::max<std::size_t>(1, count / kPointsLookedAtPerSeries);
+    const auto add = [&](std::size_t k) {
+        const QPointF point = pointAt(k);
+        line << series.coordsToPixels(point.x(), point.y());
+    };
+    for (std::size_t k = 0; k < count; k += step)
+        add(k);
+    // The last point too, where the line ends.
+    if (count > 0 && (count - 1) % step != 0)
+        add(count - 1);
+    return line;
+}
+
 template <class Container>
 QPolygonF pixelLine(const QCPAbstractPlottable& series, const Container& data)
 {
-    QPolygonF line;
-    const int count = data.size();
-    const int step = std::max(1, count / kPointsLookedAtPerSeries);
-    for (int k = 0; k < count; k += step) {
-        const auto point = data.at(k);
-        line << series.coordsToPixels(point->mainKey(), point->mainValue());
-    }
-    // The last point too, where the line ends.
-    if (count > 0 && (count - 1) % step != 0)
-        line << series.coordsToPixels(data.at(count - 1)->mainKey(), data.at(count - 1)->mainValue());
-    return line;
+    return pixelLine(series, static_cast<std::size_t>(data.size()), [&data](std::size_t k) {
+        const auto point = data.at(static_cast<int>(k));
+        return QPointF(point->mainKey(), point->mainValue());
+    });
+}
+
+// A line the series stands for (ChartLines): the same points, taken from
+// the line itself rather than from what the chart holds of it.
+QPolygonF pixelLine(const QCPAbstractPlottable& series, const PlotLine& data)
+{
+    return pixelLine(series, data.count(), [&data](std::size_t k) {
+        PlotPoint point{};
+        data.points(k, 1, &point);
+        return QPointF(point.x, point.y);
+    });
 }
 }
 
@@ -58,7 +82,9 @@ void ChartLegend::place()
     for (int k = 0; k < chart_.seriesCount(); ++k) {
         if (chart_.pointCount(k) == 0)
             continue;
-        if (auto* graph = chart_.lineSeries(k))
+        if (const PlotLine* line = chart_.seriesLine(k))
+            lines << pixelLine(*chart_.series(k), *line);
+        else if (auto* graph = chart_.lineSeries(k))
             lines << pixelLine(*graph, *graph->data());
         else if (auto* curve = chart_.curveSeries(k))
             lines << pixelLine(*curve, *curve->data());

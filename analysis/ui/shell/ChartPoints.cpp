@@ -1,7 +1,11 @@
 #include "ChartPoints.h"
 #include "AtomicFile.h"
 #include "Chart.h"
+#include "PlotLine.h"
+#include "TArray.h"
 #include "UnitAxes.h"
+#include <algorithm>
+#include <vector>
 
 namespace {
 // Points [from, from + n) of a series's data, in the data's own order.
@@ -15,10 +19,28 @@ void readPoints(const Data& data, qsizetype from, qsizetype n, double* x, double
     }
 }
 
+// Points [from, from + n) of a line a series stands for (a spline made
+// from its pieces), made as they are read.
+void readPoints(const PlotLine& line, qsizetype from, qsizetype n, double* x, double* y)
+{
+    constexpr qsizetype kStretch = 1 << 14;
+    std::vector<PlotPoint> stretch(static_cast<std::size_t>(std::min(n, kStretch)));
+    for (qsizetype done = 0; done < n; done += kStretch) {
+        const qsizetype count = std::min(kStretch, n - done);
+        line.points(static_cast<std::size_t>(from + done), static_cast<std::size_t>(count), stretch.data());
+        for (qsizetype k = 0; k < count; ++k) {
+            x[done + k] = stretch[static_cast<std::size_t>(k)].x;
+            y[done + k] = stretch[static_cast<std::size_t>(k)].y;
+        }
+    }
+}
+
 PointsSeries drawnSeries(const Chart& chart, int index)
 {
     PointsSeries series{chart.series(index)->name(), chart.pointCount(index), {}, UnitAxes::DatesOf(chart)};
-    if (const QCPGraph* graph = chart.lineSeries(index)) {
+    if (const PlotLine* line = chart.seriesLine(index)) {
+        series.read = [line](qsizetype from, qsizetype n, double* x, double* y) { readPoints(*line, from, n, x, y); };
+    } else if (const QCPGraph* graph = chart.lineSeries(index)) {
         const QSharedPointer<QCPGraphDataContainer> data = graph->data();
         series.read = [data](qsizetype from, qsizetype n, double* x, double* y) { readPoints(*data, from, n, x, y); };
     } else if (const QCPCurve* curve = chart.curveSeries(index)) {
@@ -46,15 +68,16 @@ void WriteChartPoints(const QList<const Chart*>& charts, AtomicFile& file)
     WritePointsCsv(ChartPointsSeries(charts), [&file](QByteArrayView text) { file.write(text.data(), text.size()); });
 }
 
-QVector<QPointF> SeriesPoints(const QCPAbstractPlottable* series)
+QVector<QPointF> SeriesPoints(const Chart& chart, int index)
 {
+    const PointsSeries series = drawnSeries(chart, index);
+    TArray x(static_cast<std::size_t>(series.count));
+    TArray y(x.size());
+    if (series.read)
+        series.read(0, series.count, x.data(), y.data());
     QVector<QPointF> points;
-    if (const auto* graph = qobject_cast<const QCPGraph*>(series)) {
-        for (const QCPGraphData& point : *graph->data())
-            points << QPointF(point.key, point.value);
-    } else if (const auto* curve = qobject_cast<const QCPCurve*>(series)) {
-        for (const QCPCurveData& point : *curve->data())
-            points << QPointF(point.key, point.value);
-    }
+    points.reserve(series.count);
+    for (std::size_t k = 0; k < x.size(); ++k)
+        points << QPointF(x[k], y[k]);
     return points;
 }

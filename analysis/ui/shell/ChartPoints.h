@@ -19,5 +19,6 @@ QList<PointsSeries> ChartPointsSeries(const QList<const Chart*>& charts);
 // the file is put in place by its commit, which is the caller's.
 void WriteChartPoints(const QList<const Chart*>& charts, AtomicFile& file);
 
-// The points of a chart series in the order drawn, as (x, y).
-QVector<QPointF> SeriesPoints(const QCPAbstractPlottable* series);
+// The points of a chart's series in the order drawn, as (x, y): all the
+// points of the line it stands for (Chart::seriesLine), else those it holds.
+QVector<QPointF> SeriesPoints(const Chart& chart, int index);

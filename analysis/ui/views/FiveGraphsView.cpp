@@ -15,6 +15,7 @@
 #include "SeriesColours.h"
 #include "SmoothingGroup.h"
 #include "SmoothingNames.h"
+#include "Spline.h"
 #include "TimeAxis.h"
 #include "TimeText.h"
 #include "UnitAxes.h"
@@ -34,7 +35,6 @@ constexpr int kColumnWidth = 139;
 constexpr int kInner = kColumnWidth - 8;
 constexpr int kLabelsLeft = 142;
 constexpr int kMaximumBelowName = 25;
-constexpr int kSplinePointsPerInterval = 50;
 const QCPRange kValueRange(-1.02, 1.02);
 // The horizontal maximum before the first construction.
 constexpr double kInitialPoints = 24;
@@ -239,14 +239,19 @@ void FiveGraphsView::prepareGraph(int k)
         smoothed = &state.lsmSeries;
         break;
     case Smoothing::Spline:
+        // The five charts hold every point of their series.
+        HeldSplinePointCount(static_cast<std::size_t>(values));
         state.spline();
-        smoothed = &state.splineSeries;
+        smoothed = nullptr;
         length = state.splineCount;
         break;
     }
     TArray& series = state.fiveSeries[k];
     series.assign(static_cast<std::size_t>(length), 0.0);
-    state.graphspostr(series, *smoothed, length);
+    if (smoothed)
+        state.graphspostr(series, *smoothed, length);
+    else
+        SeriesValues(state.splinePoints, false).values(0, series.size(), series.data());
     state.fiveMax[k] = PresentMaxm(series, series.size());
     state.fiveMin[k] = PresentMina(series, series.size());
 

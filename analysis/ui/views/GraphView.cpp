@@ -459,18 +459,18 @@ GraphView::Graph GraphView::newGraph(const TimeAxis& time) const
 {
     const AnalysisState& state = context_.state;
     const bool derivative = derivative_->isChecked();
-    const TArray* values = &state.rawSeries;
-    double extreme = state.rawMax;
-    if (smoothing() == Smoothing::Lsm) {
-        values = derivative ? &state.lsmDeriv : &state.lsmSeries;
-        extreme = derivative ? state.lsmDerivMax : state.lsmMax;
-    } else if (splineDrawn()) {
-        values = derivative ? &state.splineDeriv : &state.splineSeries;
-        extreme = derivative ? state.splineDerivMax : state.splineMax;
-    }
     const QString name = chooser_->chosenName();
     Graph graph;
-    graph.series = std::make_shared<GraphSeries>(*values, extreme, state.seriesLength, splineDrawn(), derivative, time);
+    if (splineDrawn()) {
+        graph.series =
+            std::make_shared<GraphSeries>(state.splinePoints, derivative ? state.splineDerivMax : state.splineMax,
+                                          state.seriesLength, derivative, time);
+    } else {
+        const bool lsm = smoothing() == Smoothing::Lsm;
+        const TArray& values = lsm ? (derivative ? state.lsmDeriv : state.lsmSeries) : state.rawSeries;
+        const double extreme = lsm ? (derivative ? state.lsmDerivMax : state.lsmMax) : state.rawMax;
+        graph.series = std::make_shared<GraphSeries>(values, extreme, state.seriesLength, false, derivative, time);
+    }
     graph.normalisedTitle = graphTitle();
     graph.unitTitle = unitTitle();
     graph.valueTitle = derivative ? QStringLiteral("d(") + name + QStringLiteral(")/dt") : name;
@@ -515,15 +515,20 @@ void GraphView::placeGraphs()
 void GraphView::drawWhole(int index)
 {
     const Graph& graph = graphs_[static_cast<std::size_t>(index)];
+    chart_->clearSeries(index, chartAxes_ == AxesChoice::DataUnits ? graph.unitTitle : graph.normalisedTitle);
+    // A spline's points are made from its pieces as the chart draws them,
+    // per pixel column.
+    if (graph.series->spline()) {
+        chart_->setSeriesLine(index, std::make_shared<const GraphLine>(graph.series, chartAxes_));
+        return;
+    }
     const int count = graph.series->count();
     QVector<QCPGraphData> points(count);
     for (int i = 0; i < count; ++i) {
         const GraphSeries::Point p = graph.series->point(chartAxes_, i);
         points[i] = QCPGraphData(p.x, p.y);
     }
-    QCPGraph* target = chart_->lineSeries(index);
-    target->data()->set(points, true);
-    target->setName(chartAxes_ == AxesChoice::DataUnits ? graph.unitTitle : graph.normalisedTitle);
+    chart_->lineSeries(index)->data()->set(points, true);
 }
 
 void GraphView::describeGraphs(std::size_t count)

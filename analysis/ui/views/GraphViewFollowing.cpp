@@ -143,12 +143,13 @@ bool GraphView::regrow(int index, bool refit, double& rawLargest)
             else
                 state.smoothingSpline(index < state.graphStrengths.size() ? state.graphStrengths[index] : std::nullopt,
                                       times);
-            values = derivative ? &state.splineDeriv : &state.splineSeries;
             extreme = derivative ? state.splineDerivMax : state.splineMax;
         }
         rawLargest = PresentMaxm(state.rawSeries, state.rawSeries.size());
-        graph.series =
-            std::make_shared<GraphSeries>(*values, extreme, state.seriesLength, spline, derivative, std::move(time));
+        graph.series = spline ? std::make_shared<GraphSeries>(state.splinePoints, extreme, state.seriesLength, derivative,
+                                                              std::move(time))
+                              : std::make_shared<GraphSeries>(*values, extreme, state.seriesLength, false, derivative,
+                                                              std::move(time));
     } catch (const Failure&) {
         return false;
     }

@@ -63,8 +63,10 @@ void PhaseView::construct()
     // vertical; in data units the derivative per sample step becomes one
     // per second.
     const QString name = chooser_->chosenName();
-    draw(lsm ? Source{&state.lsmSeries, state.lsmMax, &state.lsmDeriv, state.lsmDerivMax, count}
-             : Source{&state.splineSeries, state.splineMax, &state.splineDeriv, state.splineDerivMax, count},
+    draw(lsm ? Source{SeriesValues(state.lsmSeries), state.lsmMax, SeriesValues(state.lsmDeriv), state.lsmDerivMax,
+                      count}
+             : Source{SeriesValues(state.splinePoints, false), state.splineMax, SeriesValues(state.splinePoints, true),
+                      state.splineDerivMax, count},
          count, {name, QStringLiteral("d(") + name + QStringLiteral(")/dt"), 1, 1 / state.secondsPerSample});
 
     state.phaseBuilt = true;

@@ -7,6 +7,7 @@
 #include "Messages.h"
 #include "PlotExtent.h"
 #include "SmoothingGroup.h"
+#include "Spline.h"
 #include "UnitAxes.h"
 #include "UpDown.h"
 #include "tvcalc.h"
@@ -20,7 +21,8 @@
 namespace {
 constexpr int kColumnWidth = 139;
 constexpr int kInner = kColumnWidth - 8;
-constexpr int kSplinePointsPerInterval = 50;
+// Points made at a time from a spline's pieces.
+constexpr int kStretch = 1 << 14;
 const QCPRange kPortraitRange(-1.01, 1.01);
 // The portraits' series colour, a dark brown.
 const QColor kPortraitColour(64, 0, 0);
@@ -120,6 +122,9 @@ std::optional<double> PortraitView::smoothingStrength() const
 void PortraitView::smoothColumn()
 {
     AnalysisState& state = context_.state;
+    // The portrait holds every point of its curve.
+    if (smoothing() != Smoothing::Lsm)
+        HeldSplinePointCount(static_cast<std::size_t>(std::max(0, state.seriesLength)));
     switch (smoothing()) {
     case Smoothing::Spline: state.spline(); break;
     case Smoothing::SmoothingSpline: state.smoothingSpline(smoothingStrength()); break;
@@ -182,7 +187,7 @@ void PortraitView::draw(const Source& source, int progressMaximum, const Units& 
 {
     source_ = source;
     units_ = units;
-    source_.count = std::min({source.count, static_cast<int>(source.xs->size()), static_cast<int>(source.ys->size())});
+    source_.count = std::min({source.count, static_cast<int>(source.xs.count()), static_cast<int>(source.ys.count())});
     pointsPerTick_ = smoothing() == Smoothing::Lsm ? 1 : kSplinePointsPerInterval;
     controls_->progressBar()->setMaximum(progressMaximum);
     placeAxes();
@@ -213,30 +218,37 @@ void PortraitView::placeAxes()
     }
     PlotExtent x;
     PlotExtent y;
-    for (int i = 0; i < source_.count; ++i) {
-        const QCPCurveData p = pointAt(i);
-        x.include(p.key);
-        y.include(p.value);
+    for (int from = 0; from < source_.count; from += kStretch) {
+        for (const QCPCurveData& p : pointsOf(from, std::min(source_.count, from + kStretch))) {
+            x.include(p.key);
+            y.include(p.value);
+        }
     }
     unitAxes_->show(QCPRange(x.lower, x.upper), QCPRange(y.lower, y.upper), units_.xTitle, units_.yTitle,
                     context_.decimalSeparator);
 }
 
-QCPCurveData PortraitView::pointAt(int i) const
+QVector<QCPCurveData> PortraitView::pointsOf(int from, int to) const
 {
-    const auto index = static_cast<std::size_t>(i);
-    if (axes_ == AxesChoice::DataUnits)
-        return QCPCurveData(i, (*source_.xs)[index] * units_.xUnit, (*source_.ys)[index] * units_.yUnit);
-    return QCPCurveData(i, Normir(*source_.xs, index, source_.xMax), Normir(*source_.ys, index, source_.yMax));
+    const auto count = static_cast<std::size_t>(to - from);
+    TArray xs(count);
+    TArray ys(count);
+    source_.xs.values(static_cast<std::size_t>(from), count, xs.data());
+    source_.ys.values(static_cast<std::size_t>(from), count, ys.data());
+    QVector<QCPCurveData> points(static_cast<qsizetype>(count));
+    for (std::size_t k = 0; k < count; ++k) {
+        const int i = from + static_cast<int>(k);
+        points[static_cast<qsizetype>(k)] =
+            axes_ == AxesChoice::DataUnits ? QCPCurveData(i, xs[k] * units_.xUnit, ys[k] * units_.yUnit)
+                                           : QCPCurveData(i, Normir(xs, k, source_.xMax), Normir(ys, k, source_.yMax));
+    }
+    return points;
 }
 
 void PortraitView::appendPoints(int from, int to)
 {
-    QVector<QCPCurveData> points;
-    points.reserve(to - from);
-    for (int i = from; i < to; ++i)
-        points.append(pointAt(i));
-    chart_->curveSeries(0)->data()->add(points, true);
+    for (int first = from; first < to; first += kStretch)
+        chart_->curveSeries(0)->data()->add(pointsOf(first, std::min(to, first + kStretch)), true);
 }
 
 void PortraitView::tick()

@@ -2,6 +2,7 @@
 #include "AnalysisView.h"
 #include "AnimationControls.h"
 #include "AxesChoice.h"
+#include "SeriesValues.h"
 #include "TArray.h"
 #include <memory>
 #include <optional>
@@ -88,12 +89,12 @@ protected:
 
     // Point i of a portrait: (Normir(xs, i, xMax), Normir(ys, i, yMax)).
     struct Source {
-        const TArray* xs;
-        double xMax;
-        const TArray* ys;
-        double yMax;
+        SeriesValues xs;
+        double xMax = 0;
+        SeriesValues ys;
+        double yMax = 0;
         // The points to draw; never more than both series hold.
-        int count;
+        int count = 0;
     };
     // In data units point i is (xs[i] * xUnit, ys[i] * yUnit), on axes
     // titled with what they show.
@@ -143,7 +144,8 @@ private:
     void appendPoints(int from, int to);
     void showZoomed(bool zoomed);
     void placeAxes();
-    QCPCurveData pointAt(int index) const;
+    // Points from .. to - 1 as drawn.
+    QVector<QCPCurveData> pointsOf(int from, int to) const;
 
     PortraitSetup setup_;
     Chart* chart_;

@@ -49,18 +49,23 @@ void PseudoPhaseView::clearForNewTable()
     clearPortrait(QStringLiteral(" "));
 }
 
-int PseudoPhaseView::copyColumn(int combo, TArray& copy, double& extreme)
+int PseudoPhaseView::copyColumn(int combo, SeriesValues& copy, double& extreme)
 {
     AnalysisState& state = context_.state;
     if (!extractColumn(combo))
         return 0;
     const int values = state.seriesLength;
     smoothColumn();
-    const bool lsm = smoothing() == Smoothing::Lsm;
-    const int count = lsm ? values : state.splineCount;
-    copy.assign(static_cast<std::size_t>(count), 0.0);
-    state.graphspostr(copy, lsm ? state.lsmSeries : state.splineSeries, count);
-    extreme = PresentMaxa(copy, copy.size());
+    if (smoothing() == Smoothing::Lsm) {
+        TArray lsm(static_cast<std::size_t>(values), 0.0);
+        state.graphspostr(lsm, state.lsmSeries, values);
+        extreme = PresentMaxa(lsm, lsm.size());
+        copy = SeriesValues(std::move(lsm));
+    } else {
+        // The spline's points, made from its pieces as they are drawn.
+        copy = SeriesValues(state.splinePoints, false);
+        extreme = state.splineMax;
+    }
     return values;
 }
 
@@ -87,8 +92,8 @@ void PseudoPhaseView::construct()
     setCaptions(smoothingTitled(yName), smoothingTitled(xName));
     // Point i pairs value i of both copies: a shorter X column ends the
     // portrait at its own end.
-    const int points = static_cast<int>(std::min(state.pseudoXSeries.size(), state.pseudoYSeries.size()));
-    draw({&state.pseudoXSeries, state.pseudoXMax, &state.pseudoYSeries, state.pseudoYMax, points},
+    const int points = static_cast<int>(std::min(state.pseudoXSeries.count(), state.pseudoYSeries.count()));
+    draw({state.pseudoXSeries, state.pseudoXMax, state.pseudoYSeries, state.pseudoYMax, points},
          std::min(xValues, yValues), {xName, yName});
 
     state.pseudoBuilt = true;

@@ -19,7 +19,7 @@ private:
     void construct() override;
     // Extracts and smooths a column into its copy and extreme. Returns the
     // column's number of values, or 0 when it holds no number.
-    int copyColumn(int combo, TArray& copy, double& extreme);
+    int copyColumn(int combo, SeriesValues& copy, double& extreme);
 
     ColumnChooserBox* xChooser_;
     ColumnChooserBox* yChooser_;

@@ -1,4 +1,5 @@
 #pragma once
+#include "SplinePoints.h"
 #include "TArray.h"
 #include <algorithm>
 #include <chrono>
@@ -30,4 +31,14 @@ inline void Write(const std::string& path, const TArray& values)
               static_cast<std::streamsize>(values.size() * sizeof(double)));
     if (!out)
         throw std::runtime_error("cannot write " + path);
+}
+
+// A spline's points, all of them, as spline_value.bin and spline_deriv.bin.
+inline void WriteSplinePoints(const std::string& folder, const SplinePoints& points)
+{
+    TArray values(points.count());
+    TArray derivs(points.count());
+    points.sample(0, points.count(), values.data(), derivs.data());
+    Write(folder + "/spline_value.bin", values);
+    Write(folder + "/spline_deriv.bin", derivs);
 }

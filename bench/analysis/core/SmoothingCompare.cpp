@@ -1,10 +1,10 @@
 // The measuring half of bench/analysis/core/compare-smoothing. On a noisy sine of n
 // values it times either
 //   lsm:    least-squares smoothing at every degree 1 .. 10, or
-//   spline: spline smoothing, repeated (the previous spline's arrays are
-//           reused) and the first of a run (fresh arrays), and the floor of
-//           the spline: writing two fresh arrays of 50 * (n - 1) doubles
-//           that replace the previous pair, as fresh output arrays would;
+//   spline: spline smoothing (its pieces and the extremes of its points),
+//           repeated and the first of a run, and the floor that sampling
+//           into arrays once had: writing two fresh arrays of 50 * (n - 1)
+//           doubles that replace the previous pair;
 // prints "ours NAME SECONDS" lines (best of several runs) and writes the
 // series and our results as raw little-endian doubles into the given
 // folder, for bench/analysis/core/peers.py to time the peers on and compare.
@@ -50,8 +50,6 @@ volatile double sink;
 
 void Spline(AnalysisState& state, const std::string& folder, std::size_t n)
 {
-    // The first spline of a run meets no arrays to reuse; every later one of
-    // the same size overwrites the previous one's.
     const double first = BestSeconds(5, [&] {
         AnalysisState fresh;
         fresh.rawSeries = state.rawSeries;
@@ -61,8 +59,7 @@ void Spline(AnalysisState& state, const std::string& folder, std::size_t n)
     std::printf("ours spline_first %.6g\n", first);
     const double spline = BestSeconds(9, [&] { state.spline(); });
     std::printf("ours spline %.6g\n", spline);
-    Write(folder + "/spline_value.bin", state.splineSeries);
-    Write(folder + "/spline_deriv.bin", state.splineDeriv);
+    WriteSplinePoints(folder, *state.splinePoints);
 
     // The floor replaces a kept pair of arrays by fresh ones, so that it
     // meets the allocator as fresh output arrays would.

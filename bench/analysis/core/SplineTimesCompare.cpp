@@ -42,7 +42,6 @@ int main(int argc, char** argv)
     std::printf("ours times_s %.6g\n", BestSeconds(9, [&] { state.spline(&times); }));
     Write(folder + "/times.bin", times);
     Write(folder + "/values.bin", state.rawSeries);
-    Write(folder + "/spline_value.bin", state.splineSeries);
-    Write(folder + "/spline_deriv.bin", state.splineDeriv);
+    WriteSplinePoints(folder, *state.splinePoints);
     return 0;
 }

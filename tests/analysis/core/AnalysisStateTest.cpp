@@ -1,3 +1,4 @@
+#include "AllSplinePoints.h"
 #include "AnalysisState.h"
 #include "FailureMessage.h"
 #include "LeastSquares.h"
@@ -85,14 +86,14 @@ TEST_F(AnalysisStateTest, SplineFillsPointsCoefficientsAndExtremes)
     load({0, 3, -1});
     state.spline();
     EXPECT_EQ(state.splineCount, 100);
-    EXPECT_EQ(state.splineSeries.size(), 100u);
-    EXPECT_EQ(state.splineDeriv.size(), 100u);
+    ASSERT_EQ(state.splinePoints->count(), 100u);
     EXPECT_EQ(state.coefA.size(), 3u);
     EXPECT_EQ(state.coefD.size(), 3u);
+    const AllSplinePoints points(*state.splinePoints);
     double largest = 0, steepest = 0;
     for (int p = 0; p < state.splineCount; ++p) {
-        largest = std::max(largest, std::fabs(state.splineSeries[p]));
-        steepest = std::max(steepest, std::fabs(state.splineDeriv[p]));
+        largest = std::max(largest, std::fabs(points.values[p]));
+        steepest = std::max(steepest, std::fabs(points.derivs[p]));
     }
     EXPECT_EQ(state.splineMax, largest);
     EXPECT_EQ(state.splineDerivMax, steepest);
@@ -140,8 +141,7 @@ TEST_P(FailedSmoothing, KeepsTheEarlierResults)
     EXPECT_EQ(state.coefB, before.coefB);
     EXPECT_EQ(state.coefC, before.coefC);
     EXPECT_EQ(state.coefD, before.coefD);
-    EXPECT_EQ(state.splineSeries, before.splineSeries);
-    EXPECT_EQ(state.splineDeriv, before.splineDeriv);
+    EXPECT_EQ(state.splinePoints, before.splinePoints);
     EXPECT_EQ(state.splineCount, before.splineCount);
     EXPECT_EQ(state.splineMax, before.splineMax);
     EXPECT_EQ(state.splineDerivMax, before.splineDerivMax);
@@ -152,11 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(KeptCase{"LeastSquaresOfOneValue", {2.0}, false, "Invalid floating point operation"},
                     KeptCase{"SplineOfOneValue", {2.0}, true, "A spline needs at least two values in the column."},
                     KeptCase{"SplineOfTwoValues", {2.0, 3.0}, true, "Invalid floating point operation"},
-                    KeptCase{"SplineOverflow", {-1e308, 1e308, -1e308}, true, "Floating point overflow"},
-                    // Refused before the points are allocated.
-                    KeptCase{"SplineOfTooManyValues", TArray(kMaxSplinePoints / 50 + 2, 1.0), true,
-                             "The column has too many values for a spline: 335546 values would give "
-                             "16777250 points, and at most 16777216 points fit in memory."}),
+                    KeptCase{"SplineOverflow", {-1e308, 1e308, -1e308}, true, "Floating point overflow"}),
     [](const testing::TestParamInfo<KeptCase>& info) { return std::string(info.param.name); });
 
 // ---- A spline after another is the spline a fresh state computes -----
@@ -192,14 +188,15 @@ TEST_P(SecondSpline, EqualsTheSplineOfAFreshState)
     fresh.seriesLength = static_cast<int>(p.second.size());
     fresh.spline();
     EXPECT_EQ(reused.splineCount, fresh.splineCount);
-    EXPECT_EQ(reused.splineSeries, fresh.splineSeries);
-    EXPECT_EQ(reused.splineDeriv, fresh.splineDeriv);
+    const AllSplinePoints reusedPoints(*reused.splinePoints), freshPoints(*fresh.splinePoints);
+    EXPECT_EQ(reusedPoints.values, freshPoints.values);
+    EXPECT_EQ(reusedPoints.derivs, freshPoints.derivs);
     EXPECT_EQ(reused.splineMax, fresh.splineMax);
     EXPECT_EQ(reused.splineDerivMax, fresh.splineDerivMax);
     EXPECT_EQ(reused.coefC, fresh.coefC);
     // The extremes are those of the series, as Maxa gives them.
-    EXPECT_EQ(fresh.splineMax, Maxa(fresh.splineSeries, fresh.splineSeries.size()));
-    EXPECT_EQ(fresh.splineDerivMax, Maxa(fresh.splineDeriv, fresh.splineDeriv.size()));
+    EXPECT_EQ(fresh.splineMax, Maxa(freshPoints.values, freshPoints.values.size()));
+    EXPECT_EQ(fresh.splineDerivMax, Maxa(freshPoints.derivs, freshPoints.derivs.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SecondSpline,
@@ -236,7 +233,9 @@ TEST_F(AnalysisStateTest, SplineOfTheLongestSixteenBitColumn)
     load(y);
     state.spline();
     EXPECT_EQ(state.splineCount, 3276700);
-    EXPECT_EQ(state.splineSeries[3276699], y.back());
+    double last = 0, slope = 0;
+    state.splinePoints->sample(3276699, 1, &last, &slope);
+    EXPECT_EQ(last, y.back());
 }
 
 // ---- Copying a series for the portraits --------------------------------
@@ -266,16 +265,17 @@ TEST(AnalysisStateSmoothingSpline, SamplesLikeTheSplineAndKeepsItsStrength)
     state.seriesLength = 8;
     state.smoothingSpline(std::nullopt);
     EXPECT_EQ(state.splineCount, 50 * 7);
-    ASSERT_EQ(state.splineSeries.size(), 350u);
-    ASSERT_EQ(state.splineDeriv.size(), 350u);
+    ASSERT_EQ(state.splinePoints->count(), 350u);
     EXPECT_GE(state.smoothingStrength, -4);
     EXPECT_LE(state.smoothingStrength, 16);
-    EXPECT_DOUBLE_EQ(state.splineMax, Maxa(state.splineSeries, state.splineSeries.size()));
+    const AllSplinePoints points(*state.splinePoints);
+    EXPECT_DOUBLE_EQ(state.splineMax, Maxa(points.values, points.values.size()));
 
     // At the strongest smoothing the curve is the line through the values:
     // its slope everywhere about one per sample.
     state.smoothingSpline(16.0);
     EXPECT_EQ(state.smoothingStrength, 16);
-    for (std::size_t p = 0; p < state.splineDeriv.size(); p += 49)
-        EXPECT_NEAR(state.splineDeriv[p], 1.0, 0.02) << p;
+    const AllSplinePoints strongest(*state.splinePoints);
+    for (std::size_t p = 0; p < strongest.derivs.size(); p += 49)
+        EXPECT_NEAR(strongest.derivs[p], 1.0, 0.02) << p;
 }

@@ -2,6 +2,7 @@
 // is fitted over the values present at their own times and equals the same
 // smoothing of those values alone, given their times; nothing is drawn
 // across a gap, neither the curve nor its derivative.
+#include "AllSplinePoints.h"
 #include "AnalysisState.h"
 #include "SeriesBreaks.h"
 #include <cmath>
@@ -83,15 +84,17 @@ TEST(FitsAcrossBreaks, LeastSquaresOverTheValuesPresentAtTheirTimes)
 void ExpectSplineAcrossBreaks(const AnalysisState& state, const Reference& reference, std::size_t n, bool throughValues)
 {
     ASSERT_EQ(state.splineCount, static_cast<int>(kPoints * (n - 1)));
-    ASSERT_EQ(state.splineSeries.size(), kPoints * (n - 1));
-    TArray values(state.splineSeries.size(), kSeriesBreak);
+    const AllSplinePoints drawn(*state.splinePoints);
+    const AllSplinePoints expected(*reference.state.splinePoints);
+    ASSERT_EQ(drawn.values.size(), kPoints * (n - 1));
+    TArray values(drawn.values.size(), kSeriesBreak);
     TArray derivs(values.size(), kSeriesBreak);
     const std::vector<std::size_t>& at = reference.positions;
     for (std::size_t j = 1; j < at.size(); ++j) {
         const std::size_t from = at[j] == at[j - 1] + 1 ? 0 : kPoints - 1;
         for (std::size_t p = from; p < kPoints; ++p) {
-            values[kPoints * (at[j] - 1) + p] = reference.state.splineSeries[kPoints * (j - 1) + p];
-            derivs[kPoints * (at[j] - 1) + p] = reference.state.splineDeriv[kPoints * (j - 1) + p];
+            values[kPoints * (at[j] - 1) + p] = expected.values[kPoints * (j - 1) + p];
+            derivs[kPoints * (at[j] - 1) + p] = expected.derivs[kPoints * (j - 1) + p];
         }
     }
     for (std::size_t p = 0; p < values.size(); ++p) {
@@ -99,17 +102,17 @@ void ExpectSplineAcrossBreaks(const AnalysisState& state, const Reference& refer
             // The first value's own point, at the right end of a gap: the
             // natural spline passes through the value itself.
             if (throughValues) {
-                EXPECT_NEAR(state.splineSeries[p], state.rawSeries[at[0]], 1e-12);
+                EXPECT_NEAR(drawn.values[p], state.rawSeries[at[0]], 1e-12);
             }
-            EXPECT_TRUE(std::isfinite(state.splineSeries[p]) && std::isfinite(state.splineDeriv[p]));
+            EXPECT_TRUE(std::isfinite(drawn.values[p]) && std::isfinite(drawn.derivs[p]));
             continue;
         }
         if (IsSeriesBreak(values[p])) {
-            EXPECT_TRUE(IsSeriesBreak(state.splineSeries[p]) && IsSeriesBreak(state.splineDeriv[p])) << p;
+            EXPECT_TRUE(IsSeriesBreak(drawn.values[p]) && IsSeriesBreak(drawn.derivs[p])) << p;
             continue;
         }
-        EXPECT_EQ(state.splineSeries[p], values[p]) << p;
-        EXPECT_EQ(state.splineDeriv[p], derivs[p]) << p;
+        EXPECT_EQ(drawn.values[p], values[p]) << p;
+        EXPECT_EQ(drawn.derivs[p], derivs[p]) << p;
     }
 }
 
@@ -133,18 +136,18 @@ TEST(FitsAcrossBreaks, SplinesOverTheValuesPresentAreNotDrawnAcrossAGap)
     }
 }
 
-// The stretch points stand for a spline over the whole series; an earlier
-// spline's must not stand for one across breaks, whose points are its
-// series alone.
-TEST(FitsAcrossBreaks, NoStretchPointsStandForASplineAcrossBreaks)
+// The points of a spline across breaks are its own, laid out over the
+// whole series: an earlier spline's must not stand for it.
+TEST(FitsAcrossBreaks, TheStretchPointsOfASplineAcrossBreaksAreItsOwn)
 {
     AnalysisState state = WithSeries({1, 3, 2, 5, -1, 4});
     state.spline();
-    ASSERT_NE(state.splinePoints, nullptr);
+    const std::shared_ptr<const SplinePoints> before = state.splinePoints;
     state.rawSeries[2] = kSeriesBreak;
     state.spline();
-    EXPECT_EQ(state.splinePoints, nullptr);
-    EXPECT_TRUE(IsSeriesBreak(state.splineSeries[75]));
+    ASSERT_NE(state.splinePoints, before);
+    ASSERT_EQ(state.splinePoints->count(), 250u);
+    EXPECT_TRUE(IsSeriesBreak(AllSplinePoints(*state.splinePoints).values[75]));
 }
 
 }  // namespace

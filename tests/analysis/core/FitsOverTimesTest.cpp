@@ -1,6 +1,7 @@
 // Least squares and the natural spline over the times of a time column:
 // on irregular times against references computed here in long double, on
 // evenly spaced times equal to the fits over the samples.
+#include "AllSplinePoints.h"
 #include "AnalysisState.h"
 #include "FailureMessage.h"
 #include "LeastSquares.h"
@@ -72,8 +73,8 @@ struct Sampled {
 Sampled SplineOverTimesSamples(const TArray& y, const TArray& t)
 {
     const SplineCoefficients spline = SplineOverTimes(y, t, y.size());
-    Sampled s{TArray(static_cast<std::size_t>(SplinePointCount(y.size()))),
-              TArray(static_cast<std::size_t>(SplinePointCount(y.size())))};
+    Sampled s{TArray(static_cast<std::size_t>(HeldSplinePointCount(y.size()))),
+              TArray(static_cast<std::size_t>(HeldSplinePointCount(y.size())))};
     SampleSplineOverTimesInto(spline, t, y.size(), s.values.data(), s.derivs.data());
     return s;
 }
@@ -234,18 +235,15 @@ TEST(AnalysisStateOverTimes, SplinesAndFitsOverTheTimesGiven)
     const TArray t{0, 0.1, 0.3, 0.7, 1.5, 3.1};
     state.spline(&t);
     const Sampled direct = SplineOverTimesSamples(state.rawSeries, t);
-    EXPECT_EQ(state.splineSeries, direct.values);
-    EXPECT_EQ(state.splineDeriv, direct.derivs);
     EXPECT_EQ(state.splineCount, 250);
     ASSERT_EQ(state.splinePoints->count(), 250u);
-    Sampled made{TArray(250), TArray(250)};
-    state.splinePoints->sample(0, 250, made.values.data(), made.derivs.data());
+    const AllSplinePoints made(*state.splinePoints);
     EXPECT_EQ(made.values, direct.values);
     EXPECT_EQ(made.derivs, direct.derivs);
     const TArray shorter{0, 1, 2};
     EXPECT_EQ(FailureMessage([&] { state.spline(&shorter); }), "List index out of bounds (3)");
     EXPECT_EQ(FailureMessage([&] { state.mnk(2, &shorter); }), "List index out of bounds (3)");
-    EXPECT_EQ(state.splineSeries, direct.values);
+    EXPECT_EQ(AllSplinePoints(*state.splinePoints).values, direct.values);
 }
 
 }  // namespace

@@ -126,12 +126,20 @@ TEST(SplinePointCount, IsFiftyPerIntervalUpToTheBound)
 {
     EXPECT_EQ(SplinePointCount(3), 100);
     EXPECT_EQ(SplinePointCount(65535), 3276700);
+    EXPECT_EQ(SplinePointCount(1000000), 49999950);
     const std::size_t largest = kMaxSplinePoints / 50 + 1;
     EXPECT_EQ(SplinePointCount(largest), 50 * static_cast<int>(largest - 1));
     EXPECT_EQ(FailureMessage([&] { SplinePointCount(largest + 1); }),
+              "The column has too many values for a spline: 42949674 values would give 2147483650 points, "
+              "and at most 2147483647 points can be counted.");
+    EXPECT_THROW(SplinePointCount(std::size_t(1) << 40), Failure);
+
+    // Where every point is held in memory at once.
+    const std::size_t held = kMaxHeldSplinePoints / 50 + 1;
+    EXPECT_EQ(HeldSplinePointCount(held), 50 * static_cast<int>(held - 1));
+    EXPECT_EQ(FailureMessage([&] { HeldSplinePointCount(held + 1); }),
               "The column has too many values for a spline: 335546 values would give 16777250 points, "
               "and at most 16777216 points fit in memory.");
-    EXPECT_THROW(SplinePointCount(std::size_t(1) << 40), Failure);
 }
 
 }  // namespace

@@ -108,12 +108,12 @@ struct Analysis {
         const Chart* chart = f.find<Chart>(MainWindowNames::Graph::kChart);
         for (int k = 0; k < chart->seriesCount(); ++k) {
             titles << chart->series(k)->name();
-            graphs << SeriesPoints(chart->series(k));
+            graphs << SeriesPoints(*chart, k);
         }
         for (ObjectName chartName : {MainWindowNames::Phase::kChart, MainWindowNames::PseudoPhase::kChart})
             titles << f.find<Chart>(chartName)->series(0)->name();
-        phase = SeriesPoints(f.find<Chart>(MainWindowNames::Phase::kChart)->series(0));
-        pseudo = SeriesPoints(f.find<Chart>(MainWindowNames::PseudoPhase::kChart)->series(0));
+        phase = SeriesPoints(*f.find<Chart>(MainWindowNames::Phase::kChart), 0);
+        pseudo = SeriesPoints(*f.find<Chart>(MainWindowNames::PseudoPhase::kChart), 0);
         for (ObjectName label :
              {MainWindowNames::Phase::kVerticalCaption, MainWindowNames::Phase::kHorizontalCaption,
               MainWindowNames::PseudoPhase::kVerticalCaption, MainWindowNames::PseudoPhase::kHorizontalCaption,

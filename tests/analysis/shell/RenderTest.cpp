@@ -2,6 +2,7 @@
 // picture": the points written are the views' own, the pictures are
 // pictures of the charts, and a failure leaves no file behind.
 #include "Chart.h"
+#include "ChartPoints.h"
 #include "ChartPointsText.h"
 #include "ChildFileSizeLimit.h"
 #include "FileSizeLimit.h"
@@ -86,15 +87,9 @@ PointsFile expectedPoints(const Chart& chart)
         expected.header << title + " x" << title + " y";
         QList<double> xs;
         QList<double> ys;
-        const QCPAbstractPlottable* series = chart.series(k);
-        for (int i = 0; i < chart.pointCount(k); ++i) {
-            if (const auto* graph = qobject_cast<const QCPGraph*>(series)) {
-                xs << graph->data()->at(i)->key;
-                ys << graph->data()->at(i)->value;
-            } else if (const auto* curve = qobject_cast<const QCPCurve*>(series)) {
-                xs << curve->data()->at(i)->key;
-                ys << curve->data()->at(i)->value;
-            }
+        for (const QPointF& point : SeriesPoints(chart, k)) {
+            xs << point.x();
+            ys << point.y();
         }
         expected.columns << xs << ys;
     }

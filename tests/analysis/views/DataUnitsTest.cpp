@@ -5,6 +5,7 @@
 #include "AnalysisState.h"
 #include "AnimationControls.h"
 #include "Chart.h"
+#include "ChartPoints.h"
 #include "MainWindowNames.h"
 #include "OptionsDialog.h"
 #include "OptionsDialogNames.h"
@@ -38,16 +39,15 @@ void chooseAxes(WindowFixture& f, AxesChoice axes)
     f.window().optionsDialog()->findChild<QRadioButton*>(name)->setChecked(true);
 }
 
+// Every point of the series, of the line it stands for too.
 QVector<QPointF> points(const QCPAbstractPlottable* series)
 {
-    QVector<QPointF> drawn;
-    if (const auto* graph = qobject_cast<const QCPGraph*>(series))
-        for (const QCPGraphData& p : *graph->data())
-            drawn << QPointF(p.key, p.value);
-    if (const auto* curve = qobject_cast<const QCPCurve*>(series))
-        for (const QCPCurveData& p : *curve->data())
-            drawn << QPointF(p.key, p.value);
-    return drawn;
+    const auto* chart = qobject_cast<const Chart*>(series->parentPlot());
+    for (int k = 0; k < chart->seriesCount(); ++k) {
+        if (chart->series(k) == series)
+            return SeriesPoints(*chart, k);
+    }
+    return {};
 }
 
 QStringList tickLabels(Chart* chart, QCPAxis* axis)

@@ -2,6 +2,7 @@
 // animation, pause and abort, Undo / Redo / Clear, failures, pictures.
 #include "AnimationControls.h"
 #include "Chart.h"
+#include "ChartPoints.h"
 #include "MainWindowNames.h"
 #include "OptionsDialog.h"
 #include "WindowFixture.h"
@@ -132,9 +133,9 @@ private slots:
         // Spline: 50 points an interval, the last at (M - 1) / M.
         ClickIndicator(g->spline);
         Click(g->construct);
-        const auto spline = g->chart->lineSeries(1)->data();
-        QCOMPARE(spline->size(), 500);
-        QCOMPARE(spline->at(499)->key, 499.0 / 500.0);
+        const QVector<QPointF> spline = SeriesPoints(*g->chart, 1);
+        QCOMPARE(spline.size(), 500);
+        QCOMPARE(spline.at(499).x(), 499.0 / 500.0);
     }
 
     void singleValueIsOnePointAtTheStart()
