@@ -58,6 +58,40 @@ void OnCores(int count, const std::function<void(int)>& work)
             std::rethrow_exception(failure);
 }
 
+void FormatInOrder(int count, int cores, const std::function<void(int block, int core, std::string& text)>& format,
+                   const std::function<void(const std::string& text)>& write)
+{
+    if (cores <= 1) {
+        std::string text;
+        for (int block = 0; block < count; ++block) {
+            text.clear();
+            format(block, 0, text);
+            write(text);
+        }
+        return;
+    }
+    // Two rounds of texts: one formatted while the other is written.
+    std::vector<OnItsOwnLine<std::string>> texts(2 * static_cast<std::size_t>(cores));
+    int waiting = 0;  // blocks of the round before, formatted, not yet written
+    std::size_t waitingAt = 0;
+    for (int first = 0; first < count || waiting > 0; first += cores) {
+        const int formatting = std::clamp(count - first, 0, cores);
+        const std::size_t at = static_cast<std::size_t>(first / cores % 2) * static_cast<std::size_t>(cores);
+        OnCores(formatting + (waiting > 0 ? 1 : 0), [&](int task) {
+            if (task == formatting) {
+                for (int k = 0; k < waiting; ++k)
+                    write(texts[waitingAt + static_cast<std::size_t>(k)].value);
+                return;
+            }
+            std::string& text = texts[at + static_cast<std::size_t>(task)].value;
+            text.clear();
+            format(first + task, task, text);
+        });
+        waiting = formatting;
+        waitingAt = at;
+    }
+}
+
 std::vector<const char*> PieceStarts(const char* begin, const char* end, int count)
 {
     std::vector<const char*> starts{begin};

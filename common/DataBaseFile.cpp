@@ -391,20 +391,18 @@ void SaveDataBaseFile(const TDataTable& table, const QString& path, QChar decima
         for (int from = 0; from < rows; from += kCellsABlock)
             blocks.push_back({c, from, std::min(rows, from + kCellsABlock)});
     }
-    // Blocks of cells are formatted on the cores at once, then written in
+    // Blocks of cells are formatted on the cores at once and written in
     // order.
-    const auto threads = static_cast<std::size_t>(std::max(cores.cores, 1));
-    std::vector<std::string> texts(threads);
-    std::vector<CellCleaner> cleaners(threads, CellCleaner(decimalSeparator));
-    for (std::size_t first = 0; first < blocks.size(); first += threads) {
-        const std::size_t count = std::min(threads, blocks.size() - first);
-        OnCores(static_cast<int>(count), [&](int thread) {
-            const auto k = static_cast<std::size_t>(thread);
-            texts[k].clear();
-            appendCellLines(table, blocks[first + k], decimalSeparator, cleaners[k], texts[k]);
+    std::vector<OnItsOwnLine<CellCleaner>> cleaners(static_cast<std::size_t>(std::max(cores.cores, 1)),
+                                                    {CellCleaner(decimalSeparator)});
+    FormatInOrder(
+        static_cast<int>(blocks.size()), cores.cores,
+        [&](int block, int core, std::string& lines) {
+            appendCellLines(table, blocks[static_cast<std::size_t>(block)], decimalSeparator,
+                            cleaners[static_cast<std::size_t>(core)].value, lines);
+        },
+        [&](const std::string& lines) {
+            writer.writeLines(QUtf8StringView(lines.data(), static_cast<qsizetype>(lines.size())));
         });
-        for (std::size_t k = 0; k < count; ++k)
-            writer.writeLines(QUtf8StringView(texts[k].data(), static_cast<qsizetype>(texts[k].size())));
-    }
     writer.commit();
 }

@@ -691,23 +691,16 @@ void SaveDelimitedTextFile(const TDataTable& table, const QString& path, QChar d
     for (int c = 0; c < std::min(columns, table.storedColumns()); ++c)
         rows = std::max(rows, std::min(table.RowCount(), table.storedRows(c)));
     TextFileWriter writer(path);
-    // Blocks of rows are formatted on the cores at once, then written in
+    // Blocks of rows are formatted on the cores at once and written in
     // order.
-    const int threads = std::max(cores.cores, 1);
-    std::vector<std::string> blocks(static_cast<std::size_t>(threads));
-    for (int first = 0; first < rows; first += threads * kRowsABlock) {
-        const int count = std::min(threads, (rows - first + kRowsABlock - 1) / kRowsABlock);
-        OnCores(count, [&](int block) {
-            std::string& lines = blocks[static_cast<std::size_t>(block)];
-            lines.clear();
-            const int from = first + block * kRowsABlock;
-            for (int r = from; r < std::min(rows, from + kRowsABlock); ++r)
-                appendCsvRow(table, r, columns, decimalSeparator, lines);
-        });
-        for (int block = 0; block < count; ++block) {
-            const std::string& lines = blocks[static_cast<std::size_t>(block)];
-            writer.writeLines(QUtf8StringView(lines.data(), static_cast<qsizetype>(lines.size())));
-        }
-    }
+    FormatInOrder((rows + kRowsABlock - 1) / kRowsABlock, cores.cores,
+                  [&](int block, int, std::string& lines) {
+                      const int from = block * kRowsABlock;
+                      for (int r = from; r < std::min(rows, from + kRowsABlock); ++r)
+                          appendCsvRow(table, r, columns, decimalSeparator, lines);
+                  },
+                  [&](const std::string& lines) {
+                      writer.writeLines(QUtf8StringView(lines.data(), static_cast<qsizetype>(lines.size())));
+                  });
     writer.commit();
 }
