@@ -146,8 +146,8 @@ bool GraphView::regrow(int index, bool refit, double& rawLargest)
             extreme = derivative ? state.splineDerivMax : state.splineMax;
         }
         rawLargest = PresentMaxm(state.rawSeries, state.rawSeries.size());
-        graph.series = spline ? std::make_shared<GraphSeries>(state.splinePoints, extreme, state.seriesLength, derivative,
-                                                              std::move(time))
+        graph.series = spline ? std::make_shared<GraphSeries>(state.splinePoints, extreme, state.seriesLength,
+                                                              derivative, std::move(time))
                               : std::make_shared<GraphSeries>(*values, extreme, state.seriesLength, false, derivative,
                                                               std::move(time));
     } catch (const Failure&) {

@@ -5,6 +5,7 @@
 #include "ChartPoints.h"
 #include "MainWindowNames.h"
 #include "OptionsDialog.h"
+#include "PlotLine.h"
 #include "WindowFixture.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -136,6 +139,65 @@ private slots:
         const QVector<QPointF> spline = SeriesPoints(*g->chart, 1);
         QCOMPARE(spline.size(), 500);
         QCOMPARE(spline.at(499).x(), 499.0 / 500.0);
+    }
+
+    // A spline of a million values (fifty million points) is drawn at
+    // once: the chart holds of it a few points a pixel column, the lowest
+    // and highest of the whole line among them, and takes them again from
+    // the spline's pieces when the window is resized and when it is zoomed.
+    void aMillionValueSplineIsHeldAtTheChartsResolution()
+    {
+        QStringList values;
+        for (int k = 0; k < 1000000; ++k)
+            values << WindowFixture::number(std::round(1000 * std::sin(k * 0.0007) + (k % 13) * 7));
+        f->open(f->writeDataBase("long.tsdb", {{"wave", values}}), 2);
+        ClickIndicator(g->spline);
+        Click(g->construct);
+        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+        g->chart->replot(QCustomPlot::rpImmediateRefresh);
+        QCOMPARE(g->chart->pointCount(0), 49999950);
+        const PlotLine* line = g->chart->seriesLine(0);
+        QVERIFY(line);
+
+        const auto held = [this] { return g->chart->lineSeries(0)->data(); };
+        const auto heldPerColumn = [this, &held] { return double(held()->size()) / g->chart->axisRect()->width(); };
+        QVERIFY2(heldPerColumn() <= 4.1, qPrintable(QString::number(heldPerColumn())));
+        // The line's extremes, a stretch at a time, against those held.
+        double lowest = 1e300, highest = -1e300;
+        std::vector<PlotPoint> stretch(1 << 16);
+        for (std::size_t first = 0; first < line->count(); first += stretch.size()) {
+            const std::size_t count = std::min(stretch.size(), line->count() - first);
+            line->points(first, count, stretch.data());
+            for (std::size_t k = 0; k < count; ++k) {
+                lowest = std::min(lowest, stretch[k].y);
+                highest = std::max(highest, stretch[k].y);
+            }
+        }
+        double heldLowest = 1e300, heldHighest = -1e300;
+        for (const QCPGraphData& point : *held()) {
+            heldLowest = std::min(heldLowest, point.value);
+            heldHighest = std::max(heldHighest, point.value);
+        }
+        QCOMPARE(heldLowest, lowest);
+        QCOMPARE(heldHighest, highest);
+        PlotPoint last{};
+        line->points(line->count() - 1, 1, &last);
+        QCOMPARE(held()->at(held()->size() - 1)->key, last.x);
+        QCOMPARE(held()->at(held()->size() - 1)->value, last.y);
+
+        f->window().resize(900, 600);
+        QCoreApplication::processEvents();
+        g->chart->replot(QCustomPlot::rpImmediateRefresh);
+        QVERIFY2(heldPerColumn() <= 4.1, qPrintable(QString::number(heldPerColumn())));
+
+        // Zoomed into a thousandth, about 50,000 points show: those held lie
+        // in the range, but for one on either side.
+        g->chart->xAxis->setRange(0.5, 0.501);
+        g->chart->replot(QCustomPlot::rpImmediateRefresh);
+        QVERIFY2(heldPerColumn() <= 4.1, qPrintable(QString::number(heldPerColumn())));
+        const auto inside = [](double key) { return key >= 0.5 && key <= 0.501; };
+        QVERIFY(!inside(held()->at(0)->key) && inside(held()->at(1)->key));
+        QVERIFY(inside(held()->at(held()->size() - 2)->key) && !inside(held()->at(held()->size() - 1)->key));
     }
 
     void singleValueIsOnePointAtTheStart()
