@@ -8,6 +8,7 @@
 #include "DrawingLock.h"
 #include "Failure.h"
 #include "FiveGraphsView.h"
+#include "FollowedReplot.h"
 #include "NumberFormat.h"
 #include "SampleInterval.h"
 #include "SeriesBreaks.h"
@@ -37,7 +38,8 @@ void FiveGraphsView::tableGrew(bool refit)
         return;
     time_->setText(
         TimeText(WholeSecondsAt(splineMode_ ? longest : longest - 1, splineMode_, context_.state.secondsPerSample)));
-    replotGraphs();
+    for (const Graph& graph : graphs_)
+        ReplotInTurnOfItsOwn(graph.chart);
 }
 
 void FiveGraphsView::showNewestStretch(int k)

@@ -7,6 +7,7 @@
 #include "ColumnGrowth.h"
 #include "DrawingLock.h"
 #include "Failure.h"
+#include "FollowedReplot.h"
 #include "GraphSeries.h"
 #include "GraphView.h"
 #include "NumberFormat.h"
@@ -50,7 +51,7 @@ void GraphView::tableGrew(bool refit)
             nameLabel_->setText(infoText(last));
         }
     }
-    chart_->replot(QCustomPlot::rpQueuedReplot);
+    ReplotInTurnOfItsOwn(chart_);
 }
 
 void GraphView::showNewestStretch()
