@@ -61,18 +61,22 @@ char* laidOut(char* out, bool negative, const char* digits, int exponent10)
             *out++ = '0';
         return std::to_chars(out, out + 4, magnitude).ptr;
     }
+    // Every digit is copied, the dropped zeros too (there is room for them
+    // after the number): a copy of a known size costs less than a loop.
     const int point = exponent10 + 1;  // digits before the decimal point
     if (point <= 0) {
         *out++ = '0';
         *out++ = '.';
         out = std::fill_n(out, -point, '0');
-        return std::copy(digits, digits + shown, out);
+        std::memcpy(out, digits, kDigits);
+        return out + shown;
     }
-    out = std::copy(digits, digits + point, out);
+    std::memcpy(out, digits, kDigits);
     if (shown <= point)
-        return out;
-    *out++ = '.';
-    return std::copy(digits + point, digits + shown, out);
+        return out + point;
+    std::memmove(out + point + 1, out + point, static_cast<std::size_t>(kDigits - point));
+    out[point] = '.';
+    return out + shown + 1;
 }
 
 // Eight decimal digits of a number below 10^8, leading zeros included, two
@@ -127,7 +131,9 @@ char* exactlyRounded(char* out, double value)
         const int s = kDigits - 1 - exponent10;
         if (s < 0 || s > 32)
             return nullptr;
-        const Wide scaled = Wide{mantissa} * kFives[static_cast<std::size_t>(s)];
+        // 5^27 is the last power of five in 64 bits: one multiplication.
+        const Wide five = kFives[static_cast<std::size_t>(s)];
+        const Wide scaled = s <= 27 ? Wide{mantissa} * static_cast<std::uint64_t>(five) : Wide{mantissa} * five;
         const int shift = -e - s;
         const Wide truncated = shift <= 0 ? scaled << -shift : scaled >> shift;
         if (truncated >= 10 * kLeast || truncated < kLeast) {
