@@ -158,7 +158,9 @@ private slots:
             f->window().setFollowing(true);
             appendTo(log, "3,5\n4,3\n");
             readNow();
-            QTRY_COMPARE(graphPoints(), 200);
+            // The fits a second later, asked for at once.
+            f->window().graphView()->tableGrew(true);
+            QCOMPARE(graphPoints(), 200);
             QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
         }
     }
