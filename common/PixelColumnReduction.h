@@ -23,6 +23,7 @@ struct PixelColumns {
     double abscissaOf(double pixel) const { return (pixel - left) / double(width) * (upper - lower) + lower; }
     // Where the column of x begins: the whole part of its pixel.
     double columnStart(double x) const { return abscissaOf(static_cast<int>(pixelOf(x))); }
+    bool operator==(const PixelColumns&) const = default;
 };
 
 struct PlotPoint {

@@ -54,7 +54,7 @@ public:
     void clearSeries(int index, const QString& title = QStringLiteral(" "));
     // The points of the series, or of the line it stands for.
     int pointCount(int index) const;
-    // A time graph standing for a line of many points made when asked for
+    // A series standing for a line of many points made when asked for
     // (ChartLines): the chart holds only what it draws at its size.
     void setSeriesLine(int index, std::shared_ptr<const PlotLine> line);
     // The line the series stands for; null where it holds its own points.

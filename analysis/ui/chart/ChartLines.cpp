@@ -1,4 +1,5 @@
 #include "ChartLines.h"
+#include "PixelPathReduction.h"
 #include <algorithm>
 #include <qcustomplot.h>
 
@@ -6,10 +7,8 @@ namespace {
 // Points asked of a line at a time.
 constexpr std::size_t kStretch = 1 << 14;
 
-bool operator==(const PixelColumns& a, const PixelColumns& b)
-{
-    return a.lower == b.lower && a.upper == b.upper && a.left == b.left && a.width == b.width;
-}
+// Points closer than this share of a pixel are one on a long curve.
+constexpr double kClosestOnCurve = 0.25;
 
 double xAt(const PlotLine& line, std::size_t index)
 {
@@ -44,8 +43,17 @@ void ChartLines::set(QCPAbstractPlottable* series, std::shared_ptr<const PlotLin
 {
     clear(series);
     held_.push_back({series, std::move(line), false, {}});
-    if (auto* graph = qobject_cast<QCPGraph*>(series))
+    if (auto* graph = qobject_cast<QCPGraph*>(series)) {
         graph->data()->clear();
+    } else if (auto* curve = qobject_cast<QCPCurve*>(series)) {
+        // A curve held whole holds its points at once, at any size.
+        Held& held = held_.back();
+        held.drawn = held.line->count() <= kWholeCurve;
+        if (held.drawn)
+            takeCurvePoints(*curve, *held.line, {});
+        else
+            curve->data()->clear();
+    }
 }
 
 void ChartLines::clear(const QCPAbstractPlottable* series)
@@ -67,23 +75,30 @@ void ChartLines::takePoints()
 {
     if (held_.empty())
         return;
-    const QCPRange range = chart_.xAxis->range();
+    const QCPRange x = chart_.xAxis->range();
+    const QCPRange y = chart_.yAxis->range();
     const QRect plotArea = chart_.axisRect()->rect();
-    if (plotArea.width() <= 0)
+    if (plotArea.width() <= 0 || plotArea.height() <= 0)
         return;
-    const PixelColumns columns{range.lower, range.upper, double(plotArea.left()), plotArea.width()};
+    const DrawnAt at{
+        {x.lower, x.upper, double(plotArea.left()), plotArea.width()}, y.lower, y.upper, plotArea.height()};
     for (Held& held : held_) {
-        if (!held.drawn || !(held.drawnAt == columns))
-            takePoints(held, columns);
+        if (held.drawn && held.drawnAt == at)
+            continue;
+        if (auto* graph = qobject_cast<QCPGraph*>(held.series)) {
+            takeGraphPoints(*graph, *held.line, at.columns);
+        } else if (auto* curve = qobject_cast<QCPCurve*>(held.series)) {
+            if (held.line->count() <= kWholeCurve)
+                continue;
+            takeCurvePoints(*curve, *held.line, at);
+        }
+        held.drawn = true;
+        held.drawnAt = at;
     }
 }
 
-void ChartLines::takePoints(Held& held, const PixelColumns& columns)
+void ChartLines::takeGraphPoints(QCPGraph& graph, const PlotLine& line, const PixelColumns& columns)
 {
-    auto* graph = qobject_cast<QCPGraph*>(held.series);
-    if (!graph)
-        return;
-    const PlotLine& line = *held.line;
     // The points in the range, and the one either side of it where the
     // line goes on beyond the edge.
     const std::size_t inRange = firstAt(line, columns.lower, false);
@@ -101,7 +116,27 @@ void ChartLines::takePoints(Held& held, const PixelColumns& columns)
     QVector<QCPGraphData> points(static_cast<qsizetype>(kept.size()));
     for (std::size_t k = 0; k < kept.size(); ++k)
         points[static_cast<qsizetype>(k)] = QCPGraphData(kept[k].x, kept[k].y);
-    graph->data()->set(points, true);
-    held.drawn = true;
-    held.drawnAt = columns;
+    graph.data()->set(points, true);
+}
+
+void ChartLines::takeCurvePoints(QCPCurve& curve, const PlotLine& line, const DrawnAt& at)
+{
+    const bool whole = line.count() <= kWholeCurve;
+    PixelPathReduction reduction((at.columns.upper - at.columns.lower) / at.columns.width,
+                                 (at.yUpper - at.yLower) / std::max(1, at.height), kClosestOnCurve);
+    std::vector<PlotPoint> stretch(std::min(kStretch, line.count()));
+    QVector<QCPCurveData> points;
+    for (std::size_t first = 0; first < line.count(); first += stretch.size()) {
+        const std::size_t count = std::min(stretch.size(), line.count() - first);
+        line.points(first, count, stretch.data());
+        for (std::size_t k = 0; k < count; ++k) {
+            if (whole)
+                points.append(QCPCurveData(double(first + k), stretch[k].x, stretch[k].y));
+            else
+                reduction.add(first + k, stretch[k].x, stretch[k].y);
+        }
+    }
+    for (const PixelPathReduction::Kept& kept : reduction.take())
+        points.append(QCPCurveData(double(kept.index), kept.point.x, kept.point.y));
+    curve.data()->set(points, true);
 }

@@ -6,6 +6,7 @@
 #include "MessageText.h"
 #include "Messages.h"
 #include "PlotExtent.h"
+#include "PortraitLine.h"
 #include "SmoothingGroup.h"
 #include "Spline.h"
 #include "UnitAxes.h"
@@ -122,9 +123,6 @@ std::optional<double> PortraitView::smoothingStrength() const
 void PortraitView::smoothColumn()
 {
     AnalysisState& state = context_.state;
-    // The portrait holds every point of its curve.
-    if (smoothing() != Smoothing::Lsm)
-        HeldSplinePointCount(static_cast<std::size_t>(std::max(0, state.seriesLength)));
     switch (smoothing()) {
     case Smoothing::Spline: state.spline(); break;
     case Smoothing::SmoothingSpline: state.smoothingSpline(smoothingStrength()); break;
@@ -185,14 +183,23 @@ void PortraitView::backToIdle()
 
 void PortraitView::draw(const Source& source, int progressMaximum, const Units& units)
 {
-    source_ = source;
     units_ = units;
-    source_.count = std::min({source.count, static_cast<int>(source.xs.count()), static_cast<int>(source.ys.count())});
-    pointsPerTick_ = smoothing() == Smoothing::Lsm ? 1 : kSplinePointsPerInterval;
+    axes_ = context_.state.axes;
+    line_ = std::make_shared<const PortraitLine>(
+        source.xs, source.xMax, source.ys, source.yMax, static_cast<std::size_t>(std::max(0, source.count)),
+        axes_ == AxesChoice::DataUnits ? std::optional<PortraitLine::Units>({units.xUnit, units.yUnit}) : std::nullopt);
+    count_ = static_cast<int>(line_->count());
+    const bool spline = smoothing() != Smoothing::Lsm;
+    pointsPerTick_ = spline ? kSplinePointsPerInterval : 1;
     controls_->progressBar()->setMaximum(progressMaximum);
     placeAxes();
     if (!controls_->animated()) {
-        appendPoints(0, source_.count);
+        // A spline's points are made from its pieces as the chart draws
+        // them.
+        if (spline)
+            chart_->setSeriesLine(0, line_);
+        else
+            appendPoints(0, count_);
         endOfDrawing();
         chart_->replot(QCustomPlot::rpQueuedReplot);
         return;
@@ -208,7 +215,6 @@ void PortraitView::draw(const Source& source, int progressMaximum, const Units& 
 
 void PortraitView::placeAxes()
 {
-    axes_ = context_.state.axes;
     const bool units = axes_ == AxesChoice::DataUnits;
     verticalCaption_->setVisible(!units);
     horizontalCaption_->setVisible(!units);
@@ -218,8 +224,8 @@ void PortraitView::placeAxes()
     }
     PlotExtent x;
     PlotExtent y;
-    for (int from = 0; from < source_.count; from += kStretch) {
-        for (const QCPCurveData& p : pointsOf(from, std::min(source_.count, from + kStretch))) {
+    for (int from = 0; from < count_; from += kStretch) {
+        for (const QCPCurveData& p : pointsOf(from, std::min(count_, from + kStretch))) {
             x.include(p.key);
             y.include(p.value);
         }
@@ -231,18 +237,12 @@ void PortraitView::placeAxes()
 QVector<QCPCurveData> PortraitView::pointsOf(int from, int to) const
 {
     const auto count = static_cast<std::size_t>(to - from);
-    TArray xs(count);
-    TArray ys(count);
-    source_.xs.values(static_cast<std::size_t>(from), count, xs.data());
-    source_.ys.values(static_cast<std::size_t>(from), count, ys.data());
-    QVector<QCPCurveData> points(static_cast<qsizetype>(count));
-    for (std::size_t k = 0; k < count; ++k) {
-        const int i = from + static_cast<int>(k);
-        points[static_cast<qsizetype>(k)] =
-            axes_ == AxesChoice::DataUnits ? QCPCurveData(i, xs[k] * units_.xUnit, ys[k] * units_.yUnit)
-                                           : QCPCurveData(i, Normir(xs, k, source_.xMax), Normir(ys, k, source_.yMax));
-    }
-    return points;
+    std::vector<PlotPoint> points(count);
+    line_->points(static_cast<std::size_t>(from), count, points.data());
+    QVector<QCPCurveData> drawn(static_cast<qsizetype>(count));
+    for (std::size_t k = 0; k < count; ++k)
+        drawn[static_cast<qsizetype>(k)] = QCPCurveData(from + static_cast<int>(k), points[k].x, points[k].y);
+    return drawn;
 }
 
 void PortraitView::appendPoints(int from, int to)
@@ -253,14 +253,14 @@ void PortraitView::appendPoints(int from, int to)
 
 void PortraitView::tick()
 {
-    const int end = std::min(nextPoint_ + pointsPerTick_, source_.count);
+    const int end = std::min(nextPoint_ + pointsPerTick_, count_);
     appendPoints(nextPoint_, end);
     nextPoint_ = end;
     if (setup_.progressCountsTicks)
         controls_->advanceProgress();
     else
         controls_->progressBar()->setValue(end - 1);
-    if (end >= source_.count)
+    if (end >= count_)
         endOfDrawing();
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <qcustomplot.h>
 
+class PortraitLine;
 class QLabel;
 class SmoothingGroup;
 class UnitAxes;
@@ -154,12 +155,13 @@ private:
     AnimationControls* controls_;
     QLabel* verticalCaption_;
     QLabel* horizontalCaption_;
-    Source source_{};
+    // The drawing's points, made when asked for.
+    std::shared_ptr<const PortraitLine> line_;
+    int count_ = 0;
     Units units_;
     AxesChoice axes_ = AxesChoice::Normalised;
     std::unique_ptr<UnitAxes> unitAxes_;
     int pointsPerTick_ = 1;
-    // The index of the point the animation draws next; it ends at
-    // source_.count.
+    // The index of the point the animation draws next; it ends at count_.
     int nextPoint_ = 0;
 };
