@@ -80,6 +80,33 @@ private slots:
         QCOMPARE(f->window().state().phaseColumn, 1);
     }
 
+    // A spline of 30,000 values (1.5 million points) makes a curve longer
+    // than the chart holds whole: it holds the points a share of a pixel
+    // apart, the first and the last among them, and takes them again when
+    // zoomed.
+    void aLongSplinePortraitIsHeldAtItsResolution()
+    {
+        QStringList swing;
+        for (int k = 0; k < 30000; ++k)
+            swing << WindowFixture::number(1000 * std::sin(k * 0.001));
+        f->open(f->writeDataBase("long.tsdb", {{"swing", swing}}), 2);
+        ClickIndicator(p->spline);
+        Click(p->construct);
+        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+        p->chart->replot(QCustomPlot::rpImmediateRefresh);
+        QCOMPARE(p->chart->pointCount(0), 1499950);
+        const auto data = p->curve()->data();
+        QVERIFY2(data->size() > 1000 && data->size() < 1499950 / 10, qPrintable(QString::number(data->size())));
+        QCOMPARE(data->at(0)->t, 0.0);
+        QCOMPARE(data->at(data->size() - 1)->t, 1499949.0);
+        const int whole = data->size();
+        p->chart->xAxis->setRange(-0.1, 0.1);
+        p->chart->yAxis->setRange(-0.1, 0.1);
+        p->chart->replot(QCustomPlot::rpImmediateRefresh);
+        QVERIFY2(p->curve()->data()->size() > whole, qPrintable(QString::number(p->curve()->data()->size())));
+        QCOMPARE(p->curve()->data()->at(p->curve()->data()->size() - 1)->t, 1499949.0);
+    }
+
     void splineAnimationMovesFiftyATick()
     {
         ClickIndicator(p->spline);
