@@ -79,22 +79,23 @@ private:
     // overlapping words copy without a call.
     static void copyText(char* out, const char* text, std::size_t size) noexcept
     {
-        if (size >= 8 && size <= 16) {
-            std::uint64_t head;
-            std::uint64_t tail;
-            std::memcpy(&head, text, 8);
-            std::memcpy(&tail, text + size - 8, 8);
-            std::memcpy(out, &head, 8);
-            std::memcpy(out + size - 8, &tail, 8);
-        } else if (size >= 4 && size < 8) {
-            std::uint32_t head;
-            std::uint32_t tail;
-            std::memcpy(&head, text, 4);
-            std::memcpy(&tail, text + size - 4, 4);
-            std::memcpy(out, &head, 4);
-            std::memcpy(out + size - 4, &tail, 4);
-        } else
+        if (size >= 8 && size <= 16)
+            copyAsTwoWords<std::uint64_t>(out, text, size);
+        else if (size >= 4 && size < 8)
+            copyAsTwoWords<std::uint32_t>(out, text, size);
+        else
             std::memcpy(out, text, size);
+    }
+    // The first and the last word of a text of one to two words.
+    template <typename Word>
+    static void copyAsTwoWords(char* out, const char* text, std::size_t size) noexcept
+    {
+        Word head;
+        Word tail;
+        std::memcpy(&head, text, sizeof head);
+        std::memcpy(&tail, text + size - sizeof tail, sizeof tail);
+        std::memcpy(out, &head, sizeof head);
+        std::memcpy(out + size - sizeof tail, &tail, sizeof tail);
     }
     [[noreturn]] static void failTooLarge();
 

@@ -1,5 +1,6 @@
 #include "DataBaseFile.h"
 #include "Failure.h"
+#include "StoredCellsSaid.h"
 #include "TempFolder.h"
 
 namespace {
@@ -298,12 +299,7 @@ TEST_F(DataBaseFileTest, EveryPieceSizeAndCoreCountGivesOneCoresTable)
     const auto outcome = [](const QString& file, qsizetype piece, const CoreShare& cores) {
         TDataTable table;
         QStringList said{LoadDataBaseFile(file, table, QLatin1Char(','), piece, cores)};
-        said << QStringLiteral("%1x%2").arg(table.ColCount()).arg(table.RowCount());
-        for (int c = 0; c < table.storedColumns(); ++c) {
-            said << QStringLiteral("column %1 to row %2:").arg(c).arg(table.storedRows(c));
-            for (int r = 0; r < table.storedRows(c); ++r)
-                said << table.Cells(c, r);
-        }
+        SayStoredCells(table, said);
         return said.join(QLatin1Char('|')).toStdString();
     };
     const QByteArray files[] = {

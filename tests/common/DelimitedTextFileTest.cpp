@@ -1,6 +1,7 @@
 #include "DelimitedTextFile.h"
 #include "Failure.h"
 #include "FailureMessage.h"
+#include "StoredCellsSaid.h"
 #include "TempFolder.h"
 #include <QStringDecoder>
 
@@ -161,12 +162,7 @@ std::string outcomeOf(const QString& file, QChar user, qsizetype piece, const Co
     } catch (const Failure& failure) {
         said << failure.message();
     }
-    said << QStringLiteral("%1x%2").arg(table.ColCount()).arg(table.RowCount());
-    for (int c = 0; c < table.storedColumns(); ++c) {
-        said << QStringLiteral("column %1 to row %2:").arg(c).arg(table.storedRows(c));
-        for (int r = 0; r < table.storedRows(c); ++r)
-            said << table.Cells(c, r);
-    }
+    SayStoredCells(table, said);
     return said.join(QLatin1Char('|')).toStdString();
 }
 

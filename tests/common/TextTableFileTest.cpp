@@ -1,4 +1,5 @@
 #include "Failure.h"
+#include "StoredCellsSaid.h"
 #include "TempFolder.h"
 #include "TextTableFile.h"
 
@@ -37,17 +38,11 @@ TEST_F(TextTableFileTest, EveryPieceSizeAndCoreCountGivesOneCoresOutcome)
     const auto outcome = [](const QString& file, qsizetype piece, const CoreShare& cores) {
         TDataTable table(3, 2);
         const TextFileRead read = LoadTextFile(file, table, piece, cores);
-        QStringList said{QStringLiteral("%1 bytes, %2 lines, encoding %3, %4x%5")
+        QStringList said{QStringLiteral("%1 bytes, %2 lines, encoding %3")
                              .arg(read.bytesRead)
                              .arg(read.lines)
-                             .arg(static_cast<int>(read.encoding))
-                             .arg(table.ColCount())
-                             .arg(table.RowCount())};
-        for (int c = 0; c < table.storedColumns(); ++c) {
-            said << QStringLiteral("column %1 to row %2:").arg(c).arg(table.storedRows(c));
-            for (int r = 0; r < table.storedRows(c); ++r)
-                said << table.Cells(c, r);
-        }
+                             .arg(static_cast<int>(read.encoding))};
+        SayStoredCells(table, said);
         return said.join(QLatin1Char('|')).toStdString();
     };
     const QByteArray files[] = {
