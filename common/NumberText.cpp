@@ -227,9 +227,11 @@ std::uint32_t nonDigits(__m128i words, std::size_t size) noexcept
     return (bits & 0xFF) | ((bits >> 8) << (size - 8));
 }
 
-// plainNumber of a text of 8 to 16 bytes, told from its words at once.
+// plainNumber of a text of 8 to 16 bytes, told from its words at once
+// (inline: a call per cell would cost as much as the test).
 template <typename IsMark>
-std::optional<std::size_t> plainWords(__m128i words, const char* text, std::size_t size, IsMark isMark) noexcept
+[[gnu::always_inline]] inline std::optional<std::size_t> plainWords(__m128i words, const char* text, std::size_t size,
+                                                                    IsMark isMark) noexcept
 {
     std::uint32_t others = nonDigits(words, size);
     if ((others & 1) != 0 && (text[0] == '-' || text[0] == '+'))
