@@ -80,8 +80,8 @@ PortraitView::~PortraitView() = default;
 void PortraitView::layoutForWindow(const QSize& windowSize)
 {
     chart_->setGeometry(kColumnWidth, 0, width() - kColumnWidth, height());
-    verticalCaption_->move(windowSize.width() / 2 - 60, 4);
-    placeHorizontalCaption();
+    verticalCaptionLeft_ = windowSize.width() / 2 - 60;
+    placeCaptions();
 }
 
 Chart* PortraitView::pictureChart() const
@@ -147,11 +147,15 @@ void PortraitView::setCaptions(const QString& vertical, const QString& horizonta
     horizontalCaption_->setText(ShownPrefix(horizontal));
     for (QLabel* caption : {verticalCaption_, horizontalCaption_})
         caption->adjustSize();
-    placeHorizontalCaption();
+    placeCaptions();
 }
 
-void PortraitView::placeHorizontalCaption()
+void PortraitView::placeCaptions()
 {
+    // Beside the top of the vertical axis, as the layout places it, or as
+    // far left of the right edge as a long caption needs to end there.
+    verticalCaption_->move(std::max(0, std::min(verticalCaptionLeft_, chart_->width() - verticalCaption_->width() - 4)),
+                           4);
     // Just above the axis line through the chart's middle, never across it.
     horizontalCaption_->move(8, std::max(0, chart_->height() / 2 - horizontalCaption_->height() - 4));
 }

@@ -137,7 +137,7 @@ protected:
     void resetZoom();
 
 private:
-    void placeHorizontalCaption();
+    void placeCaptions();
     void constructClicked();
     void backToIdle();
     void tick();
@@ -154,6 +154,9 @@ private:
     QPushButton* construct_;
     AnimationControls* controls_;
     QLabel* verticalCaption_;
+    // Where the layout places the vertical caption: half the window's
+    // width less 60.
+    int verticalCaptionLeft_ = 0;
     QLabel* horizontalCaption_;
     // The drawing's points, made when asked for.
     std::shared_ptr<const PortraitLine> line_;

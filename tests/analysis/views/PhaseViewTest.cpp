@@ -107,6 +107,24 @@ private slots:
         QCOMPARE(p->curve()->data()->at(p->curve()->data()->size() - 1)->t, 1499949.0);
     }
 
+    // The vertical caption stands where the layout puts it, about the
+    // window's middle, unless a long one would run past the chart's right
+    // edge: it then ends at the edge.
+    void theVerticalCaptionKeepsWithinTheChart()
+    {
+        Click(p->construct);
+        const QRect shortCaption = p->vertical->geometry();
+        QVERIFY(shortCaption.right() < p->chart->width() - 4);
+        const QString name = QString("A temperature logged at the inlet of the second heat exchanger");
+        f->open(f->writeDataBase("named.tsdb", {{name, WindowFixture::counting(11)}}), 2);
+        ClickIndicator(p->spline);
+        Click(p->construct);
+        QVERIFY2(f->messages.isEmpty(), qPrintable(f->messages.join('\n')));
+        QVERIFY(p->vertical->text().startsWith("d(" + name));
+        QVERIFY(p->vertical->x() < shortCaption.x());
+        QCOMPARE(p->vertical->geometry().right() + 1, p->chart->width() - 4);
+    }
+
     void splineAnimationMovesFiftyATick()
     {
         ClickIndicator(p->spline);
