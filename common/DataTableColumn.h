@@ -79,13 +79,18 @@ private:
     // overlapping words copy without a call.
     static void copyText(char* out, const char* text, std::size_t size) noexcept
     {
-        if (size >= 8 && size <= 16)
+        if (size > 16 && size <= 32)
+            copyAsTwoWords<Bytes16>(out, text, size);  // a time stamp, say
+        else if (size >= 8 && size <= 16)
             copyAsTwoWords<std::uint64_t>(out, text, size);
         else if (size >= 4 && size < 8)
             copyAsTwoWords<std::uint32_t>(out, text, size);
         else
             std::memcpy(out, text, size);
     }
+    struct Bytes16 {
+        char bytes[16];
+    };
     // The first and the last word of a text of one to two words.
     template <typename Word>
     static void copyAsTwoWords(char* out, const char* text, std::size_t size) noexcept
