@@ -79,8 +79,12 @@ public:
     // no memory.
     void reserveAtLeast(std::size_t capacity)
     {
-        if (capacity > capacity_)
+        if (capacity > capacity_) {
             reserve(capacity);
+            // Room reserved is filled without moving; a block that grows
+            // as it fills moves, which large pages would make dearer.
+            preferLargePages(data_, capacity * sizeof(T));
+        }
     }
     void shrink(std::size_t size) noexcept { size_ = size; }
 
@@ -113,7 +117,6 @@ private:
             throw std::bad_alloc();
         data_ = static_cast<T*>(block);
         capacity_ = capacity;
-        preferLargePages(block, capacity * sizeof(T));
     }
     void swap(PackedArray& other) noexcept
     {
