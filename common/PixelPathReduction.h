@@ -27,6 +27,8 @@ public:
     // The points kept, with the last one added; the reduction starts again
     // empty.
     std::vector<Kept> take();
+    // How many points are kept so far.
+    std::size_t size() const noexcept { return kept_.size(); }
 
 private:
     double xPerPixel_;

@@ -121,22 +121,37 @@ void ChartLines::takeGraphPoints(QCPGraph& graph, const PlotLine& line, const Pi
 
 void ChartLines::takeCurvePoints(QCPCurve& curve, const PlotLine& line, const DrawnAt& at)
 {
-    const bool whole = line.count() <= kWholeCurve;
-    PixelPathReduction reduction((at.columns.upper - at.columns.lower) / at.columns.width,
-                                 (at.yUpper - at.yLower) / std::max(1, at.height), kClosestOnCurve);
-    std::vector<PlotPoint> stretch(std::min(kStretch, line.count()));
     QVector<QCPCurveData> points;
-    for (std::size_t first = 0; first < line.count(); first += stretch.size()) {
-        const std::size_t count = std::min(stretch.size(), line.count() - first);
-        line.points(first, count, stretch.data());
-        for (std::size_t k = 0; k < count; ++k) {
-            if (whole)
+    std::vector<PlotPoint> stretch(std::min(kStretch, line.count()));
+    if (line.count() <= kWholeCurve) {
+        for (std::size_t first = 0; first < line.count(); first += stretch.size()) {
+            const std::size_t count = std::min(stretch.size(), line.count() - first);
+            line.points(first, count, stretch.data());
+            for (std::size_t k = 0; k < count; ++k)
                 points.append(QCPCurveData(double(first + k), stretch[k].x, stretch[k].y));
-            else
-                reduction.add(first + k, stretch[k].x, stretch[k].y);
         }
+        curve.data()->set(points, true);
+        return;
     }
-    for (const PixelPathReduction::Kept& kept : reduction.take())
-        points.append(QCPCurveData(double(kept.index), kept.point.x, kept.point.y));
-    curve.data()->set(points, true);
+    // A curve that goes over the same pixels again and again (a noisy
+    // series' portrait is a band of them) keeps no more points than a whole
+    // one: past that, its points are taken again twice as far apart.
+    for (double closest = kClosestOnCurve;; closest *= 2) {
+        PixelPathReduction reduction((at.columns.upper - at.columns.lower) / at.columns.width,
+                                     (at.yUpper - at.yLower) / std::max(1, at.height), closest);
+        bool tooMany = false;
+        for (std::size_t first = 0; first < line.count() && !tooMany; first += stretch.size()) {
+            const std::size_t count = std::min(stretch.size(), line.count() - first);
+            line.points(first, count, stretch.data());
+            for (std::size_t k = 0; k < count; ++k)
+                reduction.add(first + k, stretch[k].x, stretch[k].y);
+            tooMany = reduction.size() > kWholeCurve;
+        }
+        if (tooMany)
+            continue;
+        for (const PixelPathReduction::Kept& kept : reduction.take())
+            points.append(QCPCurveData(double(kept.index), kept.point.x, kept.point.y));
+        curve.data()->set(points, true);
+        return;
+    }
 }

@@ -19,7 +19,10 @@ class QCPGraph;
 // that it draws the line as it would draw all of its points. A portrait's
 // curve of up to kWholeCurve points it holds whole; of a longer one the
 // points a quarter of a pixel apart or more, which draw within a quarter of
-// a pixel of the curve through all of them.
+// a pixel of the curve through all of them, and never more than kWholeCurve
+// of them (a curve that runs over the same pixels again and again is taken
+// with its points twice as far apart, and again, until they are few
+// enough).
 class ChartLines : public QObject {
 public:
     static constexpr std::size_t kWholeCurve = std::size_t(1) << 20;

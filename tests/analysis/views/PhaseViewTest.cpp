@@ -105,6 +105,18 @@ private slots:
         p->chart->replot(QCustomPlot::rpImmediateRefresh);
         QVERIFY2(p->curve()->data()->size() > whole, qPrintable(QString::number(p->curve()->data()->size())));
         QCOMPARE(p->curve()->data()->at(p->curve()->data()->size() - 1)->t, 1499949.0);
+
+        // A noisy series' portrait goes over the same pixels again and
+        // again: it holds no more points than a curve held whole.
+        QStringList noisy;
+        for (int k = 0; k < 30000; ++k)
+            noisy << WindowFixture::number(std::round(1000 * std::sin(k * 0.01) + (k % 7) * 30));
+        f->open(f->writeDataBase("noisy.tsdb", {{"noisy", noisy}}), 2);
+        Click(p->construct);
+        p->chart->replot(QCustomPlot::rpImmediateRefresh);
+        QCOMPARE(p->chart->pointCount(0), 1499950);
+        QVERIFY2(p->curve()->data()->size() <= 1 << 20, qPrintable(QString::number(p->curve()->data()->size())));
+        QCOMPARE(p->curve()->data()->at(p->curve()->data()->size() - 1)->t, 1499949.0);
     }
 
     // The vertical caption stands where the layout puts it, about the
