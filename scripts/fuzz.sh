@@ -19,7 +19,7 @@ out=build-fuzz
 #   piece | sources | pkg-config modules
 pieces='
 common     | common/*.cpp tvcalc/*.cpp                 | Qt6Core
-columns    | analysis/core/ColumnExtraction.cpp        |
+columns    | analysis/core/ColumnExtraction.cpp analysis/core/ColumnGap.cpp analysis/core/SeriesBreaks.cpp |
 workbook   | common/workbook/*.cpp                     | zlib
 plotstudio | plotstudio/mymath/*.cpp plotstudio/core/*.cpp | Qt6Gui
 analysis   | analysis/core/*.cpp                       |
