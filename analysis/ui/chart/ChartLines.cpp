@@ -4,9 +4,6 @@
 #include <qcustomplot.h>
 
 namespace {
-// Points asked of a line at a time.
-constexpr std::size_t kStretch = 1 << 14;
-
 // Points closer than this share of a pixel are one on a long curve.
 constexpr double kClosestOnCurve = 0.25;
 
@@ -105,13 +102,7 @@ void ChartLines::takeGraphPoints(QCPGraph& graph, const PlotLine& line, const Pi
     const std::size_t begin = inRange > 0 ? inRange - 1 : 0;
     const std::size_t end = std::min(line.count(), firstAt(line, columns.upper, true) + 1);
     PixelColumnReduction reduction(columns);
-    std::vector<PlotPoint> stretch(std::min(kStretch, end - begin));
-    for (std::size_t first = begin; first < end; first += stretch.size()) {
-        const std::size_t count = std::min(stretch.size(), end - first);
-        line.points(first, count, stretch.data());
-        for (std::size_t k = 0; k < count; ++k)
-            reduction.add(stretch[k]);
-    }
+    ForEachPoint(line, begin, end, [&reduction](std::size_t, const PlotPoint& point) { reduction.add(point); });
     const std::vector<PlotPoint> kept = reduction.take();
     QVector<QCPGraphData> points(static_cast<qsizetype>(kept.size()));
     for (std::size_t k = 0; k < kept.size(); ++k)
@@ -122,14 +113,10 @@ void ChartLines::takeGraphPoints(QCPGraph& graph, const PlotLine& line, const Pi
 void ChartLines::takeCurvePoints(QCPCurve& curve, const PlotLine& line, const DrawnAt& at)
 {
     QVector<QCPCurveData> points;
-    std::vector<PlotPoint> stretch(std::min(kStretch, line.count()));
     if (line.count() <= kWholeCurve) {
-        for (std::size_t first = 0; first < line.count(); first += stretch.size()) {
-            const std::size_t count = std::min(stretch.size(), line.count() - first);
-            line.points(first, count, stretch.data());
-            for (std::size_t k = 0; k < count; ++k)
-                points.append(QCPCurveData(double(first + k), stretch[k].x, stretch[k].y));
-        }
+        ForEachPoint(line, 0, line.count(), [&points](std::size_t index, const PlotPoint& point) {
+            points.append(QCPCurveData(double(index), point.x, point.y));
+        });
         curve.data()->set(points, true);
         return;
     }
@@ -139,15 +126,12 @@ void ChartLines::takeCurvePoints(QCPCurve& curve, const PlotLine& line, const Dr
     for (double closest = kClosestOnCurve;; closest *= 2) {
         PixelPathReduction reduction((at.columns.upper - at.columns.lower) / at.columns.width,
                                      (at.yUpper - at.yLower) / std::max(1, at.height), closest);
-        bool tooMany = false;
-        for (std::size_t first = 0; first < line.count() && !tooMany; first += stretch.size()) {
-            const std::size_t count = std::min(stretch.size(), line.count() - first);
-            line.points(first, count, stretch.data());
-            for (std::size_t k = 0; k < count; ++k)
-                reduction.add(first + k, stretch[k].x, stretch[k].y);
-            tooMany = reduction.size() > kWholeCurve;
-        }
-        if (tooMany)
+        const bool fewEnough =
+            ForEachPoint(line, 0, line.count(), [&reduction](std::size_t index, const PlotPoint& point) {
+                reduction.add(index, point.x, point.y);
+                return reduction.size() <= kWholeCurve;
+            });
+        if (!fewEnough)
             continue;
         for (const PixelPathReduction::Kept& kept : reduction.take())
             points.append(QCPCurveData(double(kept.index), kept.point.x, kept.point.y));

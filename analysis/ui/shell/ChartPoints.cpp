@@ -23,16 +23,12 @@ void readPoints(const Data& data, qsizetype from, qsizetype n, double* x, double
 // from its pieces), made as they are read.
 void readPoints(const PlotLine& line, qsizetype from, qsizetype n, double* x, double* y)
 {
-    constexpr qsizetype kStretch = 1 << 14;
-    std::vector<PlotPoint> stretch(static_cast<std::size_t>(std::min(n, kStretch)));
-    for (qsizetype done = 0; done < n; done += kStretch) {
-        const qsizetype count = std::min(kStretch, n - done);
-        line.points(static_cast<std::size_t>(from + done), static_cast<std::size_t>(count), stretch.data());
-        for (qsizetype k = 0; k < count; ++k) {
-            x[done + k] = stretch[static_cast<std::size_t>(k)].x;
-            y[done + k] = stretch[static_cast<std::size_t>(k)].y;
-        }
-    }
+    const auto first = static_cast<std::size_t>(from);
+    ForEachPoint(line, first, first + static_cast<std::size_t>(n),
+                 [first, x, y](std::size_t index, const PlotPoint& point) {
+                     x[index - first] = point.x;
+                     y[index - first] = point.y;
+                 });
 }
 
 PointsSeries drawnSeries(const Chart& chart, int index)
