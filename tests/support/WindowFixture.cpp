@@ -107,3 +107,8 @@ void Click(QWidget* widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton);
 }
+
+QLabel* NoticeBeside(const QWidget* chart)
+{
+    return chart->parentWidget()->findChild<QLabel*>(MainWindowNames::kGapNotice, Qt::FindDirectChildrenOnly);
+}

@@ -8,6 +8,7 @@
 #include "Messages.h"
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -83,3 +84,5 @@ private:
 void ClickIndicator(QAbstractButton* button);
 // Clicks a button or radio button in its middle.
 void Click(QWidget* widget);
+// The notice line of the view a chart is drawn in, which stands beside it.
+QLabel* NoticeBeside(const QWidget* chart);

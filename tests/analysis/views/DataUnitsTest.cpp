@@ -265,8 +265,7 @@ private slots:
     void aColumnCutShortByAnEmptyCellIsSaidOnce()
     {
         // Each view has its notice line; the Graph view's is beside its chart.
-        auto* notice =
-            chart->parentWidget()->findChild<QLabel*>(MainWindowNames::kGapNotice, Qt::FindDirectChildrenOnly);
+        auto* notice = NoticeBeside(chart);
         chooser->setCurrentIndex(1);
         Click(construct);
         QVERIFY(!notice->isVisibleTo(notice->parentWidget()));

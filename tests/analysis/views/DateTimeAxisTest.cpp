@@ -75,13 +75,7 @@ class DateTimeAxisTest : public QObject {
         f->find<QPushButton>(Names::kConstruct)->click();
     }
     // The Graph view's notice line, beside its chart.
-    QString notice() const
-    {
-        return f->find<Chart>(Names::kChart)
-            ->parentWidget()
-            ->findChild<QLabel*>(MainWindowNames::kGapNotice, Qt::FindDirectChildrenOnly)
-            ->text();
-    }
+    QString notice() const { return NoticeBeside(f->find<Chart>(Names::kChart))->text(); }
 
 private slots:
     void init()

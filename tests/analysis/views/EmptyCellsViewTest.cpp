@@ -68,13 +68,7 @@ class EmptyCellsViewTest : public QObject {
         return qobject_cast<const QCPGraph*>(f->find<Chart>(Names::Graph::kChart)->series(k));
     }
     void construct() const { f->find<QPushButton>(Names::Graph::kConstruct)->click(); }
-    QString notice(ObjectName chart) const
-    {
-        return f->find<Chart>(chart)
-            ->parentWidget()
-            ->findChild<QLabel*>(Names::kGapNotice, Qt::FindDirectChildrenOnly)
-            ->text();
-    }
+    QString notice(ObjectName chart) const { return NoticeBeside(f->find<Chart>(chart))->text(); }
     void switchLanguage(ObjectName language) const
     {
         ClickIndicator(f->window().optionsDialog()->findChild<QRadioButton*>(language));

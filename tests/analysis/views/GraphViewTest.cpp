@@ -276,8 +276,7 @@ private slots:
         QVERIFY(!info->geometry().intersects(g->chart->geometry()));
         QVERIFY(!info->geometry().intersects(f->find<QGroupBox>(MainWindowNames::Graph::kAnimationPanel)->geometry()));
         // The gap notice's line starts under the box, on the screen too.
-        auto* notice =
-            info->parentWidget()->findChild<QLabel*>(MainWindowNames::kGapNotice, Qt::FindDirectChildrenOnly);
+        auto* notice = NoticeBeside(info);
         QVERIFY(notice);
         QVERIFY(window.rect().contains(notice->mapTo(&window, QPoint(0, 0))));
         QCOMPARE(notice->x(), info->x());
