@@ -14,6 +14,7 @@
 #include "MainWindowNames.h"
 #include "Messages.h"
 #include "UserLocale.h"
+#include "WindowChild.h"
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -75,15 +76,6 @@ QString writeColumn(const QTemporaryDir& dir, int n)
     std::fclose(file);
     return path;
 }
-
-template <class T>
-T* find(TForm1& window, ObjectName name)
-{
-    T* child = window.findChild<T*>(name);
-    if (!child)
-        qFatal("no %s in the window", name.data());
-    return child;
-}
 }
 
 int main(int argc, char* argv[])
@@ -110,8 +102,8 @@ int main(int argc, char* argv[])
         return std::optional<ChosenFile>(ChosenFile{path, 2});
     };
     window.setDesktopServices(services);
-    auto* construct = find<QPushButton>(window, MainWindowNames::Graph::kConstruct);
-    find<QAction>(window, MainWindowNames::kOpenAction)->trigger();
+    auto* construct = FindWindowChild<QPushButton>(window, MainWindowNames::Graph::kConstruct);
+    FindWindowChild<QAction>(window, MainWindowNames::kOpenAction)->trigger();
     // The table is read on other cores: it is open once Construct is on.
     QElapsedTimer opening;
     opening.start();
@@ -119,12 +111,12 @@ int main(int argc, char* argv[])
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     const double tableMiB = statusMiB("VmRSS:") - startMiB;
 
-    auto* chart = find<Chart>(window, MainWindowNames::Graph::kChart);
-    find<QRadioButton>(window, MainWindowNames::Graph::kSpline)->setChecked(true);
+    auto* chart = FindWindowChild<Chart>(window, MainWindowNames::Graph::kChart);
+    FindWindowChild<QRadioButton>(window, MainWindowNames::Graph::kSpline)->setChecked(true);
     double best = 1e300;
     double extraMiB = 0;
     for (int run = 0; run < runs; ++run) {
-        find<QAction>(window, MainWindowNames::Graph::kClearAction)->trigger();
+        FindWindowChild<QAction>(window, MainWindowNames::Graph::kClearAction)->trigger();
         chart->replot(QCustomPlot::rpImmediateRefresh);
         const double before = statusMiB("VmRSS:");
         resetPeak();
