@@ -61,11 +61,19 @@ double bestOf(int runs, Step step)
 void timeSteps(const QString& path, const QString& timeName, int runs)
 {
     const QChar separator = userDecimalSeparator();
+    // Each read into a new table, as the window reads; the last run's table
+    // goes after the clock stops, as the window's goes after the drawing.
     TDataTable table;
-    report("read", bestOf(runs, [&] {
-               table = TDataTable();
-               LoadDelimitedTextFile(path, table, separator);
-           }));
+    double read = 1e300;
+    for (int run = 0; run < runs; ++run) {
+        TDataTable fresh;
+        QElapsedTimer clock;
+        clock.start();
+        LoadDelimitedTextFile(path, fresh, separator);
+        read = std::min(read, clock.nsecsElapsed() / 1e9);
+        table = std::move(fresh);
+    }
+    report("read", read);
     const int channel = FirstNumericColumn(table, separator);
     if (!timeName.isEmpty()) {
         int timeColumn = 0;
