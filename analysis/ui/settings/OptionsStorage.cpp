@@ -12,6 +12,24 @@ bool openOptions(SettingsAccessor& accessor)
     accessor.OpenKey(kOptionsKey, true);
     return accessor.OpenKey(kOptionsSubkey, false);
 }
+
+// A choice kept as a text: the fallback when it is not stored or its text
+// is not one of the choice's; a text that cannot be read is noted.
+template <typename T, typename FromText>
+T loadStoredText(const QString& name, FromText fromText, T fallback, QStringList& notices)
+{
+    SettingsAccessor accessor;
+    if (!openOptions(accessor) || !accessor.ValueExists(name))
+        return fallback;
+    return fromText(accessor.ReadStringNoting(name, notices)).value_or(fallback);
+}
+
+void saveStoredText(const QString& name, const QString& text)
+{
+    SettingsAccessor accessor;
+    if (openOptions(accessor))
+        accessor.WriteString(name, text);
+}
 }
 
 void SetStoredState(QAbstractButton* control, bool checked)
@@ -46,17 +64,12 @@ void SaveStoredOptions(const StoredControls& controls)
 
 AxesChoice LoadAxesChoice(QStringList& notices)
 {
-    SettingsAccessor accessor;
-    if (!openOptions(accessor) || !accessor.ValueExists(kAxesValue))
-        return AxesChoice::Normalised;
-    return AxesFromStoreText(accessor.ReadStringNoting(kAxesValue, notices)).value_or(AxesChoice::Normalised);
+    return loadStoredText(kAxesValue, AxesFromStoreText, AxesChoice::Normalised, notices);
 }
 
 void SaveAxesChoice(AxesChoice choice)
 {
-    SettingsAccessor accessor;
-    if (openOptions(accessor))
-        accessor.WriteString(kAxesValue, AxesStoreText(choice));
+    saveStoredText(kAxesValue, AxesStoreText(choice));
 }
 
 int LoadFollowLastSeconds(QStringList& notices)
@@ -81,34 +94,22 @@ void SaveFollowLastSeconds(int seconds)
 
 double LoadSampleInterval(QStringList& notices)
 {
-    SettingsAccessor accessor;
-    if (!openOptions(accessor) || !accessor.ValueExists(kSampleIntervalValue))
-        return kDefaultSecondsPerSample;
-    return SampleIntervalFromText(accessor.ReadStringNoting(kSampleIntervalValue, notices))
-        .value_or(kDefaultSecondsPerSample);
+    return loadStoredText(kSampleIntervalValue, SampleIntervalFromText, kDefaultSecondsPerSample, notices);
 }
 
 void SaveSampleInterval(double secondsPerSample)
 {
-    SettingsAccessor accessor;
-    if (openOptions(accessor))
-        accessor.WriteString(kSampleIntervalValue, SampleIntervalText(secondsPerSample));
+    saveStoredText(kSampleIntervalValue, SampleIntervalText(secondsPerSample));
 }
 
 EmptyCells LoadEmptyCells(QStringList& notices)
 {
-    SettingsAccessor accessor;
-    if (!openOptions(accessor) || !accessor.ValueExists(kEmptyCellsValue))
-        return EmptyCells::EndColumn;
-    return EmptyCellsFromStoreText(accessor.ReadStringNoting(kEmptyCellsValue, notices))
-        .value_or(EmptyCells::EndColumn);
+    return loadStoredText(kEmptyCellsValue, EmptyCellsFromStoreText, EmptyCells::EndColumn, notices);
 }
 
 void SaveEmptyCells(EmptyCells rule)
 {
-    SettingsAccessor accessor;
-    if (openOptions(accessor))
-        accessor.WriteString(kEmptyCellsValue, EmptyCellsStoreText(rule));
+    saveStoredText(kEmptyCellsValue, EmptyCellsStoreText(rule));
 }
 
 void StoreLanguage(const QString& language)
