@@ -18,9 +18,6 @@ namespace {
 // the rows that show which columns hold numbers.
 constexpr std::size_t kSampleLines = 100;
 constexpr qsizetype kSampleBytes = qsizetype{256} * 1024;
-// The most a run read at once holds when it is shared among cores: the
-// run and its pieces' tables are what reading holds beside the table.
-constexpr qsizetype kMostRun = qsizetype{32} << 20;
 
 // The fields of a record up to its last one that holds anything.
 int heldFields(const std::vector<QUtf8StringView>& fields)
@@ -499,10 +496,7 @@ private:
 DelimitedTextRead readTable(QFile& file, TDataTable& table, QChar decimalSeparator, const DelimitedTextChoice& choice,
                             int previewRows, qsizetype pieceSize, const CoreShare& cores)
 {
-    // Each core takes a piece of a run: the runs hold a piece for each.
-    const qsizetype runSize = cores.cores > 1 ? std::max<qsizetype>(
-                                  pieceSize, std::min<qsizetype>(cores.cores * cores.smallestPiece, kMostRun))
-                                              : pieceSize;
+    const qsizetype runSize = cores.runOf(pieceSize);
     const auto readAs = [&](TextEncoding encoding) {
         TableReader reader(file.size(), table, decimalSeparator, choice, previewRows, cores);
         try {

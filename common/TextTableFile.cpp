@@ -33,15 +33,12 @@ private:
     {
         if (tables_.size() < starts.size())
             tables_.resize(starts.size());
-        // Each count on a cache line of its own: every core counts its rows.
-        struct alignas(64) Rows {
-            int count = 0;
-        };
-        std::vector<Rows> rows(starts.size());
+        // Every core counts its rows.
+        std::vector<OnItsOwnLine<int>> rows(starts.size(), OnItsOwnLine<int>{0});
         for (std::size_t i = 0; i < starts.size(); ++i)
             tables_[i].emptyKeepingRoom();
         const std::vector<LinePiece> read = ReadLinePieces(starts, end, [&](std::size_t i, QUtf8StringView line) {
-            tables_[i].setCellUtf8(0, rows[i].count++, line);
+            tables_[i].setCellUtf8(0, rows[i].value++, line);
         });
         for (std::size_t i = 0; i < starts.size(); ++i) {
             if (read[i].whole) {
@@ -49,7 +46,7 @@ private:
                 // fails here as it fails on one core.
                 lines_.add(read[i].lines.count());
                 table_.appendRows(0, tables_[i], 0, 0, rows_);
-                rows_ += rows[i].count;
+                rows_ += rows[i].value;
                 continue;
             }
             const char* const pieceEnd = i + 1 < starts.size() ? starts[i + 1] : end;

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr qint64 kMillisecondsPerDay = 86'400'000;
-
 int digits(std::string_view text, std::size_t at, std::size_t count, bool& ok)
 {
     int value = 0;

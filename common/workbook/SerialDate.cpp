@@ -1,10 +1,6 @@
 #include "SerialDate.h"
 #include <cmath>
 
-namespace {
-constexpr qint64 kMillisecondsPerDay = 86'400'000;
-}  // namespace
-
 std::optional<SerialMoment> MomentOfSerial(double serial, bool date1904)
 {
     if (!(serial >= 0 && serial < kSerialDaysEnd))

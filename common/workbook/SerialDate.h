@@ -16,6 +16,7 @@ struct SerialMoment {
 
 // Serials from this one on (beyond 9999-12-31) name no date.
 constexpr double kSerialDaysEnd = 2958466;
+constexpr qint64 kMillisecondsPerDay = 86'400'000;
 
 // The moment to the millisecond (the precision spreadsheets keep); nullopt
 // for a value no date stands for (negative, beyond 9999-12-31, not finite).
