@@ -219,9 +219,9 @@ QGroupBox* TForm4::newAxesGroup()
         emptyCells_->setItemText(1, AddedCaption("EmptyCellsLeaveBreak", "Leave a break"));
     });
     // The rule reaches the views at their next Construct.
-    connect(emptyCells_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    connect(emptyCells_, &QComboBox::currentIndexChanged, this, [this] {
         if (targets_.state)
-            targets_.state->emptyCells = index == 1 ? EmptyCells::LeaveBreak : EmptyCells::EndColumn;
+            targets_.state->emptyCells = shownEmptyCells();
     });
     connect(secondsPerSample_, &QDoubleSpinBox::valueChanged, this, [this](double seconds) {
         if (targets_.state)
@@ -294,6 +294,11 @@ void TForm4::showEmptyCells(EmptyCells rule)
 {
     const QSignalBlocker quiet(emptyCells_);
     emptyCells_->setCurrentIndex(rule == EmptyCells::LeaveBreak ? 1 : 0);
+}
+
+EmptyCells TForm4::shownEmptyCells() const
+{
+    return emptyCells_->currentIndex() == 1 ? EmptyCells::LeaveBreak : EmptyCells::EndColumn;
 }
 
 void TForm4::showAxesChoice(AxesChoice choice)
@@ -460,9 +465,7 @@ void TForm4::saveOptions() const
     SaveAxesChoice(axesChoice());
     SaveFollowLastSeconds(followLastSeconds());
     SaveSampleInterval(targets_.state ? targets_.state->secondsPerSample : secondsPerSample_->value());
-    SaveEmptyCells(targets_.state                     ? targets_.state->emptyCells
-                   : emptyCells_->currentIndex() == 1 ? EmptyCells::LeaveBreak
-                                                      : EmptyCells::EndColumn);
+    SaveEmptyCells(targets_.state ? targets_.state->emptyCells : shownEmptyCells());
 }
 
 QRadioButton* TForm4::languageButton(const QString& lan) const

@@ -84,6 +84,7 @@ private:
     void showSampleInterval(double secondsPerSample);
     // "Empty cells" shows the rule without acting on it.
     void showEmptyCells(EmptyCells rule);
+    EmptyCells shownEmptyCells() const;
     void showAxesChoice(AxesChoice choice);
     QGroupBox* newPortraitGroup(const PortraitNames& names, QCheckBox*& legend, LineType& line, QGroupBox*& visual);
     QCheckBox* newCheck(ObjectName name, const char* caption, bool checked, QWidget* parent);

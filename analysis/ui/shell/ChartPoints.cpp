@@ -2,7 +2,6 @@
 #include "AtomicFile.h"
 #include "Chart.h"
 #include "PlotLine.h"
-#include "TArray.h"
 #include "UnitAxes.h"
 #include <algorithm>
 #include <vector>
@@ -31,7 +30,9 @@ void readPoints(const PlotLine& line, qsizetype from, qsizetype n, double* x, do
                  });
 }
 
-PointsSeries drawnSeries(const Chart& chart, int index)
+}
+
+PointsSeries DrawnSeries(const Chart& chart, int index)
 {
     PointsSeries series{chart.series(index)->name(), chart.pointCount(index), {}, UnitAxes::DatesOf(chart)};
     if (const PlotLine* line = chart.seriesLine(index)) {
@@ -45,7 +46,6 @@ PointsSeries drawnSeries(const Chart& chart, int index)
     }
     return series;
 }
-}
 
 QList<PointsSeries> ChartPointsSeries(const QList<const Chart*>& charts)
 {
@@ -53,7 +53,7 @@ QList<PointsSeries> ChartPointsSeries(const QList<const Chart*>& charts)
     for (const Chart* chart : charts) {
         for (int k = 0; k < chart->seriesCount(); ++k) {
             if (chart->pointCount(k) > 0)
-                drawn.append(drawnSeries(*chart, k));
+                drawn.append(DrawnSeries(*chart, k));
         }
     }
     return drawn;
@@ -62,18 +62,4 @@ QList<PointsSeries> ChartPointsSeries(const QList<const Chart*>& charts)
 void WriteChartPoints(const QList<const Chart*>& charts, AtomicFile& file)
 {
     WritePointsCsv(ChartPointsSeries(charts), [&file](QByteArrayView text) { file.write(text.data(), text.size()); });
-}
-
-QVector<QPointF> SeriesPoints(const Chart& chart, int index)
-{
-    const PointsSeries series = drawnSeries(chart, index);
-    TArray x(static_cast<std::size_t>(series.count));
-    TArray y(x.size());
-    if (series.read)
-        series.read(0, series.count, x.data(), y.data());
-    QVector<QPointF> points;
-    points.reserve(series.count);
-    for (std::size_t k = 0; k < x.size(); ++k)
-        points << QPointF(x[k], y[k]);
-    return points;
 }

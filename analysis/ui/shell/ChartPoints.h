@@ -1,12 +1,9 @@
 #pragma once
 #include "PointsCsv.h"
 #include <QList>
-#include <QPointF>
-#include <QVector>
 
 class AtomicFile;
 class Chart;
-class QCPAbstractPlottable;
 
 // The points the charts draw, as the files of points hold them (the
 // render's CSV files and "Save points..."): each series that holds any
@@ -19,6 +16,7 @@ QList<PointsSeries> ChartPointsSeries(const QList<const Chart*>& charts);
 // the file is put in place by its commit, which is the caller's.
 void WriteChartPoints(const QList<const Chart*>& charts, AtomicFile& file);
 
-// The points of a chart's series in the order drawn, as (x, y): all the
-// points of the line it stands for (Chart::seriesLine), else those it holds.
-QVector<QPointF> SeriesPoints(const Chart& chart, int index);
+// A chart's series as the files of points hold it: all the points of the
+// line it stands for (Chart::seriesLine), else those it holds, read on
+// demand in the order drawn.
+PointsSeries DrawnSeries(const Chart& chart, int index);

@@ -22,8 +22,8 @@
 namespace {
 constexpr int kColumnWidth = 139;
 constexpr int kInner = kColumnWidth - 8;
-// Points made at a time from a spline's pieces.
-constexpr int kStretch = 1 << 14;
+// Points handed to the chart at a time.
+constexpr qsizetype kStretch = 1 << 14;
 const QCPRange kPortraitRange(-1.01, 1.01);
 // The portraits' series colour, a dark brown.
 const QColor kPortraitColour(64, 0, 0);
@@ -228,31 +228,30 @@ void PortraitView::placeAxes()
     }
     PlotExtent x;
     PlotExtent y;
-    for (int from = 0; from < count_; from += kStretch) {
-        for (const QCPCurveData& p : pointsOf(from, std::min(count_, from + kStretch))) {
-            x.include(p.key);
-            y.include(p.value);
-        }
-    }
+    ForEachPoint(*line_, 0, static_cast<std::size_t>(count_), [&](std::size_t, const PlotPoint& p) {
+        x.include(p.x);
+        y.include(p.y);
+    });
     unitAxes_->show(QCPRange(x.lower, x.upper), QCPRange(y.lower, y.upper), units_.xTitle, units_.yTitle,
                     context_.decimalSeparator);
 }
 
-QVector<QCPCurveData> PortraitView::pointsOf(int from, int to) const
-{
-    const auto count = static_cast<std::size_t>(to - from);
-    std::vector<PlotPoint> points(count);
-    line_->points(static_cast<std::size_t>(from), count, points.data());
-    QVector<QCPCurveData> drawn(static_cast<qsizetype>(count));
-    for (std::size_t k = 0; k < count; ++k)
-        drawn[static_cast<qsizetype>(k)] = QCPCurveData(from + static_cast<int>(k), points[k].x, points[k].y);
-    return drawn;
-}
-
 void PortraitView::appendPoints(int from, int to)
 {
-    for (int first = from; first < to; first += kStretch)
-        chart_->curveSeries(0)->data()->add(pointsOf(first, std::min(to, first + kStretch)), true);
+    QVector<QCPCurveData> drawn;
+    drawn.reserve(std::min<qsizetype>(to - from, kStretch));
+    const auto handOver = [&] {
+        chart_->curveSeries(0)->data()->add(drawn, true);
+        drawn.clear();
+    };
+    ForEachPoint(*line_, static_cast<std::size_t>(from), static_cast<std::size_t>(to),
+                 [&](std::size_t i, const PlotPoint& p) {
+                     drawn.append(QCPCurveData(static_cast<double>(i), p.x, p.y));
+                     if (drawn.size() == kStretch)
+                         handOver();
+                 });
+    if (!drawn.isEmpty())
+        handOver();
 }
 
 void PortraitView::tick()

@@ -145,8 +145,6 @@ private:
     void appendPoints(int from, int to);
     void showZoomed(bool zoomed);
     void placeAxes();
-    // Points from .. to - 1 as drawn.
-    QVector<QCPCurveData> pointsOf(int from, int to) const;
 
     PortraitSetup setup_;
     Chart* chart_;

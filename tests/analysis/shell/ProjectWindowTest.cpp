@@ -5,7 +5,7 @@
 #include "AnalysisState.h"
 #include "AnimationControls.h"
 #include "Chart.h"
-#include "ChartPoints.h"
+#include "ChartPointsText.h"
 #include "FileSizeLimit.h"
 #include "MainWindowNames.h"
 #include "SmoothingStrengthBox.h"

@@ -2,7 +2,6 @@
 // picture": the points written are the views' own, the pictures are
 // pictures of the charts, and a failure leaves no file behind.
 #include "Chart.h"
-#include "ChartPoints.h"
 #include "ChartPointsText.h"
 #include "ChildFileSizeLimit.h"
 #include "FileSizeLimit.h"

@@ -2,7 +2,7 @@
 // animation, pause and abort, Undo / Redo / Clear, failures, pictures.
 #include "AnimationControls.h"
 #include "Chart.h"
-#include "ChartPoints.h"
+#include "ChartPointsText.h"
 #include "MainWindowNames.h"
 #include "OptionsDialog.h"
 #include "PlotLine.h"
