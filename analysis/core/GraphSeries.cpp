@@ -110,11 +110,7 @@ void GraphSeries::tookValuesFrom(std::size_t first)
     sampleCount_ = count();
     const TArray& values = values_.array();
     // Maxa of the whole series is the larger of the old one and the new values'.
-    // Breaks (empty cells left as such) have no size.
-    for (std::size_t i = first; i < values.size(); ++i) {
-        if (!IsSeriesBreak(values[i]))
-            extreme_ = std::max(extreme_, std::abs(values[i]));
-    }
+    extreme_ = std::max(extreme_, PresentMaxa(values, first, values.size()));
     if (!extentsFound_ || first == values.size())
         return;
     unitX_.include(point(AxesChoice::DataUnits, count() - 1).x);

@@ -28,9 +28,14 @@ bool HasSeriesBreaks(const TArray& series, std::size_t n)
 
 double PresentMaxa(const TArray& series, std::size_t n)
 {
+    return PresentMaxa(series, 0, n);
+}
+
+double PresentMaxa(const TArray& series, std::size_t first, std::size_t n)
+{
     // One pass as Maxa makes it, a break passed over without a comparison.
     double largest = 0;
-    for (std::size_t i = 0; i < std::min(n, series.size()); ++i) {
+    for (std::size_t i = first; i < std::min(n, series.size()); ++i) {
         if (!IsSeriesBreak(series[i]))
             largest = std::max(largest, std::fabs(series[i]));
     }

@@ -25,7 +25,9 @@ bool HasSeriesBreaks(const TArray& series, std::size_t n);
 double PresentMaxa(const TArray& series, std::size_t n);
 double PresentMaxm(const TArray& series, std::size_t n);
 double PresentMina(const TArray& series, std::size_t n);
-// PresentMaxm of the values from `first` up to n alone (rows a growth added).
+// PresentMaxa and PresentMaxm of the values from `first` up to n alone
+// (rows a growth added).
+double PresentMaxa(const TArray& series, std::size_t first, std::size_t n);
 double PresentMaxm(const TArray& series, std::size_t first, std::size_t n);
 
 // The values present among the first n of a series, in order, with where
